@@ -1,0 +1,80 @@
+// All four compute steps on a 12 000 m well, against writing the same number of doubles.
+#include "calc/well_calc.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr double bottom_depth = 12000.0;
+
+// A gradient table of `rows` intervals covering the well, plus one gauge row.
+calc::well_inputs well_with_rows(int rows) {
+    calc::well_inputs in;
+    in.bottom_depth = "12000";
+    in.fluid_density = "1,2";
+    in.upper_depth = "3000";
+    in.lower_depth = "12000";
+    in.level_drop_depth = "800";
+    in.cement1_density = "1,8";
+    in.cement1_top = "2000";
+    in.cement1_length = "4000";
+    in.cement2_density = "1,9";
+    in.cement2_top = "6000";
+    in.cement2_length = "6000";
+    in.gauge_row = "1";
+    const double step = bottom_depth / rows;
+    for (int r = 1; r <= rows; ++r) {
+        const double top = (r - 1) * step;
+        in.gradient_table.set_cell(1, r, calc::format_general(top));
+        in.gradient_table.set_cell(2, r, calc::format_general(top + step));
+        in.gradient_table.set_cell(3, r, calc::format_general(0.0100 + 0.00001 * (r % 7)));
+        in.gradient_table.set_cell(5, r, calc::format_general(0.0170 + 0.00001 * (r % 5)));
+    }
+    in.gradient_table.set_cell(0, rows + 1, ""); // the empty last row of the window
+    in.gauge_table.set_cell(1, 1, "100");
+    in.gauge_table.set_cell(2, 1, "900");
+    in.gauge_table.set_cell(3, 1, "0,0105");
+    in.gauge_table.set_cell(6, 1, "2,5");
+    in.gauge_table.set_cell(0, 9, "");
+    return in;
+}
+
+void BM_four_steps(benchmark::State& bench_state) {
+    const calc::well_inputs in = well_with_rows(static_cast<int>(bench_state.range(0)));
+    calc::calc_state state;
+    for (auto _ : bench_state) {
+        calc::calc_base_profile(in, state);
+        calc::calc_upper(in, state);
+        calc::calc_cement(in, state);
+        calc::calc_exploit(in, state);
+        benchmark::DoNotOptimize(state.exploit_mas[1].data());
+    }
+}
+BENCHMARK(BM_four_steps)->Arg(49)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The memory baseline: every sequence the four steps write, filled with std::fill.
+void BM_fill_baseline(benchmark::State& bench_state) {
+    calc::calc_state state;
+    const auto N = static_cast<std::size_t>(calc::node_count(bottom_depth));
+    const auto fill_all = [N](auto& sequences, double v) {
+        for (auto& s : sequences) {
+            s.resize(N);
+            std::fill(s.begin(), s.end(), v);
+        }
+    };
+    for (auto _ : bench_state) {
+        state.depth_mas.resize(N);
+        std::fill(state.depth_mas.begin(), state.depth_mas.end(), 1.0);
+        fill_all(state.base_mas, 1.0);
+        fill_all(state.upper_mas, 1.0);
+        fill_all(state.cement_mas, 1.0);
+        fill_all(state.exploit_mas, 1.0);
+        benchmark::DoNotOptimize(state.exploit_mas[1].data());
+    }
+}
+BENCHMARK(BM_fill_baseline)->Unit(benchmark::kMicrosecond);
+
+} // namespace

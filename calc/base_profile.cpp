@@ -1,0 +1,140 @@
+#include "calc/base_profile.h"
+
+#include "calc/interval_lookup.h"
+#include "calc/number_format.h"
+
+#include <cmath>
+
+namespace calc {
+namespace {
+
+// Gradient table columns.
+constexpr int col_zmin = 1;
+constexpr int col_zmax = 2;
+constexpr int col_formation_grad = 3;
+constexpr int col_fracture_grad = 5;
+// Gauge table columns.
+constexpr int col_gauge_grad = 3;
+constexpr int col_gauge_pressure = 6;
+
+constexpr double gravity = 9.81;
+
+struct gauge_values {
+    double pressure = 0.0; // MPa, added to the fluid column at every node
+    double gradient = 0.0; // MPa/m, replaces the formation gradient inside the interval
+    double zmin = 0.0;
+    double zmax = 0.0;
+};
+
+// Zmin and Zmax of one gradient-table row, converted once for both interval lists.
+struct row_depths {
+    bool converted = false;
+    double zmin = 0.0;
+    double zmax = 0.0;
+};
+
+// Rows whose Zmin, Zmax and gradient cells are all filled, in table order. Cells convert in
+// the order Zmin, Zmax, gradient of each row, so an error quotes the first bad text met.
+std::vector<depth_interval> intervals_of(const grid_texts& table, int gradient_col,
+                                         std::vector<row_depths>& depths) {
+    std::vector<depth_interval> intervals;
+    for (int r = 1; r < table.row_count(); ++r) {
+        const std::string& zmin = table.cell(col_zmin, r);
+        const std::string& zmax = table.cell(col_zmax, r);
+        const std::string& grad = table.cell(gradient_col, r);
+        if (zmin.empty() || zmax.empty() || grad.empty())
+            continue;
+        row_depths& row = depths[static_cast<std::size_t>(r)];
+        if (!row.converted) {
+            row.zmin = input_number(zmin);
+            row.zmax = input_number(zmax);
+            row.converted = true;
+        }
+        intervals.push_back({row.zmin, row.zmax, input_number(grad)});
+    }
+    return intervals;
+}
+
+// The gauge row takes part when its number is 1 … row count − 2 and its four cells are filled.
+gauge_values gauge_of(const std::string& gauge_row, const grid_texts& table) {
+    gauge_values g;
+    if (gauge_row.empty() || gauge_row == "0")
+        return g;
+    const int r = input_whole_number(gauge_row);
+    if (r <= 0 || r >= table.row_count() - 1)
+        return g;
+    const std::string& pressure = table.cell(col_gauge_pressure, r);
+    const std::string& gradient = table.cell(col_gauge_grad, r);
+    const std::string& zmin = table.cell(col_zmin, r);
+    const std::string& zmax = table.cell(col_zmax, r);
+    if (pressure.empty() || gradient.empty() || zmin.empty() || zmax.empty())
+        return g;
+    g.pressure = input_number(pressure);
+    g.gradient = input_number(gradient);
+    g.zmin = input_number(zmin);
+    g.zmax = input_number(zmax);
+    return g;
+}
+
+} // namespace
+
+depth_range_error::depth_range_error(double depth)
+    : calc_error("Глубина забоя " + format_general(depth) + " м вне допустимых пределов 0…" +
+                 format_general(max_bottom_depth) + " м"),
+      depth_(depth) {}
+
+int node_count(double bottom_depth) {
+    const double whole = std::trunc(bottom_depth);
+    const int n = static_cast<int>(whole);
+    // A fractional depth replaces the node at Trunc(D) by D itself; a whole depth repeats D.
+    return bottom_depth - whole >= 0.0001 ? n + 1 : n + 2;
+}
+
+void calc_base_profile(const well_inputs& in, calc_state& state) {
+    const double D = input_number(in.bottom_depth);
+    if (!std::isfinite(D) || D < 0.0 || D > max_bottom_depth)
+        throw depth_range_error(D);
+
+    const auto N = static_cast<std::size_t>(node_count(D));
+    state.depth_mas.resize(N);
+    for (auto& profile : state.base_mas)
+        profile.resize(N);
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        state.depth_mas[i] = static_cast<double>(i);
+    state.depth_mas[N - 1] = D;
+
+    // Every conversion happens here, before the node loop.
+    std::vector<row_depths> depths(static_cast<std::size_t>(in.gradient_table.row_count()));
+    first_interval_lookup formation(intervals_of(in.gradient_table, col_formation_grad, depths));
+    first_interval_lookup fracture(intervals_of(in.gradient_table, col_fracture_grad, depths));
+    const gauge_values gauge = gauge_of(in.gauge_row, in.gauge_table);
+    const double h = input_number(in.fluid_density) * gravity * 0.001; // g/cm3 -> MPa/m
+
+    const double* depth = state.depth_mas.data();
+    double* formation_pressure = state.base_mas[base_formation].data();
+    double* fracture_pressure = state.base_mas[base_fracture].data();
+    double* fluid_pressure = state.base_mas[base_fluid].data();
+    double* fluid_gauge_pressure = state.base_mas[base_fluid_gauge].data();
+    std::array<double*, 4> atm_copy;
+    for (std::size_t k = 0; k < atm_copy.size(); ++k)
+        atm_copy[k] = state.base_mas[k + base_atm_offset].data();
+
+    for (std::size_t i = 0; i < N; ++i) {
+        const double z = depth[i];
+        const double gauge_term =
+            gauge.zmin <= z && z <= gauge.zmax ? gauge.gradient * z : 0.0;
+        const double formation_grad = formation.gradient_at(z).value_or(state.default_grad[0]);
+        const double fracture_grad = fracture.gradient_at(z).value_or(state.default_grad[1]);
+
+        formation_pressure[i] = gauge_term > 0.0 ? gauge_term : z * formation_grad;
+        fracture_pressure[i] = z * fracture_grad;
+        fluid_pressure[i] = z * h;
+        fluid_gauge_pressure[i] = fluid_pressure[i] + gauge.pressure;
+        atm_copy[0][i] = formation_pressure[i] * atm_per_mpa;
+        atm_copy[1][i] = fracture_pressure[i] * atm_per_mpa;
+        atm_copy[2][i] = fluid_pressure[i] * atm_per_mpa;
+        atm_copy[3][i] = fluid_gauge_pressure[i] * atm_per_mpa;
+    }
+}
+
+} // namespace calc

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "calc/calc_state.h"
+#include "calc/input_number.h"
+#include "calc/well_inputs.h"
+
+namespace calc {
+
+// The deepest bottomhole accepted; the deepest well ever drilled is about 12 300 m, so a
+// larger number is a typo and must not make the program allocate a huge grid.
+constexpr double max_bottom_depth = 20000.0;
+
+// A bottomhole depth outside 0 … max_bottom_depth.
+class depth_range_error : public calc_error {
+public:
+    explicit depth_range_error(double depth);
+    double depth() const { return depth_; }
+
+private:
+    double depth_;
+};
+
+// Node count of the grid for a bottomhole depth D: one node per metre, the last node at D.
+int node_count(double bottom_depth);
+
+// Lays the depth grid and fills base_mas from the bottomhole depth, the fluid density, the
+// gradient table, the chosen gauge row and the default gradients.
+// Throws conversion_error (after depth_mas is rebuilt, before any base_mas node is written)
+// or depth_range_error (before anything changes).
+void calc_base_profile(const well_inputs& in, calc_state& state);
+
+} // namespace calc

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+namespace calc {
+
+// MPa to technical atmospheres: the only unit conversion of the calculation.
+constexpr double atm_per_mpa = 9.86923;
+
+// Indices of base_mas.
+enum base_profile_index {
+    base_formation = 0,     // pore pressure, MPa
+    base_fracture = 1,      // fracture pressure, MPa
+    base_fluid = 2,         // fluid column, MPa
+    base_fluid_gauge = 3,   // fluid column plus gauge pressure, MPa
+    base_atm_offset = 4,    // index k + 4 is index k in atm
+};
+
+// Indices of upper_mas.
+enum upper_index {
+    upper_internal = 0,
+    upper_external = 1,
+    upper_difference = 2,
+    upper_atm_offset = 3,
+};
+
+// The arrays every calculation works on, laid over one depth grid (node i at depth i m).
+// One instance lives as long as the main window; tests build their own.
+struct calc_state {
+    std::vector<double> depth_mas;
+    std::array<std::vector<double>, 8> base_mas;
+    std::array<std::vector<double>, 6> upper_mas;
+    std::array<std::vector<double>, 2> cement_mas;  // difference MPa, atm
+    std::array<std::vector<double>, 2> exploit_mas; // difference MPa, atm
+
+    // Gradients (MPa/m) where the gradient table has no interval: formation, fracture,
+    // overburden. The overburden gradient is only shown and edited, never calculated with.
+    static constexpr std::array<double, 3> start_grad{0.01, 0.017, 0.023};
+    std::array<double, 3> default_grad = start_grad;
+};
+
+} // namespace calc

@@ -1,0 +1,52 @@
+#include "calc/load_cases.h"
+
+namespace calc {
+namespace {
+
+struct slurry {
+    double density = 0.0; // g/cm3
+    double top = 0.0;     // m
+    double length = 0.0;  // m
+
+    bool holds(double z) const { return top <= z && z <= top + length; }
+    // density × 0.1 is kgf/cm2 per metre; dividing by the atm factor gives MPa/m.
+    double gradient() const { return density * 0.1 / atm_per_mpa; }
+};
+
+} // namespace
+
+void calc_cement(const well_inputs& in, calc_state& state) {
+    if (state.depth_mas.empty() || state.base_mas[base_formation].empty())
+        return;
+    const std::size_t N = state.depth_mas.size();
+    for (auto& profile : state.cement_mas)
+        profile.resize(N);
+    const std::vector<double>& fluid_column = state.base_mas[base_fluid];
+
+    slurry first;
+    slurry second;
+    first.density = input_number(in.cement1_density);
+    second.density = input_number(in.cement2_density);
+    first.top = input_number(in.cement1_top);
+    second.top = input_number(in.cement2_top);
+    first.length = input_number(in.cement1_length);
+    second.length = input_number(in.cement2_length);
+
+    double cement_column = 0.0;
+    for (std::size_t i = 1; i < N; ++i) {
+        const double z = state.depth_mas[i];
+        const double z_above = state.depth_mas[i - 1];
+        // The step from the node above uses the slurry at its lower end; slurry 2 wins
+        // where the intervals meet.
+        double m = 0.0;
+        if (first.holds(z))
+            m = first.gradient();
+        if (second.holds(z))
+            m = second.gradient();
+        cement_column += m * (z - z_above);
+        state.cement_mas[0][i] = cement_column - fluid_column[i];
+        state.cement_mas[1][i] = state.cement_mas[0][i] * atm_per_mpa;
+    }
+}
+
+} // namespace calc

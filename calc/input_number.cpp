@@ -1,0 +1,152 @@
+#include "calc/input_number.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace calc {
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Trims blanks; returns false when nothing remains.
+bool trimmed(const std::string& text, const char*& first, const char*& last) {
+    first = text.data();
+    last = text.data() + text.size();
+    while (first < last && is_blank(*first))
+        ++first;
+    while (last > first && is_blank(*(last - 1)))
+        --last;
+    return first < last;
+}
+
+std::string quoted_message(const std::string& text, conversion_error::expected kind) {
+    return "\"" + text + "\" — " +
+           (kind == conversion_error::expected::whole ? "не целое число" : "не число");
+}
+
+// The parts of a decimal text that passed the grammar.
+struct decimal_text {
+    bool negative = false;
+    std::uint64_t mantissa = 0; // the first 19 significant digits
+    int significant_digits = 0;
+    int scale = 0; // value = mantissa × 10^scale while significant_digits <= 19
+};
+
+// Checks sign, digits with at most one ",", at least one digit, an optional exponent.
+bool parse_decimal(const char* p, const char* end, decimal_text& d) {
+    if (*p == '+' || *p == '-')
+        d.negative = *p++ == '-';
+    int digits = 0;
+    int decimals = 0;
+    bool separator_seen = false;
+    for (; p < end && (is_digit(*p) || *p == ','); ++p) {
+        if (*p == ',') {
+            if (separator_seen)
+                return false;
+            separator_seen = true;
+            continue;
+        }
+        ++digits;
+        if (separator_seen)
+            ++decimals;
+        if (d.significant_digits > 0 || *p != '0') {
+            if (++d.significant_digits <= 19)
+                d.mantissa = d.mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        }
+    }
+    if (digits == 0)
+        return false;
+    int exponent = 0;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool exponent_negative = false;
+        if (p < end && (*p == '+' || *p == '-'))
+            exponent_negative = *p++ == '-';
+        if (p == end)
+            return false;
+        for (; p < end && is_digit(*p); ++p) {
+            if (exponent < 100000)
+                exponent = exponent * 10 + (*p - '0');
+        }
+        if (exponent_negative)
+            exponent = -exponent;
+    }
+    d.scale = exponent - decimals;
+    return p == end;
+}
+
+// Any valid text: std::from_chars wants "." and takes no "+".
+double convert_with_from_chars(const char* p, const char* end, bool& ok) {
+    std::string plain;
+    for (; p < end; ++p) {
+        if (*p != '+')
+            plain.push_back(*p == ',' ? '.' : *p);
+    }
+    double value = 0.0;
+    const auto [rest, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    ok = error == std::errc() && rest == plain.data() + plain.size() && std::isfinite(value);
+    return value;
+}
+
+} // namespace
+
+conversion_error::conversion_error(std::string text, expected kind)
+    : calc_error(quoted_message(text, kind)), text_(std::move(text)), kind_(kind) {}
+
+double input_number(const std::string& text) {
+    if (text.empty())
+        return 0.0;
+    const char* p = nullptr;
+    const char* end = nullptr;
+    decimal_text d;
+    if (!trimmed(text, p, end) || !parse_decimal(p, end, d))
+        throw conversion_error(text, conversion_error::expected::decimal);
+
+    // Up to 15 digits times an exactly representable power of ten is one correctly rounded
+    // operation: the same double std::from_chars gives, at a fraction of its cost.
+    constexpr std::array<double, 23> exact_powers = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (d.significant_digits <= 15 && d.scale >= -22 && d.scale <= 22) {
+        const auto m = static_cast<double>(d.mantissa);
+        const double value = d.scale < 0 ? m / exact_powers[static_cast<std::size_t>(-d.scale)]
+                                         : m * exact_powers[static_cast<std::size_t>(d.scale)];
+        return d.negative ? -value : value;
+    }
+    bool ok = false;
+    const double value = convert_with_from_chars(p, end, ok);
+    if (!ok)
+        throw conversion_error(text, conversion_error::expected::decimal);
+    return value;
+}
+
+int input_whole_number(const std::string& text) {
+    const auto fail = [&text]() {
+        return conversion_error(text, conversion_error::expected::whole);
+    };
+    const char* p = nullptr;
+    const char* end = nullptr;
+    if (!trimmed(text, p, end))
+        throw fail();
+    const char* number = p;
+    if (*p == '+' || *p == '-') {
+        number = *p == '-' ? p : p + 1;
+        ++p;
+    }
+    if (p == end)
+        throw fail();
+    for (const char* q = p; q < end; ++q) {
+        if (!is_digit(*q))
+            throw fail();
+    }
+    int value = 0;
+    const auto [rest, error] = std::from_chars(number, end, value);
+    if (error != std::errc() || rest != end)
+        throw fail();
+    return value;
+}
+
+} // namespace calc

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace calc {
+
+// Base of every error that stops a calculation run.
+class calc_error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text that is not a number. Carries the text so the window can quote it.
+class conversion_error : public calc_error {
+public:
+    enum class expected { decimal, whole };
+
+    conversion_error(std::string text, expected kind);
+
+    const std::string& text() const { return text_; }
+    expected kind() const { return kind_; }
+
+private:
+    std::string text_;
+    expected kind_;
+};
+
+// A decimal number as a Russian engineer types it: optional blanks around, an optional
+// sign, digits with "," as the one decimal separator, an optional exponent.
+// An empty text reads as 0. Throws conversion_error for anything else.
+double input_number(const std::string& text);
+
+// The same rules for a whole number that fits an int (no separator, no exponent).
+// Throws conversion_error; the caller decides what an empty text means.
+int input_whole_number(const std::string& text);
+
+} // namespace calc

@@ -1,0 +1,37 @@
+#include "calc/interval_lookup.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace calc {
+
+first_interval_lookup::first_interval_lookup(std::vector<depth_interval> intervals)
+    : intervals_(std::move(intervals)), by_top_(intervals_.size()) {
+    std::iota(by_top_.begin(), by_top_.end(), std::size_t{0});
+    const auto shallower = [this](std::size_t a, std::size_t b) {
+        return intervals_[a].zmin < intervals_[b].zmin;
+    };
+    // Tables are usually typed top down; then table order already is the sweep order.
+    if (!std::is_sorted(by_top_.begin(), by_top_.end(), shallower))
+        std::stable_sort(by_top_.begin(), by_top_.end(), shallower);
+}
+
+std::optional<double> first_interval_lookup::advance_to(double z) {
+    while (next_top_ < by_top_.size() && intervals_[by_top_[next_top_]].zmin <= z)
+        open_.push(by_top_[next_top_++]);
+    // An interval that ends above z ends above every later depth too.
+    while (!open_.empty() && intervals_[open_.top()].zmax < z)
+        open_.pop();
+
+    next_open_z_ = next_top_ < by_top_.size() ? intervals_[by_top_[next_top_]].zmin : infinity;
+    if (open_.empty()) {
+        winner_zmax_ = infinity;
+        winner_.reset();
+    } else {
+        winner_zmax_ = intervals_[open_.top()].zmax;
+        winner_ = intervals_[open_.top()].gradient;
+    }
+    return winner_;
+}
+
+} // namespace calc

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "calc/calc_state.h"
+#include "calc/input_number.h"
+#include "calc/well_inputs.h"
+
+namespace calc {
+
+// Each load case does nothing before the base profile exists, resizes its arrays to the
+// grid and then writes its nodes. A conversion_error leaves what the run had
+// already written.
+
+// Internal excess pressure on the upper string: fluid column plus gauge pressure inside,
+// 0,011 MPa/m or the formation pressure outside, down to the string depth.
+void calc_upper(const well_inputs& in, calc_state& state);
+
+// External excess pressure when cementing stops: the two slurry columns behind the casing
+// minus the fluid column inside. Node 0 is never written.
+void calc_cement(const well_inputs& in, calc_state& state);
+
+// External excess pressure in operation: formation pressure minus the fluid column that
+// remains below the lowered level.
+void calc_exploit(const well_inputs& in, calc_state& state);
+
+} // namespace calc

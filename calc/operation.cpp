@@ -1,0 +1,27 @@
+#include "calc/load_cases.h"
+
+namespace calc {
+namespace {
+constexpr double gravity = 9.80665; // standard gravity, as the operation case is defined
+}
+
+void calc_exploit(const well_inputs& in, calc_state& state) {
+    if (state.depth_mas.empty() || state.base_mas[base_formation].empty())
+        return;
+    const std::size_t N = state.depth_mas.size();
+    for (auto& profile : state.exploit_mas)
+        profile.resize(N);
+
+    const double rho = input_number(in.fluid_density);
+    const double L = input_number(in.level_drop_depth);
+
+    for (std::size_t i = 0; i < N; ++i) {
+        const double z = state.depth_mas[i];
+        const double external = state.base_mas[base_formation][i];
+        const double internal = z >= L ? (z - L) * rho * gravity * 0.001 : 0.0;
+        state.exploit_mas[0][i] = external - internal;
+        state.exploit_mas[1][i] = state.exploit_mas[0][i] * atm_per_mpa;
+    }
+}
+
+} // namespace calc

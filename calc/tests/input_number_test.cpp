@@ -1,0 +1,97 @@
+#include "calc/input_number.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <random>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct accepted {
+    std::string text;
+    double value;
+};
+
+TEST(InputNumber, AcceptsWhatAnEngineerTypes) {
+    const std::vector<accepted> cases = {
+        {"", 0.0},          {"12,5", 12.5},   {"  12,5\t", 12.5}, {"-3", -3.0},
+        {"+3", 3.0},        {",5", 0.5},      {"5,", 5.0},        {"1,5E3", 1500.0},
+        {"1,5e-3", 0.0015}, {"2E+2", 200.0},  {"0", 0.0},         {"-0,0100", -0.01},
+        {"007", 7.0},       {"1e308", 1e308},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(calc::input_number(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(InputNumber, RefusesAnythingElseQuotingTheText) {
+    const std::vector<std::string> refused = {
+        "abc", "12.5", "1,2,3", "1.000.5", "inf", "nan", "-inf", "1e", "1e+", ",", "-",
+        "+-1", "1 2", "12,5 м", "0x10", " ", "1e400", "--1", "e5",
+    };
+    for (const auto& text : refused) {
+        try {
+            calc::input_number(text);
+            ADD_FAILURE() << "accepted \"" << text << '"';
+        } catch (const calc::conversion_error& e) {
+            EXPECT_EQ(e.text(), text);
+            EXPECT_NE(std::string(e.what()).find('"' + text + '"'), std::string::npos);
+            EXPECT_EQ(e.kind(), calc::conversion_error::expected::decimal);
+        }
+    }
+}
+
+TEST(InputWholeNumber, AcceptsSignedWholeNumbers) {
+    EXPECT_EQ(calc::input_whole_number("2"), 2);
+    EXPECT_EQ(calc::input_whole_number(" 9 "), 9);
+    EXPECT_EQ(calc::input_whole_number("-1"), -1);
+    EXPECT_EQ(calc::input_whole_number("+4"), 4);
+    EXPECT_EQ(calc::input_whole_number("0"), 0);
+}
+
+TEST(InputWholeNumber, RefusesFractionsLettersAndOverflow) {
+    for (const std::string text : {"", "abc", "2,0", "2.0", "1e2", "+-1", "-", "99999999999"}) {
+        try {
+            calc::input_whole_number(text);
+            ADD_FAILURE() << "accepted \"" << text << '"';
+        } catch (const calc::conversion_error& e) {
+            EXPECT_EQ(e.text(), text);
+            EXPECT_EQ(e.kind(), calc::conversion_error::expected::whole);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The short-number path must give the very double the standard conversion gives.
+TEST(InputNumber, MatchesTheStandardConversionBitForBit) {
+    std::mt19937_64 random(12345);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> length(1, 18);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    for (int n = 0; n < 20000; ++n) {
+        std::string digits;
+        for (int k = length(random); k > 0; --k)
+            digits.push_back(static_cast<char>('0' + digit(random)));
+        const std::size_t comma = static_cast<std::size_t>(digit(random)) % (digits.size() + 1);
+        std::string typed = digits;
+        typed.insert(comma, ",");
+        std::string standard = digits;
+        standard.insert(comma, ".");
+        if (n % 3 == 0) {
+            const std::string e = "e" + std::to_string(exponent(random));
+            typed += e;
+            standard += e;
+        }
+        double expected = 0.0;
+        std::from_chars(standard.data(), standard.data() + standard.size(), expected);
+        ASSERT_EQ(calc::input_number(typed), expected) << typed;
+        ASSERT_EQ(calc::input_number("-" + typed), -expected) << typed;
+    }
+}
+
+} // namespace

@@ -1,0 +1,229 @@
+#include "test_well.h"
+
+namespace {
+
+using test_well::near;
+using test_well::node_at;
+
+constexpr double atm = 9.86923;
+
+// Upper string at 1000 m, fluid 1,2, gauge pressure 3 from a zero-gradient gauge row.
+calc::well_inputs upper_well() {
+    calc::well_inputs in = test_well::empty_well();
+    in.bottom_depth = "2000";
+    in.fluid_density = "1,2";
+    in.upper_depth = "1000";
+    in.gauge_row = "1";
+    test_well::set_row(in.gauge_table, 1, {"1", "0", "0", "0", "", "", "3"});
+    return in;
+}
+
+TEST(CalcUpper, InternalMinusExternalDownToTheString) {
+    calc::calc_state s;
+    const calc::well_inputs in = upper_well();
+    calc::calc_base_profile(in, s);
+    calc::calc_upper(in, s);
+
+    struct expected_node {
+        double z, internal, external;
+    };
+    const std::vector<expected_node> nodes = {
+        {0, 3.0, 0.0},
+        {500, 500 * 1.2 * 9.81 * 0.001 + 3, 5.5},    // 0,011 × z beats the formation 5
+        {1000, 1000 * 1.2 * 9.81 * 0.001 + 3, 11.0}, // a node at the string depth is inside
+        {1001, 0.0, 10.01},                          // below: formation pressure outside
+        {1500, 0.0, 15.0},
+    };
+    for (const auto& n : nodes) {
+        const std::size_t i = node_at(s, n.z);
+        EXPECT_TRUE(near(s.upper_mas[0][i], n.internal)) << n.z;
+        EXPECT_TRUE(near(s.upper_mas[1][i], n.external)) << n.z;
+        EXPECT_TRUE(near(s.upper_mas[2][i], n.internal - n.external)) << n.z;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(s.upper_mas[k + 3][i], s.upper_mas[k][i] * atm);
+    }
+    EXPECT_TRUE(near(s.upper_mas[5][node_at(s, 1500)], -15 * atm));
+}
+
+TEST(CalcUpper, FormationAboveTheFixedGradientWinsOutside) {
+    calc::well_inputs in = upper_well();
+    test_well::set_row(in.gradient_table, 1, {"1", "0", "2000", "0,013", "", "0,02"});
+    calc::calc_state s;
+    calc::calc_base_profile(in, s);
+    calc::calc_upper(in, s);
+    EXPECT_TRUE(near(s.upper_mas[1][node_at(s, 500)], 6.5));
+}
+
+TEST(CalcUpper, EmptyDepthPutsOnlyTheSurfaceInsideTheString) {
+    calc::well_inputs in = upper_well();
+    in.upper_depth = "";
+    calc::calc_state s;
+    calc::calc_base_profile(in, s);
+    calc::calc_upper(in, s);
+    EXPECT_TRUE(near(s.upper_mas[0][0], 3.0));
+    EXPECT_EQ(s.upper_mas[0][1], 0.0);
+}
+
+TEST(LoadCases, DoNothingBeforeTheBaseProfile) {
+    const calc::well_inputs in = upper_well();
+    calc::calc_state s;
+    calc::calc_upper(in, s);
+    calc::calc_cement(in, s);
+    calc::calc_exploit(in, s);
+    EXPECT_TRUE(s.upper_mas[0].empty());
+    EXPECT_TRUE(s.cement_mas[0].empty());
+    EXPECT_TRUE(s.exploit_mas[0].empty());
+}
+
+TEST(CalcUpper, BadDepthStopsBeforeAnythingIsWritten) {
+    calc::well_inputs in = upper_well();
+    calc::calc_state s;
+    calc::calc_base_profile(in, s);
+    calc::calc_upper(in, s);
+    const auto before = s.upper_mas;
+    in.bottom_depth = "2500";
+    in.upper_depth = "1.000";
+    calc::calc_base_profile(in, s);
+    EXPECT_THROW(calc::calc_upper(in, s), calc::conversion_error);
+    EXPECT_EQ(s.upper_mas, before);
+}
+
+// Two slurries meeting at 1500 m below a 1,2 fluid in a 2000 m well.
+calc::well_inputs cement_well() {
+    calc::well_inputs in = test_well::empty_well();
+    in.bottom_depth = "2000";
+    in.fluid_density = "1,2";
+    in.cement1_density = "1,8";
+    in.cement1_top = "1000";
+    in.cement1_length = "500";
+    in.cement2_density = "1,9";
+    in.cement2_top = "1500";
+    in.cement2_length = "500";
+    return in;
+}
+
+TEST(CalcCement, SlurryColumnsMinusFluidColumn) {
+    calc::calc_state s;
+    const calc::well_inputs in = cement_well();
+    calc::calc_base_profile(in, s);
+    calc::calc_cement(in, s);
+
+    const double g1 = 1.8 * 0.1 / atm;
+    const double g2 = 1.9 * 0.1 / atm;
+    const auto f = [](double z) { return 1.2 * 9.81 * 0.001 * z; };
+    const std::vector<std::pair<double, double>> expected = {
+        {500, -f(500)},
+        {999, -f(999)},
+        {1000, g1 - f(1000)},
+        {1499, 500 * g1 - f(1499)},
+        {1500, 500 * g1 + g2 - f(1500)}, // the shared node takes slurry 2
+        {2000, 500 * g1 + 501 * g2 - f(2000)},
+    };
+    for (const auto& [z, difference] : expected) {
+        const std::size_t i = node_at(s, z);
+        EXPECT_TRUE(near(s.cement_mas[0][i], difference)) << z;
+        EXPECT_EQ(s.cement_mas[1][i], s.cement_mas[0][i] * atm) << z;
+    }
+    EXPECT_EQ(s.cement_mas[0].back(), s.cement_mas[0][node_at(s, 2000)]); // zero-length step
+    EXPECT_EQ(s.cement_mas[0][0], 0.0);
+    EXPECT_EQ(s.cement_mas[1][0], 0.0);
+}
+
+TEST(CalcCement, NoCementMeansMinusTheFluidColumnBelowTheSurface) {
+    calc::well_inputs in = test_well::empty_well();
+    in.bottom_depth = "100";
+    in.fluid_density = "1,2";
+    in.gauge_row = "1";
+    test_well::set_row(in.gauge_table, 1, {"1", "0", "0", "0", "", "", "3"}); // not inside
+    calc::calc_state s;
+    calc::calc_base_profile(in, s);
+    calc::calc_cement(in, s);
+    EXPECT_EQ(s.cement_mas[0][0], 0.0);
+    for (std::size_t i = 1; i < s.depth_mas.size(); ++i)
+        ASSERT_EQ(s.cement_mas[0][i], -s.base_mas[2][i]);
+}
+
+TEST(CalcCement, BadFieldLeavesNewLengthWithoutNewValues) {
+    calc::calc_state s;
+    calc::well_inputs in = cement_well();
+    in.bottom_depth = "10";
+    calc::calc_base_profile(in, s);
+    calc::calc_cement(in, s);
+    const double old_value = s.cement_mas[0][5];
+    in.bottom_depth = "20";
+    in.cement2_length = "5oo";
+    calc::calc_base_profile(in, s);
+    try {
+        calc::calc_cement(in, s);
+        ADD_FAILURE() << "no error";
+    } catch (const calc::conversion_error& e) {
+        EXPECT_EQ(e.text(), "5oo");
+    }
+    ASSERT_EQ(s.cement_mas[0].size(), 22u);
+    EXPECT_EQ(s.cement_mas[0][5], old_value);
+    EXPECT_EQ(s.cement_mas[0][15], 0.0);
+}
+
+calc::well_inputs exploit_well(const std::string& level, const std::string& density) {
+    calc::well_inputs in = test_well::empty_well();
+    in.bottom_depth = "1000";
+    in.fluid_density = density;
+    in.level_drop_depth = level;
+    return in;
+}
+
+TEST(CalcExploit, FormationMinusColumnBelowTheLoweredLevel) {
+    struct exploit_case {
+        std::string level, density;
+        double z, difference;
+    };
+    const double column = 1.2 * 9.80665 * 0.001; // MPa per metre of fluid
+    const std::vector<exploit_case> cases = {
+        {"500", "1,2", 300, 3.0},
+        {"500", "1,2", 500, 5.0},
+        {"500", "1,2", 1000, 10 - 500 * column},
+        {"", "1,2", 1000, 10 - 1000 * column},
+        {"500", "", 1000, 10.0},
+    };
+    for (const auto& c : cases) {
+        calc::calc_state s;
+        const calc::well_inputs in = exploit_well(c.level, c.density);
+        calc::calc_base_profile(in, s);
+        calc::calc_exploit(in, s);
+        const std::size_t i = node_at(s, c.z);
+        EXPECT_TRUE(near(s.exploit_mas[0][i], c.difference)) << c.level << ' ' << c.z;
+        EXPECT_EQ(s.exploit_mas[1][i], s.exploit_mas[0][i] * atm);
+    }
+}
+
+TEST(CalcExploit, BadLevelLeavesNewLengthWithoutNewValues) {
+    calc::well_inputs in = exploit_well("500", "1,2");
+    in.bottom_depth = "10";
+    calc::calc_state s;
+    calc::calc_base_profile(in, s);
+    in.level_drop_depth = "пятьсот";
+    EXPECT_THROW(calc::calc_exploit(in, s), calc::conversion_error);
+    ASSERT_EQ(s.exploit_mas[0].size(), 12u);
+    EXPECT_EQ(s.exploit_mas[0][5], 0.0);
+}
+
+TEST(LoadCases, OverburdenGradientChangesNothing) {
+    calc::well_inputs in = cement_well();
+    in.upper_depth = "800";
+    in.level_drop_depth = "300";
+    calc::calc_state a;
+    calc::calc_state b;
+    b.default_grad[2] = 0.5;
+    for (calc::calc_state* s : {&a, &b}) {
+        calc::calc_base_profile(in, *s);
+        calc::calc_upper(in, *s);
+        calc::calc_cement(in, *s);
+        calc::calc_exploit(in, *s);
+    }
+    EXPECT_EQ(a.base_mas, b.base_mas);
+    EXPECT_EQ(a.upper_mas, b.upper_mas);
+    EXPECT_EQ(a.cement_mas, b.cement_mas);
+    EXPECT_EQ(a.exploit_mas, b.exploit_mas);
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace calc {
+
+// The cell texts of one string grid, row 0 holding the headings.
+struct grid_texts {
+    std::vector<std::vector<std::string>> rows;
+
+    int row_count() const { return static_cast<int>(rows.size()); }
+
+    // A cell outside the grid reads as empty, as an unused grid cell does.
+    const std::string& cell(int col, int row) const;
+    void set_cell(int col, int row, std::string text);
+};
+
+// The texts one calculation reads, exactly as the user left them in the window.
+// Each text is converted only at the moment a step needs it.
+struct well_inputs {
+    std::string bottom_depth;      // Edit1, m
+    std::string upper_depth;       // Edit2, m
+    std::string upper_kzp;         // Edit3, %
+    std::string upper_collapse;    // Edit21, MPa
+    std::string upper_burst;       // Edit22, MPa
+    std::string lower_depth;       // Edit4, m
+    std::string lower_kzp;         // Edit5, %
+    std::string lower_collapse;    // Edit23, MPa
+    std::string lower_burst;       // Edit24, MPa
+    std::string bop_test_pressure; // Edit6, MPa
+    std::string fluid_density;     // Edit9, g/cm3
+    std::string level_drop_depth;  // Edit10, m
+    std::string cement1_density;   // Edit11, g/cm3
+    std::string cement1_top;       // Edit12, m
+    std::string cement1_length;    // Edit13, m
+    std::string cement2_density;   // Edit15, g/cm3
+    std::string cement2_top;       // Edit14, m
+    std::string cement2_length;    // Edit16, m
+    std::string gauge_row;         // Edit25, row number of the gauge table
+
+    grid_texts gradient_table; // StringGrid1
+    grid_texts gauge_table;    // StringGrid2
+};
+
+} // namespace calc
