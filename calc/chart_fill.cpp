@@ -1,0 +1,100 @@
+#include "calc/chart_fill.h"
+
+#include <vector>
+
+namespace calc {
+namespace {
+
+void clear_all(series_sink& sink, int count) {
+    for (int k = 0; k < count; ++k)
+        sink.clear(k);
+}
+
+void add_profile(series_sink& sink, int series, const std::vector<double>& pressure,
+                 const std::vector<double>& depth) {
+    for (std::size_t i = 0; i < depth.size() && i < pressure.size(); ++i)
+        sink.add(series, pressure[i], depth[i]);
+}
+
+// A vertical limit line from the surface down to `depth`.
+void add_limit(series_sink& sink, int series, double pressure, double depth) {
+    sink.add(series, pressure, 0.0);
+    sink.add(series, pressure, depth);
+}
+
+// The surface line and the zero-pressure line, the last two series of every chart.
+void add_zero_lines(series_sink& sink, int surface_series) {
+    const int zero_pressure_series = surface_series + 1;
+    sink.add(surface_series, -1000.0, 0.0);
+    sink.add(surface_series, 1000.0, 0.0);
+    sink.add(zero_pressure_series, 0.0, -10000.0);
+    sink.add(zero_pressure_series, 0.0, 10000.0);
+    sink.set_active(surface_series, true);
+    sink.set_active(zero_pressure_series, true);
+}
+
+// Charts 3 and 4 differ only in the difference profile they show.
+void draw_collapse_case(const well_inputs& in, const calc_state& state,
+                        const std::array<std::vector<double>, 2>& difference, series_sink& sink) {
+    constexpr int atm = 5;
+    clear_all(sink, 12);
+    add_profile(sink, 0, difference[0], state.depth_mas);
+    add_profile(sink, atm, difference[1], state.depth_mas);
+
+    const double Cu = input_number(in.upper_collapse);
+    const double Cl = input_number(in.lower_collapse);
+    const double Hu = input_number(in.upper_depth);
+    const double Hl = input_number(in.lower_depth);
+    const double Ku = input_number(in.upper_kzp);
+    const double Kl = input_number(in.lower_kzp);
+    const std::array<double, 4> limits = {Cu, Cl, 0.01 * Cu * Ku, 0.01 * Cl * Kl};
+    const std::array<double, 4> depths = {Hu, Hl, Hu, Hl};
+    for (int k = 0; k < 4; ++k)
+        add_limit(sink, k + 1, limits[k], depths[k]);
+    for (int k = 0; k < 4; ++k)
+        add_limit(sink, k + 1 + atm, limits[k] * atm_per_mpa, depths[k]);
+    add_zero_lines(sink, 10);
+}
+
+} // namespace
+
+void draw_general(const well_inputs& in, const calc_state& state, series_sink& sink) {
+    constexpr int atm = 5;
+    clear_all(sink, 12);
+    for (int k = 0; k < 4; ++k)
+        add_profile(sink, k, state.base_mas[k], state.depth_mas);
+    for (int k = 0; k < 4; ++k)
+        add_profile(sink, k + atm, state.base_mas[k + base_atm_offset], state.depth_mas);
+
+    const double p = 0.8 * input_number(in.bop_test_pressure);
+    const double d = in.upper_depth.empty() ? 0.0 : input_number(in.upper_depth) + 2.0;
+    add_limit(sink, 4, p, d);
+    add_limit(sink, 4 + atm, p * atm_per_mpa, d);
+    add_zero_lines(sink, 10);
+}
+
+void draw_upper(const well_inputs& in, const calc_state& state, series_sink& sink) {
+    constexpr int atm = 3;
+    clear_all(sink, 8);
+    add_profile(sink, 0, state.upper_mas[upper_difference], state.depth_mas);
+    add_profile(sink, atm, state.upper_mas[upper_difference + upper_atm_offset], state.depth_mas);
+
+    const double S = input_number(in.upper_burst);
+    const double K = input_number(in.upper_kzp);
+    const double H = input_number(in.upper_depth);
+    add_limit(sink, 1, S * K * 0.01, H);
+    add_limit(sink, 2, S, H);
+    add_limit(sink, 1 + atm, S * K * 0.01 * atm_per_mpa, H);
+    add_limit(sink, 2 + atm, S * atm_per_mpa, H);
+    add_zero_lines(sink, 6);
+}
+
+void draw_cement(const well_inputs& in, const calc_state& state, series_sink& sink) {
+    draw_collapse_case(in, state, state.cement_mas, sink);
+}
+
+void draw_exploit(const well_inputs& in, const calc_state& state, series_sink& sink) {
+    draw_collapse_case(in, state, state.exploit_mas, sink);
+}
+
+} // namespace calc

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "calc/calc_state.h"
+#include "calc/input_number.h"
+#include "calc/well_inputs.h"
+
+namespace calc {
+
+// Receives the points of one chart's lines, addressed by line index. The window puts them
+// on a chart; tests collect them. Points keep the order in which they are added.
+class series_sink {
+public:
+    virtual ~series_sink() = default;
+    virtual void clear(int series) = 0;
+    virtual void add(int series, double x, double y) = 0;
+    virtual void set_active(int series, bool active) = 0;
+};
+
+// Each drawing step clears its chart's lines and refills them: the profiles first, then the
+// limit lines read from the fields, then the two zero lines. A conversion_error leaves the
+// profiles drawn and the limit and zero lines empty.
+
+// Chart 1: the base profile in MPa (0-3) and atm (5-8), 80 % of the BOP test pressure (4, 9)
+// down to 2 m below the upper string, zero lines 10 and 11.
+void draw_general(const well_inputs& in, const calc_state& state, series_sink& sink);
+
+// Chart 2: the upper-string pressure difference (0, 3), burst limit with КЗП (1, 4) and
+// without (2, 5), zero lines 6 and 7.
+void draw_upper(const well_inputs& in, const calc_state& state, series_sink& sink);
+
+// Charts 3 and 4: the pressure difference (0, 5), collapse limits of the upper (1, 6) and
+// lower (2, 7) strings, the same with КЗП (3, 8 and 4, 9), zero lines 10 and 11.
+void draw_cement(const well_inputs& in, const calc_state& state, series_sink& sink);
+void draw_exploit(const well_inputs& in, const calc_state& state, series_sink& sink);
+
+} // namespace calc

@@ -1,0 +1,160 @@
+#include "test_well.h"
+
+#include <map>
+#include <utility>
+
+namespace {
+
+using point = std::pair<double, double>;
+
+// Records what a drawing step does to each line.
+class recording_sink : public calc::series_sink {
+public:
+    std::map<int, std::vector<point>> points;
+    std::map<int, bool> active;
+    int clears = 0;
+
+    void clear(int series) override {
+        points[series].clear();
+        ++clears;
+    }
+    void add(int series, double x, double y) override { points[series].emplace_back(x, y); }
+    void set_active(int series, bool on) override { active[series] = on; }
+};
+
+constexpr double atm = 9.86923;
+
+calc::well_inputs drawn_well() {
+    calc::well_inputs in = test_well::empty_well();
+    in.bottom_depth = "2500";
+    in.fluid_density = "1,2";
+    in.bop_test_pressure = "20";
+    in.upper_depth = "1500";
+    in.lower_depth = "2500";
+    in.upper_burst = "40";
+    in.upper_kzp = "90";
+    in.upper_collapse = "30";
+    in.lower_collapse = "35";
+    in.lower_kzp = "80";
+    return in;
+}
+
+calc::calc_state computed(const calc::well_inputs& in) {
+    calc::calc_state s;
+    calc::calc_base_profile(in, s);
+    calc::calc_upper(in, s);
+    calc::calc_cement(in, s);
+    calc::calc_exploit(in, s);
+    return s;
+}
+
+void expect_segment(const std::vector<point>& line, double x, double depth) {
+    ASSERT_EQ(line.size(), 2u);
+    EXPECT_TRUE(test_well::near(line[0].first, x));
+    EXPECT_EQ(line[0].second, 0.0);
+    EXPECT_TRUE(test_well::near(line[1].first, x));
+    EXPECT_EQ(line[1].second, depth);
+}
+
+void expect_zero_lines(recording_sink& sink, int surface) {
+    EXPECT_EQ(sink.points[surface], (std::vector<point>{{-1000, 0}, {1000, 0}}));
+    EXPECT_EQ(sink.points[surface + 1], (std::vector<point>{{0, -10000}, {0, 10000}}));
+    EXPECT_TRUE(sink.active[surface] && sink.active[surface + 1]);
+}
+
+TEST(DrawGeneral, ProfilesInNodeOrderAndTheBopLine) {
+    const calc::well_inputs in = drawn_well();
+    const calc::calc_state s = computed(in);
+    recording_sink sink;
+    sink.points[0] = {{1, 1}}; // a previous run's point
+    calc::draw_general(in, s, sink);
+
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_EQ(sink.points[k].size(), 2502u);
+        ASSERT_EQ(sink.points[k + 5].size(), 2502u);
+        for (std::size_t i = 0; i < 2502; ++i) {
+            ASSERT_EQ(sink.points[k][i], point(s.base_mas[k][i], s.depth_mas[i]));
+            ASSERT_EQ(sink.points[k + 5][i], point(s.base_mas[k + 4][i], s.depth_mas[i]));
+        }
+    }
+    EXPECT_EQ(sink.points[0][2500].second, 2500.0);
+    EXPECT_EQ(sink.points[0][2501].second, 2500.0);
+    expect_segment(sink.points[4], 16.0, 1502.0);
+    expect_segment(sink.points[9], 16.0 * atm, 1502.0);
+    expect_zero_lines(sink, 10);
+}
+
+TEST(DrawGeneral, EmptyBopAndDepthFields) {
+    calc::well_inputs in = drawn_well();
+    in.bop_test_pressure = "";
+    const calc::calc_state s = computed(in);
+    recording_sink sink;
+    calc::draw_general(in, s, sink);
+    expect_segment(sink.points[4], 0.0, 1502.0);
+
+    in.bop_test_pressure = "20";
+    in.upper_depth = "";
+    calc::draw_general(in, s, sink);
+    expect_segment(sink.points[4], 16.0, 0.0);
+}
+
+TEST(DrawUpper, DifferenceAndBurstLimits) {
+    const calc::well_inputs in = drawn_well();
+    const calc::calc_state s = computed(in);
+    recording_sink sink;
+    calc::draw_upper(in, s, sink);
+    EXPECT_EQ(sink.points[0].size(), s.depth_mas.size());
+    EXPECT_EQ(sink.points[3].back(), point(s.upper_mas[5].back(), 2500.0));
+    expect_segment(sink.points[1], 36.0, 1500.0);
+    expect_segment(sink.points[2], 40.0, 1500.0);
+    expect_segment(sink.points[4], 36.0 * atm, 1500.0);
+    expect_segment(sink.points[5], 40.0 * atm, 1500.0);
+    expect_zero_lines(sink, 6);
+}
+
+TEST(DrawCollapseCases, CollapseLimitsOfBothStrings) {
+    const calc::well_inputs in = drawn_well();
+    const calc::calc_state s = computed(in);
+    for (auto draw : {&calc::draw_cement, &calc::draw_exploit}) {
+        recording_sink sink;
+        draw(in, s, sink);
+        const auto& difference = draw == &calc::draw_cement ? s.cement_mas : s.exploit_mas;
+        EXPECT_EQ(sink.points[0].back(), point(difference[0].back(), 2500.0));
+        EXPECT_EQ(sink.points[5].back(), point(difference[1].back(), 2500.0));
+        expect_segment(sink.points[1], 30.0, 1500.0);
+        expect_segment(sink.points[2], 35.0, 2500.0);
+        expect_segment(sink.points[3], 27.0, 1500.0);
+        expect_segment(sink.points[4], 28.0, 2500.0);
+        expect_segment(sink.points[6], 30.0 * atm, 1500.0);
+        expect_segment(sink.points[8], 27.0 * atm, 1500.0);
+        expect_segment(sink.points[9], 28.0 * atm, 2500.0);
+        expect_zero_lines(sink, 10);
+    }
+}
+
+TEST(DrawSteps, BadLimitFieldLeavesOnlyTheProfilesDrawn) {
+    calc::well_inputs in = drawn_well();
+    const calc::calc_state s = computed(in);
+    in.upper_depth = "1.500";
+    in.bop_test_pressure = "2O";
+    const std::vector<std::pair<void (*)(const calc::well_inputs&, const calc::calc_state&,
+                                         calc::series_sink&),
+                                int>>
+        steps = {{&calc::draw_general, 12}, {&calc::draw_upper, 8}, {&calc::draw_cement, 12}};
+    for (const auto& [draw, count] : steps) {
+        recording_sink sink;
+        for (int k = 0; k < count; ++k)
+            sink.points[k] = {{7, 7}};
+        EXPECT_THROW(draw(in, s, sink), calc::conversion_error);
+        EXPECT_EQ(sink.clears, count);
+        EXPECT_EQ(sink.points[0].size(), s.depth_mas.size());
+        for (int k = 1; k < count; ++k) {
+            const bool profile = sink.points[k].size() == s.depth_mas.size();
+            EXPECT_TRUE(profile || sink.points[k].empty()) << k;
+        }
+        EXPECT_TRUE(sink.points[count - 1].empty());
+        EXPECT_TRUE(sink.active.empty());
+    }
+}
+
+} // namespace
