@@ -1,0 +1,259 @@
+#include "app/form1.h"
+
+#include "app/error_report.h"
+#include "calc/well_calc.h"
+#include "results/chart_scaling.h"
+#include "results/series_setup.h"
+#include "ui_form1.h"
+
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabBar>
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
+    ui->setupUi(this);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    // The layout is captured at the end, at the reference size; resizes before that move
+    // nothing.
+    resize(reference_width, reference_height);
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+
+    ui->Label13->setText(QStringLiteral("Глубина\r\nснижения уровня"));
+    ui->Label12->setText(QStringLiteral("Плотность\r\nжидкости в скважине"));
+    setup_tab_bar();
+    setup_glyphs();
+
+    charts_.charts = {ui->Chart1, ui->Chart2, ui->Chart3, ui->Chart4};
+    charts_.range_fields = {{{ui->Edit17, ui->Edit18, ui->Edit19, ui->Edit20},
+                             {ui->Edit26, ui->Edit27, ui->Edit28, ui->Edit29},
+                             {ui->Edit30, ui->Edit31, ui->Edit32, ui->Edit33},
+                             {ui->Edit34, ui->Edit35, ui->Edit36, ui->Edit37}}};
+    for (auto*& marker : marker_curv_) {
+        marker = new QCPCurve(ui->Chart1->xAxis2, ui->Chart1->yAxis);
+        marker->setPen(QPen(Qt::black, 1));
+        marker->removeFromLegend();
+        marker->setVisible(false);
+    }
+    TabControl1Change();
+
+    ui->StringGrid1->set_size(9, 50);
+    ui->StringGrid1->set_headings({QStringLiteral("№"), QStringLiteral("Zmin"),
+                                   QStringLiteral("Zmax"), QStringLiteral("Pпл град"),
+                                   QStringLiteral("Pпл МПа"), QStringLiteral("Pгрп град"),
+                                   QStringLiteral("Pгрп МПа"), QStringLiteral("Pгор град"),
+                                   QStringLiteral("Pгор МПа")});
+    const int grid1_widths[] = {39, 52, 53, 60, 58, 53, 53, 53, 53};
+    for (int col = 0; col < 9; ++col)
+        ui->StringGrid1->setColumnWidth(col, grid1_widths[col]);
+    ui->StringGrid2->set_size(7, 10);
+    ui->StringGrid2->set_headings({QStringLiteral("№"), QStringLiteral("Zmin"),
+                                   QStringLiteral("Zmax"), QStringLiteral("P град"),
+                                   QStringLiteral("P от"), QStringLiteral("P до"),
+                                   QStringLiteral("P на маном.")});
+    const int grid2_widths[] = {45, 53, 53, 53, 53, 53, 86};
+    for (int col = 0; col < 7; ++col)
+        ui->StringGrid2->setColumnWidth(col, grid2_widths[col]);
+
+    results::series_setup(charts_);
+    arrays_.default_grad = calc::calc_state::start_grad;
+
+    ui->Edit3->setText(QStringLiteral("100"));
+    ui->Edit5->setText(QStringLiteral("100"));
+    ui->RadioGroup1->set_items({QStringLiteral("Атм"), QStringLiteral("МПа")});
+    ui->RadioGroup1->set_item_index(1);
+    RadioGroup1Click();
+    RadioButton1Click();
+
+    connect_handlers();
+    ctrl_rects = capture_layout(this);
+}
+
+void TForm1::setup_tab_bar() {
+    tab_bar_ = new QTabBar(ui->TabControl1);
+    tab_bar_->addTab(QStringLiteral("Общее распределение давления"));
+    tab_bar_->addTab(QStringLiteral("Избыточные давления на верхнюю колонну"));
+    tab_bar_->addTab(QStringLiteral("Избыточные давления Цементаж в момент стоп"));
+    tab_bar_->addTab(QStringLiteral("Избыточные давления при эксплуатации"));
+    tab_bar_->setExpanding(false);
+    tab_bar_->setUsesScrollButtons(true);
+    tab_bar_->setGeometry(0, 0, ui->TabControl1->width(), 24);
+    tab_bar_->setCurrentIndex(0);
+}
+
+void TForm1::setup_glyphs() {
+    struct glyph {
+        QPushButton* button;
+        const char* theme_icon;
+        QStyle::StandardPixmap fallback;
+    };
+    const glyph glyphs[] = {
+        {ui->BitBtn1, "edit-clear", QStyle::SP_LineEditClearButton},
+        {ui->BitBtn2, "edit-clear", QStyle::SP_LineEditClearButton},
+        {ui->BitBtn5, "document-open", QStyle::SP_DialogOpenButton},
+        {ui->BitBtn6, "document-save", QStyle::SP_DialogSaveButton},
+        {ui->BitBtn7, "document-revert", QStyle::SP_BrowserReload},
+        {ui->BitBtn8, "edit-clear", QStyle::SP_LineEditClearButton},
+        {ui->BitBtn9, "edit-clear", QStyle::SP_LineEditClearButton},
+        {ui->BitBtn10, "edit-clear", QStyle::SP_LineEditClearButton},
+        {ui->BitBtn27, "list-add", QStyle::SP_ArrowDown},
+        {ui->BitBtn28, "list-add", QStyle::SP_ArrowDown},
+        {ui->BitBtn29, "x-office-spreadsheet", QStyle::SP_FileDialogDetailedView},
+    };
+    for (const glyph& g : glyphs) {
+        g.button->setIcon(QIcon::fromTheme(QString::fromLatin1(g.theme_icon),
+                                           style()->standardIcon(g.fallback)));
+        g.button->setIconSize(QSize(20, 20));
+    }
+}
+
+void TForm1::connect_handlers() {
+    connect(tab_bar_, &QTabBar::currentChanged, this,
+            reporting_errors(this, [this] { TabControl1Change(); }));
+    const std::array<QPushButton*, 4> run_buttons = {ui->BitBtn11, ui->BitBtn15, ui->BitBtn19,
+                                                     ui->BitBtn23};
+    for (int mode = 1; mode <= 4; ++mode) {
+        connect(run_buttons[static_cast<std::size_t>(mode - 1)], &QPushButton::clicked, this,
+                reporting_errors(this, [this, mode] { run_tab(mode); }));
+    }
+    connect(ui->RadioGroup1, &radio_group::clicked, this,
+            reporting_errors(this, [this] { RadioGroup1Click(); }));
+    // Toggled, not clicked: checking the neighbouring button unchecks this one too.
+    connect(ui->RadioButton1, &QRadioButton::toggled, this,
+            reporting_errors(this, [this] { RadioButton1Click(); }));
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::FormResize() {
+    if (ctrl_rects.empty())
+        return;
+    const double kx = static_cast<double>(width()) / reference_width;
+    const double ky = static_cast<double>(height()) / reference_height;
+    scale_layout(ctrl_rects, kx, ky);
+    tab_bar_->setGeometry(0, 0, ui->TabControl1->width(), tab_bar_->height());
+}
+
+void TForm1::TabControl1Change() {
+    const double kx = static_cast<double>(width()) / reference_width;
+    const double ky = static_cast<double>(height()) / reference_height;
+    const std::array<QFrame*, 4> panels = {ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4};
+    for (QFrame* panel : panels) {
+        panel->setGeometry(0, round_half_even(24 * ky), round_half_even(737 * kx),
+                           round_half_even(753 * ky));
+    }
+    Memo5Click();
+    const int shown = tab_bar_->currentIndex();
+    for (int i = 0; i < 4; ++i)
+        panels[static_cast<std::size_t>(i)]->setVisible(i == shown);
+}
+
+void TForm1::Memo5Click() {
+    ui->Memo5->setVisible(false);
+    for (QCPCurve* marker : marker_curv_)
+        marker->setVisible(false);
+    ui->Chart1->replot(QCustomPlot::rpQueuedReplot);
+}
+
+calc::well_inputs TForm1::gather_inputs() const {
+    const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
+    calc::well_inputs in;
+    in.bottom_depth = text(ui->Edit1);
+    in.upper_depth = text(ui->Edit2);
+    in.upper_kzp = text(ui->Edit3);
+    in.upper_collapse = text(ui->Edit21);
+    in.upper_burst = text(ui->Edit22);
+    in.lower_depth = text(ui->Edit4);
+    in.lower_kzp = text(ui->Edit5);
+    in.lower_collapse = text(ui->Edit23);
+    in.lower_burst = text(ui->Edit24);
+    in.bop_test_pressure = text(ui->Edit6);
+    in.fluid_density = text(ui->Edit9);
+    in.level_drop_depth = text(ui->Edit10);
+    in.cement1_density = text(ui->Edit11);
+    in.cement1_top = text(ui->Edit12);
+    in.cement1_length = text(ui->Edit13);
+    in.cement2_density = text(ui->Edit15);
+    in.cement2_top = text(ui->Edit14);
+    in.cement2_length = text(ui->Edit16);
+    in.gauge_row = text(ui->Edit25);
+    in.gradient_table = ui->StringGrid1->texts();
+    in.gauge_table = ui->StringGrid2->texts();
+    return in;
+}
+
+bool TForm1::has_result(int mode) const {
+    switch (mode) {
+    case 1:
+        return !arrays_.base_mas[0].empty();
+    case 2:
+        return !arrays_.upper_mas[0].empty();
+    case 3:
+        return !arrays_.cement_mas[0].empty();
+    default:
+        return !arrays_.exploit_mas[0].empty();
+    }
+}
+
+void TForm1::run_tab(int mode) {
+    if (!ui->Edit1->text().isEmpty()) {
+        const calc::well_inputs in = gather_inputs();
+        calc::calc_base_profile(in, arrays_);
+        results::chart_sink sink(charts_, mode);
+        switch (mode) {
+        case 1:
+            calc::draw_general(in, arrays_, sink);
+            break;
+        case 2:
+            calc::calc_upper(in, arrays_);
+            calc::draw_upper(in, arrays_, sink);
+            break;
+        case 3:
+            calc::calc_cement(in, arrays_);
+            calc::draw_cement(in, arrays_, sink);
+            break;
+        default:
+            calc::calc_exploit(in, arrays_);
+            calc::draw_exploit(in, arrays_, sink);
+            break;
+        }
+        results::scale_chart(charts_, mode, has_result(mode));
+    }
+    strength_check(mode);
+}
+
+QPlainTextEdit* TForm1::memo(int mode) const {
+    const std::array<QPlainTextEdit*, 4> memos = {ui->Memo1, ui->Memo2, ui->Memo3, ui->Memo4};
+    return memos[static_cast<std::size_t>(mode - 1)];
+}
+
+void TForm1::strength_check(int mode) {
+    // The checks of the calculated profile against the strings' strength follow; for now
+    // a run only clears the messages of the previous one.
+    memo(mode)->clear();
+}
+
+void TForm1::RadioGroup1Click() {
+    const QSignalBlocker bop_handler_off(ui->RadioButton1);
+    const bool mpa = ui->RadioGroup1->item_index() != 0;
+    results::show_unit(charts_, mpa, ui->RadioButton1->isChecked());
+    for (int mode = 1; mode <= 4; ++mode)
+        results::scale_chart(charts_, mode, has_result(mode));
+}
+
+void TForm1::RadioButton1Click() {
+    const QSignalBlocker unit_handler_off(ui->RadioGroup1);
+    const QSignalBlocker bop_handler_off(ui->RadioButton1);
+    results::show_bop_line(charts_, ui->RadioGroup1->item_index() == 1,
+                           ui->RadioButton1->isChecked());
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+#include <vector>
+
+// The window's controls scale with the window: each keeps the rectangle it had at the
+// reference size, multiplied by the ratio of the current size to the reference size.
+struct ctrl_rect {
+    QWidget* control = nullptr;
+    int left = 0;
+    int width = 0;
+    int top = 0;
+    int height = 0;
+};
+
+// Rounds to the nearest integer, halves to the even neighbour (31,5 -> 32, 40,5 -> 40).
+int round_half_even(double value);
+
+// The designed controls below `window` (named like "Edit1", "Chart3"), in creation order.
+std::vector<ctrl_rect> capture_layout(const QWidget* window);
+
+// Places every captured control at its rectangle scaled by kx horizontally, ky vertically.
+void scale_layout(const std::vector<ctrl_rect>& rects, double kx, double ky);

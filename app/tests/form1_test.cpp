@@ -1,0 +1,272 @@
+#include "app/form1.h"
+#include "app/proportional_layout.h"
+#include "calc/number_format.h"
+#include "dialogs/message_box.h"
+#include "results/radio_group.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QtTest>
+#include <qcustomplot.h>
+
+namespace {
+
+// Takes the message boxes so that no test blocks on one.
+class message_log : public dialogs::message_presenter {
+public:
+    QStringList errors;
+    void error(QWidget*, const QString& text) override { errors << text; }
+    void information(QWidget*, const QString&) override {}
+};
+
+constexpr double atm = 9.86923;
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    message_log log_;
+    std::unique_ptr<TForm1> form_;
+
+    template <typename T>
+    T* find(const char* name) const {
+        T* widget = form_->findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    void type(const char* field, const QString& text) { find<QLineEdit>(field)->setText(text); }
+    void press(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    QStringList range_texts(int mode) const {
+        QStringList texts;
+        for (QLineEdit* field : form_->charts().range_fields[static_cast<std::size_t>(mode - 1)])
+            texts << field->text();
+        return texts;
+    }
+    QCPCurve* line(int mode, int index) const {
+        return form_->charts().curv(mode)[static_cast<std::size_t>(index)];
+    }
+    void fill_well() {
+        type("Edit1", "2500");
+        type("Edit2", "1500");
+        type("Edit4", "2500");
+        type("Edit6", "20");
+        type("Edit9", "1,2");
+        type("Edit10", "500");
+        type("Edit11", "1,8");
+        type("Edit12", "1000");
+        type("Edit13", "500");
+        type("Edit15", "1,9");
+        type("Edit14", "1500");
+        type("Edit16", "1000");
+        type("Edit21", "30");
+        type("Edit22", "40");
+        type("Edit23", "35");
+        type("Edit24", "45");
+    }
+
+private slots:
+    void init() {
+        dialogs::set_messages(&log_);
+        log_.errors.clear();
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() {
+        form_.reset();
+        dialogs::set_messages(nullptr);
+    }
+
+    void startUpState() {
+        QCOMPARE(form_->size(), QSize(1372, 831));
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(form_->tab_bar()->currentIndex(), 0);
+        QVERIFY(find<QWidget>("Panel1")->isVisible());
+        for (const char* hidden : {"Panel2", "Panel3", "Panel4", "Memo5"})
+            QVERIFY(!find<QWidget>(hidden)->isVisible());
+        QCOMPARE(find<QLineEdit>("Edit3")->text(), QStringLiteral("100"));
+        QCOMPARE(find<QLineEdit>("Edit5")->text(), QStringLiteral("100"));
+        QCOMPARE(find<QLineEdit>("Edit25")->text(), QStringLiteral("1"));
+        QCOMPARE(find<radio_group>("RadioGroup1")->item_index(), 1);
+        QVERIFY(!find<QLineEdit>("Edit21")->isEnabled());
+
+        for (int mode = 1; mode <= 4; ++mode) {
+            const auto& curv = form_->charts().curv(mode);
+            QCOMPARE(static_cast<int>(curv.size()), mode == 2 ? 8 : 12);
+            const int offset = mode == 2 ? 3 : 5;
+            for (int k = 0; k < static_cast<int>(curv.size()); ++k) {
+                QVERIFY(curv[static_cast<std::size_t>(k)]->data()->isEmpty());
+                const bool zero_line = k >= 2 * offset;
+                const bool mpa = k < offset;
+                QCOMPARE(line(mode, k)->visible(), zero_line || mpa);
+                if (zero_line)
+                    QVERIFY(!form_->charts().chart(mode)->legend->hasItemWithPlottable(line(mode, k)));
+                if (k < offset)
+                    QCOMPARE(line(mode, k)->name(), line(mode, k + offset)->name());
+            }
+            QCOMPARE(range_texts(mode), QStringList({"", "", "", ""}));
+            QVERIFY(form_->charts().titles[static_cast<std::size_t>(mode - 1)]->text().startsWith(
+                QStringLiteral("МПа (МН/м2)")));
+        }
+        QCOMPARE(line(1, 0)->name(), QStringLiteral("Пластовое давление"));
+        QCOMPARE(line(3, 3)->pen().style(), Qt::DashLine);
+        QCOMPARE(line(3, 3)->pen().width(), 1);
+        QCOMPARE(line(3, 1)->pen().width(), 2);
+        QVERIFY(form_->arrays().depth_mas.empty());
+    }
+
+    void roundingHalvesToEven_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("rounded");
+        QTest::newRow("31.5") << 21 * 1.5 << 32;
+        QTest::newRow("43.5") << 29 * 1.5 << 44;
+        QTest::newRow("40.5") << 27 * 1.5 << 40;
+        QTest::newRow("below half") << 40.49 << 40;
+        QTest::newRow("above half") << 40.51 << 41;
+    }
+    void roundingHalvesToEven() {
+        QFETCH(double, value);
+        QFETCH(int, rounded);
+        QCOMPARE(round_half_even(value), rounded);
+    }
+
+    void resizeScalesEveryControl() {
+        form_->resize(2744, 831);
+        QCOMPARE(find<QWidget>("GroupBox1")->geometry(), QRect(16, 8, 1122, 185));
+        QCOMPARE(find<QWidget>("Edit1")->geometry(), QRect(112, 16, 162, 21));
+        form_->resize(2058, 1246); // 1,5 × 1,5 (1246,5 would be 1246 too)
+        QCOMPARE(find<QWidget>("Edit1")->geometry(), QRect(84, 24, 122, 31)); // 81×1,5 = 121,5
+        form_->resize(1372, 831);
+        QCOMPARE(find<QWidget>("Edit1")->geometry(), QRect(56, 16, 81, 21));
+    }
+
+    void tabSwitchAfterResize() {
+        form_->resize(2744, 1662);
+        form_->tab_bar()->setCurrentIndex(2);
+        for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4"})
+            QCOMPARE(find<QWidget>(panel)->geometry(), QRect(0, 48, 1474, 1506));
+        QVERIFY(find<QWidget>("Panel3")->isVisible());
+        QVERIFY(!find<QWidget>("Panel1")->isVisible());
+        QVERIFY(!find<QWidget>("Memo5")->isVisible());
+    }
+
+    void eachRunDrawsAndFitsItsChart() {
+        fill_well();
+        const char* buttons[] = {"BitBtn11", "BitBtn15", "BitBtn19", "BitBtn23"};
+        for (int mode = 1; mode <= 4; ++mode) {
+            form_->tab_bar()->setCurrentIndex(mode - 1);
+            press(buttons[mode - 1]);
+            QVERIFY2(log_.errors.isEmpty(), qPrintable(log_.errors.join('\n')));
+            const calc::calc_state& s = form_->arrays();
+            QCOMPARE(s.depth_mas.size(), std::size_t{2502});
+            QCOMPARE(line(mode, 0)->data()->size(), 2502);
+            const auto last = line(mode, 0)->data()->at(2501);
+            QCOMPARE(last->value, 2500.0);
+            const std::vector<double>& profile = mode == 1   ? s.base_mas[0]
+                                                 : mode == 2 ? s.upper_mas[2]
+                                                 : mode == 3 ? s.cement_mas[0]
+                                                             : s.exploit_mas[0];
+            QCOMPARE(last->key, profile.back());
+            QCOMPARE(line(mode, 0)->data()->at(1000)->key, profile[1000]);
+            // The fields show what the axes show.
+            QCustomPlot* chart = form_->charts().chart(mode);
+            const QStringList fields = range_texts(mode);
+            QCOMPARE(fields[2], QStringLiteral("-250,0000"));
+            QCOMPARE(fields[3], QStringLiteral("2750,0000"));
+            QCOMPARE(chart->yAxis->range().upper, 2750.0);
+            QVERIFY(chart->yAxis->rangeReversed());
+            QCOMPARE(fields[1].toStdString(),
+                     calc::format_fixed(chart->xAxis2->range().upper));
+        }
+        // Chart 1: the fracture line is the widest, so it sets the pressure axis.
+        QCOMPARE(range_texts(1)[1], QString::fromStdString(calc::format_fixed(1.1 * 0.017 * 2500)));
+        const auto bop = line(1, 4)->data()->at(1);
+        QCOMPARE(bop->key, 16.0);
+        QCOMPARE(bop->value, 1502.0);
+        // Chart 2: the burst limit 40 is the largest pressure.
+        QCOMPARE(range_texts(2)[0], QStringLiteral("-4,0000"));
+        QCOMPARE(range_texts(2)[1], QStringLiteral("44,0000"));
+    }
+
+    void conversionErrorStopsTheRunAndKeepsTheWindow() {
+        fill_well();
+        press("BitBtn11");
+        const QStringList fitted = range_texts(1);
+        type("Edit1", "3000");
+        type("Edit6", "2O");
+        press("BitBtn11");
+        QCOMPARE(log_.errors.size(), 1);
+        QVERIFY(log_.errors[0].contains(QStringLiteral("\"2O\"")));
+        QCOMPARE(line(1, 0)->data()->size(), 3002); // the profiles of the new run
+        QVERIFY(line(1, 4)->data()->isEmpty());     // BOP and zero lines not drawn
+        QVERIFY(line(1, 10)->data()->isEmpty());
+        QCOMPARE(range_texts(1), fitted);           // no scaling
+        // A bad depth stops even before the grid.
+        type("Edit6", "20");
+        type("Edit1", "30000");
+        press("BitBtn11");
+        QCOMPARE(log_.errors.size(), 2);
+        QVERIFY(log_.errors[1].contains(QStringLiteral("30000")));
+        QCOMPARE(form_->arrays().depth_mas.size(), std::size_t{3002});
+        // The window keeps working.
+        type("Edit1", "2500");
+        press("BitBtn11");
+        QCOMPARE(log_.errors.size(), 2);
+        QCOMPARE(line(1, 10)->data()->size(), 2);
+    }
+
+    void emptyBottomDepthSkipsTheCalculation() {
+        press("BitBtn15");
+        QVERIFY(log_.errors.isEmpty());
+        QVERIFY(form_->arrays().depth_mas.empty());
+        QCOMPARE(range_texts(2), QStringList({"", "", "", ""}));
+    }
+
+    void unitSwitch() {
+        auto* units = find<radio_group>("RadioGroup1");
+        // Without a calculation only the titles and lines change.
+        QTest::mouseClick(units->item(0), Qt::LeftButton);
+        QVERIFY(form_->charts().titles[0]->text().startsWith(QStringLiteral("Атм (кгс/см2)")));
+        QVERIFY(!line(1, 0)->visible());
+        QVERIFY(line(1, 5)->visible() && line(1, 9)->visible() && !line(1, 4)->visible());
+        QCOMPARE(range_texts(1), QStringList({"", "", "", ""}));
+        QTest::mouseClick(units->item(1), Qt::LeftButton);
+
+        fill_well();
+        press("BitBtn11");
+        const QStringList mpa = range_texts(1);
+        QTest::mouseClick(units->item(0), Qt::LeftButton);
+        const QStringList in_atm = range_texts(1);
+        QCOMPARE(in_atm[1].toStdString(), calc::format_fixed(1.1 * 0.017 * 2500 * atm));
+        QCOMPARE(in_atm.mid(2), mpa.mid(2));
+        QCOMPARE(range_texts(2), QStringList({"", "", "", ""})); // never calculated
+        QTest::mouseClick(units->item(1), Qt::LeftButton);
+        QCOMPARE(range_texts(1), mpa);
+    }
+
+    void bopLineFollowsItsRadioButton() {
+        fill_well();
+        press("BitBtn11");
+        const QStringList fitted = range_texts(1);
+        QTest::mouseClick(find<QRadioButton>("RadioButton2"), Qt::LeftButton);
+        QVERIFY(!line(1, 4)->visible());
+        QVERIFY(!line(1, 9)->visible());
+        QTest::mouseClick(find<QRadioButton>("RadioButton1"), Qt::LeftButton);
+        QVERIFY(line(1, 4)->visible());
+        QVERIFY(!line(1, 9)->visible());
+        QCOMPARE(range_texts(1), fitted); // no rescaling
+
+        QTest::mouseClick(find<QRadioButton>("RadioButton2"), Qt::LeftButton);
+        QTest::mouseClick(find<radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
+        QVERIFY(!line(1, 4)->visible() && !line(1, 9)->visible());
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

@@ -1,0 +1,53 @@
+#include "io/string_grid.h"
+
+#include <QHeaderView>
+
+string_grid::string_grid(QWidget* parent) : QTableWidget(parent) {
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(20);
+    horizontalHeader()->setHighlightSections(false);
+}
+
+void string_grid::set_size(int col_count, int row_count) {
+    setColumnCount(col_count);
+    setRowCount(std::max(0, row_count - 1));
+}
+
+QString string_grid::cell(int col, int row) const {
+    if (row == 0) {
+        const QTableWidgetItem* heading = horizontalHeaderItem(col);
+        return heading ? heading->text() : QString();
+    }
+    const QTableWidgetItem* it = item(row - 1, col);
+    return it ? it->text() : QString();
+}
+
+void string_grid::set_cell(int col, int row, const QString& text) {
+    if (row == 0) {
+        setHorizontalHeaderItem(col, new QTableWidgetItem(text));
+        return;
+    }
+    if (QTableWidgetItem* it = item(row - 1, col))
+        it->setText(text);
+    else
+        setItem(row - 1, col, new QTableWidgetItem(text));
+}
+
+void string_grid::set_headings(const QStringList& headings) {
+    for (int col = 0; col < headings.size(); ++col)
+        set_cell(col, 0, headings[col]);
+    for (int row = 1; row < row_count(); ++row)
+        set_cell(0, row, QString::number(row));
+}
+
+calc::grid_texts string_grid::texts() const {
+    calc::grid_texts grid;
+    grid.rows.resize(static_cast<std::size_t>(row_count()));
+    for (int row = 0; row < row_count(); ++row) {
+        auto& cells = grid.rows[static_cast<std::size_t>(row)];
+        cells.reserve(static_cast<std::size_t>(col_count()));
+        for (int col = 0; col < col_count(); ++col)
+            cells.push_back(cell(col, row).toStdString());
+    }
+    return grid;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "calc/well_inputs.h"
+
+#include <QTableWidget>
+
+// An editable grid addressed like the engineers' tables: row 0 holds the headings (shown as
+// the header) and rows 1 … row_count() - 1 hold the data; column 0 shows the row number.
+class string_grid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit string_grid(QWidget* parent = nullptr);
+
+    // Column count and row count, the heading row included.
+    void set_size(int col_count, int row_count);
+    int row_count() const { return rowCount() + 1; }
+    int col_count() const { return columnCount(); }
+
+    QString cell(int col, int row) const;
+    void set_cell(int col, int row, const QString& text);
+
+    // Headings in row 0 and the numbers 1, 2, … in column 0 of the data rows.
+    void set_headings(const QStringList& headings);
+
+    calc::grid_texts texts() const;
+};

@@ -1,0 +1,72 @@
+#include "results/chart_set.h"
+
+#include <qcustomplot.h>
+
+#include <algorithm>
+
+namespace results {
+
+std::vector<QCPCurve*>& chart_set::curv(int mode) {
+    return const_cast<std::vector<QCPCurve*>&>(std::as_const(*this).curv(mode));
+}
+
+const std::vector<QCPCurve*>& chart_set::curv(int mode) const {
+    switch (mode) {
+    case 1:
+        return chart1_curv;
+    case 2:
+        return chart2_curv;
+    case 3:
+        return chart3_curv;
+    default:
+        return chart4_curv;
+    }
+}
+
+int data_line_count(int mode) { return mode == 2 ? 6 : 10; }
+int unit_offset(int mode) { return data_line_count(mode) / 2; }
+
+void set_line_active(const chart_set& set, int mode, int index, bool active) {
+    QCPCurve* line = set.curv(mode)[static_cast<std::size_t>(index)];
+    line->setVisible(active);
+    if (index >= data_line_count(mode))
+        return;
+    if (active)
+        line->addToLegend();
+    else
+        line->removeFromLegend();
+}
+
+bool line_active(const chart_set& set, int mode, int index) {
+    return set.curv(mode)[static_cast<std::size_t>(index)]->visible();
+}
+
+void chart_sink::clear(int series) {
+    set_.curv(mode_)[static_cast<std::size_t>(series)]->data()->clear();
+    set_.chart(mode_)->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void chart_sink::add(int series, double x, double y) {
+    QCPCurve* line = set_.curv(mode_)[static_cast<std::size_t>(series)];
+    // The curve parameter is the point's position, so points stay in the order added.
+    line->addData(static_cast<double>(line->data()->size()), x, y);
+}
+
+void chart_sink::set_active(int series, bool active) { set_line_active(set_, mode_, series, active); }
+
+void set_axis_range(QCPAxis* axis, double a, double b) {
+    constexpr double min_spread = 1e-10;
+    double lower = std::min(a, b);
+    double upper = std::max(a, b);
+    if (upper - lower < min_spread)
+        upper = lower + min_spread;
+    axis->setRange(lower, upper);
+}
+
+void set_title_first_line(QCPTextElement* title, const QString& line) {
+    QStringList lines = title->text().split(QLatin1Char('\n'));
+    lines[0] = line;
+    title->setText(lines.join(QLatin1Char('\n')));
+}
+
+} // namespace results

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "calc/chart_fill.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+class QCustomPlot;
+class QCPCurve;
+class QCPAxis;
+class QCPTextElement;
+class QLineEdit;
+
+namespace results {
+
+// The four result charts with their lines and range fields. Tab mode 1-4 addresses a chart.
+// Line k of a chart is a pressure in MPa and line k + unit_offset its copy in atm; the last
+// two lines are the zero lines.
+struct chart_set {
+    std::array<QCustomPlot*, 4> charts{};
+    std::array<QCPTextElement*, 4> titles{};
+    // Pressure from, pressure to, depth from, depth to.
+    std::array<std::array<QLineEdit*, 4>, 4> range_fields{};
+    std::vector<QCPCurve*> chart1_curv;
+    std::vector<QCPCurve*> chart2_curv;
+    std::vector<QCPCurve*> chart3_curv;
+    std::vector<QCPCurve*> chart4_curv;
+
+    QCustomPlot* chart(int mode) const { return charts[static_cast<std::size_t>(mode - 1)]; }
+    std::vector<QCPCurve*>& curv(int mode);
+    const std::vector<QCPCurve*>& curv(int mode) const;
+};
+
+// Data lines of a chart, both units, zero lines excluded.
+int data_line_count(int mode);
+int unit_offset(int mode);
+
+// Switches a line on or off; a line that is off leaves the legend, zero lines never enter it.
+void set_line_active(const chart_set& set, int mode, int index, bool active);
+bool line_active(const chart_set& set, int mode, int index);
+
+// Puts the points of a drawing step on one chart's lines and queues a repaint.
+class chart_sink : public calc::series_sink {
+public:
+    chart_sink(const chart_set& set, int mode) : set_(set), mode_(mode) {}
+    void clear(int series) override;
+    void add(int series, double x, double y) override;
+    void set_active(int series, bool active) override;
+
+private:
+    const chart_set& set_;
+    int mode_;
+};
+
+// Sets an axis range in ascending order, at least 1e-10 wide.
+void set_axis_range(QCPAxis* axis, double a, double b);
+
+// Replaces the first line of a chart title.
+void set_title_first_line(QCPTextElement* title, const QString& line);
+
+} // namespace results

@@ -1,0 +1,31 @@
+#include "results/radio_group.h"
+
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+radio_group::radio_group(QWidget* parent) : QGroupBox(parent), buttons_(this) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 2, 4, 2);
+    layout->setSpacing(0);
+    connect(&buttons_, &QButtonGroup::idClicked, this, &radio_group::clicked);
+}
+
+void radio_group::set_items(const QStringList& items) {
+    for (QAbstractButton* old : buttons_.buttons()) {
+        buttons_.removeButton(old);
+        delete old;
+    }
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], this);
+        buttons_.addButton(button, i);
+        layout()->addWidget(button);
+    }
+}
+
+void radio_group::set_item_index(int index) {
+    if (QAbstractButton* button = buttons_.button(index)) {
+        const QSignalBlocker blocker(&buttons_);
+        button->setChecked(true);
+    }
+}

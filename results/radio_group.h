@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QStringList>
+
+// A titled group of radio buttons addressed by item index, like a unit selector.
+// Setting the index from code emits nothing; a user's click emits clicked().
+class radio_group : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit radio_group(QWidget* parent = nullptr);
+
+    void set_items(const QStringList& items);
+    int item_index() const { return buttons_.checkedId(); }
+    void set_item_index(int index);
+    QAbstractButton* item(int index) const { return buttons_.button(index); }
+
+signals:
+    void clicked();
+
+private:
+    QButtonGroup buttons_;
+};

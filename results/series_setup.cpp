@@ -1,0 +1,105 @@
+#include "results/series_setup.h"
+
+#include <qcustomplot.h>
+
+namespace results {
+namespace {
+
+struct line_role {
+    const char* title;
+    QColor colour;
+    int width;
+    Qt::PenStyle style;
+};
+
+const QColor blue(0, 0, 255);
+const QColor green(0, 128, 0);
+const QColor red(255, 0, 0);
+const QColor purple(128, 0, 128);
+const QColor gray(128, 128, 128);
+const QColor black(0, 0, 0);
+
+// The roles of the MPa lines; the atm copies repeat them.
+std::vector<line_role> roles_of(int mode) {
+    switch (mode) {
+    case 1:
+        return {{"Пластовое давление", blue, 2, Qt::SolidLine},
+                {"Давление ГРП", green, 2, Qt::SolidLine},
+                {"Давление раствора", red, 2, Qt::SolidLine},
+                {"Избыточное давление", purple, 2, Qt::SolidLine},
+                {"Давление опрессовки ПВО*80%", gray, 2, Qt::SolidLine}};
+    case 2:
+        return {{"Разность давлений", red, 2, Qt::SolidLine},
+                {"Предел прочности на растяжение учет КЗП", gray, 2, Qt::SolidLine},
+                {"Предел прочности на растяжение", black, 2, Qt::SolidLine}};
+    default:
+        return {{"Разность давлений", red, 2, Qt::SolidLine},
+                {"Предел прочности на сжатие ОК вверх", green, 2, Qt::SolidLine},
+                {"Предел прочности на сжатие ОК низ", blue, 2, Qt::SolidLine},
+                {"Предел прочности на сжатие ОК вверх, учет КЗП", green, 1, Qt::DashLine},
+                {"Предел прочности на сжатие ОК низ, учет КЗП", blue, 1, Qt::DashLine}};
+    }
+}
+
+QCPCurve* new_line(QCustomPlot* chart, const QString& title, const QColor& colour, int width,
+                   Qt::PenStyle style) {
+    auto* line = new QCPCurve(chart->xAxis2, chart->yAxis);
+    line->setName(title);
+    line->setPen(QPen(colour, width, style));
+    line->setLineStyle(QCPCurve::lsLine);
+    line->setScatterStyle(QCPScatterStyle::ssNone);
+    return line;
+}
+
+void setup_axes(QCustomPlot* chart, int mode) {
+    chart->setBackground(chart->palette().brush(QPalette::Base));
+    chart->xAxis2->setVisible(true);
+    chart->xAxis2->setTickLabels(true);
+    chart->yAxis->setRangeReversed(true);
+    // Chart 3 keeps the bottom and right axes of a plain chart.
+    const bool plain_axes = mode == 3;
+    chart->xAxis->setVisible(plain_axes);
+    chart->yAxis2->setVisible(plain_axes);
+    chart->xAxis->grid()->setVisible(false);
+    chart->xAxis2->grid()->setVisible(true);
+}
+
+QCPTextElement* setup_title_and_legend(QCustomPlot* chart) {
+    chart->plotLayout()->insertRow(0);
+    auto* title = new QCPTextElement(chart, QStringLiteral("МПа"), QFont(chart->font().family(), 9, QFont::Bold));
+    chart->plotLayout()->addElement(0, 0, title);
+
+    chart->legend->setVisible(true);
+    chart->axisRect()->insetLayout()->take(chart->legend);
+    chart->plotLayout()->addElement(2, 0, chart->legend);
+    chart->plotLayout()->setRowStretchFactor(2, 0.001);
+    chart->legend->setFillOrder(QCPLegend::foColumnsFirst);
+    chart->legend->setWrap(3);
+    chart->legend->setBorderPen(Qt::NoPen);
+    return title;
+}
+
+} // namespace
+
+void series_setup(chart_set& set) {
+    for (int mode = 1; mode <= 4; ++mode) {
+        QCustomPlot* chart = set.chart(mode);
+        setup_axes(chart, mode);
+        set.titles[static_cast<std::size_t>(mode - 1)] = setup_title_and_legend(chart);
+
+        std::vector<QCPCurve*>& curv = set.curv(mode);
+        curv.clear();
+        const std::vector<line_role> roles = roles_of(mode);
+        for (int unit = 0; unit < 2; ++unit) {
+            for (const line_role& role : roles)
+                curv.push_back(new_line(chart, QString::fromUtf8(role.title), role.colour,
+                                        role.width, role.style));
+        }
+        for (int zero_line = 0; zero_line < 2; ++zero_line) {
+            curv.push_back(new_line(chart, QString(), black, 1, Qt::SolidLine));
+            curv.back()->removeFromLegend();
+        }
+    }
+}
+
+} // namespace results
