@@ -21,6 +21,13 @@ void TForm1::FormCreate() {
     // The layout is captured at the end, at the reference size; resizes before that move
     // nothing.
     resize(reference_width, reference_height);
+    // The designed font is rarely installed outside Windows; a metric-compatible one keeps
+    // the captions inside their designed places.
+    QFont designed = font();
+    designed.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                          QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
+    designed.setPixelSize(11);
+    setFont(designed);
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);
@@ -28,6 +35,8 @@ void TForm1::FormCreate() {
 
     ui->Label13->setText(QStringLiteral("Глубина\r\nснижения уровня"));
     ui->Label12->setText(QStringLiteral("Плотность\r\nжидкости в скважине"));
+    ui->Label13->adjustSize();
+    ui->Label12->adjustSize();
     setup_tab_bar();
     setup_glyphs();
 
@@ -37,7 +46,7 @@ void TForm1::FormCreate() {
                              {ui->Edit30, ui->Edit31, ui->Edit32, ui->Edit33},
                              {ui->Edit34, ui->Edit35, ui->Edit36, ui->Edit37}}};
     for (auto*& marker : marker_curv_) {
-        marker = new QCPCurve(ui->Chart1->xAxis2, ui->Chart1->yAxis);
+        marker = new QCPGraph(ui->Chart1->yAxis, ui->Chart1->xAxis2);
         marker->setPen(QPen(Qt::black, 1));
         marker->removeFromLegend();
         marker->setVisible(false);
@@ -160,7 +169,7 @@ void TForm1::TabControl1Change() {
 
 void TForm1::Memo5Click() {
     ui->Memo5->setVisible(false);
-    for (QCPCurve* marker : marker_curv_)
+    for (QCPGraph* marker : marker_curv_)
         marker->setVisible(false);
     ui->Chart1->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-class QCPCurve;
+class QCPGraph;
 class QPlainTextEdit;
 class QTabBar;
 
@@ -38,7 +38,7 @@ public:
     const calc::calc_state& arrays() const { return arrays_; }
     const results::chart_set& charts() const { return charts_; }
     QTabBar* tab_bar() const { return tab_bar_; }
-    const std::array<QCPCurve*, 2>& marker_curv() const { return marker_curv_; }
+    const std::array<QCPGraph*, 2>& marker_curv() const { return marker_curv_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -58,6 +58,6 @@ private:
     QTabBar* tab_bar_ = nullptr;
     calc::calc_state arrays_;
     results::chart_set charts_;
-    std::array<QCPCurve*, 2> marker_curv_{};
+    std::array<QCPGraph*, 2> marker_curv_{};
     std::vector<ctrl_rect> ctrl_rects;
 };

@@ -15,14 +15,14 @@ const char* atm_title = "Атм (кгс/см2)";
 constexpr int bop_line = 4;
 
 // Largest pressure and depth of a line; an empty line counts as the point (0, 0).
-std::pair<double, double> largest_values(const QCPCurve* line) {
+std::pair<double, double> largest_values(const QCPGraph* line) {
     if (line->data()->isEmpty())
         return {0.0, 0.0};
-    double x = line->data()->constBegin()->key;
-    double y = line->data()->constBegin()->value;
-    for (const QCPCurveData& point : *line->data()) {
-        x = std::max(x, point.key);
-        y = std::max(y, point.value);
+    double x = line->data()->constBegin()->value;
+    double y = line->data()->constBegin()->key;
+    for (const QCPGraphData& point : *line->data()) {
+        x = std::max(x, point.value);
+        y = std::max(y, point.key);
     }
     return {x, y};
 }
@@ -62,9 +62,9 @@ void scale_chart(const chart_set& set, int mode, bool has_result) {
         return;
     double max_x = -10000.0;
     double max_y = -10000.0;
-    const std::vector<QCPCurve*>& lines = set.curv(mode);
+    const std::vector<QCPGraph*>& lines = set.curv(mode);
     for (int k = 0; k < data_line_count(mode); ++k) {
-        const QCPCurve* line = lines[static_cast<std::size_t>(k)];
+        const QCPGraph* line = lines[static_cast<std::size_t>(k)];
         if (!line->visible())
             continue;
         const auto [x, y] = largest_values(line);

@@ -6,11 +6,11 @@
 
 namespace results {
 
-std::vector<QCPCurve*>& chart_set::curv(int mode) {
-    return const_cast<std::vector<QCPCurve*>&>(std::as_const(*this).curv(mode));
+std::vector<QCPGraph*>& chart_set::curv(int mode) {
+    return const_cast<std::vector<QCPGraph*>&>(std::as_const(*this).curv(mode));
 }
 
-const std::vector<QCPCurve*>& chart_set::curv(int mode) const {
+const std::vector<QCPGraph*>& chart_set::curv(int mode) const {
     switch (mode) {
     case 1:
         return chart1_curv;
@@ -27,7 +27,7 @@ int data_line_count(int mode) { return mode == 2 ? 6 : 10; }
 int unit_offset(int mode) { return data_line_count(mode) / 2; }
 
 void set_line_active(const chart_set& set, int mode, int index, bool active) {
-    QCPCurve* line = set.curv(mode)[static_cast<std::size_t>(index)];
+    QCPGraph* line = set.curv(mode)[static_cast<std::size_t>(index)];
     line->setVisible(active);
     if (index >= data_line_count(mode))
         return;
@@ -47,9 +47,9 @@ void chart_sink::clear(int series) {
 }
 
 void chart_sink::add(int series, double x, double y) {
-    QCPCurve* line = set_.curv(mode_)[static_cast<std::size_t>(series)];
-    // The curve parameter is the point's position, so points stay in the order added.
-    line->addData(static_cast<double>(line->data()->size()), x, y);
+    // Lines are keyed by depth, which never decreases along a line, so the points stay in
+    // the order added and the chart can thin out the thousands of nodes per pixel.
+    set_.curv(mode_)[static_cast<std::size_t>(series)]->addData(y, x);
 }
 
 void chart_sink::set_active(int series, bool active) { set_line_active(set_, mode_, series, active); }

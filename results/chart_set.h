@@ -7,7 +7,7 @@
 #include <vector>
 
 class QCustomPlot;
-class QCPCurve;
+class QCPGraph;
 class QCPAxis;
 class QCPTextElement;
 class QLineEdit;
@@ -15,6 +15,7 @@ class QLineEdit;
 namespace results {
 
 // The four result charts with their lines and range fields. Tab mode 1-4 addresses a chart.
+// Each line is keyed by depth on the left axis with the pressure on the top axis as value.
 // Line k of a chart is a pressure in MPa and line k + unit_offset its copy in atm; the last
 // two lines are the zero lines.
 struct chart_set {
@@ -22,14 +23,14 @@ struct chart_set {
     std::array<QCPTextElement*, 4> titles{};
     // Pressure from, pressure to, depth from, depth to.
     std::array<std::array<QLineEdit*, 4>, 4> range_fields{};
-    std::vector<QCPCurve*> chart1_curv;
-    std::vector<QCPCurve*> chart2_curv;
-    std::vector<QCPCurve*> chart3_curv;
-    std::vector<QCPCurve*> chart4_curv;
+    std::vector<QCPGraph*> chart1_curv;
+    std::vector<QCPGraph*> chart2_curv;
+    std::vector<QCPGraph*> chart3_curv;
+    std::vector<QCPGraph*> chart4_curv;
 
     QCustomPlot* chart(int mode) const { return charts[static_cast<std::size_t>(mode - 1)]; }
-    std::vector<QCPCurve*>& curv(int mode);
-    const std::vector<QCPCurve*>& curv(int mode) const;
+    std::vector<QCPGraph*>& curv(int mode);
+    const std::vector<QCPGraph*>& curv(int mode) const;
 };
 
 // Data lines of a chart, both units, zero lines excluded.

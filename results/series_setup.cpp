@@ -41,12 +41,13 @@ std::vector<line_role> roles_of(int mode) {
     }
 }
 
-QCPCurve* new_line(QCustomPlot* chart, const QString& title, const QColor& colour, int width,
+QCPGraph* new_line(QCustomPlot* chart, const QString& title, const QColor& colour, int width,
                    Qt::PenStyle style) {
-    auto* line = new QCPCurve(chart->xAxis2, chart->yAxis);
+    auto* line = new QCPGraph(chart->yAxis, chart->xAxis2);
     line->setName(title);
     line->setPen(QPen(colour, width, style));
-    line->setLineStyle(QCPCurve::lsLine);
+    line->setLineStyle(QCPGraph::lsLine);
+    line->setAdaptiveSampling(true);
     line->setScatterStyle(QCPScatterStyle::ssNone);
     return line;
 }
@@ -67,6 +68,8 @@ void setup_axes(QCustomPlot* chart, int mode) {
 QCPTextElement* setup_title_and_legend(QCustomPlot* chart) {
     chart->plotLayout()->insertRow(0);
     auto* title = new QCPTextElement(chart, QStringLiteral("МПа"), QFont(chart->font().family(), 9, QFont::Bold));
+    // Chart 1 sits 8 px under the tab strip, so every title keeps clear of the top edge.
+    title->setMargins(QMargins(0, 10, 0, 0));
     chart->plotLayout()->addElement(0, 0, title);
 
     chart->legend->setVisible(true);
@@ -74,7 +77,7 @@ QCPTextElement* setup_title_and_legend(QCustomPlot* chart) {
     chart->plotLayout()->addElement(2, 0, chart->legend);
     chart->plotLayout()->setRowStretchFactor(2, 0.001);
     chart->legend->setFillOrder(QCPLegend::foColumnsFirst);
-    chart->legend->setWrap(3);
+    chart->legend->setWrap(2); // the limit line titles are long
     chart->legend->setBorderPen(Qt::NoPen);
     return title;
 }
@@ -87,7 +90,7 @@ void series_setup(chart_set& set) {
         setup_axes(chart, mode);
         set.titles[static_cast<std::size_t>(mode - 1)] = setup_title_and_legend(chart);
 
-        std::vector<QCPCurve*>& curv = set.curv(mode);
+        std::vector<QCPGraph*>& curv = set.curv(mode);
         curv.clear();
         const std::vector<line_role> roles = roles_of(mode);
         for (int unit = 0; unit < 2; ++unit) {

@@ -6,7 +6,7 @@ set -eu
 PACKAGES="cmake ninja-build g++ make
 qt6-base-dev libgl-dev libqcustomplot-dev
 libgtest-dev libgmock-dev libbenchmark-dev
-xvfb xauth"
+xvfb xauth fonts-liberation"
 
 missing=""
 for p in $PACKAGES; do

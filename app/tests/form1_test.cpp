@@ -48,7 +48,7 @@ private:
             texts << field->text();
         return texts;
     }
-    QCPCurve* line(int mode, int index) const {
+    QCPGraph* line(int mode, int index) const {
         return form_->charts().curv(mode)[static_cast<std::size_t>(index)];
     }
     void fill_well() {
@@ -167,13 +167,13 @@ private slots:
             QCOMPARE(s.depth_mas.size(), std::size_t{2502});
             QCOMPARE(line(mode, 0)->data()->size(), 2502);
             const auto last = line(mode, 0)->data()->at(2501);
-            QCOMPARE(last->value, 2500.0);
+            QCOMPARE(last->key, 2500.0);
             const std::vector<double>& profile = mode == 1   ? s.base_mas[0]
                                                  : mode == 2 ? s.upper_mas[2]
                                                  : mode == 3 ? s.cement_mas[0]
                                                              : s.exploit_mas[0];
-            QCOMPARE(last->key, profile.back());
-            QCOMPARE(line(mode, 0)->data()->at(1000)->key, profile[1000]);
+            QCOMPARE(last->value, profile.back());
+            QCOMPARE(line(mode, 0)->data()->at(1000)->value, profile[1000]);
             // The fields show what the axes show.
             QCustomPlot* chart = form_->charts().chart(mode);
             const QStringList fields = range_texts(mode);
@@ -187,8 +187,8 @@ private slots:
         // Chart 1: the fracture line is the widest, so it sets the pressure axis.
         QCOMPARE(range_texts(1)[1], QString::fromStdString(calc::format_fixed(1.1 * 0.017 * 2500)));
         const auto bop = line(1, 4)->data()->at(1);
-        QCOMPARE(bop->key, 16.0);
-        QCOMPARE(bop->value, 1502.0);
+        QCOMPARE(bop->value, 16.0);
+        QCOMPARE(bop->key, 1502.0);
         // Chart 2: the burst limit 40 is the largest pressure.
         QCOMPARE(range_texts(2)[0], QStringLiteral("-4,0000"));
         QCOMPARE(range_texts(2)[1], QStringLiteral("44,0000"));

@@ -1,0 +1,61 @@
+// Developer tool: fills the main window with a realistic well, runs every tab and saves a
+// picture of each, so the charts can be looked at as an engineer sees them.
+//   screenshots OUTPUT_FOLDER
+#include "app/form1.h"
+#include "io/string_grid.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+
+namespace {
+
+void type(TForm1& form, const char* field, const char* text) {
+    form.findChild<QLineEdit*>(QString::fromLatin1(field))->setText(QString::fromUtf8(text));
+}
+
+void fill_realistic_well(TForm1& form) {
+    const char* fields[][2] = {
+        {"Edit1", "3000"}, {"Edit2", "1200"}, {"Edit4", "3000"},  {"Edit6", "21"},
+        {"Edit9", "1,15"}, {"Edit10", "900"}, {"Edit11", "1,85"}, {"Edit12", "900"},
+        {"Edit13", "1300"}, {"Edit15", "1,9"}, {"Edit14", "2200"}, {"Edit16", "800"},
+        {"Edit21", "24,3"}, {"Edit22", "33,4"}, {"Edit23", "48,2"}, {"Edit24", "53,6"},
+        {"Edit3", "90"},    {"Edit5", "85"},
+    };
+    for (const auto& f : fields)
+        type(form, f[0], f[1]);
+    auto* gradients = form.findChild<string_grid*>(QStringLiteral("StringGrid1"));
+    const char* rows[][6] = {{"0", "1200", "0,0102", "", "0,0165"},
+                             {"1200", "2500", "0,0106", "", "0,0175"},
+                             {"2500", "3000", "0,0112", "", "0,0182"}};
+    for (int r = 0; r < 3; ++r) {
+        gradients->set_cell(1, r + 1, QString::fromUtf8(rows[r][0]));
+        gradients->set_cell(2, r + 1, QString::fromUtf8(rows[r][1]));
+        gradients->set_cell(3, r + 1, QString::fromUtf8(rows[r][2]));
+        gradients->set_cell(5, r + 1, QString::fromUtf8(rows[r][4]));
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    TForm1 form;
+    form.show();
+    fill_realistic_well(form);
+    QTimer::singleShot(200, [&] {
+        const char* buttons[] = {"BitBtn11", "BitBtn15", "BitBtn19", "BitBtn23"};
+        for (int tab = 0; tab < 4; ++tab) {
+            form.tab_bar()->setCurrentIndex(tab);
+            form.findChild<QPushButton*>(QString::fromLatin1(buttons[tab]))->click();
+            QApplication::processEvents();
+            form.grab().save(out.filePath(QStringLiteral("tab%1.png").arg(tab + 1)));
+        }
+        app.quit();
+    });
+    return app.exec();
+}
