@@ -38,6 +38,7 @@ struct row_depths {
 std::vector<depth_interval> intervals_of(const grid_texts& table, int gradient_col,
                                          std::vector<row_depths>& depths) {
     std::vector<depth_interval> intervals;
+    intervals.reserve(depths.size());
     for (int r = 1; r < table.row_count(); ++r) {
         const std::string& zmin = table.cell(col_zmin, r);
         const std::string& zmax = table.cell(col_zmax, r);

@@ -7,6 +7,9 @@ namespace calc {
 
 first_interval_lookup::first_interval_lookup(std::vector<depth_interval> intervals)
     : intervals_(std::move(intervals)), by_top_(intervals_.size()) {
+    std::vector<std::size_t> heap_storage;
+    heap_storage.reserve(intervals_.size());
+    open_ = decltype(open_)(std::greater<>(), std::move(heap_storage));
     std::iota(by_top_.begin(), by_top_.end(), std::size_t{0});
     const auto shallower = [this](std::size_t a, std::size_t b) {
         return intervals_[a].zmin < intervals_[b].zmin;
