@@ -10,11 +10,12 @@
 // Wraps a window handler so that an error ends that handler with one message box and leaves
 // the window working; whatever the handler already did stays done. Every handler of the
 // main window is connected through this one routine.
-template <typename Handler>
+// Args are the handler's parameters, none for a plain click.
+template <typename... Args, typename Handler>
 auto reporting_errors(QWidget* parent, Handler handler) {
-    return [parent, handler]() {
+    return [parent, handler](Args... args) {
         try {
-            handler();
+            handler(args...);
         } catch (const calc::calc_error& e) {
             dialogs::messages().error(parent, QString::fromUtf8(e.what()));
         } catch (const std::exception& e) {

@@ -2,8 +2,10 @@
 
 #include "app/error_report.h"
 #include "calc/well_calc.h"
+#include "io/field_events.h"
 #include "results/chart_scaling.h"
 #include "results/series_setup.h"
+#include "results/strength_check.h"
 #include "ui_form1.h"
 
 #include <QSignalBlocker>
@@ -137,6 +139,7 @@ void TForm1::connect_handlers() {
     // Toggled, not clicked: checking the neighbouring button unchecks this one too.
     connect(ui->RadioButton1, &QRadioButton::toggled, this,
             reporting_errors(this, [this] { RadioButton1Click(); }));
+    connect_input_rules();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -247,9 +250,14 @@ QPlainTextEdit* TForm1::memo(int mode) const {
 }
 
 void TForm1::strength_check(int mode) {
-    // The checks of the calculated profile against the strings' strength follow; for now
-    // a run only clears the messages of the previous one.
-    memo(mode)->clear();
+    QPlainTextEdit* messages = memo(mode);
+    messages->clear();
+    const results::selection_state selection{ui->RadioButton1->isChecked(),
+                                             ui->ComboBox1->currentIndex() >= 0,
+                                             ui->ComboBox2->currentIndex() >= 0};
+    for (const std::string& line :
+         results::strength_check(mode, gather_inputs(), selection, arrays_))
+        messages->appendPlainText(QString::fromStdString(line));
 }
 
 void TForm1::RadioGroup1Click() {

@@ -13,6 +13,9 @@
 class QCPGraph;
 class QPlainTextEdit;
 class QTabBar;
+namespace io {
+class field_events;
+}
 
 namespace Ui {
 class TForm1;
@@ -35,6 +38,15 @@ public:
     void RadioButton1Click();
     void Memo5Click();
 
+    // The input tables and the rules of the input fields.
+    void recalc_tab_plast();
+    void recalc_tab_manom();
+    void BitBtn8Click();
+    void BitBtn9Click();
+    void BitBtn10Click();
+    void BitBtn27Click();
+    void BitBtn28Click();
+
     const calc::calc_state& arrays() const { return arrays_; }
     const results::chart_set& charts() const { return charts_; }
     QTabBar* tab_bar() const { return tab_bar_; }
@@ -49,6 +61,13 @@ private:
     void setup_tab_bar();
     void setup_glyphs();
     void connect_handlers();
+    void connect_input_rules();
+    void Edit1Exit();
+    void Edit9KeyPress(int key);
+    void Edit9Exit();
+    void Edit15KeyPress(int key);
+    void Edit15Exit();
+    void cement_rule();
     void strength_check(int mode);
     QPlainTextEdit* memo(int mode) const;
     calc::well_inputs gather_inputs() const;
@@ -56,6 +75,8 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     QTabBar* tab_bar_ = nullptr;
+    // Destroyed before the controls, so no exit handler runs while they go.
+    std::unique_ptr<io::field_events> field_events_;
     calc::calc_state arrays_;
     results::chart_set charts_;
     std::array<QCPGraph*, 2> marker_curv_{};

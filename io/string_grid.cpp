@@ -51,3 +51,42 @@ calc::grid_texts string_grid::texts() const {
     }
     return grid;
 }
+
+void string_grid::recalculate(const std::function<void(calc::grid_texts&)>& step) {
+    const calc::grid_texts before = texts();
+    calc::grid_texts after = before;
+    const auto write_back = [&] {
+        for (int row = 1; row < after.row_count(); ++row) {
+            for (int col = 0; col < col_count(); ++col) {
+                if (after.cell(col, row) != before.cell(col, row))
+                    set_cell(col, row, QString::fromStdString(after.cell(col, row)));
+            }
+        }
+    };
+    try {
+        step(after);
+    } catch (...) {
+        write_back();
+        throw;
+    }
+    write_back();
+}
+
+void string_grid::add_row() {
+    set_size(col_count(), row_count() + 1);
+    set_cell(0, row_count() - 1, QString::number(row_count() - 1));
+}
+
+void string_grid::clear_cells() {
+    for (int row = 1; row < row_count(); ++row) {
+        for (int col = 1; col < col_count(); ++col) {
+            if (!cell(col, row).isEmpty())
+                set_cell(col, row, QString());
+        }
+    }
+}
+
+void string_grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableWidget::currentChanged(current, previous);
+    emit cell_selected();
+}

@@ -4,6 +4,8 @@
 
 #include <QTableWidget>
 
+#include <functional>
+
 // An editable grid addressed like the engineers' tables: row 0 holds the headings (shown as
 // the header) and rows 1 … row_count() - 1 hold the data; column 0 shows the row number.
 class string_grid : public QTableWidget {
@@ -23,4 +25,20 @@ public:
     void set_headings(const QStringList& headings);
 
     calc::grid_texts texts() const;
+
+    // Runs a recalculation on the cell texts and writes back the cells it changed, also
+    // when it stops with an error halfway.
+    void recalculate(const std::function<void(calc::grid_texts&)>& step);
+
+    // One more row at the bottom, numbered in column 0.
+    void add_row();
+    // Empties every data cell; row numbers, headings and row count stay.
+    void clear_cells();
+
+signals:
+    // The user moved to another cell; an open cell editor has been committed by then.
+    void cell_selected();
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 };

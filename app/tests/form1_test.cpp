@@ -1,7 +1,7 @@
 #include "app/form1.h"
 #include "app/proportional_layout.h"
 #include "calc/number_format.h"
-#include "dialogs/message_box.h"
+#include "window_test_support.h"
 #include "results/radio_group.h"
 
 #include <QLineEdit>
@@ -14,14 +14,6 @@
 
 namespace {
 
-// Takes the message boxes so that no test blocks on one.
-class message_log : public dialogs::message_presenter {
-public:
-    QStringList errors;
-    void error(QWidget*, const QString& text) override { errors << text; }
-    void information(QWidget*, const QString&) override {}
-};
-
 constexpr double atm = 9.86923;
 
 } // namespace
@@ -30,15 +22,12 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private:
-    message_log log_;
+    window_test::message_log log_;
     std::unique_ptr<TForm1> form_;
 
     template <typename T>
     T* find(const char* name) const {
-        T* widget = form_->findChild<T*>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return window_test::find<T>(form_.get(), name);
     }
     void type(const char* field, const QString& text) { find<QLineEdit>(field)->setText(text); }
     void press(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }

@@ -1,0 +1,99 @@
+// The main window's input tables and input field rules.
+#include "app/form1.h"
+
+#include "app/error_report.h"
+#include "io/cement_rule.h"
+#include "io/field_events.h"
+#include "io/table_recalc.h"
+#include "ui_form1.h"
+
+void TForm1::connect_input_rules() {
+    field_events_ = std::make_unique<io::field_events>();
+    const auto watch = [this](QLineEdit* field, std::function<void(int)> on_key,
+                              std::function<void()> on_exit) {
+        field_events_->watch(field, reporting_errors<int>(this, std::move(on_key)),
+                             reporting_errors(this, std::move(on_exit)));
+    };
+    for (QLineEdit* field : {ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit14, ui->Edit16}) {
+        watch(
+            field, [field](int) { io::dot_to_comma(field); }, [field] { io::dot_to_comma(field); });
+    }
+    watch(
+        ui->Edit1, [this](int) { io::dot_to_comma(ui->Edit1); }, [this] { Edit1Exit(); });
+    watch(
+        ui->Edit9, [this](int key) { Edit9KeyPress(key); }, [this] { Edit9Exit(); });
+    watch(
+        ui->Edit15, [this](int key) { Edit15KeyPress(key); }, [this] { Edit15Exit(); });
+
+    connect(ui->StringGrid1, &string_grid::cell_selected, this,
+            reporting_errors(this, [this] { recalc_tab_plast(); }));
+    connect(ui->StringGrid2, &string_grid::cell_selected, this,
+            reporting_errors(this, [this] { recalc_tab_manom(); }));
+    const std::pair<QPushButton*, void (TForm1::*)()> buttons[] = {
+        {ui->BitBtn8, &TForm1::BitBtn8Click},   {ui->BitBtn9, &TForm1::BitBtn9Click},
+        {ui->BitBtn10, &TForm1::BitBtn10Click}, {ui->BitBtn27, &TForm1::BitBtn27Click},
+        {ui->BitBtn28, &TForm1::BitBtn28Click},
+    };
+    for (const auto& [button, handler] : buttons) {
+        connect(button, &QPushButton::clicked, this,
+                reporting_errors(this, [this, handler = handler] { (this->*handler)(); }));
+    }
+}
+
+void TForm1::recalc_tab_plast() { ui->StringGrid1->recalculate(io::recalc_tab_plast); }
+
+void TForm1::recalc_tab_manom() {
+    const std::string density = ui->Edit9->text().toStdString();
+    ui->StringGrid2->recalculate(
+        [&density](calc::grid_texts& grid) { io::recalc_tab_manom(grid, density); });
+}
+
+void TForm1::BitBtn8Click() { ui->StringGrid1->clear_cells(); }
+void TForm1::BitBtn9Click() { ui->StringGrid2->clear_cells(); }
+void TForm1::BitBtn27Click() { ui->StringGrid1->add_row(); }
+void TForm1::BitBtn28Click() { ui->StringGrid2->add_row(); }
+
+void TForm1::BitBtn10Click() {
+    for (QLineEdit* field : {ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit14, ui->Edit15,
+                             ui->Edit16})
+        field->clear();
+}
+
+void TForm1::Edit1Exit() {
+    io::dot_to_comma(ui->Edit1);
+    Edit15Exit();
+}
+
+void TForm1::Edit9KeyPress(int key) {
+    io::dot_to_comma(ui->Edit9);
+    if (io::is_enter(key))
+        recalc_tab_manom();
+}
+
+void TForm1::Edit9Exit() {
+    io::dot_to_comma(ui->Edit9);
+    if (!ui->Edit9->text().isEmpty())
+        recalc_tab_manom();
+}
+
+void TForm1::Edit15KeyPress(int key) {
+    io::dot_to_comma(ui->Edit15);
+    if (io::is_enter(key))
+        cement_rule();
+}
+
+void TForm1::Edit15Exit() {
+    io::dot_to_comma(ui->Edit15);
+    cement_rule();
+}
+
+void TForm1::cement_rule() {
+    const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
+    const auto second = io::propose_second_slurry(text(ui->Edit11), text(ui->Edit12),
+                                                  text(ui->Edit13), text(ui->Edit15),
+                                                  text(ui->Edit1));
+    if (!second)
+        return;
+    ui->Edit14->setText(QString::fromStdString(second->top));
+    ui->Edit16->setText(QString::fromStdString(second->length));
+}

@@ -1,0 +1,205 @@
+#include "app/form1.h"
+#include "window_test_support.h"
+#include "io/string_grid.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+// The input fields, the two tables and the messages under the charts, driven as a user would.
+class Form1InputsTest : public QObject {
+    Q_OBJECT
+
+    window_test::message_log log_;
+    std::unique_ptr<TForm1> form_;
+
+    template <typename T>
+    T* find(const char* name) const {
+        return window_test::find<T>(form_.get(), name);
+    }
+    QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
+    // Typing and then moving the focus on, as a user leaves a field.
+    void type_and_leave(const char* name, const QString& text) {
+        QLineEdit* f = field(name);
+        f->setFocus();
+        f->clear();
+        QTest::keyClicks(f, text);
+        field("Edit8")->setFocus(); // a field without rules
+    }
+    string_grid* grid(const char* name) const { return find<string_grid>(name); }
+    QStringList memo_lines(const char* name) const {
+        return find<QPlainTextEdit>(name)->toPlainText().split('\n', Qt::SkipEmptyParts);
+    }
+
+private slots:
+    void init() {
+        dialogs::set_messages(&log_);
+        log_.errors.clear();
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QApplication::setActiveWindow(form_.get());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup() {
+        form_.reset();
+        dialogs::set_messages(nullptr);
+    }
+
+    void dotBecomesCommaAtTheNextKeyOrOnLeaving() {
+        QLineEdit* density = field("Edit11");
+        density->setFocus();
+        QTest::keyClicks(density, "2.");
+        QCOMPARE(density->text(), QStringLiteral("2.")); // the key handler runs before the key
+        QTest::keyClicks(density, "5");
+        QCOMPARE(density->text(), QStringLiteral("2,5"));
+        QCOMPARE(density->cursorPosition(), 3);
+
+        type_and_leave("Edit12", "1.000.5"); // each key fixes the dot typed before it
+        QCOMPARE(field("Edit12")->text(), QStringLiteral("1,000,5"));
+        field("Edit12")->setText(QStringLiteral("1.000.5")); // pasted whole: one dot per pass
+        field("Edit12")->setFocus();
+        field("Edit8")->setFocus();
+        QCOMPARE(field("Edit12")->text(), QStringLiteral("1,000.5"));
+        type_and_leave("Edit10", "2.5"); // no rule on this field
+        QCOMPARE(field("Edit10")->text(), QStringLiteral("2.5"));
+    }
+
+    void caretStaysWhereTheUserPutIt() {
+        QLineEdit* top = field("Edit13");
+        top->setFocus();
+        QTest::keyClicks(top, "25");
+        QTest::keyClick(top, Qt::Key_Home);
+        QTest::keyClick(top, Qt::Key_Right);
+        QTest::keyClicks(top, ".");
+        QCOMPARE(top->text(), QStringLiteral("2.5"));
+        QCOMPARE(top->cursorPosition(), 2);
+        QTest::keyClick(top, Qt::Key_Left); // the next key fixes the dot; the caret only moves
+        QCOMPARE(top->text(), QStringLiteral("2,5"));
+        QCOMPARE(top->cursorPosition(), 1);
+    }
+
+    void secondSlurryFollowsTheFirst() {
+        type_and_leave("Edit1", "1000");
+        type_and_leave("Edit11", "1.8");
+        type_and_leave("Edit12", "100");
+        type_and_leave("Edit13", "200");
+        QCOMPARE(field("Edit14")->text(), QString()); // density 2 still empty
+        QLineEdit* density2 = field("Edit15");
+        density2->setFocus();
+        QTest::keyClicks(density2, "1.9");
+        QTest::keyClick(density2, Qt::Key_Return);
+        QCOMPARE(density2->text(), QStringLiteral("1,9"));
+        QCOMPARE(field("Edit14")->text(), QStringLiteral("300,0000"));
+        QCOMPARE(field("Edit16")->text(), QStringLiteral("700,0000"));
+
+        type_and_leave("Edit1", "250"); // leaving the bottomhole applies the rule again
+        QCOMPARE(field("Edit16")->text(), QStringLiteral("0,0000"));
+
+        type_and_leave("Edit12", "l00");
+        type_and_leave("Edit1", "900");
+        QCOMPARE(log_.errors.size(), 1);
+        QVERIFY(log_.errors[0].contains(QStringLiteral("\"l00\"")));
+        QCOMPARE(field("Edit16")->text(), QStringLiteral("0,0000"));
+
+        QTest::mouseClick(find<QPushButton>("BitBtn10"), Qt::LeftButton);
+        for (const char* name : {"Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16"})
+            QVERIFY(field(name)->text().isEmpty());
+    }
+
+    void fluidDensityRefreshesTheGaugeTable() {
+        string_grid* gauge = grid("StringGrid2");
+        gauge->set_cell(1, 1, QStringLiteral("50"));
+        gauge->set_cell(2, 1, QStringLiteral("100"));
+        gauge->set_cell(3, 1, QStringLiteral("0.02"));
+        QLineEdit* density = field("Edit9");
+        density->setFocus();
+        QTest::keyClicks(density, "1");
+        QCOMPARE(gauge->cell(4, 1), QString());
+        QTest::keyClick(density, Qt::Key_Enter);
+        QCOMPARE(gauge->cell(3, 1), QStringLiteral("0,02"));
+        QCOMPARE(gauge->cell(4, 1), QStringLiteral("1,0000"));
+        QCOMPARE(gauge->cell(5, 1), QStringLiteral("2,0000"));
+        QCOMPARE(gauge->cell(6, 1), QStringLiteral("1,0190"));
+
+        gauge->set_cell(3, 1, QString());
+        gauge->set_cell(6, 1, QStringLiteral("2"));
+        type_and_leave("Edit9", ""); // an empty density refreshes nothing
+        QCOMPARE(gauge->cell(3, 1), QString());
+    }
+
+    void selectingACellRecalculatesAndKeepsWhatWasTyped() {
+        string_grid* gradients = grid("StringGrid1");
+        gradients->set_cell(1, 1, QStringLiteral("0"));
+        gradients->set_cell(2, 1, QStringLiteral("1200"));
+        // The user types a gradient in the cell editor and clicks another cell.
+        gradients->setFocus();
+        gradients->setCurrentCell(0, 3);
+        gradients->edit(gradients->model()->index(0, 3));
+        auto* editor = gradients->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "0.0102");
+        gradients->setCurrentCell(2, 5);
+        QCOMPARE(gradients->cell(3, 1), QStringLiteral("0,0102"));
+        QCOMPARE(gradients->cell(4, 1), QStringLiteral("12,24"));
+
+        gradients->set_cell(1, 2, QStringLiteral("1200"));
+        gradients->set_cell(2, 2, QStringLiteral("2.500"));
+        gradients->set_cell(3, 2, QStringLiteral("0,01O"));
+        gradients->set_cell(3, 1, QStringLiteral("0,011"));
+        gradients->setCurrentCell(4, 4);
+        QCOMPARE(log_.errors.size(), 1);
+        QVERIFY(log_.errors[0].contains(QStringLiteral("\"0,01O\"")));
+        QCOMPARE(gradients->cell(4, 1), QStringLiteral("13,2")); // the row before the error
+        QCOMPARE(gradients->cell(2, 2), QStringLiteral("2,500"));
+    }
+
+    void addAndClearRows() {
+        string_grid* gradients = grid("StringGrid1");
+        gradients->set_cell(5, 49, QStringLiteral("0,02"));
+        QTest::mouseClick(find<QPushButton>("BitBtn27"), Qt::LeftButton);
+        QCOMPARE(gradients->row_count(), 51);
+        QCOMPARE(gradients->cell(0, 50), QStringLiteral("50"));
+        QTest::mouseClick(find<QPushButton>("BitBtn8"), Qt::LeftButton);
+        QCOMPARE(gradients->cell(5, 49), QString());
+        QCOMPARE(gradients->cell(0, 49), QStringLiteral("49"));
+        QCOMPARE(gradients->cell(1, 0), QStringLiteral("Zmin"));
+        QCOMPARE(gradients->row_count(), 51);
+
+        QTest::mouseClick(find<QPushButton>("BitBtn28"), Qt::LeftButton);
+        QCOMPARE(grid("StringGrid2")->row_count(), 11);
+        QCOMPARE(grid("StringGrid2")->cell(0, 10), QStringLiteral("10"));
+    }
+
+    void everyRunEndsWithItsMessages() {
+        field("Edit1")->setText(QStringLiteral("2500"));
+        field("Edit2")->setText(QStringLiteral("1200"));
+        field("Edit9")->setText(QStringLiteral("1,2"));
+        field("Edit22")->setText(QStringLiteral("10"));
+        string_grid* gauge = grid("StringGrid2"); // 11 MPa on the gauge
+        for (int col = 1; col <= 3; ++col)
+            gauge->set_cell(col, 1, QStringLiteral("0"));
+        gauge->set_cell(6, 1, QStringLiteral("11"));
+        QTest::mouseClick(find<QPushButton>("BitBtn15"), Qt::LeftButton);
+        QCOMPARE(memo_lines("Memo2"),
+                 QStringList({QStringLiteral("Крит: не выбрана ОК верх"),
+                              QStringLiteral("Крит.: превышена прочность на разрыв на гл.z=0 со "
+                                             "значением P=11,0000МПа"),
+                              QStringLiteral("Крит.: превышена прочность на разрыв c учетом КЗП "
+                                             "на гл.z=0 со значением P=11МПа")}));
+        // The same press with an empty bottomhole keeps the profile and checks it again.
+        field("Edit1")->clear();
+        field("Edit3")->clear();
+        QTest::mouseClick(find<QPushButton>("BitBtn15"), Qt::LeftButton);
+        QCOMPARE(memo_lines("Memo2").first(), QStringLiteral("Крит: не введена глубина забоя"));
+        QCOMPARE(memo_lines("Memo2").last(), QStringLiteral("Предупр.: не указано КЗП ОК вверх"));
+        // A bad number empties the messages and says so once.
+        field("Edit22")->setText(QStringLiteral("1O"));
+        QTest::mouseClick(find<QPushButton>("BitBtn15"), Qt::LeftButton);
+        QCOMPARE(log_.errors.size(), 1);
+        QVERIFY(memo_lines("Memo2").isEmpty());
+    }
+};
+
+QTEST_MAIN(Form1InputsTest)
+#include "form1_inputs_test.moc"

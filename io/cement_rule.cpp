@@ -1,0 +1,22 @@
+#include "io/cement_rule.h"
+
+#include "calc/input_number.h"
+#include "calc/number_format.h"
+
+namespace io {
+
+std::optional<second_slurry> propose_second_slurry(const std::string& density1,
+                                                   const std::string& top1,
+                                                   const std::string& length1,
+                                                   const std::string& density2,
+                                                   const std::string& bottom_depth) {
+    if (density1.empty() || top1.empty() || length1.empty() || density2.empty() ||
+        bottom_depth.empty())
+        return std::nullopt;
+    const double s = calc::input_number(top1) + calc::input_number(length1);
+    const double H = calc::input_number(bottom_depth);
+    const double length2 = s > H ? 0.0 : H - s;
+    return second_slurry{calc::format_fixed(s), calc::format_fixed(length2)};
+}
+
+} // namespace io

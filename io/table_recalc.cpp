@@ -1,0 +1,99 @@
+#include "io/table_recalc.h"
+
+#include "calc/input_number.h"
+#include "calc/number_format.h"
+
+namespace io {
+namespace {
+
+constexpr int col_zmin = 1;
+constexpr int col_zmax = 2;
+constexpr double gravity = 9.81;
+
+int col_count(const calc::grid_texts& grid) {
+    std::size_t cols = 0;
+    for (const auto& row : grid.rows)
+        cols = std::max(cols, row.size());
+    return static_cast<int>(cols);
+}
+
+void separator_pass(calc::grid_texts& grid) {
+    const int cols = col_count(grid);
+    for (int row = 1; row < grid.row_count(); ++row) {
+        for (int col = 1; col < cols; ++col) {
+            const std::string& text = grid.cell(col, row);
+            if (text.find('.') != std::string::npos)
+                grid.set_cell(col, row, calc::dot_to_comma(text));
+        }
+    }
+}
+
+// The hydrostatic pressure in MPa of Z metres of fluid of density rho g/cm3.
+double fluid_column(double rho, double Z) { return gravity * rho * Z / 1000.0; }
+
+} // namespace
+
+void recalc_tab_plast(calc::grid_texts& grid) {
+    separator_pass(grid);
+    struct gradient_column {
+        int gradient;
+        int pressure;
+    };
+    constexpr gradient_column columns[] = {{3, 4}, {5, 6}, {7, 8}};
+    for (int row = 1; row < grid.row_count(); ++row) {
+        // Copies: writing a derived cell may grow the row.
+        const std::string zmin = grid.cell(col_zmin, row);
+        const std::string zmax = grid.cell(col_zmax, row);
+        for (const gradient_column& c : columns) {
+            const std::string gradient = grid.cell(c.gradient, row);
+            // A lone carriage return is what an emptied cell keeps in some old files.
+            if (gradient.empty() || gradient == "\r" || zmin.empty() || zmax.empty())
+                continue;
+            calc::input_number(zmin); // must be a number, though only Zmax is used
+            const double bottom = calc::input_number(zmax);
+            const double value = calc::input_number(gradient) * bottom;
+            grid.set_cell(c.pressure, row, calc::format_general(value));
+        }
+    }
+}
+
+void recalc_tab_manom(calc::grid_texts& grid, const std::string& density) {
+    constexpr int col_gradient = 3;
+    constexpr int col_pressure_top = 4;
+    constexpr int col_pressure_bottom = 5;
+    constexpr int col_gauge = 6;
+    separator_pass(grid);
+    const auto write = [&grid](int col, int row, double value) {
+        grid.set_cell(col, row, calc::format_fixed(value));
+    };
+    for (int row = 1; row < grid.row_count(); ++row) {
+        const std::string zmin_text = grid.cell(col_zmin, row);
+        const std::string zmax_text = grid.cell(col_zmax, row);
+        const std::string gradient_text = grid.cell(col_gradient, row);
+        const std::string gauge_text = grid.cell(col_gauge, row);
+        if (zmin_text.empty() || zmax_text.empty() || density.empty())
+            continue;
+        if (!gradient_text.empty()) {
+            const double zmin = calc::input_number(zmin_text);
+            const double zmax = calc::input_number(zmax_text);
+            const double gradient = calc::input_number(gradient_text);
+            const double rho = calc::input_number(density);
+            write(col_pressure_top, row, gradient * zmin);
+            write(col_pressure_bottom, row, gradient * zmax);
+            write(col_gauge, row, gradient * zmax - fluid_column(rho, zmax));
+        } else if (!gauge_text.empty()) {
+            const double zmin = calc::input_number(zmin_text);
+            double zmax = calc::input_number(zmax_text);
+            const double gauge = calc::input_number(gauge_text);
+            const double rho = calc::input_number(density);
+            if (zmax == 0.0)
+                zmax = 0.000001; // a gradient needs a column to spread over
+            const double G = (fluid_column(rho, zmax) + gauge) / zmax;
+            write(col_pressure_top, row, G * zmin);
+            write(col_pressure_bottom, row, G * zmax);
+            write(col_gradient, row, G);
+        }
+    }
+}
+
+} // namespace io

@@ -1,0 +1,140 @@
+#include "io/cement_rule.h"
+#include "io/table_recalc.h"
+
+#include "calc/input_number.h"
+#include "calc/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+calc::grid_texts gradient_table() {
+    calc::grid_texts grid;
+    grid.rows.resize(50, std::vector<std::string>(9));
+    return grid;
+}
+
+calc::grid_texts gauge_table() {
+    calc::grid_texts grid;
+    grid.rows.resize(10, std::vector<std::string>(7));
+    return grid;
+}
+
+void set_row(calc::grid_texts& grid, int row, const std::vector<std::string>& cells) {
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (!cells[c].empty())
+            grid.set_cell(static_cast<int>(c) + 1, row, cells[c]);
+    }
+}
+
+TEST(RecalcTabPlast, DerivesPressuresAtTheIntervalBottom) {
+    calc::grid_texts g = gradient_table();
+    set_row(g, 1, {"0", "1200", "0.0102", "", "0,0165", "", "0,023"});
+    set_row(g, 2, {"0", "100", "", "", "", "", "0,02"});      // overburden only
+    set_row(g, 3, {"", "100", "0,01", "", "0,02", "", "0,03"}); // no Zmin
+    set_row(g, 4, {"1", "2", "\r", "7"});                       // lone carriage return
+    io::recalc_tab_plast(g);
+    EXPECT_EQ(g.cell(3, 1), "0,0102");
+    EXPECT_EQ(g.cell(4, 1), "12,24");
+    EXPECT_EQ(g.cell(6, 1), "19,8");
+    EXPECT_EQ(g.cell(8, 1), "27,6");
+    EXPECT_EQ(g.cell(8, 2), "2");
+    EXPECT_EQ(g.cell(4, 2), "");
+    EXPECT_EQ(g.cell(6, 2), "");
+    EXPECT_EQ(g.cell(4, 3), "");
+    EXPECT_EQ(g.cell(4, 4), "7");
+
+    g.set_cell(3, 1, ""); // an erased gradient keeps its derived pressure
+    io::recalc_tab_plast(g);
+    EXPECT_EQ(g.cell(4, 1), "12,24");
+}
+
+TEST(RecalcTabPlast, SeparatorPassChangesOneDotPerCellPerPass) {
+    calc::grid_texts g = gradient_table();
+    set_row(g, 1, {"", "", "1.2.3"});
+    g.set_cell(0, 1, "1.");
+    io::recalc_tab_plast(g);
+    EXPECT_EQ(g.cell(3, 1), "1,2.3");
+    EXPECT_EQ(g.cell(0, 1), "1."); // the row number column is not touched
+    io::recalc_tab_plast(g);
+    EXPECT_EQ(g.cell(3, 1), "1,2,3");
+    set_row(g, 1, {"0", "10"});
+    EXPECT_THROW(io::recalc_tab_plast(g), calc::conversion_error);
+}
+
+TEST(RecalcTabPlast, ErrorKeepsEarlierRowsAndTheWholeSeparatorPass) {
+    calc::grid_texts g = gradient_table();
+    set_row(g, 1, {"0", "100", "0,01"});
+    set_row(g, 2, {"abc", "200", "0,01"});
+    set_row(g, 3, {"0", "300", "0.02"});
+    try {
+        io::recalc_tab_plast(g);
+        FAIL() << "no error";
+    } catch (const calc::conversion_error& e) {
+        EXPECT_EQ(e.text(), "abc");
+    }
+    EXPECT_EQ(g.cell(4, 1), "1");
+    EXPECT_EQ(g.cell(3, 3), "0,02");
+    EXPECT_EQ(g.cell(4, 3), "");
+}
+
+TEST(RecalcTabManom, GradientGivenOrDerivedFromTheGauge) {
+    calc::grid_texts g = gauge_table();
+    set_row(g, 1, {"50", "100", "0,02"});
+    set_row(g, 2, {"50", "100", "", "", "", "1,019"}); // 2 − 0,981
+    set_row(g, 3, {"50", "", "0,02"});                  // incomplete: unchanged
+    io::recalc_tab_manom(g, "1");
+    EXPECT_EQ(g.cell(4, 1), "1,0000");
+    EXPECT_EQ(g.cell(5, 1), "2,0000");
+    EXPECT_EQ(g.cell(6, 1), "1,0190");
+    EXPECT_EQ(g.cell(3, 2), "0,0200");
+    EXPECT_EQ(g.cell(4, 2), "1,0000");
+    EXPECT_EQ(g.cell(5, 2), "2,0000");
+    EXPECT_EQ(g.cell(6, 2), "1,019");
+    EXPECT_EQ(g.cell(4, 3), "");
+}
+
+TEST(RecalcTabManom, ZeroDepthGaugeAndMissingDensity) {
+    calc::grid_texts g = gauge_table();
+    set_row(g, 1, {"0", "0", "", "", "", "2"});
+    io::recalc_tab_manom(g, "");
+    EXPECT_EQ(g.cell(3, 1), ""); // no density, nothing derived
+    io::recalc_tab_manom(g, "1,2");
+    const double G = (9.81 * 1.2 * 0.000001 / 1000 + 2) / 0.000001;
+    EXPECT_EQ(g.cell(3, 1), calc::format_fixed(G));
+    EXPECT_EQ(g.cell(3, 1), "2000000,0000");
+    io::recalc_tab_manom(g, "1,2"); // now by the gradient, with Zmax 0
+    EXPECT_EQ(g.cell(6, 1), "0,0000");
+    EXPECT_THROW(io::recalc_tab_manom(g, "1.2"), calc::conversion_error);
+}
+
+TEST(CementRule, ProposesTheSecondSlurryBelowTheFirst) {
+    struct cement_case {
+        std::string density1, top1, length1, density2, bottom;
+        std::optional<std::pair<std::string, std::string>> expected;
+    };
+    const std::vector<cement_case> cases = {
+        {"1,8", "100", "200", "1,9", "1000", {{"300,0000", "700,0000"}}},
+        {"1,8", "100", "200", "1,9", "250", {{"300,0000", "0,0000"}}},
+        {"1,8", "100,5", "200", "1,9", "300,5", {{"300,5000", "0,0000"}}},
+        {"", "100", "200", "1,9", "1000", std::nullopt},
+        {"1,8", "100", "200", "", "1000", std::nullopt},
+        {"1,8", "100", "200", "1,9", "", std::nullopt},
+        {"x", "100", "200", "y", "1000", {{"300,0000", "700,0000"}}}, // densities not parsed
+    };
+    for (const auto& c : cases) {
+        const auto proposed =
+            io::propose_second_slurry(c.density1, c.top1, c.length1, c.density2, c.bottom);
+        ASSERT_EQ(proposed.has_value(), c.expected.has_value()) << c.bottom;
+        if (proposed) {
+            EXPECT_EQ(proposed->top, c.expected->first);
+            EXPECT_EQ(proposed->length, c.expected->second);
+        }
+    }
+    EXPECT_THROW(io::propose_second_slurry("1,8", "1.5", "200", "1,9", "1000"),
+                 calc::conversion_error);
+}
+
+} // namespace

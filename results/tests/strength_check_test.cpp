@@ -1,0 +1,225 @@
+#include "results/strength_check.h"
+
+#include "calc/input_number.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using lines = std::vector<std::string>;
+
+// A filled well whose profiles are set by each case.
+struct check_case {
+    calc::well_inputs in;
+    results::selection_state selection{true, true, true};
+    calc::calc_state state;
+
+    check_case() {
+        in.bottom_depth = "2000";
+        in.fluid_density = "1,2";
+        in.upper_depth = "1200";
+        in.lower_depth = "2000";
+        in.upper_kzp = "100";
+        in.lower_kzp = "100";
+        in.upper_burst = "30";
+        in.upper_collapse = "30";
+        in.lower_collapse = "40";
+        in.level_drop_depth = "500";
+        in.cement1_density = "1,8";
+        in.cement1_top = "1000";
+        in.cement1_length = "500";
+        in.cement2_density = "1,9";
+        in.cement2_top = "1500";
+        in.cement2_length = "500";
+        in.gauge_table.rows.resize(10);
+        in.gauge_row = "1";
+    }
+    // One node per entry: (depth, value) into every tab's profile.
+    void profile(const std::vector<std::pair<double, double>>& nodes) {
+        for (const auto& [z, p] : nodes) {
+            state.depth_mas.push_back(z);
+            state.upper_mas[2].push_back(p);
+            state.cement_mas[0].push_back(p);
+            state.exploit_mas[0].push_back(p);
+        }
+    }
+    lines run(int mode) const { return results::strength_check(mode, in, selection, state); }
+};
+
+const std::string not_exceeded = "Крит: прочность на разрыв не превышена";
+const std::string not_exceeded_kzp = "Крит: прочность на разрыв с учетом КЗП не превышена";
+
+TEST(StrengthCheck, WorkedBurstExample) {
+    check_case c;
+    c.profile({{0, 3}, {600, 20}, {1200, 31.25}, {1201, 45}});
+    EXPECT_EQ(c.run(2),
+              (lines{"Крит.: превышена прочность на разрыв на гл.z=1200 со значением P=31,2500МПа",
+                     "Крит.: превышена прочность на разрыв c учетом КЗП на гл.z=1200 со значением "
+                     "P=31,25МПа"}));
+}
+
+TEST(StrengthCheck, LatinLettersStayLatin) {
+    check_case c;
+    c.profile({{1200, 31.25}});
+    const lines out = c.run(2);
+    ASSERT_EQ(out.size(), 2u);
+    // "гл.z=" with a Latin z, " со значением P=" with a Latin P, "c учетом" with a Latin c.
+    EXPECT_NE(out[0].find("\xD0\xB3\xD0\xBB.z="), std::string::npos);
+    EXPECT_NE(out[0].find(" \xD1\x81\xD0\xBE \xD0\xB7\xD0\xBD\xD0\xB0\xD1\x87\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xB5\xD0\xBC P="), std::string::npos);
+    EXPECT_NE(out[1].find(" c \xD1\x83\xD1\x87\xD0\xB5\xD1\x82\xD0\xBE\xD0\xBC"), std::string::npos);
+    EXPECT_NE(not_exceeded_kzp.find(" \xD1\x81 \xD1\x83\xD1\x87"), std::string::npos); // Cyrillic с
+}
+
+TEST(StrengthCheck, BurstEvaluationEdges) {
+    struct evaluation_case {
+        const char* name;
+        std::vector<std::pair<double, double>> nodes;
+        std::string kzp;
+        lines expected;
+    };
+    const std::vector<evaluation_case> cases = {
+        {"equal to the limit is no exceedance", {{0, 30}, {1200, 30}}, "100",
+         {not_exceeded, not_exceeded_kzp}},
+        {"deeper than the string does not count", {{1200, 29}, {1201, 50}}, "100",
+         {not_exceeded, not_exceeded_kzp}},
+        {"the scan goes past deep nodes", {{1300, 50}, {1100, 30,}, {1150, 30.5}}, "100",
+         {"Крит.: превышена прочность на разрыв на гл.z=1150 со значением P=30,5000МПа",
+          "Крит.: превышена прочность на разрыв c учетом КЗП на гл.z=1150 со значением P=30,5МПа"}},
+        {"КЗП lowers the limit", {{0, 0}, {400, 25.5}, {500, 25.6}, {800, 26.1}}, "85",
+         {"Крит.: превышена прочность на разрыв c учетом КЗП на гл.z=500 со значением P=25,6МПа",
+          not_exceeded}},
+        {"empty КЗП: any positive value", {{0, 0}, {10, 0.5}}, "",
+         {"Крит.: превышена прочность на разрыв c учетом КЗП на гл.z=10 со значением P=0,5МПа",
+          not_exceeded, "Предупр.: не указано КЗП ОК вверх"}},
+        {"fractional depth, negative values", {{0, -3}, {10.5, 31.000049}}, "100",
+         {"Крит.: превышена прочность на разрыв на гл.z=10,5 со значением P=31,0000МПа",
+          "Крит.: превышена прочность на разрыв c учетом КЗП на гл.z=10,5 со значением "
+          "P=31,000049МПа"}},
+    };
+    for (const auto& e : cases) {
+        check_case c;
+        c.in.upper_kzp = e.kzp;
+        c.profile(e.nodes);
+        EXPECT_EQ(c.run(2), e.expected) << e.name;
+    }
+}
+
+TEST(StrengthCheck, MissingInputsOfEachMode) {
+    check_case c;
+    c.in = calc::well_inputs{};
+    c.selection = {false, false, false};
+    c.profile({{0, 1}, {100, 1}}); // no evaluation: its inputs are missing
+    EXPECT_EQ(c.run(1), (lines{"Крит: не введена глубина забоя",
+                               "Предупр.: не введена плотность жидкости в скв."}));
+    EXPECT_EQ(c.run(2), (lines{"Крит: не введена глубина забоя", "Крит: не выбрана ОК верх",
+                               "Крит: отсутствует прочность на разрыв колонны",
+                               "Крит: не указана глубина ОК вверх",
+                               "Предупр.: не указано КЗП ОК вверх",
+                               "Предупр.: не введена плотность жидкости в скв."}));
+    const lines collapse_inputs = {"Крит: не введена глубина забоя",
+                                   "Крит: не выбрана ОК верх",
+                                   "Крит: не выбрана ОК низ",
+                                   "Крит: отсутствует прочность на смятие ОК верх",
+                                   "Крит: отсутствует прочность на смятие ОК низ",
+                                   "Крит: не указана глубина ОК вверх",
+                                   "Крит: не указана глубина ОК низ"};
+    lines mode3 = collapse_inputs;
+    mode3.insert(mode3.end(), {"Крит.: не указаны параметры цемента №1",
+                               "Предупр.: не указано КЗП ОК вверх",
+                               "Предупр.: не указано КЗП ОК низ",
+                               "Предупр.: не введена плотность жидкости в скв.",
+                               "Предупр.: не указаны параметры цемента №2"});
+    EXPECT_EQ(c.run(3), mode3);
+    lines mode4 = collapse_inputs;
+    mode4.insert(mode4.end(), {"Предупр.: не указано КЗП ОК вверх",
+                               "Предупр.: не указано КЗП ОК низ",
+                               "Предупр.: не введена плотность жидкости в скв.",
+                               "Предупр.: не введена глубина снижения уровня жидкости"});
+    EXPECT_EQ(c.run(4), mode4);
+    EXPECT_TRUE(c.run(0).empty());
+    EXPECT_TRUE(c.run(5).empty());
+}
+
+TEST(StrengthCheck, CollapseOfBothStringsWithoutExceedance) {
+    check_case c;
+    c.in.cement2_top = "";
+    c.profile({{0, 0}, {1000, 10}, {2000, 20}});
+    EXPECT_EQ(c.run(3), (lines{"Крит: прочность на смятие ОК верх не превышена",
+                               "Крит: прочность на смятие с учетом КЗП ОК верх не превышена",
+                               "Крит: прочность на смятие ОК низ не превышена",
+                               "Крит: прочность на смятие с учетом КЗП ОК низ не превышена",
+                               "Предупр.: не указаны параметры цемента №2"}));
+    c.in.lower_kzp = "40"; // 16 MPa reached at 2000 m by the lower string only
+    c.in.level_drop_depth = "";
+    EXPECT_EQ(c.run(4),
+              (lines{"Крит: прочность на смятие ОК верх не превышена",
+                     "Крит: прочность на смятие с учетом КЗП ОК верх не превышена",
+                     "Крит.: превышена прочность на смятие ОК низ c учетом КЗП на гл.z=2000 со "
+                     "значением P=20МПа",
+                     "Крит: прочность на смятие ОК низ не превышена",
+                     "Предупр.: не введена глубина снижения уровня жидкости"}));
+}
+
+TEST(StrengthCheck, EmptyProfileGivesOnlyInputLines) {
+    check_case c;
+    EXPECT_TRUE(c.run(2).empty());
+    EXPECT_TRUE(c.run(3).empty());
+}
+
+TEST(StrengthCheck, GaugeAgainstBopTestPressure) {
+    struct gauge_case {
+        const char* name;
+        std::string row, gauge, bop;
+        bool bop_checked;
+        lines expected;
+    };
+    const std::string above = "Крит.: Превышение давления на манометре над Р опресс ПВО*80%";
+    const std::string within = "Крит.: Давления на манометре не превышает Р опресс ПВО*80%";
+    const std::string negative = "Предупр.: Отрицательное давление на манометре, перепроверить "
+                                 "плотность жидк. в скважине";
+    const std::string no_bop = "Предупр.:возможно не введено давление оппресовки ПВО";
+    const std::vector<gauge_case> cases = {
+        {"no gauge row", "", "16", "20", true, {}},
+        {"row 0", "0", "16", "", true, {}},
+        {"row beyond the table", "12", "16", "", true, {}},
+        {"empty gauge cell", "1", "", "", true, {}},
+        {"zero gauge", "1", "0", "20", true, {}},
+        {"at 80 %", "1", "16", "20", true, {within}},
+        {"above 80 %", "1", "16,01", "20", false, {above}},
+        {"negative, no BOP pressure", "1", "-1", "", true, {negative, no_bop}},
+        {"no BOP pressure, not in use", "1", "5", "", false, {}},
+    };
+    for (const auto& g : cases) {
+        check_case c;
+        c.in.gauge_row = g.row;
+        c.in.gauge_table.set_cell(6, 1, g.gauge);
+        c.in.bop_test_pressure = g.bop;
+        c.selection.bop_line_checked = g.bop_checked;
+        EXPECT_EQ(c.run(1), g.expected) << g.name;
+    }
+}
+
+TEST(StrengthCheck, TextThatIsNotANumberStopsTheCheck) {
+    const std::vector<std::function<void(check_case&)>> spoil = {
+        [](check_case& c) { c.in.gauge_row = "x"; },
+        [](check_case& c) { c.in.gauge_table.set_cell(6, 1, "1.5"); },
+        [](check_case& c) {
+            c.in.gauge_table.set_cell(6, 1, "5");
+            c.in.bop_test_pressure = "двадцать";
+        },
+    };
+    for (const auto& s : spoil) {
+        check_case c;
+        s(c);
+        EXPECT_THROW(c.run(1), calc::conversion_error);
+    }
+    check_case c;
+    c.profile({{0, 1}});
+    c.in.upper_kzp = "9O";
+    EXPECT_THROW(c.run(2), calc::conversion_error);
+    EXPECT_THROW(c.run(3), calc::conversion_error);
+}
+
+} // namespace
