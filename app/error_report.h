@@ -1,11 +1,11 @@
 #pragma once
 
-#include "calc/input_number.h"
-#include "dialogs/message_box.h"
+#include "dialogs/user_dialogs.h"
 
 #include <QWidget>
 
 #include <exception>
+#include <stdexcept>
 
 // Wraps a window handler so that an error ends that handler with one message box and leaves
 // the window working; whatever the handler already did stays done. Every handler of the
@@ -16,10 +16,11 @@ auto reporting_errors(QWidget* parent, Handler handler) {
     return [parent, handler](Args... args) {
         try {
             handler(args...);
-        } catch (const calc::calc_error& e) {
-            dialogs::messages().error(parent, QString::fromUtf8(e.what()));
+        } catch (const std::runtime_error& e) {
+            // Bad input and failed file writes: the message says what and where.
+            dialogs::ask().error(parent, QString::fromUtf8(e.what()));
         } catch (const std::exception& e) {
-            dialogs::messages().error(parent, QStringLiteral("Внутренняя ошибка: ") +
+            dialogs::ask().error(parent, QStringLiteral("Внутренняя ошибка: ") +
                                                   QString::fromUtf8(e.what()));
         }
     };

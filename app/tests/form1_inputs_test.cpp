@@ -34,7 +34,7 @@ class Form1InputsTest : public QObject {
 
 private slots:
     void init() {
-        dialogs::set_messages(&log_);
+        dialogs::set_dialogs(&log_);
         log_.errors.clear();
         form_ = std::make_unique<TForm1>();
         form_->show();
@@ -43,7 +43,7 @@ private slots:
     }
     void cleanup() {
         form_.reset();
-        dialogs::set_messages(nullptr);
+        dialogs::set_dialogs(nullptr);
     }
 
     void dotBecomesCommaAtTheNextKeyOrOnLeaving() {

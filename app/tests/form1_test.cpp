@@ -61,7 +61,7 @@ private:
 
 private slots:
     void init() {
-        dialogs::set_messages(&log_);
+        dialogs::set_dialogs(&log_);
         log_.errors.clear();
         form_ = std::make_unique<TForm1>();
         form_->show();
@@ -69,7 +69,7 @@ private slots:
     }
     void cleanup() {
         form_.reset();
-        dialogs::set_messages(nullptr);
+        dialogs::set_dialogs(nullptr);
     }
 
     void startUpState() {

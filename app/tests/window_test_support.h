@@ -1,21 +1,41 @@
 #pragma once
 
-#include "dialogs/message_box.h"
+#include "dialogs/user_dialogs.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <QtGlobal>
 
+#include <functional>
+
 namespace window_test {
 
-// Takes the message boxes so that no test blocks on one.
-class message_log : public dialogs::message_presenter {
+// Answers the program's dialogs so that no test blocks on one: messages are logged, file
+// and folder choices come from the test, modal windows run a test's callback instead of
+// waiting for a user.
+class message_log : public dialogs::user_dialogs {
 public:
     QStringList errors;
     QStringList notes;
+    QString next_file;   // the file the user "chooses"; empty means cancel
+    QString next_folder; // the folder the user "chooses"; empty means cancel
+    QStringList folder_titles;
+    std::function<int(QDialog*)> on_exec = [](QDialog*) { return 0; };
+
     void error(QWidget*, const QString& text) override { errors << text; }
     void information(QWidget*, const QString& text) override { notes << text; }
+    QString open_file_name(QWidget*, const QString&, const QString&, const QString&) override {
+        return next_file;
+    }
+    QString save_file_name(QWidget*, const QString&, const QString&, const QString&) override {
+        return next_file;
+    }
+    QString folder(QWidget*, const QString& title) override {
+        folder_titles << title;
+        return next_folder;
+    }
+    int exec(QDialog* dialog) override { return on_exec(dialog); }
 };
 
 // A control of a window by its designer name; a missing one ends the test program.

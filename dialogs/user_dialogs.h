@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+namespace dialogs {
+
+// Every modal dialog and message box of the program goes through here, so tests can answer
+// them instead of a window that would block.
+class user_dialogs {
+public:
+    virtual ~user_dialogs() = default;
+    virtual void error(QWidget* parent, const QString& text) = 0;
+    virtual void information(QWidget* parent, const QString& text) = 0;
+    // The chosen file's full path, or an empty text when the user cancelled. A name typed
+    // without extension gets default_suffix.
+    virtual QString open_file_name(QWidget* parent, const QString& folder, const QString& filter,
+                                   const QString& default_suffix) = 0;
+    virtual QString save_file_name(QWidget* parent, const QString& folder, const QString& filter,
+                                   const QString& default_suffix) = 0;
+    // The chosen folder, or an empty text when the user cancelled.
+    virtual QString folder(QWidget* parent, const QString& title) = 0;
+    // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
+    virtual int exec(QDialog* dialog) = 0;
+};
+
+// The dialogs in use: real windows unless a test installed its own.
+user_dialogs& ask();
+
+// Installs a replacement (not owned); nullptr restores the real windows.
+void set_dialogs(user_dialogs* replacement);
+
+} // namespace dialogs
