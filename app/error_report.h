@@ -21,7 +21,7 @@ auto reporting_errors(QWidget* parent, Handler handler) {
             dialogs::ask().error(parent, QString::fromUtf8(e.what()));
         } catch (const std::exception& e) {
             dialogs::ask().error(parent, QStringLiteral("Внутренняя ошибка: ") +
-                                                  QString::fromUtf8(e.what()));
+                                             QString::fromUtf8(e.what()));
         }
     };
 }

@@ -8,11 +8,14 @@
 #include "results/strength_check.h"
 #include "ui_form1.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
+TForm1::TForm1(const QString& program_folder, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), program_folder_(program_folder) {
     ui->setupUi(this);
     FormCreate();
 }
@@ -56,11 +59,10 @@ void TForm1::FormCreate() {
     TabControl1Change();
 
     ui->StringGrid1->set_size(9, 50);
-    ui->StringGrid1->set_headings({QStringLiteral("№"), QStringLiteral("Zmin"),
-                                   QStringLiteral("Zmax"), QStringLiteral("Pпл град"),
-                                   QStringLiteral("Pпл МПа"), QStringLiteral("Pгрп град"),
-                                   QStringLiteral("Pгрп МПа"), QStringLiteral("Pгор град"),
-                                   QStringLiteral("Pгор МПа")});
+    ui->StringGrid1->set_headings(
+        {QStringLiteral("№"), QStringLiteral("Zmin"), QStringLiteral("Zmax"),
+         QStringLiteral("Pпл град"), QStringLiteral("Pпл МПа"), QStringLiteral("Pгрп град"),
+         QStringLiteral("Pгрп МПа"), QStringLiteral("Pгор град"), QStringLiteral("Pгор МПа")});
     const int grid1_widths[] = {39, 52, 53, 60, 58, 53, 53, 53, 53};
     for (int col = 0; col < 9; ++col)
         ui->StringGrid1->setColumnWidth(col, grid1_widths[col]);
@@ -75,6 +77,17 @@ void TForm1::FormCreate() {
 
     results::series_setup(charts_);
     arrays_.default_grad = calc::calc_state::start_grad;
+
+    const QDir folder(program_folder_);
+    const QString own_catalogue = folder.filePath(QStringLiteral("base_cols.ini"));
+    load_ini(0, QFileInfo::exists(own_catalogue)
+                    ? own_catalogue
+                    : folder.filePath(QStringLiteral("base_cols_default.ini")));
+    fill_string_lists();
+    ui->ComboBox1->setCurrentIndex(0);
+    ComboBox1Select();
+    ui->ComboBox2->setCurrentIndex(0);
+    ComboBox2Select();
 
     ui->Edit3->setText(QStringLiteral("100"));
     ui->Edit5->setText(QStringLiteral("100"));
@@ -119,8 +132,8 @@ void TForm1::setup_glyphs() {
         {ui->BitBtn29, "x-office-spreadsheet", QStyle::SP_FileDialogDetailedView},
     };
     for (const glyph& g : glyphs) {
-        g.button->setIcon(QIcon::fromTheme(QString::fromLatin1(g.theme_icon),
-                                           style()->standardIcon(g.fallback)));
+        g.button->setIcon(
+            QIcon::fromTheme(QString::fromLatin1(g.theme_icon), style()->standardIcon(g.fallback)));
         g.button->setIconSize(QSize(20, 20));
     }
 }
@@ -140,6 +153,7 @@ void TForm1::connect_handlers() {
     connect(ui->RadioButton1, &QRadioButton::toggled, this,
             reporting_errors(this, [this] { RadioButton1Click(); }));
     connect_input_rules();
+    connect_file_commands();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

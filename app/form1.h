@@ -3,6 +3,7 @@
 #include "app/proportional_layout.h"
 #include "calc/calc_state.h"
 #include "calc/well_inputs.h"
+#include "io/casing_catalogue.h"
 #include "results/chart_set.h"
 
 #include <QWidget>
@@ -11,11 +12,17 @@
 #include <memory>
 
 class QCPGraph;
+class QComboBox;
+class QLineEdit;
 class QPlainTextEdit;
 class QTabBar;
+class TForm2;
+class TForm3;
+class TForm4;
 namespace io {
 class field_events;
-}
+class ini_file;
+} // namespace io
 
 namespace Ui {
 class TForm1;
@@ -25,7 +32,8 @@ class TForm1;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // program_folder holds the executable and the catalogue files next to it.
+    explicit TForm1(const QString& program_folder, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Reference size: every proportional layout computation divides by it.
@@ -47,6 +55,29 @@ public:
     void BitBtn27Click();
     void BitBtn28Click();
 
+    // The casing catalogue and the two string choices.
+    void ComboBox1Select();
+    void ComboBox2Select();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+
+    // Files: the settings groups (0 catalogue, 2 tables, 3 inputs, 4 chart lines) and the
+    // commands that load and save them.
+    void save_ini(int mode, const QString& file_name);
+    void load_ini(int mode, const QString& file_name);
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    void BitBtn13Click();
+    void BitBtn14Click();
+
+    // The dialogs are created after the main window, which owns the data they edit.
+    void attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4);
+    io::casing_catalogue& cols_mas() { return cols_mas_; }
+    std::array<double, 3>& default_grad() { return arrays_.default_grad; }
+    const QString& program_folder() const { return program_folder_; }
+
     const calc::calc_state& arrays() const { return arrays_; }
     const results::chart_set& charts() const { return charts_; }
     QTabBar* tab_bar() const { return tab_bar_; }
@@ -62,6 +93,13 @@ private:
     void setup_glyphs();
     void connect_handlers();
     void connect_input_rules();
+    void connect_file_commands();
+    void fill_string_lists();
+    void string_select(QComboBox* list, QLineEdit* collapse, QLineEdit* burst);
+    io::ini_file inputs_to_ini() const;
+    void inputs_from_ini(const io::ini_file& file);
+    io::ini_file lines_to_ini() const;
+    void lines_from_ini(const io::ini_file& file);
     void Edit1Exit();
     void Edit9KeyPress(int key);
     void Edit9Exit();
@@ -74,6 +112,11 @@ private:
     bool has_result(int mode) const;
 
     std::unique_ptr<Ui::TForm1> ui;
+    QString program_folder_;
+    TForm2* form2_ = nullptr;
+    TForm3* form3_ = nullptr;
+    TForm4* form4_ = nullptr;
+    io::casing_catalogue cols_mas_;
     QTabBar* tab_bar_ = nullptr;
     // Destroyed before the controls, so no exit handler runs while they go.
     std::unique_ptr<io::field_events> field_events_;

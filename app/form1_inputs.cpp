@@ -40,7 +40,9 @@ void TForm1::connect_input_rules() {
     }
 }
 
-void TForm1::recalc_tab_plast() { ui->StringGrid1->recalculate(io::recalc_tab_plast); }
+void TForm1::recalc_tab_plast() {
+    ui->StringGrid1->recalculate(io::recalc_tab_plast);
+}
 
 void TForm1::recalc_tab_manom() {
     const std::string density = ui->Edit9->text().toStdString();
@@ -48,14 +50,22 @@ void TForm1::recalc_tab_manom() {
         [&density](calc::grid_texts& grid) { io::recalc_tab_manom(grid, density); });
 }
 
-void TForm1::BitBtn8Click() { ui->StringGrid1->clear_cells(); }
-void TForm1::BitBtn9Click() { ui->StringGrid2->clear_cells(); }
-void TForm1::BitBtn27Click() { ui->StringGrid1->add_row(); }
-void TForm1::BitBtn28Click() { ui->StringGrid2->add_row(); }
+void TForm1::BitBtn8Click() {
+    ui->StringGrid1->clear_cells();
+}
+void TForm1::BitBtn9Click() {
+    ui->StringGrid2->clear_cells();
+}
+void TForm1::BitBtn27Click() {
+    ui->StringGrid1->add_row();
+}
+void TForm1::BitBtn28Click() {
+    ui->StringGrid2->add_row();
+}
 
 void TForm1::BitBtn10Click() {
-    for (QLineEdit* field : {ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit14, ui->Edit15,
-                             ui->Edit16})
+    for (QLineEdit* field :
+         {ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit14, ui->Edit15, ui->Edit16})
         field->clear();
 }
 
@@ -89,9 +99,8 @@ void TForm1::Edit15Exit() {
 
 void TForm1::cement_rule() {
     const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
-    const auto second = io::propose_second_slurry(text(ui->Edit11), text(ui->Edit12),
-                                                  text(ui->Edit13), text(ui->Edit15),
-                                                  text(ui->Edit1));
+    const auto second = io::propose_second_slurry(
+        text(ui->Edit11), text(ui->Edit12), text(ui->Edit13), text(ui->Edit15), text(ui->Edit1));
     if (!second)
         return;
     ui->Edit14->setText(QString::fromStdString(second->top));

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-int round_half_even(double value) { return static_cast<int>(std::nearbyint(value)); }
+int round_half_even(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 std::vector<ctrl_rect> capture_layout(const QWidget* window) {
     static const QRegularExpression designed(QStringLiteral(

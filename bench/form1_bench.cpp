@@ -47,7 +47,7 @@ private slots:
         QElapsedTimer shown;
         shown.start();
         const double before_window = ms_since_process_start();
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<TForm1>(QCoreApplication::applicationDirPath());
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         qInfo("start-up: %.0f ms from process start to the shown window (%.0f ms of it for the "

@@ -122,8 +122,7 @@ void calc_base_profile(const well_inputs& in, calc_state& state) {
 
     for (std::size_t i = 0; i < N; ++i) {
         const double z = depth[i];
-        const double gauge_term =
-            gauge.zmin <= z && z <= gauge.zmax ? gauge.gradient * z : 0.0;
+        const double gauge_term = gauge.zmin <= z && z <= gauge.zmax ? gauge.gradient * z : 0.0;
         const double formation_grad = formation.gradient_at(z).value_or(state.default_grad[0]);
         const double fracture_grad = fracture.gradient_at(z).value_or(state.default_grad[1]);
 

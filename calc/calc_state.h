@@ -10,11 +10,11 @@ constexpr double atm_per_mpa = 9.86923;
 
 // Indices of base_mas.
 enum base_profile_index {
-    base_formation = 0,     // pore pressure, MPa
-    base_fracture = 1,      // fracture pressure, MPa
-    base_fluid = 2,         // fluid column, MPa
-    base_fluid_gauge = 3,   // fluid column plus gauge pressure, MPa
-    base_atm_offset = 4,    // index k + 4 is index k in atm
+    base_formation = 0,   // pore pressure, MPa
+    base_fracture = 1,    // fracture pressure, MPa
+    base_fluid = 2,       // fluid column, MPa
+    base_fluid_gauge = 3, // fluid column plus gauge pressure, MPa
+    base_atm_offset = 4,  // index k + 4 is index k in atm
 };
 
 // Indices of upper_mas.

@@ -8,8 +8,12 @@
 namespace calc {
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Trims blanks; returns false when nothing remains.
 bool trimmed(const std::string& text, const char*& first, const char*& last) {
@@ -107,9 +111,9 @@ double input_number(const std::string& text) {
 
     // Up to 15 digits times an exactly representable power of ten is one correctly rounded
     // operation: the same double std::from_chars gives, at a fraction of its cost.
-    constexpr std::array<double, 23> exact_powers = {
-        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::array<double, 23> exact_powers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (d.significant_digits <= 15 && d.scale >= -22 && d.scale <= 22) {
         const auto m = static_cast<double>(d.mantissa);
         const double value = d.scale < 0 ? m / exact_powers[static_cast<std::size_t>(-d.scale)]

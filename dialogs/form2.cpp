@@ -1,5 +1,96 @@
 #include "dialogs/form2.h"
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Редактирование БД колонн"));
+#include "calc/number_format.h"
+#include "ui_form2.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+struct grid_column {
+    const char* heading;
+    int width;
+};
+
+// Column 0 numbers the rows; columns 1-5 hold fields 0-4 of an entry.
+constexpr std::array<grid_column, 6> columns{{
+    {"№", 64},
+    {"Диаметр обс. колонны мм", 113},
+    {"толщина стенки, мм", 111},
+    {"группа прочности", 132},
+    {"предел на смятие, МПа", 151},
+    {"предел на разрыв, МПа", 146},
+}};
+constexpr int column_count = static_cast<int>(columns.size());
+constexpr int field_count = column_count - 1;
+
+// Heading row and 49 data rows; a longer catalogue makes the table grow instead of
+// losing its last entries.
+constexpr int min_row_count = 50;
+
+} // namespace
+
+TForm2::TForm2(io::casing_catalogue& cols_mas, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), cols_mas_(cols_mas) {
+    ui->setupUi(this);
+    ui->StringGrid1->set_size(column_count, min_row_count);
+    for (int col = 0; col < column_count; ++col)
+        ui->StringGrid1->setColumnWidth(col, columns[static_cast<std::size_t>(col)].width);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+    FormCreate();
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::FormCreate() {
+    resize(771, 417);
+    string_grid* grid = ui->StringGrid1;
+    const int entry_count = static_cast<int>(cols_mas_.size());
+    // Never shrinks: rows typed below a shorter catalogue stay for the next save.
+    const int row_count = std::max({grid->row_count(), min_row_count, entry_count + 1});
+    if (row_count != grid->row_count())
+        grid->set_size(column_count, row_count);
+
+    QStringList headings;
+    for (const grid_column& column : columns)
+        headings << QString::fromUtf8(column.heading);
+    grid->set_headings(headings);
+
+    for (int i = 0; i < entry_count; ++i) {
+        const io::casing_entry& entry = cols_mas_[static_cast<std::size_t>(i)];
+        for (int field = 0; field < field_count; ++field)
+            grid->set_cell(field + 1, i + 1,
+                           QString::fromStdString(entry.fields[static_cast<std::size_t>(field)]));
+    }
+}
+
+void TForm2::BitBtn1Click() {
+    const string_grid* grid = ui->StringGrid1;
+    io::casing_catalogue fresh;
+    for (int row = 1; row < grid->row_count(); ++row) {
+        std::array<std::string, field_count> texts;
+        bool complete = true;
+        for (int field = 0; field < field_count && complete; ++field) {
+            const QString text = grid->cell(field + 1, row);
+            complete = !text.isEmpty();
+            // Only the stored text gets the decimal comma; the cell keeps what was typed.
+            texts[static_cast<std::size_t>(field)] = calc::dot_to_comma(text.toStdString());
+        }
+        if (complete)
+            fresh.push_back(
+                io::make_casing_entry(texts[0], texts[1], texts[2], texts[3], texts[4]));
+    }
+    // A table without one complete row would otherwise wipe the catalogue.
+    if (!fresh.empty())
+        cols_mas_ = std::move(fresh);
+    accept();
+}
+
+void TForm2::BitBtn2Click() {
+    reject();
 }

@@ -49,8 +49,12 @@ user_dialogs* installed = nullptr;
 
 } // namespace
 
-user_dialogs& ask() { return installed ? *installed : real; }
+user_dialogs& ask() {
+    return installed ? *installed : real;
+}
 
-void set_dialogs(user_dialogs* replacement) { installed = replacement; }
+void set_dialogs(user_dialogs* replacement) {
+    installed = replacement;
+}
 
 } // namespace dialogs

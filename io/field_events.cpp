@@ -52,6 +52,8 @@ void dot_to_comma(QLineEdit* field) {
     }
 }
 
-bool is_enter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool is_enter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 } // namespace io

@@ -52,24 +52,27 @@ calc::grid_texts string_grid::texts() const {
     return grid;
 }
 
-void string_grid::recalculate(const std::function<void(calc::grid_texts&)>& step) {
-    const calc::grid_texts before = texts();
-    calc::grid_texts after = before;
-    const auto write_back = [&] {
-        for (int row = 1; row < after.row_count(); ++row) {
-            for (int col = 0; col < col_count(); ++col) {
-                if (after.cell(col, row) != before.cell(col, row))
-                    set_cell(col, row, QString::fromStdString(after.cell(col, row)));
-            }
+void string_grid::set_texts(const calc::grid_texts& grid) {
+    if (grid.row_count() > row_count())
+        set_size(col_count(), grid.row_count());
+    for (int row = 1; row < grid.row_count(); ++row) {
+        for (int col = 0; col < col_count(); ++col) {
+            const QString text = QString::fromStdString(grid.cell(col, row));
+            if (cell(col, row) != text)
+                set_cell(col, row, text);
         }
-    };
+    }
+}
+
+void string_grid::recalculate(const std::function<void(calc::grid_texts&)>& step) {
+    calc::grid_texts grid = texts();
     try {
-        step(after);
+        step(grid);
     } catch (...) {
-        write_back();
+        set_texts(grid);
         throw;
     }
-    write_back();
+    set_texts(grid);
 }
 
 void string_grid::add_row() {

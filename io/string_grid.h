@@ -25,6 +25,9 @@ public:
     void set_headings(const QStringList& headings);
 
     calc::grid_texts texts() const;
+    // Takes the cell texts over, growing the grid to their row count; rows added this way
+    // get no number.
+    void set_texts(const calc::grid_texts& grid);
 
     // Runs a recalculation on the cell texts and writes back the cells it changed, also
     // when it stops with an error halfway.

@@ -29,7 +29,9 @@ void separator_pass(calc::grid_texts& grid) {
 }
 
 // The hydrostatic pressure in MPa of Z metres of fluid of density rho g/cm3.
-double fluid_column(double rho, double Z) { return gravity * rho * Z / 1000.0; }
+double fluid_column(double rho, double Z) {
+    return gravity * rho * Z / 1000.0;
+}
 
 } // namespace
 

@@ -81,8 +81,8 @@ void scale_chart(const chart_set& set, int mode, bool has_result) {
 void show_axis_limits(const chart_set& set, int mode) {
     QCustomPlot* chart = set.chart(mode);
     const std::array<double, 4> limits = {chart->xAxis2->range().lower,
-                                          chart->xAxis2->range().upper,
-                                          chart->yAxis->range().lower, chart->yAxis->range().upper};
+                                          chart->xAxis2->range().upper, chart->yAxis->range().lower,
+                                          chart->yAxis->range().upper};
     const auto& fields = set.range_fields[static_cast<std::size_t>(mode - 1)];
     for (std::size_t i = 0; i < fields.size(); ++i)
         fields[i]->setText(QString::fromStdString(calc::format_fixed(limits[i])));

@@ -23,8 +23,12 @@ const std::vector<QCPGraph*>& chart_set::curv(int mode) const {
     }
 }
 
-int data_line_count(int mode) { return mode == 2 ? 6 : 10; }
-int unit_offset(int mode) { return data_line_count(mode) / 2; }
+int data_line_count(int mode) {
+    return mode == 2 ? 6 : 10;
+}
+int unit_offset(int mode) {
+    return data_line_count(mode) / 2;
+}
 
 void set_line_active(const chart_set& set, int mode, int index, bool active) {
     QCPGraph* line = set.curv(mode)[static_cast<std::size_t>(index)];
@@ -52,7 +56,9 @@ void chart_sink::add(int series, double x, double y) {
     set_.curv(mode_)[static_cast<std::size_t>(series)]->addData(y, x);
 }
 
-void chart_sink::set_active(int series, bool active) { set_line_active(set_, mode_, series, active); }
+void chart_sink::set_active(int series, bool active) {
+    set_line_active(set_, mode_, series, active);
+}
 
 void set_axis_range(QCPAxis* axis, double a, double b) {
     constexpr double min_spread = 1e-10;

@@ -67,7 +67,8 @@ void setup_axes(QCustomPlot* chart, int mode) {
 
 QCPTextElement* setup_title_and_legend(QCustomPlot* chart) {
     chart->plotLayout()->insertRow(0);
-    auto* title = new QCPTextElement(chart, QStringLiteral("МПа"), QFont(chart->font().family(), 9, QFont::Bold));
+    auto* title = new QCPTextElement(chart, QStringLiteral("МПа"),
+                                     QFont(chart->font().family(), 9, QFont::Bold));
     // Chart 1 sits 8 px under the tab strip, so every title keeps clear of the top edge.
     title->setMargins(QMargins(0, 10, 0, 0));
     chart->plotLayout()->addElement(0, 0, title);

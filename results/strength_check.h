@@ -11,8 +11,8 @@ namespace results {
 // What the checks read besides the well's texts: controls that hold no text.
 struct selection_state {
     bool bop_line_checked = false; // "Учитывать в расчете" beside the BOP test pressure
-    bool upper_selected = false;   // an upper string is chosen in the catalogue list
-    bool lower_selected = false;   // a lower string is chosen
+    bool upper_selected = false; // an upper string is chosen in the catalogue list
+    bool lower_selected = false; // a lower string is chosen
 };
 
 // The messages of one "Расчет" for tab `mode` (1-4): every critical line ("Крит…"), then

@@ -1,6 +1,6 @@
 #include "app/form1.h"
-#include "window_test_support.h"
 #include "io/string_grid.h"
+#include "window_test_support.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,10 +12,10 @@ class Form1InputsTest : public QObject {
     Q_OBJECT
 
     window_test::message_log log_;
+    QTemporaryDir program_folder_;
     std::unique_ptr<TForm1> form_;
 
-    template <typename T>
-    T* find(const char* name) const {
+    template <typename T> T* find(const char* name) const {
         return window_test::find<T>(form_.get(), name);
     }
     QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
@@ -36,7 +36,7 @@ private slots:
     void init() {
         dialogs::set_dialogs(&log_);
         log_.errors.clear();
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<TForm1>(program_folder_.path()); // no catalogue there
         form_->show();
         QApplication::setActiveWindow(form_.get());
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));

@@ -1,8 +1,8 @@
 #include "app/form1.h"
 #include "app/proportional_layout.h"
 #include "calc/number_format.h"
-#include "window_test_support.h"
 #include "results/radio_group.h"
+#include "window_test_support.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,10 +23,10 @@ class Form1Test : public QObject {
 
 private:
     window_test::message_log log_;
+    QTemporaryDir program_folder_;
     std::unique_ptr<TForm1> form_;
 
-    template <typename T>
-    T* find(const char* name) const {
+    template <typename T> T* find(const char* name) const {
         return window_test::find<T>(form_.get(), name);
     }
     void type(const char* field, const QString& text) { find<QLineEdit>(field)->setText(text); }
@@ -63,7 +63,7 @@ private slots:
     void init() {
         dialogs::set_dialogs(&log_);
         log_.errors.clear();
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<TForm1>(program_folder_.path()); // no catalogue there
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
@@ -95,7 +95,8 @@ private slots:
                 const bool mpa = k < offset;
                 QCOMPARE(line(mode, k)->visible(), zero_line || mpa);
                 if (zero_line)
-                    QVERIFY(!form_->charts().chart(mode)->legend->hasItemWithPlottable(line(mode, k)));
+                    QVERIFY(
+                        !form_->charts().chart(mode)->legend->hasItemWithPlottable(line(mode, k)));
                 if (k < offset)
                     QCOMPARE(line(mode, k)->name(), line(mode, k + offset)->name());
             }
@@ -170,8 +171,7 @@ private slots:
             QCOMPARE(fields[3], QStringLiteral("2750,0000"));
             QCOMPARE(chart->yAxis->range().upper, 2750.0);
             QVERIFY(chart->yAxis->rangeReversed());
-            QCOMPARE(fields[1].toStdString(),
-                     calc::format_fixed(chart->xAxis2->range().upper));
+            QCOMPARE(fields[1].toStdString(), calc::format_fixed(chart->xAxis2->range().upper));
         }
         // Chart 1: the fracture line is the widest, so it sets the pressure axis.
         QCOMPARE(range_texts(1)[1], QString::fromStdString(calc::format_fixed(1.1 * 0.017 * 2500)));
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(line(1, 0)->data()->size(), 3002); // the profiles of the new run
         QVERIFY(line(1, 4)->data()->isEmpty());     // BOP and zero lines not drawn
         QVERIFY(line(1, 10)->data()->isEmpty());
-        QCOMPARE(range_texts(1), fitted);           // no scaling
+        QCOMPARE(range_texts(1), fitted); // no scaling
         // A bad depth stops even before the grid.
         type("Edit6", "20");
         type("Edit1", "30000");

@@ -39,8 +39,7 @@ public:
 };
 
 // A control of a window by its designer name; a missing one ends the test program.
-template <typename T>
-T* find(const QWidget* window, const char* name) {
+template <typename T> T* find(const QWidget* window, const char* name) {
     T* widget = window->findChild<T*>(QString::fromLatin1(name));
     if (!widget)
         qFatal("no control %s", name);

@@ -98,9 +98,9 @@ TEST(BaseProfile, FirstTableRowHoldingTheDepthWins) {
 
     const std::vector<std::tuple<double, double, double>> expected = {
         // depth, formation gradient, fracture gradient
-        {0, 0.014, 0.021},    {99, 0.014, 0.021},  {100, 0.011, 0.018}, {150, 0.011, 0.018},
-        {200, 0.011, 0.018},  {201, 0.012, 0.019}, {300, 0.012, 0.019}, {301, 0.013, 0.020},
-        {400, 0.013, 0.020},  {401, 0.014, 0.021}, {470, 0.014, 0.021}, {600, 0.014, 0.021},
+        {0, 0.014, 0.021},   {99, 0.014, 0.021},  {100, 0.011, 0.018}, {150, 0.011, 0.018},
+        {200, 0.011, 0.018}, {201, 0.012, 0.019}, {300, 0.012, 0.019}, {301, 0.013, 0.020},
+        {400, 0.013, 0.020}, {401, 0.014, 0.021}, {470, 0.014, 0.021}, {600, 0.014, 0.021},
     };
     for (const auto& [z, formation, fracture] : expected) {
         const std::size_t i = node_at(s, z);
@@ -173,10 +173,14 @@ TEST(BaseProfile, ConversionErrorKeepsTheNewGridAndOldNodeValues) {
     };
     const std::vector<failure> failures = {
         {"abc", [](calc::well_inputs& w) { w.fluid_density = "abc"; }},
-        {"1.5", [](calc::well_inputs& w) { test_well::set_row(w.gradient_table, 3, {"3", "1.5", "9", "1"}); }},
+        {"1.5",
+         [](calc::well_inputs& w) {
+             test_well::set_row(w.gradient_table, 3, {"3", "1.5", "9", "1"});
+         }},
         {"x", [](calc::well_inputs& w) { w.gauge_row = "x"; }},
         {"2,5", [](calc::well_inputs& w) { w.gauge_row = "2,5"; }},
-        {"q", [](calc::well_inputs& w) {
+        {"q",
+         [](calc::well_inputs& w) {
              test_well::set_row(w.gauge_table, 1, {"1", "0", "9", "0,01", "", "", "q"});
              w.gauge_row = "1";
          }},

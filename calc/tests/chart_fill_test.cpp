@@ -137,9 +137,8 @@ TEST(DrawSteps, BadLimitFieldLeavesOnlyTheProfilesDrawn) {
     const calc::calc_state s = computed(in);
     in.upper_depth = "1.500";
     in.bop_test_pressure = "2O";
-    const std::vector<std::pair<void (*)(const calc::well_inputs&, const calc::calc_state&,
-                                         calc::series_sink&),
-                                int>>
+    const std::vector<std::pair<
+        void (*)(const calc::well_inputs&, const calc::calc_state&, calc::series_sink&), int>>
         steps = {{&calc::draw_general, 12}, {&calc::draw_upper, 8}, {&calc::draw_cement, 12}};
     for (const auto& [draw, count] : steps) {
         recording_sink sink;

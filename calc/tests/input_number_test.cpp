@@ -17,10 +17,9 @@ struct accepted {
 
 TEST(InputNumber, AcceptsWhatAnEngineerTypes) {
     const std::vector<accepted> cases = {
-        {"", 0.0},          {"12,5", 12.5},   {"  12,5\t", 12.5}, {"-3", -3.0},
-        {"+3", 3.0},        {",5", 0.5},      {"5,", 5.0},        {"1,5E3", 1500.0},
-        {"1,5e-3", 0.0015}, {"2E+2", 200.0},  {"0", 0.0},         {"-0,0100", -0.01},
-        {"007", 7.0},       {"1e308", 1e308},
+        {"", 0.0},   {"12,5", 12.5},     {"  12,5\t", 12.5}, {"-3", -3.0},       {"+3", 3.0},
+        {",5", 0.5}, {"5,", 5.0},        {"1,5E3", 1500.0},  {"1,5e-3", 0.0015}, {"2E+2", 200.0},
+        {"0", 0.0},  {"-0,0100", -0.01}, {"007", 7.0},       {"1e308", 1e308},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(calc::input_number(c.text), c.value) << '"' << c.text << '"';
@@ -28,8 +27,8 @@ TEST(InputNumber, AcceptsWhatAnEngineerTypes) {
 
 TEST(InputNumber, RefusesAnythingElseQuotingTheText) {
     const std::vector<std::string> refused = {
-        "abc", "12.5", "1,2,3", "1.000.5", "inf", "nan", "-inf", "1e", "1e+", ",", "-",
-        "+-1", "1 2", "12,5 м", "0x10", " ", "1e400", "--1", "e5",
+        "abc", "12.5", "1,2,3", "1.000.5", "inf",  "nan", "-inf",  "1e",  "1e+", ",",
+        "-",   "+-1",  "1 2",   "12,5 м",  "0x10", " ",   "1e400", "--1", "e5",
     };
     for (const auto& text : refused) {
         try {

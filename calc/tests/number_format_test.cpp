@@ -21,16 +21,16 @@ TEST(FormatGeneral, ShortestFormWithDecimalComma) {
         {2.5, "2,5"},
         {21.0, "21"},
         {-15.0, "-15"},
-        {0.1 + 0.2, "0,3"},                  // 15 significant digits hide the binary noise
+        {0.1 + 0.2, "0,3"}, // 15 significant digits hide the binary noise
         {1.0 / 3.0, "0,333333333333333"},
         {2.0 / 3.0, "0,666666666666667"},
-        {0.0001, "0,0001"},                  // the smallest magnitude without exponent
+        {0.0001, "0,0001"}, // the smallest magnitude without exponent
         {0.00009999, "9,999E-5"},
         {-0.000015, "-1,5E-5"},
         {123456789012345.0, "123456789012345"}, // 15 integer digits
         {1234567890123456.0, "1,23456789012346E15"},
         {1e20, "1E20"},
-        {999999999999999.9, "1E15"},         // rounding carries into a 16th integer digit
+        {999999999999999.9, "1E15"}, // rounding carries into a 16th integer digit
         {1e-300, "1E-300"},
     };
     for (const auto& c : cases)
@@ -52,20 +52,20 @@ TEST(FormatFixed, FourDecimalsAtMostEightSignificantDigits) {
         {-0.0, "0,0000"},
         {-15.0, "-15,0000"},
         {1000.0 / 3.0, "333,3333"},
-        {12.34565, "12,3457"},           // halves round away from zero
-        {0.03125, "0,0313"},             // an exact binary half too
+        {12.34565, "12,3457"}, // halves round away from zero
+        {0.03125, "0,0313"},   // an exact binary half too
         {-0.03125, "-0,0313"},
         {2.675, "2,6750"},
         {0.00004, "0,0000"},
-        {-0.00004, "0,0000"},            // no "-0,0000"
+        {-0.00004, "0,0000"}, // no "-0,0000"
         {0.00005, "0,0001"},
-        {0.0000499999999, "0,0000"},     // rounded once, not first to 8 digits
-        {1234.56789, "1234,5679"},       // 8 significant digits leave four decimals
+        {0.0000499999999, "0,0000"}, // rounded once, not first to 8 digits
+        {1234.56789, "1234,5679"},   // 8 significant digits leave four decimals
         {123456.789, "123456,79"
-                     "00"},              // only two decimals are significant
+                     "00"}, // only two decimals are significant
         {12345678.9, "12345679,0000"},
         {99999999.4, "99999999,0000"},
-        {99999999.5, "1E8"},             // rounding makes nine integer digits
+        {99999999.5, "1E8"}, // rounding makes nine integer digits
         {123456789.0, "1,2345679E8"},
         {-123456789.0, "-1,2345679E8"},
         {1e20, "1E20"},

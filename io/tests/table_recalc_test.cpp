@@ -32,7 +32,7 @@ void set_row(calc::grid_texts& grid, int row, const std::vector<std::string>& ce
 TEST(RecalcTabPlast, DerivesPressuresAtTheIntervalBottom) {
     calc::grid_texts g = gradient_table();
     set_row(g, 1, {"0", "1200", "0.0102", "", "0,0165", "", "0,023"});
-    set_row(g, 2, {"0", "100", "", "", "", "", "0,02"});      // overburden only
+    set_row(g, 2, {"0", "100", "", "", "", "", "0,02"});        // overburden only
     set_row(g, 3, {"", "100", "0,01", "", "0,02", "", "0,03"}); // no Zmin
     set_row(g, 4, {"1", "2", "\r", "7"});                       // lone carriage return
     io::recalc_tab_plast(g);
@@ -84,7 +84,7 @@ TEST(RecalcTabManom, GradientGivenOrDerivedFromTheGauge) {
     calc::grid_texts g = gauge_table();
     set_row(g, 1, {"50", "100", "0,02"});
     set_row(g, 2, {"50", "100", "", "", "", "1,019"}); // 2 − 0,981
-    set_row(g, 3, {"50", "", "0,02"});                  // incomplete: unchanged
+    set_row(g, 3, {"50", "", "0,02"});                 // incomplete: unchanged
     io::recalc_tab_manom(g, "1");
     EXPECT_EQ(g.cell(4, 1), "1,0000");
     EXPECT_EQ(g.cell(5, 1), "2,0000");

@@ -67,8 +67,12 @@ TEST(StrengthCheck, LatinLettersStayLatin) {
     ASSERT_EQ(out.size(), 2u);
     // "гл.z=" with a Latin z, " со значением P=" with a Latin P, "c учетом" with a Latin c.
     EXPECT_NE(out[0].find("\xD0\xB3\xD0\xBB.z="), std::string::npos);
-    EXPECT_NE(out[0].find(" \xD1\x81\xD0\xBE \xD0\xB7\xD0\xBD\xD0\xB0\xD1\x87\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xB5\xD0\xBC P="), std::string::npos);
-    EXPECT_NE(out[1].find(" c \xD1\x83\xD1\x87\xD0\xB5\xD1\x82\xD0\xBE\xD0\xBC"), std::string::npos);
+    EXPECT_NE(
+        out[0].find(" \xD1\x81\xD0\xBE "
+                    "\xD0\xB7\xD0\xBD\xD0\xB0\xD1\x87\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xB5\xD0\xBC P="),
+        std::string::npos);
+    EXPECT_NE(out[1].find(" c \xD1\x83\xD1\x87\xD0\xB5\xD1\x82\xD0\xBE\xD0\xBC"),
+              std::string::npos);
     EXPECT_NE(not_exceeded_kzp.find(" \xD1\x81 \xD1\x83\xD1\x87"), std::string::npos); // Cyrillic с
 }
 
@@ -80,20 +84,37 @@ TEST(StrengthCheck, BurstEvaluationEdges) {
         lines expected;
     };
     const std::vector<evaluation_case> cases = {
-        {"equal to the limit is no exceedance", {{0, 30}, {1200, 30}}, "100",
+        {"equal to the limit is no exceedance",
+         {{0, 30}, {1200, 30}},
+         "100",
          {not_exceeded, not_exceeded_kzp}},
-        {"deeper than the string does not count", {{1200, 29}, {1201, 50}}, "100",
+        {"deeper than the string does not count",
+         {{1200, 29}, {1201, 50}},
+         "100",
          {not_exceeded, not_exceeded_kzp}},
-        {"the scan goes past deep nodes", {{1300, 50}, {1100, 30,}, {1150, 30.5}}, "100",
+        {"the scan goes past deep nodes",
+         {{1300, 50},
+          {
+              1100,
+              30,
+          },
+          {1150, 30.5}},
+         "100",
          {"Крит.: превышена прочность на разрыв на гл.z=1150 со значением P=30,5000МПа",
           "Крит.: превышена прочность на разрыв c учетом КЗП на гл.z=1150 со значением P=30,5МПа"}},
-        {"КЗП lowers the limit", {{0, 0}, {400, 25.5}, {500, 25.6}, {800, 26.1}}, "85",
+        {"КЗП lowers the limit",
+         {{0, 0}, {400, 25.5}, {500, 25.6}, {800, 26.1}},
+         "85",
          {"Крит.: превышена прочность на разрыв c учетом КЗП на гл.z=500 со значением P=25,6МПа",
           not_exceeded}},
-        {"empty КЗП: any positive value", {{0, 0}, {10, 0.5}}, "",
+        {"empty КЗП: any positive value",
+         {{0, 0}, {10, 0.5}},
+         "",
          {"Крит.: превышена прочность на разрыв c учетом КЗП на гл.z=10 со значением P=0,5МПа",
           not_exceeded, "Предупр.: не указано КЗП ОК вверх"}},
-        {"fractional depth, negative values", {{0, -3}, {10.5, 31.000049}}, "100",
+        {"fractional depth, negative values",
+         {{0, -3}, {10.5, 31.000049}},
+         "100",
          {"Крит.: превышена прочность на разрыв на гл.z=10,5 со значением P=31,0000МПа",
           "Крит.: превышена прочность на разрыв c учетом КЗП на гл.z=10,5 со значением "
           "P=31,000049МПа"}},
@@ -113,11 +134,11 @@ TEST(StrengthCheck, MissingInputsOfEachMode) {
     c.profile({{0, 1}, {100, 1}}); // no evaluation: its inputs are missing
     EXPECT_EQ(c.run(1), (lines{"Крит: не введена глубина забоя",
                                "Предупр.: не введена плотность жидкости в скв."}));
-    EXPECT_EQ(c.run(2), (lines{"Крит: не введена глубина забоя", "Крит: не выбрана ОК верх",
-                               "Крит: отсутствует прочность на разрыв колонны",
-                               "Крит: не указана глубина ОК вверх",
-                               "Предупр.: не указано КЗП ОК вверх",
-                               "Предупр.: не введена плотность жидкости в скв."}));
+    EXPECT_EQ(c.run(2),
+              (lines{"Крит: не введена глубина забоя", "Крит: не выбрана ОК верх",
+                     "Крит: отсутствует прочность на разрыв колонны",
+                     "Крит: не указана глубина ОК вверх", "Предупр.: не указано КЗП ОК вверх",
+                     "Предупр.: не введена плотность жидкости в скв."}));
     const lines collapse_inputs = {"Крит: не введена глубина забоя",
                                    "Крит: не выбрана ОК верх",
                                    "Крит: не выбрана ОК низ",
@@ -126,17 +147,17 @@ TEST(StrengthCheck, MissingInputsOfEachMode) {
                                    "Крит: не указана глубина ОК вверх",
                                    "Крит: не указана глубина ОК низ"};
     lines mode3 = collapse_inputs;
-    mode3.insert(mode3.end(), {"Крит.: не указаны параметры цемента №1",
-                               "Предупр.: не указано КЗП ОК вверх",
-                               "Предупр.: не указано КЗП ОК низ",
-                               "Предупр.: не введена плотность жидкости в скв.",
-                               "Предупр.: не указаны параметры цемента №2"});
+    mode3.insert(mode3.end(),
+                 {"Крит.: не указаны параметры цемента №1", "Предупр.: не указано КЗП ОК вверх",
+                  "Предупр.: не указано КЗП ОК низ",
+                  "Предупр.: не введена плотность жидкости в скв.",
+                  "Предупр.: не указаны параметры цемента №2"});
     EXPECT_EQ(c.run(3), mode3);
     lines mode4 = collapse_inputs;
-    mode4.insert(mode4.end(), {"Предупр.: не указано КЗП ОК вверх",
-                               "Предупр.: не указано КЗП ОК низ",
-                               "Предупр.: не введена плотность жидкости в скв.",
-                               "Предупр.: не введена глубина снижения уровня жидкости"});
+    mode4.insert(mode4.end(),
+                 {"Предупр.: не указано КЗП ОК вверх", "Предупр.: не указано КЗП ОК низ",
+                  "Предупр.: не введена плотность жидкости в скв.",
+                  "Предупр.: не введена глубина снижения уровня жидкости"});
     EXPECT_EQ(c.run(4), mode4);
     EXPECT_TRUE(c.run(0).empty());
     EXPECT_TRUE(c.run(5).empty());

@@ -1,7 +1,7 @@
 // Developer tool: fills the main window with a realistic well, runs every tab and saves a
 // picture of each, so the charts can be looked at as an engineer sees them.
 //   screenshots OUTPUT_FOLDER
-#include "app/form1.h"
+#include "app/program_windows.h"
 #include "io/string_grid.h"
 
 #include <QApplication>
@@ -19,9 +19,9 @@ void type(TForm1& form, const char* field, const char* text) {
 
 void fill_realistic_well(TForm1& form) {
     const char* fields[][2] = {
-        {"Edit1", "3000"}, {"Edit2", "1200"}, {"Edit4", "3000"},  {"Edit6", "21"},
-        {"Edit9", "1,15"}, {"Edit10", "900"}, {"Edit11", "1,85"}, {"Edit12", "900"},
-        {"Edit13", "1300"}, {"Edit15", "1,9"}, {"Edit14", "2200"}, {"Edit16", "800"},
+        {"Edit1", "3000"},  {"Edit2", "1200"},  {"Edit4", "3000"},  {"Edit6", "21"},
+        {"Edit9", "1,15"},  {"Edit10", "900"},  {"Edit11", "1,85"}, {"Edit12", "900"},
+        {"Edit13", "1300"}, {"Edit15", "1,9"},  {"Edit14", "2200"}, {"Edit16", "800"},
         {"Edit21", "24,3"}, {"Edit22", "33,4"}, {"Edit23", "48,2"}, {"Edit24", "53,6"},
         {"Edit3", "90"},    {"Edit5", "85"},
     };
@@ -44,7 +44,8 @@ void fill_realistic_well(TForm1& form) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
-    TForm1 form;
+    program_windows windows(QStringLiteral(PROGRAM_FOLDER));
+    TForm1& form = windows.form1;
     form.show();
     fill_realistic_well(form);
     QTimer::singleShot(200, [&] {

@@ -1,0 +1,314 @@
+// The main window's settings files and the commands that load and save them.
+#include "app/form1.h"
+
+#include "app/error_report.h"
+#include "dialogs/form2.h"
+#include "dialogs/form3.h"
+#include "dialogs/user_dialogs.h"
+#include "io/ini_file.h"
+#include "io/settings_groups.h"
+#include "results/chart_scaling.h"
+#include "ui_form1.h"
+
+#include <QDir>
+#include <QSignalBlocker>
+
+namespace {
+
+const QString table_filter = QStringLiteral("ini file (*.ini)");
+const QString ini_suffix = QStringLiteral("ini");
+
+// The four files of a saved folder.
+const QString catalogue_file = QStringLiteral("base_cols.ini");
+const QString tables_file = QStringLiteral("tabs.ini");
+const QString inputs_file = QStringLiteral("input.ini");
+const QString lines_file = QStringLiteral("graphics.ini");
+
+// A radio button set from a file: "off" must be possible too, which a button of an
+// exclusive pair does not allow by itself.
+void set_radio(QRadioButton* button, bool on) {
+    if (on || !button->isChecked()) {
+        button->setChecked(on);
+        return;
+    }
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+}
+
+// A line keeps the colour code read from a file while it shows that colour, so codes of
+// the old program's system colours are written back unchanged.
+const char* stored_colour_property = "stored_colour";
+
+int stored_colour(const QCPGraph* line) {
+    const QVariant stored = line->property(stored_colour_property);
+    const int shown = io::colour_to_int(line->pen().color());
+    if (stored.isValid() && io::colour_from_int(stored.toInt()) == line->pen().color())
+        return stored.toInt();
+    return shown;
+}
+
+void set_stored_colour(QCPGraph* line, int stored) {
+    line->setProperty(stored_colour_property, stored);
+    QPen pen = line->pen();
+    pen.setColor(io::colour_from_int(stored));
+    line->setPen(pen);
+}
+
+} // namespace
+
+void TForm1::attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4) {
+    form2_ = form2;
+    form3_ = form3;
+    form4_ = form4;
+}
+
+void TForm1::connect_file_commands() {
+    const std::pair<QPushButton*, void (TForm1::*)()> buttons[] = {
+        {ui->BitBtn1, &TForm1::BitBtn1Click},   {ui->BitBtn2, &TForm1::BitBtn2Click},
+        {ui->BitBtn3, &TForm1::BitBtn3Click},   {ui->BitBtn5, &TForm1::BitBtn5Click},
+        {ui->BitBtn6, &TForm1::BitBtn6Click},   {ui->BitBtn7, &TForm1::BitBtn7Click},
+        {ui->BitBtn13, &TForm1::BitBtn13Click}, {ui->BitBtn17, &TForm1::BitBtn13Click},
+        {ui->BitBtn21, &TForm1::BitBtn13Click}, {ui->BitBtn25, &TForm1::BitBtn13Click},
+        {ui->BitBtn14, &TForm1::BitBtn14Click}, {ui->BitBtn18, &TForm1::BitBtn14Click},
+        {ui->BitBtn22, &TForm1::BitBtn14Click}, {ui->BitBtn26, &TForm1::BitBtn14Click},
+    };
+    for (const auto& [button, handler] : buttons) {
+        connect(button, &QPushButton::clicked, this,
+                reporting_errors(this, [this, handler = handler] { (this->*handler)(); }));
+    }
+    connect(ui->ComboBox1, &QComboBox::activated, this,
+            reporting_errors(this, [this] { ComboBox1Select(); }));
+    connect(ui->ComboBox2, &QComboBox::activated, this,
+            reporting_errors(this, [this] { ComboBox2Select(); }));
+}
+
+void TForm1::save_ini(int mode, const QString& file_name) {
+    switch (mode) {
+    case 0:
+        io::catalogue_to_ini(cols_mas_).write(file_name);
+        break;
+    case 2:
+        io::tables_to_ini(ui->StringGrid1->texts(), ui->StringGrid2->texts()).write(file_name);
+        break;
+    case 3:
+        inputs_to_ini().write(file_name);
+        break;
+    case 4:
+        lines_to_ini().write(file_name);
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::load_ini(int mode, const QString& file_name) {
+    const io::ini_file file = io::ini_file::read(file_name);
+    switch (mode) {
+    case 0:
+        cols_mas_ = io::catalogue_from_ini(file);
+        break;
+    case 2: {
+        calc::grid_texts gradients = ui->StringGrid1->texts();
+        calc::grid_texts gauges = ui->StringGrid2->texts();
+        io::tables_from_ini(file, gradients, gauges);
+        ui->StringGrid1->set_texts(gradients);
+        ui->StringGrid2->set_texts(gauges);
+        break;
+    }
+    case 3:
+        inputs_from_ini(file);
+        break;
+    case 4:
+        lines_from_ini(file);
+        break;
+    default:
+        break;
+    }
+}
+
+io::ini_file TForm1::inputs_to_ini() const {
+    io::ini_file file;
+    const QString key = QStringLiteral("1");
+    const auto text = [&](const char* section, const QLineEdit* field) {
+        file.set(QString::fromLatin1(section), key, field->text());
+    };
+    const auto number = [&](const char* section, int value) {
+        file.set(QString::fromLatin1(section), key, value);
+    };
+    text("edit1", ui->Edit1);
+    number("combobox1", ui->ComboBox1->currentIndex());
+    number("combobox2", ui->ComboBox2->currentIndex());
+    text("edit21", ui->Edit21);
+    text("edit22", ui->Edit22);
+    text("edit23", ui->Edit23);
+    text("edit24", ui->Edit24);
+    text("edit2", ui->Edit2);
+    text("edit4", ui->Edit4);
+    text("edit3", ui->Edit3);
+    text("edit5", ui->Edit5);
+    text("edit6", ui->Edit6);
+    text("edit7", ui->Edit7);
+    number("radiobutton1", ui->RadioButton1->isChecked() ? 1 : 0);
+    number("radiobutton2", ui->RadioButton2->isChecked() ? 1 : 0);
+    text("edit8", ui->Edit8);
+    number("checkbox1", ui->CheckBox1->isChecked() ? 1 : 0);
+    number("checkbox2", ui->CheckBox2->isChecked() ? 1 : 0);
+    text("edit25", ui->Edit25);
+    text("edit9", ui->Edit9);
+    text("edit10", ui->Edit10);
+    text("edit11", ui->Edit11);
+    text("edit12", ui->Edit12);
+    text("edit13", ui->Edit13);
+    text("edit14", ui->Edit14);
+    text("edit15", ui->Edit15);
+    text("edit16", ui->Edit16);
+    number("radigroup1", ui->RadioGroup1->item_index());
+    return file;
+}
+
+void TForm1::inputs_from_ini(const io::ini_file& file) {
+    const QString key = QStringLiteral("1");
+    const auto text = [&](const char* section, QLineEdit* field) {
+        field->setText(file.text(QString::fromLatin1(section), key, QString()));
+    };
+    // The strength fields keep their text when the file does not have it.
+    const auto kept_text = [&](const char* section, QLineEdit* field) {
+        field->setText(file.text(QString::fromLatin1(section), key, field->text()));
+    };
+    const auto choice = [&](const char* section, QComboBox* list) {
+        const int index = file.integer(QString::fromLatin1(section), key, 0);
+        list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+    };
+    const auto flag = [&](const char* section) {
+        return file.boolean(QString::fromLatin1(section), key, true);
+    };
+    text("edit1", ui->Edit1);
+    choice("combobox1", ui->ComboBox1);
+    choice("combobox2", ui->ComboBox2);
+    kept_text("edit21", ui->Edit21);
+    kept_text("edit22", ui->Edit22);
+    text("edit23", ui->Edit23);
+    text("edit24", ui->Edit24);
+    text("edit2", ui->Edit2);
+    text("edit4", ui->Edit4);
+    text("edit3", ui->Edit3);
+    text("edit5", ui->Edit5);
+    text("edit6", ui->Edit6);
+    text("edit7", ui->Edit7);
+    set_radio(ui->RadioButton1, flag("radiobutton1"));
+    set_radio(ui->RadioButton2, flag("radiobutton2"));
+    text("edit8", ui->Edit8);
+    ui->CheckBox1->setChecked(flag("checkbox1"));
+    ui->CheckBox2->setChecked(flag("checkbox2"));
+    text("edit25", ui->Edit25);
+    text("edit9", ui->Edit9);
+    text("edit10", ui->Edit10);
+    text("edit11", ui->Edit11);
+    text("edit12", ui->Edit12);
+    text("edit13", ui->Edit13);
+    text("edit14", ui->Edit14);
+    text("edit15", ui->Edit15);
+    text("edit16", ui->Edit16);
+    const int last_unit = 1;
+    const int unit = std::clamp(file.integer(QStringLiteral("radigroup1"), key, 0), -1, last_unit);
+    if (unit != ui->RadioGroup1->item_index()) {
+        ui->RadioGroup1->set_item_index(unit);
+        RadioGroup1Click();
+    }
+}
+
+io::ini_file TForm1::lines_to_ini() const {
+    io::chart_line_settings lines;
+    for (int mode = 1; mode <= 4; ++mode) {
+        auto& stored = lines[static_cast<std::size_t>(mode - 1)];
+        for (int k = 0; k < io::stored_line_counts[static_cast<std::size_t>(mode - 1)]; ++k) {
+            const QCPGraph* line = charts_.curv(mode)[static_cast<std::size_t>(k)];
+            io::line_settings s;
+            s.colour = stored_colour(line);
+            s.width = line->pen().width();
+            s.dashed = line->pen().style() != Qt::SolidLine;
+            s.title = line->name();
+            s.visible = line->visible();
+            stored.push_back(s);
+        }
+    }
+    return io::lines_to_ini(lines);
+}
+
+void TForm1::lines_from_ini(const io::ini_file& file) {
+    const io::chart_line_settings lines = io::lines_from_ini(file);
+    for (int mode = 1; mode <= 4; ++mode) {
+        const auto& stored = lines[static_cast<std::size_t>(mode - 1)];
+        for (std::size_t k = 0; k < stored.size(); ++k) {
+            QCPGraph* line = charts_.curv(mode)[k];
+            const io::line_settings& s = stored[k];
+            set_stored_colour(line, s.colour);
+            QPen pen = line->pen();
+            pen.setWidth(s.width);
+            pen.setStyle(s.dashed ? Qt::DashLine : Qt::SolidLine);
+            line->setPen(pen);
+            line->setName(s.title);
+            results::set_line_active(charts_, mode, static_cast<int>(k), s.visible);
+        }
+        charts_.chart(mode)->replot(QCustomPlot::rpQueuedReplot);
+    }
+}
+
+void TForm1::BitBtn5Click() {
+    const QString path =
+        dialogs::ask().open_file_name(this, program_folder_, table_filter, ini_suffix);
+    if (path.isEmpty())
+        return;
+    ui->Edit8->setText(path);
+    BitBtn8Click();
+    BitBtn9Click();
+    load_ini(2, path);
+    recalc_tab_plast();
+    recalc_tab_manom();
+    dialogs::ask().information(this, QStringLiteral("загружен файл ") + path);
+}
+
+void TForm1::BitBtn6Click() {
+    const QString path =
+        dialogs::ask().save_file_name(this, program_folder_, table_filter, ini_suffix);
+    if (path.isEmpty())
+        return;
+    recalc_tab_plast();
+    recalc_tab_manom();
+    save_ini(2, path);
+    ui->Edit8->setText(path);
+    dialogs::ask().information(this, QStringLiteral("сохранен файл ") + path);
+}
+
+void TForm1::BitBtn7Click() {
+    form3_->FormCreate();
+    dialogs::ask().exec(form3_);
+}
+
+void TForm1::BitBtn13Click() {
+    const QString chosen = dialogs::ask().folder(this, QStringLiteral("Выберете папку сохранения"));
+    if (chosen.isEmpty())
+        return;
+    const QDir folder(chosen);
+    save_ini(0, folder.filePath(catalogue_file));
+    save_ini(2, folder.filePath(tables_file));
+    save_ini(3, folder.filePath(inputs_file));
+    save_ini(4, folder.filePath(lines_file));
+    dialogs::ask().information(this, QStringLiteral("сохранено"));
+}
+
+void TForm1::BitBtn14Click() {
+    const QString chosen = dialogs::ask().folder(this, QStringLiteral("Выберете папку загрузки"));
+    if (chosen.isEmpty())
+        return;
+    const QDir folder(chosen);
+    load_ini(0, folder.filePath(catalogue_file));
+    fill_string_lists();
+    ComboBox1Select();
+    ComboBox2Select();
+    load_ini(2, folder.filePath(tables_file));
+    load_ini(3, folder.filePath(inputs_file));
+    load_ini(4, folder.filePath(lines_file));
+    dialogs::ask().information(this, QStringLiteral("загружено"));
+}

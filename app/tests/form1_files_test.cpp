@@ -1,0 +1,247 @@
+#include "app/program_windows.h"
+#include "io/string_grid.h"
+#include "results/radio_group.h"
+#include "window_test_support.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <qcustomplot.h>
+
+// The casing lists, the settings files and the file commands of the main window.
+class Form1FilesTest : public QObject {
+    Q_OBJECT
+
+    window_test::message_log log_;
+    QTemporaryDir program_folder_;
+    QTemporaryDir work_folder_;
+    std::unique_ptr<program_windows> windows_;
+
+    TForm1& form() { return windows_->form1; }
+    template <typename T> T* find(const char* name) { return window_test::find<T>(&form(), name); }
+    QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
+    string_grid* grid(const char* name) { return find<string_grid>(name); }
+    void press(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    QString in_program(const char* name) const { return program_folder_.filePath(name); }
+    QString in_work(const char* name) const { return work_folder_.filePath(name); }
+    void start() {
+        windows_ = std::make_unique<program_windows>(program_folder_.path());
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    }
+
+    // A catalogue file of `entries` types in the program's folder.
+    void write_catalogue(const char* file_name, int entries) {
+        QByteArray text = "[cols_mas]\r\nlength=" + QByteArray::number(entries) + "\r\n";
+        for (int i = 0; i < entries; ++i) {
+            text += "[cols_mas " + QByteArray::number(i) + "]\r\n0=" + QByteArray::number(100 + i) +
+                    "\r\n1=8,9\r\n2=J55\r\n3=" + QByteArray::number(20 + i) +
+                    ",5\r\n4=" + QByteArray::number(30 + i) + "\r\n";
+        }
+        QFile file(in_program(file_name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+private slots:
+    void init() {
+        dialogs::set_dialogs(&log_);
+        log_ = window_test::message_log{};
+        QVERIFY(program_folder_.isValid() && work_folder_.isValid());
+        for (const char* name : {"base_cols.ini", "base_cols_default.ini"})
+            QFile::remove(in_program(name));
+    }
+    void cleanup() {
+        windows_.reset();
+        dialogs::set_dialogs(nullptr);
+    }
+
+    void startUpReadsTheOwnCatalogueBeforeTheDefault() {
+        write_catalogue("base_cols_default.ini", 2);
+        start();
+        QCOMPARE(find<QComboBox>("ComboBox1")->count(), 2);
+        QCOMPARE(find<QComboBox>("ComboBox1")->itemText(1),
+                 QStringLiteral("Dк=101мм dст=8,9мм груп.пр=J55"));
+        QCOMPARE(find<QComboBox>("ComboBox2")->currentIndex(), 0);
+        QCOMPARE(field("Edit21")->text(), QStringLiteral("20,5"));
+        QCOMPARE(field("Edit24")->text(), QStringLiteral("30"));
+
+        windows_.reset();
+        write_catalogue("base_cols.ini", 5);
+        start();
+        QCOMPARE(find<QComboBox>("ComboBox1")->count(), 5);
+    }
+
+    void noCatalogueLeavesTheListsEmpty() {
+        start();
+        QCOMPARE(find<QComboBox>("ComboBox1")->count(), 0);
+        QCOMPARE(find<QComboBox>("ComboBox1")->currentIndex(), -1);
+        QVERIFY(field("Edit21")->text().isEmpty());
+    }
+
+    void choosingAndClearingAString() {
+        write_catalogue("base_cols.ini", 3);
+        start();
+        auto* upper = find<QComboBox>("ComboBox1");
+        upper->setCurrentIndex(2);
+        emit upper->activated(2);
+        QCOMPARE(field("Edit21")->text(), QStringLiteral("22,5"));
+        QCOMPARE(field("Edit22")->text(), QStringLiteral("32"));
+        field("Edit2")->setText(QStringLiteral("1200"));
+        press("BitBtn1");
+        QCOMPARE(upper->currentIndex(), -1);
+        QVERIFY(field("Edit21")->text().isEmpty() && field("Edit22")->text().isEmpty());
+        QCOMPARE(field("Edit2")->text(), QStringLiteral("1200"));
+        QCOMPARE(field("Edit23")->text(), QStringLiteral("20,5")); // the other string stays
+    }
+
+    void tableFileRoundTrip() {
+        start();
+        string_grid* gradients = grid("StringGrid1");
+        gradients->set_cell(1, 1, QStringLiteral("0"));
+        gradients->set_cell(2, 1, QStringLiteral("1200"));
+        gradients->set_cell(3, 1, QStringLiteral("0.0102"));
+        gradients->set_cell(1, 3, QStringLiteral("1200")); // a blank row 2 before it
+        gradients->set_cell(2, 3, QStringLiteral("2500"));
+        gradients->set_cell(5, 3, QStringLiteral("0,0175"));
+        grid("StringGrid2")->set_cell(6, 1, QStringLiteral("Ж"));
+        log_.next_file = in_work("таблица.ini");
+        press("BitBtn6");
+        QCOMPARE(log_.notes, QStringList{QStringLiteral("сохранен файл ") + log_.next_file});
+        QCOMPARE(field("Edit8")->text(), log_.next_file);
+        QCOMPARE(gradients->cell(4, 1), QStringLiteral("12,24")); // derived before saving
+
+        for (int row = 1; row <= 10; ++row)
+            gradients->set_cell(7, row, QStringLiteral("0,023"));
+        field("Edit8")->clear();
+        press("BitBtn5");
+        QCOMPARE(log_.notes.last(), QStringLiteral("загружен файл ") + log_.next_file);
+        QCOMPARE(field("Edit8")->text(), log_.next_file);
+        QCOMPARE(gradients->cell(3, 1), QStringLiteral("0,0102"));
+        QCOMPARE(gradients->cell(6, 3), QStringLiteral("43,75")); // rows after the blank one
+        QCOMPARE(gradients->cell(7, 5), QString());               // cleared before loading
+        QCOMPARE(grid("StringGrid2")->cell(6, 1), QStringLiteral("Ж"));
+
+        log_.next_file.clear(); // cancel: nothing happens
+        press("BitBtn5");
+        QCOMPARE(log_.notes.size(), 2);
+    }
+
+    void folderRoundTripKeepsTheWholeState() {
+        write_catalogue("base_cols.ini", 4);
+        start();
+        find<QComboBox>("ComboBox1")->setCurrentIndex(3);
+        field("Edit1")->setText(QStringLiteral("2500"));
+        field("Edit9")->setText(QStringLiteral("1,15"));
+        field("Edit16")->setText(QStringLiteral("сто"));
+        QTest::mouseClick(find<QRadioButton>("RadioButton2"), Qt::LeftButton);
+        find<QCheckBox>("CheckBox2")->setChecked(true);
+        grid("StringGrid1")->set_cell(8, 2, QStringLiteral("99"));
+        QCPGraph* line = form().charts().chart2_curv[1];
+        line->setPen(QPen(QColor(0, 128, 0), 1, Qt::DotLine));
+        line->setName(QStringLiteral("Разрыв с запасом"));
+        QTest::mouseClick(find<radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
+
+        log_.next_folder = work_folder_.path();
+        press("BitBtn17"); // every tab's "Сохранить" saves the folder
+        QCOMPARE(log_.notes, QStringList{QStringLiteral("сохранено")});
+        QCOMPARE(log_.folder_titles, QStringList{QStringLiteral("Выберете папку сохранения")});
+        for (const char* name : {"base_cols.ini", "tabs.ini", "input.ini", "graphics.ini"})
+            QVERIFY2(QFile::exists(in_work(name)), name);
+
+        windows_.reset();
+        QFile::remove(in_program("base_cols.ini"));
+        start(); // an empty program: no catalogue, nothing typed
+        press("BitBtn26");
+        QCOMPARE(log_.notes.last(), QStringLiteral("загружено"));
+        QCOMPARE(find<QComboBox>("ComboBox1")->count(), 4);
+        QCOMPARE(find<QComboBox>("ComboBox1")->currentIndex(), 3);
+        QCOMPARE(field("Edit1")->text(), QStringLiteral("2500"));
+        QCOMPARE(field("Edit16")->text(), QStringLiteral("сто"));
+        QCOMPARE(field("Edit3")->text(), QStringLiteral("100"));
+        QVERIFY(find<QRadioButton>("RadioButton2")->isChecked());
+        QVERIFY(!find<QRadioButton>("RadioButton1")->isChecked());
+        QVERIFY(find<QCheckBox>("CheckBox2")->isChecked());
+        QCOMPARE(grid("StringGrid1")->cell(8, 2), QStringLiteral("99"));
+        QCOMPARE(find<radio_group>("RadioGroup1")->item_index(), 0);
+        const QCPGraph* loaded = form().charts().chart2_curv[1];
+        QCOMPARE(loaded->pen().color(), QColor(0, 128, 0));
+        QCOMPARE(loaded->pen().width(), 1);
+        QCOMPARE(loaded->pen().style(), Qt::DashLine); // dotted comes back dashed
+        QCOMPARE(loaded->name(), QStringLiteral("Разрыв с запасом"));
+        QVERIFY(!form().charts().chart2_curv[0]->visible()); // MPa line off in atm
+    }
+
+    void folderLoadNeverAddressesAMissingEntry() {
+        write_catalogue("base_cols.ini", 4);
+        start();
+        find<QComboBox>("ComboBox2")->setCurrentIndex(3);
+        log_.next_folder = work_folder_.path();
+        press("BitBtn13");
+        QFile catalogue(in_work("base_cols.ini")); // the folder's catalogue shrinks to 2
+        QVERIFY(catalogue.open(QIODevice::WriteOnly));
+        catalogue.write("[cols_mas]\r\nlength=2\r\n");
+        catalogue.close();
+        press("BitBtn14");
+        QCOMPARE(find<QComboBox>("ComboBox2")->count(), 2);
+        QCOMPARE(find<QComboBox>("ComboBox2")->currentIndex(), -1);
+    }
+
+    void failedSaveSaysSoAndStops() {
+        start();
+        QFile blocker(in_work("not_a_folder"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        log_.next_folder = blocker.fileName(); // a file where a folder should be
+        press("BitBtn13");
+        QCOMPARE(log_.errors.size(), 1);
+        QVERIFY(log_.errors[0].contains(QStringLiteral("base_cols.ini")));
+        QVERIFY(log_.notes.isEmpty());
+    }
+
+    void defaultGradientsDialogOpensWithTheCurrentValues() {
+        start();
+        form().default_grad()[0] = 0.012;
+        QString shown;
+        log_.on_exec = [&shown](QDialog* dialog) {
+            shown = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text();
+            return int{QDialog::Rejected};
+        };
+        press("BitBtn7");
+        QCOMPARE(shown, QStringLiteral("0,0120"));
+    }
+
+    void editorReturnRebuildsTheListsAndWritesTheCatalogue() {
+        write_catalogue("base_cols_default.ini", 10);
+        start();
+        find<QComboBox>("ComboBox1")->setCurrentIndex(3);
+        find<QComboBox>("ComboBox2")->setCurrentIndex(7);
+        log_.on_exec = [](QDialog*) { return int{QDialog::Rejected}; };
+        press("BitBtn3");
+        QVERIFY(!QFile::exists(in_program("base_cols.ini"))); // cancelled: nothing written
+
+        log_.on_exec = [this](QDialog*) {
+            auto* table = window_test::find<string_grid>(&windows_->form2, "StringGrid1");
+            for (int col = 1; col <= 5; ++col)
+                table->set_cell(col, 5, QString());         // entry 4 goes
+            table->set_cell(1, 1, QStringLiteral("177.8")); // and entry 0 changes
+            windows_->form2.BitBtn1Click();
+            return windows_->form2.result();
+        };
+        press("BitBtn3");
+        QCOMPARE(find<QComboBox>("ComboBox1")->count(), 9);
+        QCOMPARE(find<QComboBox>("ComboBox1")->itemText(0),
+                 QStringLiteral("Dк=177,8мм dст=8,9мм груп.пр=J55"));
+        QCOMPARE(find<QComboBox>("ComboBox1")->currentIndex(), 3);
+        QCOMPARE(find<QComboBox>("ComboBox2")->currentIndex(), 7);
+        QCOMPARE(field("Edit23")->text(), QStringLiteral("28,5")); // entry 8 moved up to 7
+        QVERIFY(QFile::exists(in_program("base_cols.ini")));
+        QVERIFY(QFile::exists(in_program("base_cols_default.ini")));
+    }
+};
+
+QTEST_MAIN(Form1FilesTest)
+#include "form1_files_test.moc"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "dialogs/user_dialogs.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace dialog_test {
+
+// Stands in for the real message boxes so no test blocks: errors are logged, file choices
+// are cancelled and modal windows close at once with the cancel result.
+class fake_dialogs : public dialogs::user_dialogs {
+public:
+    QStringList errors;
+
+    void error(QWidget*, const QString& text) override { errors << text; }
+    void information(QWidget*, const QString&) override {}
+    QString open_file_name(QWidget*, const QString&, const QString&, const QString&) override {
+        return QString();
+    }
+    QString save_file_name(QWidget*, const QString&, const QString&, const QString&) override {
+        return QString();
+    }
+    QString folder(QWidget*, const QString&) override { return QString(); }
+    int exec(QDialog*) override { return 0; }
+};
+
+// A control of a dialog by its designer name; a missing one ends the test program.
+template <typename T> T* find(const QWidget* window, const char* name) {
+    T* widget = window->findChild<T*>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no control %s", name);
+    return widget;
+}
+
+} // namespace dialog_test

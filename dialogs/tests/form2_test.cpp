@@ -1,0 +1,225 @@
+#include "dialogs/form2.h"
+#include "fake_dialogs.h"
+#include "io/string_grid.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+using dialog_test::find;
+
+namespace {
+
+// One table row as typed: the texts of columns 0-5.
+using typed_row = QStringList;
+
+io::casing_entry entry(const char* diameter, const char* wall, const char* group,
+                       const char* collapse, const char* burst) {
+    return io::make_casing_entry(diameter, wall, group, collapse, burst);
+}
+
+io::casing_catalogue numbered_catalogue(int count) {
+    io::casing_catalogue catalogue;
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i + 1);
+        catalogue.push_back(io::make_casing_entry(n + "00", n + ",5", "E" + n, n + "1", n + "2"));
+    }
+    return catalogue;
+}
+
+void type_row(string_grid* grid, int row, const typed_row& texts) {
+    for (int col = 0; col < texts.size(); ++col)
+        grid->set_cell(col, row, texts[col]);
+}
+
+QStringList row_texts(const string_grid* grid, int row) {
+    QStringList texts;
+    for (int col = 0; col < grid->col_count(); ++col)
+        texts << grid->cell(col, row);
+    return texts;
+}
+
+// Fields 0-4 of each entry; checks on the way that each label is built from them.
+QList<QStringList> fields_of(const io::casing_catalogue& catalogue) {
+    QList<QStringList> out;
+    for (const io::casing_entry& e : catalogue) {
+        QStringList fields;
+        for (int f = 0; f < 5; ++f)
+            fields << QString::fromStdString(e.fields[static_cast<std::size_t>(f)]);
+        out << fields;
+        if (e.fields[5] != io::catalogue_label(e.fields[0], e.fields[1], e.fields[2]))
+            qFatal("label not built from the fields");
+    }
+    return out;
+}
+
+} // namespace
+
+class form2_test : public QObject {
+    Q_OBJECT
+
+    dialog_test::fake_dialogs fake;
+
+private slots:
+    void initTestCase() { dialogs::set_dialogs(&fake); }
+    void cleanupTestCase() { dialogs::set_dialogs(nullptr); }
+
+    void window_layout() {
+        io::casing_catalogue catalogue;
+        TForm2 form(catalogue);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Редактирование БД колонн"));
+        QCOMPARE(form.size(), QSize(771, 417));
+        auto* grid = find<string_grid>(&form, "StringGrid1");
+        QCOMPARE(grid->geometry(), QRect(8, 8, 745, 313));
+        QCOMPARE(grid->col_count(), 6);
+        QCOMPARE(grid->row_count(), 50);
+        QCOMPARE(
+            row_texts(grid, 0),
+            QStringList({QStringLiteral("№"), QStringLiteral("Диаметр обс. колонны мм"),
+                         QStringLiteral("толщина стенки, мм"), QStringLiteral("группа прочности"),
+                         QStringLiteral("предел на смятие, МПа"),
+                         QStringLiteral("предел на разрыв, МПа")}));
+        const int widths[] = {64, 113, 111, 132, 151, 146};
+        for (int col = 0; col < 6; ++col)
+            QCOMPARE(grid->columnWidth(col), widths[col]);
+        QCOMPARE(grid->cell(0, 1), QStringLiteral("1"));
+        QCOMPARE(grid->cell(0, 49), QStringLiteral("49"));
+        auto* save = find<QPushButton>(&form, "BitBtn1");
+        auto* cancel = find<QPushButton>(&form, "BitBtn2");
+        QCOMPARE(save->text(), QStringLiteral("Сохранить и использовать"));
+        QCOMPARE(save->geometry(), QRect(200, 336, 161, 33));
+        QCOMPARE(cancel->text(), QStringLiteral("отмена"));
+        QCOMPARE(cancel->geometry(), QRect(384, 336, 161, 33));
+    }
+
+    void fills_entries_and_leaves_rows_below() {
+        io::casing_catalogue catalogue{entry("245", "8,9", "Д", "24,3", "33,4"),
+                                       entry("168", "7.3", "", "x", "1")};
+        TForm2 form(catalogue);
+        auto* grid = find<string_grid>(&form, "StringGrid1");
+        QCOMPARE(row_texts(grid, 1), QStringList({"1", "245", "8,9", "Д", "24,3", "33,4"}));
+        QCOMPARE(row_texts(grid, 2), QStringList({"2", "168", "7.3", "", "x", "1"}));
+        QCOMPARE(row_texts(grid, 3), QStringList({"3", "", "", "", "", ""}));
+    }
+
+    void complete_rows_only_data() {
+        QTest::addColumn<QList<typed_row>>("rows");       // index = row number - 1
+        QTest::addColumn<QList<QStringList>>("expected"); // fields 0-4 of the new catalogue
+
+        const typed_row empty{"", "", "", "", "", ""};
+        QTest::newRow("gaps and partial rows skipped")
+            << QList<typed_row>{{"1", "245", "8,9", "Д", "24,3", "33,4"},
+                                empty,
+                                {"3", "219", "10,2", "", "40", "50"},
+                                {"4", "146", "7,7", "Е", "30", "41"},
+                                {"", "", "8", "К", "1", "2"},
+                                {"6", "114", "6,4", "Л", "20", ""}}
+            << QList<QStringList>{{"245", "8,9", "Д", "24,3", "33,4"},
+                                  {"146", "7,7", "Е", "30", "41"}};
+        QTest::newRow("column 0 is not needed, blanks count as text")
+            << QList<typed_row>{empty, {"", "1", "2", " ", "4", "5"}}
+            << QList<QStringList>{{"1", "2", " ", "4", "5"}};
+        QList<typed_row> last(49, empty);
+        last[48] = {"49", "324", "9,5", "Д", "18", "28"};
+        QTest::newRow("last data row")
+            << last << QList<QStringList>{{"324", "9,5", "Д", "18", "28"}};
+    }
+
+    void complete_rows_only() {
+        QFETCH(QList<typed_row>, rows);
+        QFETCH(QList<QStringList>, expected);
+        io::casing_catalogue catalogue{entry("508", "11,1", "Д", "5", "15")};
+        TForm2 form(catalogue);
+        auto* grid = find<string_grid>(&form, "StringGrid1");
+        grid->clear_cells();
+        for (int i = 0; i < rows.size(); ++i)
+            type_row(grid, i + 1, rows[i]);
+
+        find<QPushButton>(&form, "BitBtn1")->click();
+
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(fields_of(catalogue), expected);
+    }
+
+    void no_complete_row_keeps_catalogue() {
+        const io::casing_catalogue before{entry("245", "8,9", "Д", "24,3", "33,4"),
+                                          entry("168", "7,3", "Е", "30", "40")};
+        io::casing_catalogue catalogue = before;
+        TForm2 form(catalogue);
+        auto* grid = find<string_grid>(&form, "StringGrid1");
+        grid->clear_cells();
+        type_row(grid, 1, {"1", "245", "8,9", "Д", "24,3", ""});
+
+        find<QPushButton>(&form, "BitBtn1")->click();
+
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(fields_of(catalogue), fields_of(before));
+    }
+
+    void first_dot_becomes_comma_in_catalogue_only() {
+        io::casing_catalogue catalogue;
+        TForm2 form(catalogue);
+        auto* grid = find<string_grid>(&form, "StringGrid1");
+        type_row(grid, 1, {"1", "177.8", "9.19", "P.110", "1.2.3", "60"});
+
+        find<QPushButton>(&form, "BitBtn1")->click();
+
+        QCOMPARE(fields_of(catalogue),
+                 QList<QStringList>({{"177,8", "9,19", "P,110", "1,2.3", "60"}}));
+        QVERIFY(QString::fromStdString(catalogue[0].fields[5]).contains(QStringLiteral("177,8")));
+        QCOMPARE(row_texts(grid, 1), QStringList({"1", "177.8", "9.19", "P.110", "1.2.3", "60"}));
+    }
+
+    void more_than_49_entries_survive_open_and_save() {
+        const io::casing_catalogue before = numbered_catalogue(60);
+        io::casing_catalogue catalogue = before;
+        TForm2 form(catalogue);
+        auto* grid = find<string_grid>(&form, "StringGrid1");
+        QCOMPARE(grid->row_count(), 61);
+        QCOMPARE(row_texts(grid, 60), QStringList({"60", "6000", "60,5", "E60", "601", "602"}));
+
+        find<QPushButton>(&form, "BitBtn1")->click();
+        QCOMPARE(fields_of(catalogue), fields_of(before));
+
+        // A shorter catalogue later leaves the grown table and its lower rows as they are.
+        catalogue = numbered_catalogue(3);
+        form.FormCreate();
+        QCOMPARE(grid->row_count(), 61);
+        QCOMPARE(row_texts(grid, 4), QStringList({"4", "400", "4,5", "E4", "41", "42"}));
+        QCOMPARE(row_texts(grid, 60).at(1), QStringLiteral("6000"));
+    }
+
+    void typed_rows_stay_after_cancel() {
+        const io::casing_catalogue before{entry("245", "8,9", "Д", "24,3", "33,4"),
+                                          entry("168", "7,3", "Е", "30", "40")};
+        io::casing_catalogue catalogue = before;
+        TForm2 form(catalogue);
+        auto* grid = find<string_grid>(&form, "StringGrid1");
+        form.show();
+        type_row(grid, 1, {"first", "999"});
+        type_row(grid, 5, {"five", "127", "9,2", "Н80", "50", "60"});
+        find<QPushButton>(&form, "BitBtn2")->click();
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QCOMPARE(fields_of(catalogue), fields_of(before));
+
+        // The close box cancels too.
+        form.show();
+        form.close();
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QCOMPARE(fields_of(catalogue), fields_of(before));
+
+        form.FormCreate();
+        QCOMPARE(row_texts(grid, 1), QStringList({"1", "245", "8,9", "Д", "24,3", "33,4"}));
+        QCOMPARE(row_texts(grid, 5), QStringList({"5", "127", "9,2", "Н80", "50", "60"}));
+
+        find<QPushButton>(&form, "BitBtn1")->click();
+        QCOMPARE(fields_of(catalogue), QList<QStringList>({{"245", "8,9", "Д", "24,3", "33,4"},
+                                                           {"168", "7,3", "Е", "30", "40"},
+                                                           {"127", "9,2", "Н80", "50", "60"}}));
+    }
+};
+
+QTEST_MAIN(form2_test)
+#include "form2_test.moc"

@@ -1,0 +1,172 @@
+#include "io/settings_groups.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+namespace io {
+
+namespace {
+
+const QString catalogue_section = QStringLiteral("cols_mas");
+const QString length_key = QStringLiteral("length");
+
+// A damaged or hostile "length" must not make the program allocate without bound; no real
+// table or catalogue comes near this.
+constexpr int max_stored_rows = 10000;
+
+int stored_length(const ini_file& file, const QString& section) {
+    return std::min(file.integer(section, length_key, 0), max_stored_rows);
+}
+
+QString qtext(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+struct table_layout {
+    QString section;
+    QString row_prefix;
+    int columns;
+};
+
+const table_layout gradient_layout{QStringLiteral("tab_plast"), QStringLiteral("tab_plast_row "),
+                                   8};
+const table_layout gauge_layout{QStringLiteral("tab_manom"), QStringLiteral("tab_manom_row "), 6};
+
+// Data rows up to the last one holding any stored text.
+int stored_rows(const calc::grid_texts& grid, int columns) {
+    for (int row = grid.row_count() - 1; row >= 1; --row) {
+        for (int col = 1; col <= columns; ++col) {
+            if (!grid.cell(col, row).empty())
+                return row;
+        }
+    }
+    return 0;
+}
+
+void table_to_ini(ini_file& file, const table_layout& layout, const calc::grid_texts& grid) {
+    const int n = stored_rows(grid, layout.columns);
+    file.set(layout.section, length_key, n);
+    for (int j = 0; j < n; ++j) {
+        const QString section = layout.row_prefix + QString::number(j);
+        for (int col = 1; col <= layout.columns; ++col)
+            file.set(section, QString::number(col), qtext(grid.cell(col, j + 1)));
+    }
+}
+
+void table_from_ini(const ini_file& file, const table_layout& layout, calc::grid_texts& grid) {
+    if (!file.has_section(layout.section))
+        return;
+    const int n = stored_length(file, layout.section);
+    if (n > grid.row_count() - 1) {
+        // Added rows as wide as the headings row, so the grid stays rectangular.
+        const std::size_t width = grid.rows.empty() ? static_cast<std::size_t>(layout.columns) + 1
+                                                    : grid.rows.front().size();
+        grid.rows.resize(static_cast<std::size_t>(n) + 2, std::vector<std::string>(width));
+    }
+    for (int j = 0; j < n; ++j) {
+        const QString section = layout.row_prefix + QString::number(j);
+        for (int col = 1; col <= layout.columns; ++col)
+            grid.set_cell(col, j + 1,
+                          file.text(section, QString::number(col), QString()).toStdString());
+    }
+}
+
+QString chart_section(std::size_t chart) {
+    return QStringLiteral("chart") + QString::number(chart + 1);
+}
+
+QString line_key(int series, const char* property) {
+    return QStringLiteral("curv ") + QString::number(series) + u'_' + QLatin1String(property);
+}
+
+} // namespace
+
+ini_file catalogue_to_ini(const casing_catalogue& catalogue) {
+    ini_file file;
+    file.set(catalogue_section, length_key, static_cast<int>(catalogue.size()));
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const QString section = catalogue_section + u' ' + QString::number(i);
+        for (int f = casing_entry::diameter; f <= casing_entry::burst; ++f)
+            file.set(section, QString::number(f),
+                     qtext(catalogue[i].fields[static_cast<std::size_t>(f)]));
+    }
+    return file;
+}
+
+casing_catalogue catalogue_from_ini(const ini_file& file) {
+    casing_catalogue catalogue;
+    const int n = stored_length(file, catalogue_section);
+    for (int i = 0; i < n; ++i) {
+        const QString section = catalogue_section + u' ' + QString::number(i);
+        std::array<std::string, 5> texts;
+        for (std::size_t f = 0; f < texts.size(); ++f)
+            texts[f] = file.text(section, QString::number(f), QStringLiteral("0.0")).toStdString();
+        catalogue.push_back(make_casing_entry(texts[0], texts[1], texts[2], texts[3], texts[4]));
+    }
+    return catalogue;
+}
+
+ini_file tables_to_ini(const calc::grid_texts& gradient_table,
+                       const calc::grid_texts& gauge_table) {
+    ini_file file;
+    table_to_ini(file, gradient_layout, gradient_table);
+    table_to_ini(file, gauge_layout, gauge_table);
+    return file;
+}
+
+void tables_from_ini(const ini_file& file, calc::grid_texts& gradient_table,
+                     calc::grid_texts& gauge_table) {
+    table_from_ini(file, gradient_layout, gradient_table);
+    table_from_ini(file, gauge_layout, gauge_table);
+}
+
+ini_file lines_to_ini(const chart_line_settings& lines) {
+    ini_file file;
+    for (std::size_t chart = 0; chart < lines.size(); ++chart) {
+        const QString section = chart_section(chart);
+        for (int k = 0; k < stored_line_counts[chart]; ++k) {
+            const auto index = static_cast<std::size_t>(k);
+            const line_settings line =
+                index < lines[chart].size() ? lines[chart][index] : line_settings{};
+            file.set(section, line_key(k, "color"), line.colour);
+            file.set(section, line_key(k, "width"), line.width);
+            file.set(section, line_key(k, "style"), line.dashed ? 1 : 0);
+            file.set(section, line_key(k, "title"), line.title);
+            file.set(section, line_key(k, "visible"), line.visible ? 1 : 0);
+        }
+    }
+    return file;
+}
+
+chart_line_settings lines_from_ini(const ini_file& file) {
+    chart_line_settings lines;
+    for (std::size_t chart = 0; chart < lines.size(); ++chart) {
+        const QString section = chart_section(chart);
+        for (int k = 0; k < stored_line_counts[chart]; ++k) {
+            line_settings line;
+            line.colour = file.integer(section, line_key(k, "color"), line.colour);
+            line.width = file.integer(section, line_key(k, "width"), line.width);
+            line.dashed = file.integer(section, line_key(k, "style"), 0) != 0;
+            line.title = file.text(section, line_key(k, "title"), line.title);
+            line.visible = file.boolean(section, line_key(k, "visible"), line.visible);
+            lines[chart].push_back(line);
+        }
+    }
+    return lines;
+}
+
+int colour_to_int(const QColor& colour) {
+    const QColor rgb = colour.toRgb();
+    return rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16);
+}
+
+QColor colour_from_int(int stored) {
+    const auto bits = static_cast<unsigned>(stored);
+    if ((bits >> 24) != 0)
+        return QColor(Qt::black);
+    return QColor(static_cast<int>(bits & 0xFFu), static_cast<int>((bits >> 8) & 0xFFu),
+                  static_cast<int>((bits >> 16) & 0xFFu));
+}
+
+} // namespace io

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "calc/well_inputs.h"
+#include "io/casing_catalogue.h"
+#include "io/ini_file.h"
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace io {
+
+// Catalogue group: section "cols_mas" key "length"; sections "cols_mas " + i with keys "0".."4"
+// (the five texts); the label is not stored.
+ini_file catalogue_to_ini(const casing_catalogue& catalogue);
+// Length defaults to 0, each text to "0.0"; the label is rebuilt from the texts.
+casing_catalogue catalogue_from_ini(const ini_file& file);
+
+// Tables group: "tab_plast" length + "tab_plast_row " + j keys "1".."8" (columns 1..8 of grid row
+// j+1); "tab_manom" length + "tab_manom_row " + j keys "1".."6". Every key is written, an empty
+// cell as "1=". The length reaches the last row holding any stored text, so a blank row between
+// filled rows does not cost the rows after it.
+ini_file tables_to_ini(const calc::grid_texts& gradient_table, const calc::grid_texts& gauge_table);
+// Per table: n = length (default 0); a grid with fewer than n data rows grows to n+2 rows (the
+// new rows empty, no number in column 0); rows 1..n are set from the keys, a missing key giving an
+// empty cell; rows after n are untouched. A file without the table's section changes nothing.
+void tables_from_ini(const ini_file& file, calc::grid_texts& gradient_table,
+                     calc::grid_texts& gauge_table);
+
+// Chart lines group: sections "chart1".."chart4"; for each stored series k the keys
+// "curv " + k + "_color", "_width", "_style", "_title", "_visible" in that order.
+struct line_settings {
+    int colour =
+        0; // 0x00BBGGRR for plain colours; values with a non-zero high byte kept as they are
+    int width = 2;
+    bool dashed = false; // written 0 solid / 1 dashed; read: non-zero -> dashed
+    QString title;
+    bool visible = true;
+};
+using chart_line_settings = std::array<std::vector<line_settings>, 4>;
+// Series stored per chart; the charts' trailing series are not kept.
+constexpr std::array<int, 4> stored_line_counts = {10, 6, 10, 10};
+// Series beyond stored_line_counts are left out; a chart with fewer series is filled up with
+// defaults, so the file always holds every stored series.
+ini_file lines_to_ini(const chart_line_settings& lines);
+// Exactly stored_line_counts series per chart; defaults: colour 0, width 2, solid, empty title,
+// visible.
+chart_line_settings lines_from_ini(const ini_file& file);
+
+// QColor <-> the stored integer (red in the low byte, then green, then blue).
+int colour_to_int(const QColor& colour);
+// A value with a non-zero high byte (a system colour of the old program) shows as black.
+QColor colour_from_int(int stored);
+
+} // namespace io

@@ -1,0 +1,175 @@
+#include "io/ini_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray file_bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void put_file(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+TEST(IniFile, WritesInTheOrderSetWithCrlfAndCp1251) {
+    io::ini_file file;
+    file.set("a", "x", 1);
+    file.set("b", "curv 0_title", QString::fromUtf8("Давление"));
+    file.set("a", "z", -5);
+    file.set("A", "X", "replaced"); // names match regardless of case; the key keeps its place
+    file.set("b", "empty", "");
+    EXPECT_EQ(file.to_bytes(), QByteArray("[a]\r\nx=replaced\r\nz=-5\r\n"
+                                          "[b]\r\ncurv 0_title=\xC4\xE0\xE2\xEB\xE5\xED\xE8\xE5\r\n"
+                                          "empty=\r\n"));
+}
+
+TEST(IniFile, ReadsHandEditedFilesTolerantly) {
+    const QByteArray bytes = "orphan=1\n"
+                             "; a comment\r\n"
+                             "[Cols_Mas]\r\n"
+                             "  Length = 3 \r\n"
+                             "\r\n"
+                             "a line without the sign\n"
+                             "[tab_plast]\n"
+                             "Title=  \xC4\xE0 \xED\xE5\xF2  \n"
+                             "[COLS_MAS] trailing words\n"
+                             "length=9\n"
+                             "flag=0\n";
+    const io::ini_file file = io::ini_file::from_bytes(bytes);
+    EXPECT_TRUE(file.has_section("cols_mas"));
+    EXPECT_TRUE(file.has_section("TAB_PLAST"));
+    EXPECT_FALSE(file.has_section("chart1"));
+    EXPECT_EQ(file.integer("cols_mas", "LENGTH", 0), 3);  // the first "length" counts
+    EXPECT_FALSE(file.boolean("cols_mas", "flag", true)); // the repeated section adds its new keys
+    EXPECT_EQ(file.text("tab_plast", "title", "-"), QString::fromUtf8("Да нет"));
+    EXPECT_EQ(file.text("tab_plast", "missing", "-"), "-");
+    EXPECT_EQ(file.text("nowhere", "orphan", "-"), "-");
+    EXPECT_EQ(file.text("", "orphan", "-"), "-");
+}
+
+TEST(IniFile, IntegersAndBooleansFallBackOnAnythingElse) {
+    struct row {
+        const char* value;
+        int number; // with fallback 42
+        bool flag;  // with fallback true
+    };
+    const row rows[] = {
+        {"12", 12, true},  {"-7", -7, true},          {" 0 ", 0, false},
+        {"1.5", 42, true}, {"1,5", 42, true},         {"abc", 42, true},
+        {"", 42, true},    {"99999999999", 42, true}, {"7x", 42, true},
+    };
+    for (const row& r : rows) {
+        const io::ini_file file = io::ini_file::from_bytes(QByteArray("[s]\nk=") + r.value + "\n");
+        EXPECT_EQ(file.integer("s", "k", 42), r.number) << r.value;
+        EXPECT_EQ(file.boolean("s", "k", true), r.flag) << r.value;
+    }
+    const io::ini_file empty;
+    EXPECT_EQ(empty.integer("s", "k", 42), 42);
+    EXPECT_FALSE(empty.boolean("s", "k", false));
+}
+
+TEST(IniFile, MissingFileReadsAsEmptyDocument) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const io::ini_file file = io::ini_file::read(dir.filePath("absent.ini"));
+    EXPECT_TRUE(file.to_bytes().isEmpty());
+    EXPECT_EQ(file.integer("cols_mas", "length", 0), 0);
+}
+
+TEST(IniFile, WriteReplacesTheWholeFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("graphics.ini");
+    put_file(path, "[edit1]\r\n1=old\r\n[chart1]\r\ncurv 0_color=1\r\n");
+
+    io::ini_file file;
+    file.set("tab_plast", "length", 0);
+    file.write(path);
+    EXPECT_EQ(file_bytes(path), QByteArray("[tab_plast]\r\nlength=0\r\n"));
+    EXPECT_EQ(io::ini_file::read(path).to_bytes(), file.to_bytes());
+}
+
+TEST(IniFile, UnwritablePathThrowsNamingTheFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    put_file(dir.filePath("plain"), "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    // Paths that fail even for root: a regular file standing as a folder, and a folder standing
+    // where the file should go.
+    for (const QString& path : {dir.filePath("plain/tabs.ini"), dir.filePath("folder")}) {
+        io::ini_file file;
+        file.set("tab_plast", "length", 0);
+        try {
+            file.write(path);
+            ADD_FAILURE() << path.toStdString();
+        } catch (const io::file_error& e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.startsWith(QString::fromUtf8("Не удалось записать файл ")))
+                << e.what();
+            EXPECT_TRUE(message.contains(path)) << e.what();
+        }
+    }
+    EXPECT_EQ(file_bytes(dir.filePath("plain")), "x");
+}
+
+// Lowers the file size limit for the life of the object, so that writing more than a few bytes
+// fails as a full disk would; unlike folder permissions this holds for root too.
+class file_size_limit {
+public:
+    explicit file_size_limit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN); // report EFBIG instead of killing the process
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        active_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~file_size_limit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    file_size_limit(const file_size_limit&) = delete;
+    file_size_limit& operator=(const file_size_limit&) = delete;
+    bool active() const { return active_; }
+
+private:
+    rlimit saved_{};
+    void (*old_handler_)(int) = SIG_DFL;
+    bool active_ = false;
+};
+
+TEST(IniFile, FailedWriteKeepsTheOldFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("tabs.ini");
+    const QByteArray old_bytes = "[tab_plast]\r\nlength=0\r\n";
+    put_file(path, old_bytes);
+
+    io::ini_file file;
+    for (int j = 0; j < 20; ++j)
+        file.set(QString("tab_plast_row %1").arg(j), "1", "1200");
+    {
+        file_size_limit limit(64);
+        ASSERT_TRUE(limit.active());
+        try {
+            file.write(path);
+            ADD_FAILURE() << "written past the size limit";
+        } catch (const io::file_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(path)) << e.what();
+        }
+    }
+    EXPECT_EQ(file_bytes(path), old_bytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tabs.ini"});
+}
+
+} // namespace
