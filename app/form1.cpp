@@ -50,11 +50,15 @@ void TForm1::FormCreate() {
                              {ui->Edit26, ui->Edit27, ui->Edit28, ui->Edit29},
                              {ui->Edit30, ui->Edit31, ui->Edit32, ui->Edit33},
                              {ui->Edit34, ui->Edit35, ui->Edit36, ui->Edit37}}};
-    for (auto*& marker : marker_curv_) {
-        marker = new QCPGraph(ui->Chart1->yAxis, ui->Chart1->xAxis2);
-        marker->setPen(QPen(Qt::black, 1));
-        marker->removeFromLegend();
-        marker->setVisible(false);
+    for (std::size_t chart = 0; chart < marker_curv_.size(); ++chart) {
+        for (QCPGraph*& marker : marker_curv_[chart]) {
+            QCustomPlot* plot = charts_.charts[chart];
+            marker = new QCPGraph(plot->yAxis, plot->xAxis2);
+            marker->setPen(QPen(Qt::black, 1));
+            marker->removeFromLegend();
+            marker->setSelectable(QCP::stNone);
+            marker->setVisible(false);
+        }
     }
     TabControl1Change();
 
@@ -154,6 +158,7 @@ void TForm1::connect_handlers() {
             reporting_errors(this, [this] { RadioButton1Click(); }));
     connect_input_rules();
     connect_file_commands();
+    connect_chart_events();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -186,9 +191,11 @@ void TForm1::TabControl1Change() {
 
 void TForm1::Memo5Click() {
     ui->Memo5->setVisible(false);
-    for (QCPGraph* marker : marker_curv_)
-        marker->setVisible(false);
-    ui->Chart1->replot(QCustomPlot::rpQueuedReplot);
+    for (std::size_t chart = 0; chart < marker_curv_.size(); ++chart) {
+        for (QCPGraph* marker : marker_curv_[chart])
+            marker->setVisible(false);
+        charts_.charts[chart]->replot(QCustomPlot::rpQueuedReplot);
+    }
 }
 
 calc::well_inputs TForm1::gather_inputs() const {

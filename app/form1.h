@@ -3,12 +3,14 @@
 #include "app/proportional_layout.h"
 #include "calc/calc_state.h"
 #include "calc/well_inputs.h"
+#include "dialogs/form4.h"
 #include "io/casing_catalogue.h"
 #include "results/chart_set.h"
 
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCPGraph;
@@ -29,7 +31,7 @@ class TForm1;
 }
 
 // The main window: the well's inputs on the left, the four result tabs on the right.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public series_operations {
     Q_OBJECT
 public:
     // program_folder holds the executable and the catalogue files next to it.
@@ -71,6 +73,17 @@ public:
     void BitBtn7Click();
     void BitBtn13Click();
     void BitBtn14Click();
+    void BitBtn29Click();
+
+    // The charts: axis range fields, mouse gestures, the click on a line.
+    void chart_axes_changed(int mode);
+    void range_field_key(int mode, int axis, bool from_field, int key);
+    void Series1Click_1(QCPGraph* line, int point_index, Qt::MouseButton button, QPoint position);
+    void series_active(int chart, int index, bool active) override;
+    void series_name(int chart, int index, const QString& title) override;
+    void series_col(int chart, int index, const QColor& colour) override;
+    void series_style(int chart, int index, bool dashed) override;
+    void series_width(int chart, int index, int width) override;
 
     // The dialogs are created after the main window, which owns the data they edit.
     void attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4);
@@ -81,10 +94,14 @@ public:
     const calc::calc_state& arrays() const { return arrays_; }
     const results::chart_set& charts() const { return charts_; }
     QTabBar* tab_bar() const { return tab_bar_; }
-    const std::array<QCPGraph*, 2>& marker_curv() const { return marker_curv_; }
+    // The cross of the point readout: a horizontal and a vertical stroke on each chart, as
+    // a line cannot move between charts.
+    using marker_pair = std::array<QCPGraph*, 2>;
+    const std::array<marker_pair, 4>& marker_curv() const { return marker_curv_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -94,6 +111,10 @@ private:
     void connect_handlers();
     void connect_input_rules();
     void connect_file_commands();
+    void connect_chart_events();
+    void show_readout(int mode, const QCPGraph* line, int point_index, QPoint position);
+    QCPGraph* addressed_line(int chart, int index) const;
+    void change_pen(int chart, int index, const std::function<void(QPen&)>& change);
     void fill_string_lists();
     void string_select(QComboBox* list, QLineEdit* collapse, QLineEdit* burst);
     io::ini_file inputs_to_ini() const;
@@ -122,6 +143,6 @@ private:
     std::unique_ptr<io::field_events> field_events_;
     calc::calc_state arrays_;
     results::chart_set charts_;
-    std::array<QCPGraph*, 2> marker_curv_{};
+    std::array<marker_pair, 4> marker_curv_{};
     std::vector<ctrl_rect> ctrl_rects;
 };

@@ -5,6 +5,7 @@
 #include "dialogs/form2.h"
 #include "dialogs/form3.h"
 #include "dialogs/user_dialogs.h"
+#include "export/excel_export.h"
 #include "io/ini_file.h"
 #include "io/settings_groups.h"
 #include "results/chart_scaling.h"
@@ -72,6 +73,7 @@ void TForm1::connect_file_commands() {
         {ui->BitBtn21, &TForm1::BitBtn13Click}, {ui->BitBtn25, &TForm1::BitBtn13Click},
         {ui->BitBtn14, &TForm1::BitBtn14Click}, {ui->BitBtn18, &TForm1::BitBtn14Click},
         {ui->BitBtn22, &TForm1::BitBtn14Click}, {ui->BitBtn26, &TForm1::BitBtn14Click},
+        {ui->BitBtn29, &TForm1::BitBtn29Click},
     };
     for (const auto& [button, handler] : buttons) {
         connect(button, &QPushButton::clicked, this,
@@ -311,4 +313,16 @@ void TForm1::BitBtn14Click() {
     load_ini(3, folder.filePath(inputs_file));
     load_ini(4, folder.filePath(lines_file));
     dialogs::ask().information(this, QStringLiteral("загружено"));
+}
+
+void TForm1::BitBtn29Click() {
+    const QString workbook_template =
+        QDir(program_folder_).filePath(QStringLiteral("obj_plast.xlsx"));
+    const QString path = dialogs::ask().save_file_name(
+        this, program_folder_, QStringLiteral("xlsx file (*.xlsx)"), QStringLiteral("xlsx"));
+    if (path.isEmpty())
+        return;
+    xlsx::excel_export(workbook_template.toStdString(), path.toStdString(),
+                       ui->StringGrid1->texts(), ui->StringGrid2->texts());
+    dialogs::ask().information(this, QStringLiteral("сохранен файл ") + path);
 }

@@ -102,6 +102,7 @@ void series_setup(chart_set& set) {
         for (int zero_line = 0; zero_line < 2; ++zero_line) {
             curv.push_back(new_line(chart, QString(), black, 1, Qt::SolidLine));
             curv.back()->removeFromLegend();
+            curv.back()->setSelectable(QCP::stNone); // zero lines do not answer clicks
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -212,6 +213,28 @@ private slots:
         };
         press("BitBtn7");
         QCOMPARE(shown, QStringLiteral("0,0120"));
+    }
+
+    void tablesGoToTheWorkbookMadeFromTheTemplate() {
+        start();
+        grid("StringGrid1")->set_cell(1, 1, QStringLiteral("0"));
+        grid("StringGrid1")->set_cell(3, 1, QStringLiteral("0,0102"));
+        log_.next_file = in_work("скважина.xlsx");
+        press("BitBtn29"); // no template next to the program yet
+        QCOMPARE(log_.errors.size(), 1);
+        QVERIFY(log_.notes.isEmpty());
+        QVERIFY(!QFile::exists(log_.next_file));
+
+        QVERIFY(QFile::copy(QStringLiteral(SHIPPED_DATA_DIR "/obj_plast.xlsx"),
+                            in_program("obj_plast.xlsx")));
+        press("BitBtn29");
+        QCOMPARE(log_.notes, QStringList{QStringLiteral("сохранен файл ") + log_.next_file});
+        QVERIFY(QFileInfo(log_.next_file).size() > 0);
+
+        log_.next_file = in_program("obj_plast.xlsx"); // the template itself is refused
+        press("BitBtn29");
+        QCOMPARE(log_.errors.size(), 2);
+        QVERIFY(QFile::exists(in_program("obj_plast.xlsx")));
     }
 
     void editorReturnRebuildsTheListsAndWritesTheCatalogue() {

@@ -1,0 +1,169 @@
+// The main window's charts: axis range fields, mouse gestures, clicks on a line.
+#include "app/form1.h"
+
+#include "app/error_report.h"
+#include "calc/number_format.h"
+#include "io/field_events.h"
+#include "results/axis_range_entry.h"
+#include "results/chart_gestures.h"
+#include "results/chart_scaling.h"
+#include "ui_form1.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int pressure_axis = 0;
+constexpr int depth_axis = 1;
+
+} // namespace
+
+void TForm1::connect_chart_events() {
+    for (int mode = 1; mode <= 4; ++mode) {
+        auto* gestures = new results::chart_gestures(charts_.chart(mode));
+        const auto axes_changed =
+            reporting_errors(this, [this, mode] { chart_axes_changed(mode); });
+        connect(gestures, &results::chart_gestures::zoomed, this, axes_changed);
+        connect(gestures, &results::chart_gestures::zoom_undone, this, axes_changed);
+        connect(gestures, &results::chart_gestures::scrolled, this, axes_changed);
+        connect(gestures, &results::chart_gestures::line_clicked, this,
+                reporting_errors<QCPGraph*, int, Qt::MouseButton, QPoint>(
+                    this, [this](QCPGraph* line, int point, Qt::MouseButton button, QPoint at) {
+                        Series1Click_1(line, point, button, at);
+                    }));
+
+        const auto& fields = charts_.range_fields[static_cast<std::size_t>(mode - 1)];
+        for (int f = 0; f < 4; ++f) {
+            const int axis = f < 2 ? pressure_axis : depth_axis;
+            const bool from_field = f % 2 == 0;
+            field_events_->watch(fields[static_cast<std::size_t>(f)],
+                                 reporting_errors<int>(this,
+                                                       [this, mode, axis, from_field](int key) {
+                                                           range_field_key(mode, axis, from_field,
+                                                                           key);
+                                                       }),
+                                 [] {});
+        }
+    }
+    ui->Memo5->viewport()->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->Memo5->viewport() && event->type() == QEvent::MouseButtonPress)
+        Memo5Click();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::chart_axes_changed(int mode) {
+    results::show_axis_limits(charts_, mode);
+}
+
+void TForm1::range_field_key(int mode, int axis, bool from_field, int key) {
+    const auto& fields = charts_.range_fields[static_cast<std::size_t>(mode - 1)];
+    QLineEdit* from = fields[static_cast<std::size_t>(2 * axis)];
+    QLineEdit* to = fields[static_cast<std::size_t>(2 * axis + 1)];
+    io::dot_to_comma(from_field ? from : to);
+    if (!io::is_enter(key) || from->text().isEmpty() || to->text().isEmpty())
+        return;
+    const results::range_entry range = results::range_from_fields(
+        from->text().toStdString(), to->text().toStdString(), from_field);
+    if (range.from_text)
+        from->setText(QString::fromStdString(*range.from_text));
+    if (range.to_text)
+        to->setText(QString::fromStdString(*range.to_text));
+    QCustomPlot* chart = charts_.chart(mode);
+    results::set_axis_range(axis == pressure_axis ? chart->xAxis2 : chart->yAxis, range.from,
+                            range.to);
+    chart->replot();
+}
+
+void TForm1::Series1Click_1(QCPGraph* line, int point_index, Qt::MouseButton button,
+                            QPoint position) {
+    for (int mode = 1; mode <= 4; ++mode) {
+        const auto& curv = charts_.curv(mode);
+        for (int index = 0; index < results::data_line_count(mode); ++index) {
+            if (curv[static_cast<std::size_t>(index)] != line)
+                continue;
+            if (button == Qt::RightButton) {
+                form4_->open_for(mode, index,
+                                 {line->name(), line->pen().width(), line->pen().color(),
+                                  line->pen().style() != Qt::SolidLine, line->visible()});
+            } else if (button == Qt::LeftButton) {
+                show_readout(mode, line, point_index, position);
+            }
+            return;
+        }
+    }
+}
+
+void TForm1::show_readout(int mode, const QCPGraph* line, int point_index, QPoint position) {
+    if (point_index < 0 || point_index >= line->data()->size())
+        return;
+    Memo5Click();
+    const auto point = line->data()->at(point_index);
+    const double x = point->value; // pressure
+    const double y = point->key;   // depth
+    QCustomPlot* chart = charts_.chart(mode);
+    const double dx = 0.05 * chart->xAxis2->range().size();
+    const double dy = 0.05 * chart->yAxis->range().size();
+    const marker_pair& cross = marker_curv_[static_cast<std::size_t>(mode - 1)];
+    cross[0]->data()->clear();
+    cross[0]->addData(y, x - dx);
+    cross[0]->addData(y, x + dx);
+    cross[1]->data()->clear();
+    cross[1]->addData(y - dy, x);
+    cross[1]->addData(y + dy, x);
+    for (QCPGraph* stroke : cross)
+        stroke->setVisible(true);
+    chart->replot(QCustomPlot::rpQueuedReplot);
+
+    ui->Memo5->setPlainText(line->name() + QStringLiteral("\nx=") +
+                            QString::fromStdString(calc::format_fixed(x)) + QStringLiteral("\ny=") +
+                            QString::fromStdString(calc::format_fixed(y)));
+    ui->Memo5->move(ui->TabControl1->x() + position.x() + 20,
+                    ui->TabControl1->y() + position.y() + 20);
+    ui->Memo5->raise();
+    ui->Memo5->show();
+}
+
+QCPGraph* TForm1::addressed_line(int chart, int index) const {
+    if (chart < 1 || chart > 4 || index < 0 || index >= results::data_line_count(chart))
+        return nullptr;
+    return charts_.curv(chart)[static_cast<std::size_t>(index)];
+}
+
+void TForm1::series_active(int chart, int index, bool active) {
+    if (addressed_line(chart, index)) {
+        results::set_line_active(charts_, chart, index, active);
+        charts_.chart(chart)->replot(QCustomPlot::rpQueuedReplot);
+    }
+}
+
+void TForm1::series_name(int chart, int index, const QString& title) {
+    if (QCPGraph* line = addressed_line(chart, index)) {
+        line->setName(title);
+        charts_.chart(chart)->replot(QCustomPlot::rpQueuedReplot);
+    }
+}
+
+void TForm1::series_col(int chart, int index, const QColor& colour) {
+    change_pen(chart, index, [&colour](QPen& pen) { pen.setColor(colour); });
+}
+
+void TForm1::series_style(int chart, int index, bool dashed) {
+    change_pen(chart, index,
+               [dashed](QPen& pen) { pen.setStyle(dashed ? Qt::DashLine : Qt::SolidLine); });
+}
+
+void TForm1::series_width(int chart, int index, int width) {
+    change_pen(chart, index, [width](QPen& pen) { pen.setWidth(width); });
+}
+
+void TForm1::change_pen(int chart, int index, const std::function<void(QPen&)>& change) {
+    if (QCPGraph* line = addressed_line(chart, index)) {
+        QPen pen = line->pen();
+        change(pen);
+        line->setPen(pen);
+        charts_.chart(chart)->replot(QCustomPlot::rpQueuedReplot);
+    }
+}

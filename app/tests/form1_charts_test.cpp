@@ -1,0 +1,209 @@
+#include "app/program_windows.h"
+#include "calc/number_format.h"
+#include "io/string_grid.h"
+#include "window_test_support.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QtTest>
+#include <qcustomplot.h>
+
+// Axis range fields, zoom and scroll with the mouse, the point readout and the line editor.
+class Form1ChartsTest : public QObject {
+    Q_OBJECT
+
+    window_test::message_log log_;
+    QTemporaryDir program_folder_;
+    std::unique_ptr<program_windows> windows_;
+
+    TForm1& form() { return windows_->form1; }
+    template <typename T> T* find(const char* name) { return window_test::find<T>(&form(), name); }
+    QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
+    QCustomPlot* chart1() { return form().charts().chart(1); }
+    QStringList fields_of_chart1() {
+        QStringList texts;
+        for (const char* name : {"Edit17", "Edit18", "Edit19", "Edit20"})
+            texts << field(name)->text();
+        return texts;
+    }
+    QStringList axes_of_chart1() {
+        QStringList texts;
+        for (double limit : {chart1()->xAxis2->range().lower, chart1()->xAxis2->range().upper,
+                             chart1()->yAxis->range().lower, chart1()->yAxis->range().upper})
+            texts << QString::fromStdString(calc::format_fixed(limit));
+        return texts;
+    }
+    void type_enter(const char* name, const QString& text) {
+        QLineEdit* f = field(name);
+        f->setText(text);
+        QTest::keyClick(f, Qt::Key_Return);
+    }
+    // Tab 1 of a 2000 m well whose formation pressure is 12,5 MPa at 1000 m.
+    void calculate_chart1() {
+        field("Edit1")->setText(QStringLiteral("2000"));
+        field("Edit9")->setText(QStringLiteral("1"));
+        auto* gradients = find<string_grid>("StringGrid1");
+        gradients->set_cell(1, 1, QStringLiteral("0"));
+        gradients->set_cell(2, 1, QStringLiteral("2000"));
+        gradients->set_cell(3, 1, QStringLiteral("0,0125"));
+        gradients->set_cell(5, 1, QStringLiteral("0,02"));
+        QTest::mouseClick(find<QPushButton>("BitBtn11"), Qt::LeftButton);
+        chart1()->replot();
+    }
+    QPoint pixel_of(double pressure, double depth) {
+        return QPoint(qRound(chart1()->xAxis2->coordToPixel(pressure)),
+                      qRound(chart1()->yAxis->coordToPixel(depth)));
+    }
+
+private slots:
+    void init() {
+        dialogs::set_dialogs(&log_);
+        log_ = window_test::message_log{};
+        windows_ = std::make_unique<program_windows>(program_folder_.path());
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    }
+    void cleanup() {
+        windows_.reset();
+        dialogs::set_dialogs(nullptr);
+    }
+
+    void rangeFieldsSetTheAxisOnEnter() {
+        field("Edit18")->setText(QStringLiteral("50"));
+        type_enter("Edit17", QStringLiteral("100"));
+        QCOMPARE(field("Edit18")->text(), QStringLiteral("105,0000"));
+        QCOMPARE(field("Edit17")->text(), QStringLiteral("100"));
+        QCOMPARE(chart1()->xAxis2->range(), QCPRange(100, 105));
+
+        field("Edit17")->setText(QStringLiteral("100"));
+        type_enter("Edit18", QStringLiteral("50"));
+        QCOMPARE(field("Edit17")->text(), QStringLiteral("45,0000"));
+        QCOMPARE(chart1()->xAxis2->range(), QCPRange(45, 50));
+
+        const QCPRange depth_before = chart1()->yAxis->range();
+        field("Edit20")->setText(QStringLiteral("7"));
+        type_enter("Edit19", QStringLiteral("7")); // equal limits
+        QCOMPARE(field("Edit20")->text(), QStringLiteral("7"));
+        QVERIFY(chart1()->yAxis->range().size() >= 1e-10);
+        QVERIFY(chart1()->yAxis->range() != depth_before);
+        QCOMPARE(chart1()->xAxis2->range(), QCPRange(45, 50)); // the other axis stays
+    }
+
+    void rangeFieldKeysWithoutEffect() {
+        const QCPRange before = chart1()->xAxis2->range();
+        QLineEdit* from = field("Edit17");
+        from->setFocus();
+        QTest::keyClicks(from, "5.5");
+        QCOMPARE(from->text(), QStringLiteral("5,5")); // the dot fixed by the next key
+        field("Edit18")->setText(QStringLiteral("9"));
+        QCOMPARE(chart1()->xAxis2->range(), before); // no Enter yet
+        field("Edit18")->clear();
+        QTest::keyClick(from, Qt::Key_Enter);
+        QCOMPARE(chart1()->xAxis2->range(), before); // partner empty
+        field("Edit18")->setText(QStringLiteral("nine"));
+        QTest::keyClick(from, Qt::Key_Enter);
+        QCOMPARE(log_.errors.size(), 1);
+        QVERIFY(log_.errors[0].contains(QStringLiteral("\"nine\"")));
+        QCOMPARE(chart1()->xAxis2->range(), before);
+        QTest::keyClick(from, Qt::Key_Enter);
+        QCOMPARE(log_.errors.size(), 2);
+        field("Edit18")->setText(QStringLiteral("9"));
+        QTest::keyClick(from, Qt::Key_Enter);
+        QCOMPARE(chart1()->xAxis2->range(), QCPRange(5.5, 9));
+    }
+
+    void zoomUndoAndScrollKeepTheFieldsOnTheAxes() {
+        calculate_chart1();
+        const QStringList fitted = fields_of_chart1();
+        QCustomPlot* chart = chart1();
+        const QPoint a = pixel_of(5, 500);
+        const QPoint b = pixel_of(20, 1500);
+        QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, a);
+        QTest::mouseMove(chart, b);
+        QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, b);
+        QVERIFY(fields_of_chart1() != fitted);
+        QCOMPARE(fields_of_chart1(), axes_of_chart1());
+        QVERIFY(std::abs(chart->yAxis->range().lower - 500) < 10);
+
+        QTest::mouseDClick(chart, Qt::LeftButton, Qt::NoModifier, a);
+        QCOMPARE(fields_of_chart1(), fitted);
+
+        QTest::mousePress(chart, Qt::RightButton, Qt::NoModifier, a);
+        QTest::mouseMove(chart, a + QPoint(0, 40));
+        QTest::mouseRelease(chart, Qt::RightButton, Qt::NoModifier, a + QPoint(0, 40));
+        QVERIFY(chart->yAxis->range().lower < -200); // dragged down: shallower depths come in
+        QCOMPARE(fields_of_chart1(), axes_of_chart1());
+        QVERIFY(!windows_->form4.isVisible()); // a right drag is no click
+
+        QWheelEvent wheel(QPointF(a), chart->mapToGlobal(QPointF(a)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(chart, &wheel);
+        QCOMPARE(fields_of_chart1(), axes_of_chart1());
+    }
+
+    void leftClickShowsTheReadoutAndTheCross() {
+        calculate_chart1();
+        QCustomPlot* chart = chart1();
+        const QPoint on_line = pixel_of(12.5, 1000);
+        QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, on_line);
+        auto* memo = find<QPlainTextEdit>("Memo5");
+        QVERIFY(memo->isVisible());
+        QCOMPARE(memo->toPlainText().split('\n'),
+                 QStringList({QStringLiteral("Пластовое давление"), QStringLiteral("x=12,5000"),
+                              QStringLiteral("y=1000,0000")}));
+        QCOMPARE(memo->pos(), find<QWidget>("TabControl1")->pos() + on_line + QPoint(20, 20));
+        const auto& cross = form().marker_curv()[0];
+        QVERIFY(cross[0]->visible() && cross[1]->visible());
+        const double dx = 0.05 * chart->xAxis2->range().size();
+        QCOMPARE(cross[0]->data()->at(0)->value, 12.5 - dx);
+        QCOMPARE(cross[1]->data()->at(1)->key, 1000 + 0.05 * chart->yAxis->range().size());
+
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+        QVERIFY(!memo->isVisible());
+        QVERIFY(!cross[0]->visible());
+
+        QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, on_line);
+        form().tab_bar()->setCurrentIndex(1);
+        QVERIFY(!memo->isVisible());
+    }
+
+    void clicksThatDoNothing() {
+        calculate_chart1();
+        QCustomPlot* chart = chart1();
+        QTest::mouseClick(chart, Qt::MiddleButton, Qt::NoModifier, pixel_of(12.5, 1000));
+        QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, pixel_of(0, 1500)); // zero line
+        QTest::mouseClick(chart, Qt::RightButton, Qt::NoModifier, pixel_of(0, 1500));
+        QVERIFY(!find<QPlainTextEdit>("Memo5")->isVisible());
+        QVERIFY(!windows_->form4.isVisible());
+    }
+
+    void rightClickEditsOnlyThatLine() {
+        calculate_chart1();
+        QTest::mouseClick(chart1(), Qt::RightButton, Qt::NoModifier, pixel_of(12.5, 1000));
+        QVERIFY(windows_->form4.isVisible());
+        QCOMPARE(windows_->form4.target_chart(), 1);
+        QCOMPARE(windows_->form4.target_index(), 0);
+        form().series_width(1, 0, 5);
+        form().series_style(1, 0, true);
+        form().series_name(1, 0, QStringLiteral("Поровое"));
+        form().series_col(1, 0, Qt::red);
+        form().series_active(1, 0, false);
+        const QCPGraph* edited = form().charts().chart1_curv[0];
+        const QCPGraph* atm_copy = form().charts().chart1_curv[5];
+        QCOMPARE(edited->pen().width(), 5);
+        QCOMPARE(edited->pen().style(), Qt::DashLine);
+        QCOMPARE(edited->name(), QStringLiteral("Поровое"));
+        QCOMPARE(edited->pen().color(), QColor(Qt::red));
+        QVERIFY(!edited->visible());
+        QCOMPARE(atm_copy->pen().width(), 2);
+        QCOMPARE(atm_copy->name(), QStringLiteral("Пластовое давление"));
+        form().series_width(5, 0, 3);  // no such chart
+        form().series_width(1, 10, 3); // a zero line cannot be addressed
+        QCOMPARE(form().charts().chart1_curv[10]->pen().width(), 1);
+    }
+};
+
+QTEST_MAIN(Form1ChartsTest)
+#include "form1_charts_test.moc"

@@ -1,0 +1,29 @@
+#include "results/axis_range_entry.h"
+
+#include "calc/input_number.h"
+#include "calc/number_format.h"
+
+#include <cmath>
+
+namespace results {
+
+range_entry range_from_fields(const std::string& from_text, const std::string& to_text,
+                              bool typed_in_from) {
+    constexpr double spread = 0.1;
+    range_entry r;
+    r.from = calc::input_number(from_text);
+    r.to = calc::input_number(to_text);
+    if (r.from > r.to) {
+        const double gap = spread * std::fabs(r.from - r.to);
+        if (typed_in_from) {
+            r.to = r.from + gap;
+            r.to_text = calc::format_fixed(r.to);
+        } else {
+            r.from = r.to - gap;
+            r.from_text = calc::format_fixed(r.from);
+        }
+    }
+    return r;
+}
+
+} // namespace results
