@@ -26,13 +26,28 @@ std::optional<double> first_interval_lookup::advance_to(double z) {
     while (!open_.empty() && intervals_[open_.top()].zmax < z)
         open_.pop();
 
-    next_open_z_ = next_top_ < by_top_.size() ? intervals_[by_top_[next_top_]].zmin : infinity;
     if (open_.empty()) {
         winner_zmax_ = infinity;
         winner_.reset();
-    } else {
-        winner_zmax_ = intervals_[open_.top()].zmax;
-        winner_ = intervals_[open_.top()].gradient;
+        next_open_z_ = next_top_ < by_top_.size() ? intervals_[by_top_[next_top_]].zmin : infinity;
+        return winner_;
+    }
+    const std::size_t winner = open_.top();
+    winner_zmax_ = intervals_[winner].zmax;
+    winner_ = intervals_[winner].gradient;
+    // An interval opening while the winner lasts only matters if it comes earlier in the
+    // table; the others wait until the winner ends. A short look ahead finds the next
+    // such interval in an ordinary table; beyond it the sweep just checks again.
+    constexpr std::size_t look_ahead = 8;
+    next_open_z_ = infinity;
+    for (std::size_t k = next_top_; k < by_top_.size(); ++k) {
+        const depth_interval& next = intervals_[by_top_[k]];
+        if (next.zmin > winner_zmax_)
+            break;
+        if (by_top_[k] < winner || k + 1 == next_top_ + look_ahead) {
+            next_open_z_ = next.zmin;
+            break;
+        }
     }
     return winner_;
 }
