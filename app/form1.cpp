@@ -161,6 +161,14 @@ void TForm1::connect_handlers() {
     connect_chart_events();
 }
 
+void TForm1::connect_clicks(
+    std::initializer_list<std::pair<QPushButton*, void (TForm1::*)()>> buttons) {
+    for (const auto& [button, handler] : buttons) {
+        connect(button, &QPushButton::clicked, this,
+                reporting_errors(this, [this, handler = handler] { (this->*handler)(); }));
+    }
+}
+
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FormResize();

@@ -11,12 +11,15 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class QCPGraph;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTabBar;
 class TForm2;
 class TForm3;
@@ -109,6 +112,7 @@ private:
     void setup_tab_bar();
     void setup_glyphs();
     void connect_handlers();
+    void connect_clicks(std::initializer_list<std::pair<QPushButton*, void (TForm1::*)()>> buttons);
     void connect_input_rules();
     void connect_file_commands();
     void connect_chart_events();

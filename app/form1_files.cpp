@@ -12,7 +12,6 @@
 #include "ui_form1.h"
 
 #include <QDir>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -43,10 +42,9 @@ const char* stored_colour_property = "stored_colour";
 
 int stored_colour(const QCPGraph* line) {
     const QVariant stored = line->property(stored_colour_property);
-    const int shown = io::colour_to_int(line->pen().color());
     if (stored.isValid() && io::colour_from_int(stored.toInt()) == line->pen().color())
         return stored.toInt();
-    return shown;
+    return io::colour_to_int(line->pen().color());
 }
 
 void set_stored_colour(QCPGraph* line, int stored) {
@@ -65,20 +63,23 @@ void TForm1::attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4) {
 }
 
 void TForm1::connect_file_commands() {
-    const std::pair<QPushButton*, void (TForm1::*)()> buttons[] = {
-        {ui->BitBtn1, &TForm1::BitBtn1Click},   {ui->BitBtn2, &TForm1::BitBtn2Click},
-        {ui->BitBtn3, &TForm1::BitBtn3Click},   {ui->BitBtn5, &TForm1::BitBtn5Click},
-        {ui->BitBtn6, &TForm1::BitBtn6Click},   {ui->BitBtn7, &TForm1::BitBtn7Click},
-        {ui->BitBtn13, &TForm1::BitBtn13Click}, {ui->BitBtn17, &TForm1::BitBtn13Click},
-        {ui->BitBtn21, &TForm1::BitBtn13Click}, {ui->BitBtn25, &TForm1::BitBtn13Click},
-        {ui->BitBtn14, &TForm1::BitBtn14Click}, {ui->BitBtn18, &TForm1::BitBtn14Click},
-        {ui->BitBtn22, &TForm1::BitBtn14Click}, {ui->BitBtn26, &TForm1::BitBtn14Click},
+    connect_clicks({
+        {ui->BitBtn1, &TForm1::BitBtn1Click},
+        {ui->BitBtn2, &TForm1::BitBtn2Click},
+        {ui->BitBtn3, &TForm1::BitBtn3Click},
+        {ui->BitBtn5, &TForm1::BitBtn5Click},
+        {ui->BitBtn6, &TForm1::BitBtn6Click},
+        {ui->BitBtn7, &TForm1::BitBtn7Click},
+        {ui->BitBtn13, &TForm1::BitBtn13Click},
+        {ui->BitBtn17, &TForm1::BitBtn13Click},
+        {ui->BitBtn21, &TForm1::BitBtn13Click},
+        {ui->BitBtn25, &TForm1::BitBtn13Click},
+        {ui->BitBtn14, &TForm1::BitBtn14Click},
+        {ui->BitBtn18, &TForm1::BitBtn14Click},
+        {ui->BitBtn22, &TForm1::BitBtn14Click},
+        {ui->BitBtn26, &TForm1::BitBtn14Click},
         {ui->BitBtn29, &TForm1::BitBtn29Click},
-    };
-    for (const auto& [button, handler] : buttons) {
-        connect(button, &QPushButton::clicked, this,
-                reporting_errors(this, [this, handler = handler] { (this->*handler)(); }));
-    }
+    });
     connect(ui->ComboBox1, &QComboBox::activated, this,
             reporting_errors(this, [this] { ComboBox1Select(); }));
     connect(ui->ComboBox2, &QComboBox::activated, this,

@@ -29,15 +29,13 @@ void TForm1::connect_input_rules() {
             reporting_errors(this, [this] { recalc_tab_plast(); }));
     connect(ui->StringGrid2, &string_grid::cell_selected, this,
             reporting_errors(this, [this] { recalc_tab_manom(); }));
-    const std::pair<QPushButton*, void (TForm1::*)()> buttons[] = {
-        {ui->BitBtn8, &TForm1::BitBtn8Click},   {ui->BitBtn9, &TForm1::BitBtn9Click},
-        {ui->BitBtn10, &TForm1::BitBtn10Click}, {ui->BitBtn27, &TForm1::BitBtn27Click},
+    connect_clicks({
+        {ui->BitBtn8, &TForm1::BitBtn8Click},
+        {ui->BitBtn9, &TForm1::BitBtn9Click},
+        {ui->BitBtn10, &TForm1::BitBtn10Click},
+        {ui->BitBtn27, &TForm1::BitBtn27Click},
         {ui->BitBtn28, &TForm1::BitBtn28Click},
-    };
-    for (const auto& [button, handler] : buttons) {
-        connect(button, &QPushButton::clicked, this,
-                reporting_errors(this, [this, handler = handler] { (this->*handler)(); }));
-    }
+    });
 }
 
 void TForm1::recalc_tab_plast() {
