@@ -247,8 +247,8 @@ bool TForm1::has_result(int mode) const {
 }
 
 void TForm1::run_tab(int mode) {
-    if (!ui->Edit1->text().isEmpty()) {
-        const calc::well_inputs in = gather_inputs();
+    const calc::well_inputs in = gather_inputs();
+    if (!in.bottom_depth.empty()) {
         calc::calc_base_profile(in, arrays_);
         results::chart_sink sink(charts_, mode);
         switch (mode) {
@@ -270,7 +270,7 @@ void TForm1::run_tab(int mode) {
         }
         results::scale_chart(charts_, mode, has_result(mode));
     }
-    strength_check(mode);
+    strength_check(mode, in);
 }
 
 QPlainTextEdit* TForm1::memo(int mode) const {
@@ -278,14 +278,13 @@ QPlainTextEdit* TForm1::memo(int mode) const {
     return memos[static_cast<std::size_t>(mode - 1)];
 }
 
-void TForm1::strength_check(int mode) {
+void TForm1::strength_check(int mode, const calc::well_inputs& in) {
     QPlainTextEdit* messages = memo(mode);
     messages->clear();
     const results::selection_state selection{ui->RadioButton1->isChecked(),
                                              ui->ComboBox1->currentIndex() >= 0,
                                              ui->ComboBox2->currentIndex() >= 0};
-    for (const std::string& line :
-         results::strength_check(mode, gather_inputs(), selection, arrays_))
+    for (const std::string& line : results::strength_check(mode, in, selection, arrays_))
         messages->appendPlainText(QString::fromStdString(line));
 }
 

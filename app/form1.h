@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QCPGraph;
 class QComboBox;
@@ -121,6 +122,14 @@ private:
     void change_pen(int chart, int index, const std::function<void(QPen&)>& change);
     void fill_string_lists();
     void string_select(QComboBox* list, QLineEdit* collapse, QLineEdit* burst);
+    // The controls of the inputs file, in file order: section name, kind and control.
+    struct stored_input {
+        enum class kind { text, kept_text, choice, flag, unit };
+        const char* section;
+        kind type;
+        QWidget* control;
+    };
+    std::vector<stored_input> stored_inputs() const;
     io::ini_file inputs_to_ini() const;
     void inputs_from_ini(const io::ini_file& file);
     io::ini_file lines_to_ini() const;
@@ -131,7 +140,7 @@ private:
     void Edit15KeyPress(int key);
     void Edit15Exit();
     void cement_rule();
-    void strength_check(int mode);
+    void strength_check(int mode, const calc::well_inputs& in);
     QPlainTextEdit* memo(int mode) const;
     calc::well_inputs gather_inputs() const;
     bool has_result(int mode) const;

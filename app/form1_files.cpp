@@ -24,10 +24,10 @@ const QString tables_file = QStringLiteral("tabs.ini");
 const QString inputs_file = QStringLiteral("input.ini");
 const QString lines_file = QStringLiteral("graphics.ini");
 
-// A radio button set from a file: "off" must be possible too, which a button of an
+// A button set from a file: "off" must be possible too, which a radio button of an
 // exclusive pair does not allow by itself.
-void set_radio(QRadioButton* button, bool on) {
-    if (on || !button->isChecked()) {
+void set_checked(QAbstractButton* button, bool on) {
+    if (on || !button->isChecked() || !button->autoExclusive()) {
         button->setChecked(on);
         return;
     }
@@ -130,94 +130,102 @@ void TForm1::load_ini(int mode, const QString& file_name) {
     }
 }
 
+std::vector<TForm1::stored_input> TForm1::stored_inputs() const {
+    using k = stored_input::kind;
+    return {
+        {"edit1", k::text, ui->Edit1},
+        {"combobox1", k::choice, ui->ComboBox1},
+        {"combobox2", k::choice, ui->ComboBox2},
+        {"edit21", k::kept_text, ui->Edit21},
+        {"edit22", k::kept_text, ui->Edit22},
+        {"edit23", k::text, ui->Edit23},
+        {"edit24", k::text, ui->Edit24},
+        {"edit2", k::text, ui->Edit2},
+        {"edit4", k::text, ui->Edit4},
+        {"edit3", k::text, ui->Edit3},
+        {"edit5", k::text, ui->Edit5},
+        {"edit6", k::text, ui->Edit6},
+        {"edit7", k::text, ui->Edit7},
+        {"radiobutton1", k::flag, ui->RadioButton1},
+        {"radiobutton2", k::flag, ui->RadioButton2},
+        {"edit8", k::text, ui->Edit8},
+        {"checkbox1", k::flag, ui->CheckBox1},
+        {"checkbox2", k::flag, ui->CheckBox2},
+        {"edit25", k::text, ui->Edit25},
+        {"edit9", k::text, ui->Edit9},
+        {"edit10", k::text, ui->Edit10},
+        {"edit11", k::text, ui->Edit11},
+        {"edit12", k::text, ui->Edit12},
+        {"edit13", k::text, ui->Edit13},
+        {"edit14", k::text, ui->Edit14},
+        {"edit15", k::text, ui->Edit15},
+        {"edit16", k::text, ui->Edit16},
+        {"radigroup1", k::unit, ui->RadioGroup1},
+    };
+}
+
 io::ini_file TForm1::inputs_to_ini() const {
     io::ini_file file;
     const QString key = QStringLiteral("1");
-    const auto text = [&](const char* section, const QLineEdit* field) {
-        file.set(QString::fromLatin1(section), key, field->text());
-    };
-    const auto number = [&](const char* section, int value) {
-        file.set(QString::fromLatin1(section), key, value);
-    };
-    text("edit1", ui->Edit1);
-    number("combobox1", ui->ComboBox1->currentIndex());
-    number("combobox2", ui->ComboBox2->currentIndex());
-    text("edit21", ui->Edit21);
-    text("edit22", ui->Edit22);
-    text("edit23", ui->Edit23);
-    text("edit24", ui->Edit24);
-    text("edit2", ui->Edit2);
-    text("edit4", ui->Edit4);
-    text("edit3", ui->Edit3);
-    text("edit5", ui->Edit5);
-    text("edit6", ui->Edit6);
-    text("edit7", ui->Edit7);
-    number("radiobutton1", ui->RadioButton1->isChecked() ? 1 : 0);
-    number("radiobutton2", ui->RadioButton2->isChecked() ? 1 : 0);
-    text("edit8", ui->Edit8);
-    number("checkbox1", ui->CheckBox1->isChecked() ? 1 : 0);
-    number("checkbox2", ui->CheckBox2->isChecked() ? 1 : 0);
-    text("edit25", ui->Edit25);
-    text("edit9", ui->Edit9);
-    text("edit10", ui->Edit10);
-    text("edit11", ui->Edit11);
-    text("edit12", ui->Edit12);
-    text("edit13", ui->Edit13);
-    text("edit14", ui->Edit14);
-    text("edit15", ui->Edit15);
-    text("edit16", ui->Edit16);
-    number("radigroup1", ui->RadioGroup1->item_index());
+    for (const stored_input& input : stored_inputs()) {
+        const QString section = QString::fromLatin1(input.section);
+        switch (input.type) {
+        case stored_input::kind::text:
+        case stored_input::kind::kept_text:
+            file.set(section, key, static_cast<QLineEdit*>(input.control)->text());
+            break;
+        case stored_input::kind::choice:
+            file.set(section, key, static_cast<QComboBox*>(input.control)->currentIndex());
+            break;
+        case stored_input::kind::flag:
+            file.set(section, key,
+                     static_cast<QAbstractButton*>(input.control)->isChecked() ? 1 : 0);
+            break;
+        case stored_input::kind::unit:
+            file.set(section, key, static_cast<radio_group*>(input.control)->item_index());
+            break;
+        }
+    }
     return file;
 }
 
 void TForm1::inputs_from_ini(const io::ini_file& file) {
     const QString key = QStringLiteral("1");
-    const auto text = [&](const char* section, QLineEdit* field) {
-        field->setText(file.text(QString::fromLatin1(section), key, QString()));
-    };
-    // The strength fields keep their text when the file does not have it.
-    const auto kept_text = [&](const char* section, QLineEdit* field) {
-        field->setText(file.text(QString::fromLatin1(section), key, field->text()));
-    };
-    const auto choice = [&](const char* section, QComboBox* list) {
-        const int index = file.integer(QString::fromLatin1(section), key, 0);
-        list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-    };
-    const auto flag = [&](const char* section) {
-        return file.boolean(QString::fromLatin1(section), key, true);
-    };
-    text("edit1", ui->Edit1);
-    choice("combobox1", ui->ComboBox1);
-    choice("combobox2", ui->ComboBox2);
-    kept_text("edit21", ui->Edit21);
-    kept_text("edit22", ui->Edit22);
-    text("edit23", ui->Edit23);
-    text("edit24", ui->Edit24);
-    text("edit2", ui->Edit2);
-    text("edit4", ui->Edit4);
-    text("edit3", ui->Edit3);
-    text("edit5", ui->Edit5);
-    text("edit6", ui->Edit6);
-    text("edit7", ui->Edit7);
-    set_radio(ui->RadioButton1, flag("radiobutton1"));
-    set_radio(ui->RadioButton2, flag("radiobutton2"));
-    text("edit8", ui->Edit8);
-    ui->CheckBox1->setChecked(flag("checkbox1"));
-    ui->CheckBox2->setChecked(flag("checkbox2"));
-    text("edit25", ui->Edit25);
-    text("edit9", ui->Edit9);
-    text("edit10", ui->Edit10);
-    text("edit11", ui->Edit11);
-    text("edit12", ui->Edit12);
-    text("edit13", ui->Edit13);
-    text("edit14", ui->Edit14);
-    text("edit15", ui->Edit15);
-    text("edit16", ui->Edit16);
-    const int last_unit = 1;
-    const int unit = std::clamp(file.integer(QStringLiteral("radigroup1"), key, 0), -1, last_unit);
-    if (unit != ui->RadioGroup1->item_index()) {
-        ui->RadioGroup1->set_item_index(unit);
-        RadioGroup1Click();
+    for (const stored_input& input : stored_inputs()) {
+        const QString section = QString::fromLatin1(input.section);
+        switch (input.type) {
+        case stored_input::kind::text:
+            static_cast<QLineEdit*>(input.control)->setText(file.text(section, key, QString()));
+            break;
+        case stored_input::kind::kept_text: {
+            // The strength fields keep their text when the file does not have it.
+            auto* field = static_cast<QLineEdit*>(input.control);
+            field->setText(file.text(section, key, field->text()));
+            break;
+        }
+        case stored_input::kind::choice: {
+            // An index beyond the list selects nothing rather than a missing entry.
+            auto* list = static_cast<QComboBox*>(input.control);
+            const int index = file.integer(section, key, 0);
+            list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+            break;
+        }
+        case stored_input::kind::flag:
+            set_checked(static_cast<QAbstractButton*>(input.control),
+                        file.boolean(section, key, true));
+            break;
+        case stored_input::kind::unit: {
+            auto* units = static_cast<radio_group*>(input.control);
+            const int last_unit = 1;
+            const int unit = std::clamp(file.integer(section, key, 0), -1, last_unit);
+            // Another unit is taken as the user's click would take it.
+            if (unit != units->item_index()) {
+                units->set_item_index(unit);
+                RadioGroup1Click();
+            }
+            break;
+        }
+        }
     }
 }
 

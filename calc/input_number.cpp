@@ -27,8 +27,11 @@ bool trimmed(const std::string& text, const char*& first, const char*& last) {
 }
 
 std::string quoted_message(const std::string& text, conversion_error::expected kind) {
+    // Engineers used to other programs type a point: the message says what is expected.
     return "\"" + text + "\" — " +
-           (kind == conversion_error::expected::whole ? "не целое число" : "не число");
+           (kind == conversion_error::expected::whole
+                ? "не целое число."
+                : "не число. Дробную часть отделяйте запятой, например 12,5.");
 }
 
 // The parts of a decimal text that passed the grammar.

@@ -117,33 +117,17 @@ void check_gauge(const calc::well_inputs& in, const selection_state& selection,
     }
 }
 
-void check_upper_string(const calc::well_inputs& in, const calc::calc_state& state,
-                        message_lists& lists) {
-    const std::vector<double>& profile = state.upper_mas[calc::upper_difference];
-    if (profile.empty() || in.upper_burst.empty() || in.upper_depth.empty())
+// One string's limit against a profile, when the profile, the limit and the string depth
+// are there: limit S, then КЗП K (empty reads as 0), then depth H.
+void check_string(const std::vector<double>& profile, const calc::calc_state& state,
+                  const std::string& limit, const std::string& kzp, const std::string& depth,
+                  const evaluation_texts& texts, message_lists& lists) {
+    if (profile.empty() || limit.empty() || depth.empty())
         return;
-    const double S = calc::input_number(in.upper_burst);
-    const double K = calc::input_number(in.upper_kzp);
-    const double H = calc::input_number(in.upper_depth);
-    evaluate(profile, state.depth_mas, S, K, H, burst_texts, lists);
-}
-
-void check_collapse(const calc::well_inputs& in, const std::vector<double>& profile,
-                    const calc::calc_state& state, message_lists& lists) {
-    if (profile.empty())
-        return;
-    if (!in.upper_collapse.empty() && !in.upper_depth.empty()) {
-        const double S = calc::input_number(in.upper_collapse);
-        const double K = calc::input_number(in.upper_kzp);
-        const double H = calc::input_number(in.upper_depth);
-        evaluate(profile, state.depth_mas, S, K, H, upper_collapse_texts, lists);
-    }
-    if (!in.lower_collapse.empty() && !in.lower_depth.empty()) {
-        const double S = calc::input_number(in.lower_collapse);
-        const double K = calc::input_number(in.lower_kzp);
-        const double H = calc::input_number(in.lower_depth);
-        evaluate(profile, state.depth_mas, S, K, H, lower_collapse_texts, lists);
-    }
+    const double S = calc::input_number(limit);
+    const double K = calc::input_number(kzp);
+    const double H = calc::input_number(depth);
+    evaluate(profile, state.depth_mas, S, K, H, texts, lists);
 }
 
 } // namespace
@@ -164,7 +148,8 @@ std::vector<std::string> strength_check(int mode, const calc::well_inputs& in,
         lists.critical_if(in.upper_depth.empty(), no_upper_depth);
         lists.warning_if(in.upper_kzp.empty(), no_upper_kzp);
         lists.warning_if(in.fluid_density.empty(), no_fluid_density);
-        check_upper_string(in, state, lists);
+        check_string(state.upper_mas[calc::upper_difference], state, in.upper_burst, in.upper_kzp,
+                     in.upper_depth, burst_texts, lists);
     } else {
         lists.critical_if(!selection.upper_selected, no_upper_string);
         lists.critical_if(!selection.lower_selected, no_lower_string);
@@ -185,7 +170,11 @@ std::vector<std::string> strength_check(int mode, const calc::well_inputs& in,
         } else {
             lists.warning_if(in.level_drop_depth.empty(), no_level_drop);
         }
-        check_collapse(in, mode == 3 ? state.cement_mas[0] : state.exploit_mas[0], state, lists);
+        const std::vector<double>& profile = mode == 3 ? state.cement_mas[0] : state.exploit_mas[0];
+        check_string(profile, state, in.upper_collapse, in.upper_kzp, in.upper_depth,
+                     upper_collapse_texts, lists);
+        check_string(profile, state, in.lower_collapse, in.lower_kzp, in.lower_depth,
+                     lower_collapse_texts, lists);
     }
     std::vector<std::string> lines = std::move(lists.critical);
     lines.insert(lines.end(), lists.warnings.begin(), lists.warnings.end());
