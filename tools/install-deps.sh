@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs the Debian packages the build, the tests and the screenshots need.
+# Installs the Debian packages the build, the tests, the screenshots, the report
+# checks, the package checks and the fuzz and sanitizer builds need.
 # Does nothing when every package is already there.
 set -eu
 
@@ -7,7 +8,9 @@ PACKAGES="cmake ninja-build g++ make
 qt6-base-dev libgl-dev libqcustomplot-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 pkg-config libzip-dev libpugixml-dev python3-openpyxl
-xvfb xauth fonts-liberation"
+xvfb xauth fonts-liberation qt6-translations-l10n
+clang-14 libclang-rt-14-dev llvm-14
+poppler-utils lintian appstream desktop-file-utils dpkg-dev file"
 
 missing=""
 for p in $PACKAGES; do
