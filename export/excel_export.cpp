@@ -1,8 +1,11 @@
 #include "export/excel_export.h"
 
+#include "calc/input_number.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -28,7 +31,7 @@ text_block block_of(const calc::grid_texts& table, int rows, int last_column) {
     for (int row = 1; row <= rows; ++row) {
         auto& cells = block[static_cast<std::size_t>(row - 1)];
         for (int column = 1; column <= last_column; ++column)
-            cells.push_back(table.cell(column, row));
+            cells.push_back(exported_cell(table.cell(column, row)));
     }
     return block;
 }
@@ -151,6 +154,18 @@ bool same_file(const fs::path& a, const fs::path& b) {
 }
 
 } // namespace
+
+cell_value exported_cell(const std::string& text) {
+    // The input rules read a text without digits (a blank, a lone carriage return) as 0;
+    // a spreadsheet keeps such a text as it is.
+    if (std::none_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+        return text;
+    try {
+        return cell_value(calc::input_number(text));
+    } catch (const calc::conversion_error&) {
+        return text;
+    }
+}
 
 bool is_blank_cell(const std::string& text) {
     return text.empty() || text == "\r";

@@ -12,6 +12,11 @@ namespace xlsx {
 constexpr int gradient_columns = 8;
 constexpr int gauge_columns = 6;
 
+// A table cell as the workbook gets it: a text that reads as a number under the input
+// rules becomes that number ("0,0100" -> 0.01), as a spreadsheet turns a typed or pasted
+// number into one; any other text stays text.
+cell_value exported_cell(const std::string& text);
+
 // A cell counts as blank when it is empty or holds a lone carriage return, which the
 // tables leave behind after editing.
 bool is_blank_cell(const std::string& text);
@@ -22,7 +27,7 @@ bool is_blank_cell(const std::string& text);
 int exported_row_count(const calc::grid_texts& table, int last_column);
 
 // Makes the workbook at target_path from the template: the gradient table goes to sheet 1
-// from A2 on, the gauge table to sheet 2, every cell as the table's text unchanged; the
+// from A2 on, the gauge table to sheet 2, every cell as exported_cell makes it; the
 // rest of the template stays as it is. The template is copied to a temporary file in
 // the target's folder, filled there and only then renamed over the target, so a failure
 // leaves an existing target as it was. The template itself is never changed, nor taken

@@ -3,6 +3,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -148,9 +150,12 @@ pugi::xml_node find_or_add_row(pugi::xml_node sheet_data, int index, const std::
     return added;
 }
 
+// Finds the cell of `column` in the row, or adds one in column order carrying `style`
+// (none when empty).
 pugi::xml_node find_or_add_cell(pugi::xml_node row, int row_number, int column,
-                                const std::string& prefix) {
+                                const std::string& prefix, const char* style) {
     const std::string name = prefix + "c";
+    pugi::xml_node added;
     for (pugi::xml_node cell : row.children()) {
         if (!is_element(cell, "c"))
             continue;
@@ -158,17 +163,41 @@ pugi::xml_node find_or_add_cell(pugi::xml_node row, int row_number, int column,
         if (c == column)
             return cell;
         if (c > column) {
-            pugi::xml_node added = row.insert_child_before(name.c_str(), cell);
-            added.append_attribute("r").set_value(cell_ref(row_number, column).c_str());
-            return added;
+            added = row.insert_child_before(name.c_str(), cell);
+            break;
         }
     }
-    // Cells after <extLst> would break the schema's order.
-    pugi::xml_node ext = child_named(row, "extLst");
-    pugi::xml_node added =
-        ext ? row.insert_child_before(name.c_str(), ext) : row.append_child(name.c_str());
+    if (!added) {
+        // Cells after <extLst> would break the schema's order.
+        pugi::xml_node ext = child_named(row, "extLst");
+        added = ext ? row.insert_child_before(name.c_str(), ext) : row.append_child(name.c_str());
+    }
     added.append_attribute("r").set_value(cell_ref(row_number, column).c_str());
+    if (*style)
+        added.append_attribute("s").set_value(style);
     return added;
+}
+
+bool is_true(const pugi::xml_attribute& attribute) {
+    const std::string_view value = attribute.value();
+    return value == "1" || value == "true";
+}
+
+// The style a new cell takes in each column of the block, from <cols>; "" for none.
+std::vector<std::string> column_styles(const pugi::xml_node& worksheet, int first, int count) {
+    std::vector<std::string> styles(static_cast<std::size_t>(count));
+    const pugi::xml_node cols = child_named(worksheet, "cols");
+    for (pugi::xml_node col : cols.children()) {
+        const char* style = col.attribute("style").value();
+        if (!is_element(col, "col") || !*style)
+            continue;
+        const int min = std::max(parse_index(col.attribute("min").value(), max_columns), first);
+        const int max =
+            std::min(parse_index(col.attribute("max").value(), max_columns), first + count - 1);
+        for (int column = min; column <= max; ++column)
+            styles[static_cast<std::size_t>(column - first)] = style;
+    }
+    return styles;
 }
 
 // Drops the cell's value, formula and the attributes that describe them; keeps its style.
@@ -197,18 +226,28 @@ bool row_is_bare(const pugi::xml_node& row) {
     return !has_element_children(row);
 }
 
-void set_text(pugi::xml_node cell, const std::string& escaped, const std::string& prefix) {
+// A value's element goes before the cell's <extLst>, as the schema orders them.
+pugi::xml_node add_value_element(pugi::xml_node cell, const std::string& name) {
+    pugi::xml_node ext = child_named(cell, "extLst");
+    return ext ? cell.insert_child_before(name.c_str(), ext) : cell.append_child(name.c_str());
+}
+
+// The cell's value as escape_cell_text or number_text made it; an empty text clears it.
+void set_value(pugi::xml_node cell, const std::string& content, bool is_number,
+               const std::string& prefix) {
     clear_value(cell);
-    if (escaped.empty())
+    if (is_number) {
+        add_value_element(cell, prefix + "v")
+            .append_child(pugi::node_pcdata)
+            .set_value(content.c_str());
+        return;
+    }
+    if (content.empty())
         return;
     cell.append_attribute("t").set_value("inlineStr");
-    const std::string is_name = prefix + "is";
-    pugi::xml_node ext = child_named(cell, "extLst");
-    pugi::xml_node is =
-        ext ? cell.insert_child_before(is_name.c_str(), ext) : cell.append_child(is_name.c_str());
-    pugi::xml_node t = is.append_child((prefix + "t").c_str());
+    pugi::xml_node t = add_value_element(cell, prefix + "is").append_child((prefix + "t").c_str());
     t.append_attribute("xml:space").set_value("preserve");
-    t.append_child(pugi::node_pcdata).set_value(escaped.c_str());
+    t.append_child(pugi::node_pcdata).set_value(content.c_str());
 }
 
 struct cell_box {
@@ -308,9 +347,45 @@ bool looks_like_escape(std::string_view text, std::size_t i) {
 }
 
 void append_excel_escape(std::string& out, char32_t code) {
-    char buffer[8];
+    char buffer[16];
     std::snprintf(buffer, sizeof buffer, "_x%04X_", static_cast<unsigned>(code));
     out += buffer;
+}
+
+// Attribute values go back as they were read, entity references and all, but always
+// between double quotes: a value read from single quotes may hold a double quote, and
+// a lenient parse may have let a "<" through. Both become references.
+void quote_attribute_values(pugi::xml_document& doc) {
+    for (pugi::xml_node node = doc.first_child(); node;) {
+        for (pugi::xml_attribute attribute : node.attributes()) {
+            const std::string_view value = attribute.value();
+            if (value.find_first_of("\"<") == std::string_view::npos)
+                continue;
+            std::string escaped;
+            for (char ch : value)
+                escaped += ch == '"' ? "&quot;" : ch == '<' ? "&lt;" : std::string(1, ch);
+            attribute.set_value(escaped.c_str());
+        }
+        // Depth first without recursion: a deeply nested part must not exhaust the stack.
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling())
+            node = node.parent();
+        if (node)
+            node = node.next_sibling();
+    }
+}
+
+std::string sheet_size() {
+    return "(" + std::to_string(max_rows) + " строк, " + std::to_string(max_columns) + " столбцов)";
+}
+
+// A corner that may lie outside the sheet, where no letters name its column.
+std::string corner_name(cell_pos corner) {
+    return "(строка " + std::to_string(corner.row) + ", столбец " + std::to_string(corner.column) +
+           ")";
 }
 
 } // namespace
@@ -345,9 +420,14 @@ bool parse_cell_ref(std::string_view ref, cell_pos& pos) {
 std::string escape_cell_text(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    std::size_t units = 0;
     for (std::size_t i = 0; i < text.size();) {
         char32_t code = 0;
         const std::size_t length = decode_utf8(text, i, code);
+        // A character beyond the basic plane takes two UTF-16 units, as in the sheet.
+        units += code >= 0x10000 && length != 0 ? 2 : 1;
+        if (units > max_cell_characters)
+            break;
         if (length == 0) {
             out += "\xEF\xBF\xBD";
             ++i;
@@ -372,16 +452,32 @@ std::string escape_cell_text(std::string_view text) {
     return out;
 }
 
+std::string number_text(double value) {
+    if (!std::isfinite(value))
+        throw sheet_xml_error("в ячейку нельзя записать бесконечность или не-число");
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 std::string write_block(const std::string& sheet_xml, cell_pos top_left, const text_block& texts) {
     std::size_t width = 0;
     for (const auto& row : texts)
         width = std::max(width, row.size());
     if (texts.empty() || width == 0)
         return sheet_xml;
-    if (top_left.row < 1 || top_left.column < 1 ||
-        texts.size() > static_cast<std::size_t>(max_rows - top_left.row + 1) ||
+    // The corner is checked on its own first, so the room left below and right of it
+    // is never negative and the block's last cell is computed without overflow.
+    if (top_left.row < 1 || top_left.row > max_rows || top_left.column < 1 ||
+        top_left.column > max_columns)
+        throw sheet_xml_error("ячейка " + corner_name(top_left) + " лежит за пределами листа " +
+                              sheet_size());
+    if (texts.size() > static_cast<std::size_t>(max_rows - top_left.row + 1) ||
         width > static_cast<std::size_t>(max_columns - top_left.column + 1))
-        throw sheet_xml_error("диапазон ячеек выходит за пределы листа");
+        throw sheet_xml_error("блок из " + std::to_string(texts.size()) + " строк и " +
+                              std::to_string(width) + " столбцов от ячейки " +
+                              cell_ref(top_left.row, top_left.column) + " не помещается в лист " +
+                              sheet_size());
     const cell_box block{top_left,
                          {top_left.row + static_cast<int>(texts.size()) - 1,
                           top_left.column + static_cast<int>(width) - 1}};
@@ -400,20 +496,27 @@ std::string write_block(const std::string& sheet_xml, cell_pos top_left, const t
     const std::string_view root_name = worksheet.name();
     const std::string prefix(root_name.substr(0, root_name.size() - local_name(worksheet).size()));
 
+    quote_attribute_values(doc);
     pugi::xml_node sheet_data = find_or_add_sheet_data(worksheet, prefix);
     fill_in_positions(sheet_data);
+    const std::vector<std::string> styles =
+        column_styles(worksheet, top_left.column, static_cast<int>(width));
 
     for (std::size_t r = 0; r < texts.size(); ++r) {
         const int row_number = top_left.row + static_cast<int>(r);
         pugi::xml_node row = find_or_add_row(sheet_data, row_number, prefix);
         // spans is only a loading hint, and would go stale with cells added.
         row.remove_attribute("spans");
+        const bool row_styled = is_true(row.attribute("customFormat"));
+        const char* row_style = row.attribute("s").value();
         for (std::size_t c = 0; c < width; ++c) {
             const int column = top_left.column + static_cast<int>(c);
-            const std::string escaped =
-                c < texts[r].size() ? escape_cell_text(texts[r][c]) : std::string();
+            const cell_value value = c < texts[r].size() ? texts[r][c] : cell_value();
+            const std::string content =
+                value.number ? number_text(*value.number) : escape_cell_text(value.text);
+            const bool clears = !value.number && content.empty();
             pugi::xml_node cell;
-            if (escaped.empty()) {
+            if (clears) {
                 // Clearing needs no new element where there is none.
                 for (pugi::xml_node existing : row.children())
                     if (is_element(existing, "c") && cell_column(existing) == column)
@@ -421,10 +524,11 @@ std::string write_block(const std::string& sheet_xml, cell_pos top_left, const t
                 if (!cell)
                     continue;
             } else {
-                cell = find_or_add_cell(row, row_number, column, prefix);
+                cell = find_or_add_cell(row, row_number, column, prefix,
+                                        row_styled ? row_style : styles[c].c_str());
             }
-            set_text(cell, escaped, prefix);
-            if (escaped.empty() && only_reference_left(cell))
+            set_value(cell, content, value.number.has_value(), prefix);
+            if (clears && only_reference_left(cell))
                 row.remove_child(cell);
         }
         if (row_is_bare(row))

@@ -5,7 +5,9 @@
 #include <pugixml.hpp>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,16 @@ calc::grid_texts table(const rows_t& data_rows, int columns) {
     return grid;
 }
 
+// How read_xlsx.py reports the cell the export makes of a text: its kind, then its value.
+std::string read_back(const std::string& text) {
+    const xlsx::cell_value cell = xlsx::exported_cell(text);
+    if (!cell.number)
+        return "str:" + text;
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.17g", *cell.number);
+    return std::string("num:") + digits;
+}
+
 // What openpyxl should find after the export: the template's cells, with rows 2..n+1 of
 // a sheet replaced by the first n data rows of its table.
 book_contents expected_book(book_contents expected, int sheet, const rows_t& data_rows,
@@ -48,7 +60,7 @@ book_contents expected_book(book_contents expected, int sheet, const rows_t& dat
             const std::string text =
                 static_cast<std::size_t>(c) < row.size() ? row[static_cast<std::size_t>(c)] : "";
             if (!text.empty())
-                expected.cells[{sheet, xlsx::cell_ref(r + 2, c + 1)}] = "str:" + text;
+                expected.cells[{sheet, xlsx::cell_ref(r + 2, c + 1)}] = read_back(text);
         }
     return expected;
 }
@@ -208,9 +220,9 @@ TEST_F(ExcelExport, ReplacesAnExistingTargetAndLeavesNothingElse) {
     ::umask(old_mask);
 
     const book_contents got = read_book(target);
-    EXPECT_EQ(got.cells.at({1, "A2"}), "str:1");
-    EXPECT_EQ(got.cells.at({1, "B2"}), "str:2");
-    EXPECT_EQ(got.cells.at({2, "A2"}), "str:3");
+    EXPECT_EQ(got.cells.at({1, "A2"}), "num:1");
+    EXPECT_EQ(got.cells.at({1, "B2"}), "num:2");
+    EXPECT_EQ(got.cells.at({2, "A2"}), "num:3");
     // Readable like any file the user saves, not private like a temporary one.
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
@@ -330,6 +342,77 @@ TEST_F(ExcelExport, ReportsATargetThatCannotBeWritten) {
         expect_failure(template_path.string(), target.string(), target.string());
     }
     expect_failure(template_path.string(), "", "");
+}
+
+TEST_F(ExcelExport, NumbersBecomeNumberCellsOtherTextsStayTexts) {
+    const struct {
+        const char* text;
+        const char* read;
+    } cases[] = {
+        {"0,0100", "num:0.01"},
+        {"1200", "num:1200"},
+        {"-1,5", "num:-1.5"},
+        {"+2,5E3", "num:2500"},
+        {"1,2E-5", "num:1.2e-05"},
+        {"12,5 ", "num:12.5"},
+        {"0", "num:0"},
+        {"1.5", "str:1.5"},
+        {"1,2,3", "str:1,2,3"},
+        {"12 000", "str:12 000"},
+        {"5 м", "str:5 м"},
+        {"inf", "str:inf"},
+        {"nan", "str:nan"},
+        {" ", "str: "},
+        {"\r", "str:\r"},
+        {"=1+2", "str:=1+2"},
+    };
+    rows_t gradient;
+    for (const auto& c : cases)
+        gradient.push_back({c.text});
+    const fs::path target = dir / "out.xlsx";
+    xlsx::excel_export(template_path.string(), target.string(), table(gradient, 8), table({}, 6));
+    const book_contents got = read_book(target);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string ref = "A" + std::to_string(i + 2);
+        EXPECT_EQ(got.cells.at({1, ref}), cases[i].read) << ref;
+    }
+}
+
+TEST_F(ExcelExport, NewCellsTakeTheTemplatesFormatsAndLongTextsAreCut) {
+    // Column B formatted as a whole, row 3 with a format of its own, cell A4 already there.
+    std::string sheet1 = zip_entry_data(template_path, sheet1_part);
+    const auto replace = [&sheet1](const std::string& from, const std::string& to) {
+        const auto at = sheet1.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        sheet1.replace(at, from.size(), to);
+    };
+    replace(R"(<col width="10" customWidth="1" min="2" max="2"/>)",
+            R"(<col width="10" customWidth="1" min="2" max="2" style="1"/>)");
+    replace("</sheetData>",
+            R"(<row r="3" s="1" customFormat="1"/><row r="4"><c r="A4" s="1"/></row></sheetData>)");
+    const fs::path formatted = dir / "formatted.xlsx";
+    rewrite_zip(template_path, formatted, {{sheet1_part, sheet1}});
+
+    const std::string longest(xlsx::max_cell_characters, 'x');
+    const rows_t gradient = {{"1", "2", longest + "yz"}, {"3", "4"}, {"5", "6", "", "x"}};
+    const fs::path target = dir / "out.xlsx";
+    xlsx::excel_export(formatted.string(), target.string(), table(gradient, 8), table({}, 6));
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(zip_entry_data(target, sheet1_part).c_str()));
+    std::map<std::string, std::string> styles;
+    for (pugi::xml_node row : doc.document_element().child("sheetData").children("row"))
+        for (pugi::xml_node cell : row.children("c"))
+            styles[cell.attribute("r").value()] = cell.attribute("s").value();
+    const std::map<std::string, std::string> expected = {
+        {"A1", "1"}, {"B1", "1"}, {"C1", "1"}, {"D1", "1"}, {"E1", "1"}, {"F1", "1"},
+        {"G1", "1"}, {"H1", "1"}, {"A2", ""},  {"B2", "1"}, {"C2", ""},  {"A3", "1"},
+        {"B3", "1"}, {"A4", "1"}, {"B4", "1"}, {"D4", ""},
+    };
+    EXPECT_EQ(styles, expected);
+    const book_contents got = read_book(target);
+    EXPECT_EQ(got.cells.at({1, "C2"}), "str:" + longest);
+    EXPECT_EQ(got.cells.at({1, "B3"}), "num:4");
 }
 
 TEST(ExportedRows, CountsUpToTheLastFilledRow) {

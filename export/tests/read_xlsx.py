@@ -3,7 +3,8 @@
 
   read_xlsx.py dump BOOK        one line "sheet<TAB>n<TAB>title" per worksheet, then one line
                                 "cell<TAB>n<TAB>A1<TAB>type<TAB>value" per cell holding a value;
-                                backslash, tab, CR and LF in texts come as \\ \t \r \n
+                                backslash, tab, CR and LF in texts come as \\ \t \r \n;
+                                a number comes as type "num" with 17 significant digits
   read_xlsx.py one-sheet OUT    writes a sound workbook that has a single sheet
 """
 import sys
@@ -24,9 +25,14 @@ def dump(path):
     for number, sheet in enumerate(book.worksheets, start=1):
         for row in sheet.iter_rows():
             for cell in row:
-                if cell.value is not None:
-                    lines.append(f"cell\t{number}\t{cell.coordinate}\t"
-                                 f"{type(cell.value).__name__}\t{escape(str(cell.value))}")
+                value = cell.value
+                if value is None:
+                    continue
+                if isinstance(value, (int, float)) and not isinstance(value, bool):
+                    kind, text = "num", "%.17g" % value
+                else:
+                    kind, text = type(value).__name__, escape(str(value))
+                lines.append(f"cell\t{number}\t{cell.coordinate}\t{kind}\t{text}")
     sys.stdout.buffer.write("".join(line + "\n" for line in lines).encode("utf-8"))
 
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using xlsx::cell_pos;
@@ -56,6 +58,45 @@ TEST(EscapeCellText, KeepsTextAndEscapesWhatXmlOrExcelWouldChange) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(xlsx::escape_cell_text(c.text), c.escaped) << c.text;
+}
+
+TEST(EscapeCellText, CutsToWhatACellHoldsCountingAsTheSpreadsheetDoes) {
+    const std::string full(xlsx::max_cell_characters, 'a');
+    const std::string wide = "\xF0\x9F\x98\x80"; // two UTF-16 units
+    const std::string cyrillic = "\xD0\x96";     // one unit, two bytes
+    const struct {
+        const char* name;
+        std::string text;
+        std::string escaped;
+    } cases[] = {
+        {"at the limit", full, full},
+        {"one over", full + "b", full},
+        {"wide character that just fits", full.substr(2) + wide, full.substr(2) + wide},
+        {"wide character not split", full.substr(1) + wide, full.substr(1)},
+        {"two-byte characters count once", full.substr(1) + cyrillic + "b",
+         full.substr(1) + cyrillic},
+        {"an escape counts as the characters it spells", full.substr(1) + "&",
+         full.substr(1) + "&amp;"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(xlsx::escape_cell_text(c.text), c.escaped) << c.name;
+}
+
+TEST(NumberText, ShortestTextThatReadsBackOrRefusal) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0.01, "0.01"},
+                 {1200, "1200"},
+                 {-1.5, "-1.5"},
+                 {1e300, "1e+300"},
+                 {0.1 + 0.2, "0.30000000000000004"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(xlsx::number_text(c.value), c.text);
+    for (double bad :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(xlsx::number_text(bad), xlsx::sheet_xml_error);
 }
 
 const std::string ns = R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")";
@@ -172,6 +213,32 @@ TEST(WriteBlock, PlacesCellsInOrder) {
                  R"(<row r="2">)" +
                  text_cell("A2", "&lt;&amp;&#13;&gt;") +
                  R"(</row></sheetData><headerFooter><oddHeader>&amp;C&amp;"Arial"</oddHeader></headerFooter>)")},
+        {"numbers as number cells, before an extLst, replacing a text",
+         sheet(
+             R"(<sheetData><row r="2"><c r="A2" t="inlineStr"><is><t>x</t></is><extLst/></c></row></sheetData>)"),
+         {2, 1},
+         {{xlsx::cell_value(0.01), xlsx::cell_value(-1200.0)}},
+         sheet(
+             R"(<sheetData><row r="2"><c r="A2"><v>0.01</v><extLst/></c><c r="B2"><v>-1200</v></c></row></sheetData>)")},
+        {"new cells take the row's own style, else the column's; existing cells keep theirs",
+         sheet(
+             R"(<cols><col min="1" max="2" style="4"/><col min="3" max="3" width="9"/></cols><sheetData>)"
+             R"(<row r="2" s="7" customFormat="1"/><row r="3" s="8"><c r="B3" s="2"/></row></sheetData>)"),
+         {2, 1},
+         {{"a", "b", "c"}, {"d", "e", "f"}},
+         sheet(
+             R"(<cols><col min="1" max="2" style="4"/><col min="3" max="3" width="9"/></cols><sheetData>)"
+             R"(<row r="2" s="7" customFormat="1">)" +
+             text_cell("A2", "a", R"( s="7")") + text_cell("B2", "b", R"( s="7")") +
+             text_cell("C2", "c", R"( s="7")") + R"(</row><row r="3" s="8">)" +
+             text_cell("A3", "d", R"( s="4")") + text_cell("B3", "e", R"( s="2")") +
+             text_cell("C3", "f") + "</row></sheetData>")},
+        {"attributes come back between double quotes, escaped where they must be",
+         sheet(R"(<sheetPr codeName='say "hi" &amp; go'/><sheetData/>)"),
+         {2, 1},
+         {{"a"}},
+         sheet(R"(<sheetPr codeName="say &quot;hi&quot; &amp; go"/><sheetData><row r="2">)" +
+               text_cell("A2", "a") + "</row></sheetData>")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(xlsx::write_block(c.before, c.top_left, c.texts), c.after) << c.name;
@@ -207,6 +274,32 @@ TEST(WriteBlock, RefusesWhatItCannotWriteInto) {
         EXPECT_THROW(xlsx::write_block(c.xml, c.top_left, {{"a", "b"}, {"c", "d"}}),
                      xlsx::sheet_xml_error)
             << c.name;
+}
+
+TEST(WriteBlock, RefusesACornerOutsideTheSheetSayingWhere) {
+    constexpr int big = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    const struct {
+        cell_pos top_left;
+        const char* named;
+    } cases[] = {
+        {{big, 1}, "строка 2147483647"},     {{1, big}, "столбец 2147483647"},
+        {{big, big}, "строка 2147483647"},   {{1048577, 1}, "строка 1048577"},
+        {{1, 16385}, "столбец 16385"},       {{0, 1}, "строка 0"},
+        {{1, least}, "столбец -2147483648"},
+    };
+    for (const auto& c : cases) {
+        try {
+            xlsx::write_block(sheet("<sheetData/>"), c.top_left, {{"a"}});
+            ADD_FAILURE() << c.named;
+        } catch (const xlsx::sheet_xml_error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(c.named), std::string::npos) << message;
+            EXPECT_NE(message.find("1048576 строк, 16384 столбцов"), std::string::npos) << message;
+        }
+    }
+    // The last cell itself still takes a one-cell block.
+    EXPECT_NO_THROW(xlsx::write_block(sheet("<sheetData/>"), {1048576, 16384}, {{"a"}}));
 }
 
 } // namespace
