@@ -20,6 +20,7 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bench/calc_bench
+	$(BUILD_DIR)/bench/export_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/form1_bench
 
 clean:

@@ -1,6 +1,7 @@
 #include "export/excel_export.h"
 
 #include "calc/input_number.h"
+#include "export/quoted.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,10 +18,6 @@ namespace xlsx {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string quoted(const std::string& name) {
-    return "«" + name + "»";
-}
 
 std::string system_reason(int code) {
     return std::system_category().message(code);

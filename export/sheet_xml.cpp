@@ -1,6 +1,6 @@
 #include "export/sheet_xml.h"
 
-#include <pugixml.hpp>
+#include "export/xml_nodes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -28,23 +28,6 @@ struct string_writer : pugi::xml_writer {
         out.append(static_cast<const char*>(data), size);
     }
 };
-
-std::string_view local_name(const pugi::xml_node& node) {
-    std::string_view name = node.name();
-    const auto colon = name.find(':');
-    return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
-bool is_element(const pugi::xml_node& node, std::string_view local) {
-    return node.type() == pugi::node_element && local_name(node) == local;
-}
-
-pugi::xml_node child_named(const pugi::xml_node& parent, std::string_view local) {
-    for (pugi::xml_node child : parent.children())
-        if (is_element(child, local))
-            return child;
-    return {};
-}
 
 bool has_element_children(const pugi::xml_node& node) {
     for (pugi::xml_node child : node.children())
@@ -130,49 +113,51 @@ pugi::xml_node find_or_add_sheet_data(pugi::xml_node worksheet, const std::strin
                  : worksheet.prepend_child(name.c_str());
 }
 
-// Finds <row r="index">, or adds one before the first row that comes later.
-pugi::xml_node find_or_add_row(pugi::xml_node sheet_data, int index, const std::string& prefix) {
-    const std::string name = prefix + "row";
-    for (pugi::xml_node row : sheet_data.children()) {
-        if (!is_element(row, "row"))
+// The block is written top to bottom and left to right, so the search for each row
+// (each cell) starts where the previous one ended: `next` is the first sibling not yet
+// passed. Every row and cell of the part is passed once in all.
+
+// Finds <row r="index"> from `next` on, or adds one before the first row that comes later.
+pugi::xml_node find_or_add_row(pugi::xml_node sheet_data, pugi::xml_node& next, int index,
+                               const std::string& prefix) {
+    for (; next; next = next.next_sibling()) {
+        if (!is_element(next, "row"))
             continue;
-        const int r = row_index(row);
+        const int r = row_index(next);
         if (r == index)
-            return row;
-        if (r > index) {
-            pugi::xml_node added = sheet_data.insert_child_before(name.c_str(), row);
-            added.append_attribute("r").set_value(std::to_string(index).c_str());
-            return added;
-        }
+            return next;
+        if (r > index)
+            break;
     }
-    pugi::xml_node added = sheet_data.append_child(name.c_str());
+    const std::string name = prefix + "row";
+    pugi::xml_node added = next ? sheet_data.insert_child_before(name.c_str(), next)
+                                : sheet_data.append_child(name.c_str());
     added.append_attribute("r").set_value(std::to_string(index).c_str());
     return added;
 }
 
-// Finds the cell of `column` in the row, or adds one in column order carrying `style`
-// (none when empty).
-pugi::xml_node find_or_add_cell(pugi::xml_node row, int row_number, int column,
+// Finds the cell of `column` from `next` on. When it is missing and `style` is given,
+// adds one in column order carrying that style (none when empty); else returns null.
+pugi::xml_node find_or_add_cell(pugi::xml_node row, pugi::xml_node& next, cell_pos pos,
                                 const std::string& prefix, const char* style) {
-    const std::string name = prefix + "c";
-    pugi::xml_node added;
-    for (pugi::xml_node cell : row.children()) {
-        if (!is_element(cell, "c"))
-            continue;
-        const int c = cell_column(cell);
-        if (c == column)
-            return cell;
-        if (c > column) {
-            added = row.insert_child_before(name.c_str(), cell);
-            break;
-        }
-    }
-    if (!added) {
+    for (; next; next = next.next_sibling()) {
         // Cells after <extLst> would break the schema's order.
-        pugi::xml_node ext = child_named(row, "extLst");
-        added = ext ? row.insert_child_before(name.c_str(), ext) : row.append_child(name.c_str());
+        if (is_element(next, "extLst"))
+            break;
+        if (!is_element(next, "c"))
+            continue;
+        const int c = cell_column(next);
+        if (c == pos.column)
+            return next;
+        if (c > pos.column)
+            break;
     }
-    added.append_attribute("r").set_value(cell_ref(row_number, column).c_str());
+    if (!style)
+        return {};
+    const std::string name = prefix + "c";
+    pugi::xml_node added =
+        next ? row.insert_child_before(name.c_str(), next) : row.append_child(name.c_str());
+    added.append_attribute("r").set_value(cell_ref(pos.row, pos.column).c_str());
     if (*style)
         added.append_attribute("s").set_value(style);
     return added;
@@ -502,31 +487,30 @@ std::string write_block(const std::string& sheet_xml, cell_pos top_left, const t
     const std::vector<std::string> styles =
         column_styles(worksheet, top_left.column, static_cast<int>(width));
 
+    const cell_value empty;
+    pugi::xml_node next_row = sheet_data.first_child();
     for (std::size_t r = 0; r < texts.size(); ++r) {
         const int row_number = top_left.row + static_cast<int>(r);
-        pugi::xml_node row = find_or_add_row(sheet_data, row_number, prefix);
+        pugi::xml_node row = find_or_add_row(sheet_data, next_row, row_number, prefix);
+        next_row = row.next_sibling();
         // spans is only a loading hint, and would go stale with cells added.
         row.remove_attribute("spans");
         const bool row_styled = is_true(row.attribute("customFormat"));
         const char* row_style = row.attribute("s").value();
+        pugi::xml_node next_cell = row.first_child();
         for (std::size_t c = 0; c < width; ++c) {
             const int column = top_left.column + static_cast<int>(c);
-            const cell_value value = c < texts[r].size() ? texts[r][c] : cell_value();
+            const cell_value& value = c < texts[r].size() ? texts[r][c] : empty;
             const std::string content =
                 value.number ? number_text(*value.number) : escape_cell_text(value.text);
+            // Clearing needs no new element where there is none.
             const bool clears = !value.number && content.empty();
-            pugi::xml_node cell;
-            if (clears) {
-                // Clearing needs no new element where there is none.
-                for (pugi::xml_node existing : row.children())
-                    if (is_element(existing, "c") && cell_column(existing) == column)
-                        cell = existing;
-                if (!cell)
-                    continue;
-            } else {
-                cell = find_or_add_cell(row, row_number, column, prefix,
-                                        row_styled ? row_style : styles[c].c_str());
-            }
+            const char* style = clears ? nullptr : row_styled ? row_style : styles[c].c_str();
+            pugi::xml_node cell =
+                find_or_add_cell(row, next_cell, {row_number, column}, prefix, style);
+            if (!cell)
+                continue;
+            next_cell = cell.next_sibling();
             set_value(cell, content, value.number.has_value(), prefix);
             if (clears && only_reference_left(cell))
                 row.remove_child(cell);

@@ -1,6 +1,8 @@
 #include "export/workbook.h"
 
-#include <pugixml.hpp>
+#include "export/quoted.h"
+#include "export/xml_nodes.h"
+
 #include <zip.h>
 
 #include <map>
@@ -11,25 +13,8 @@ namespace xlsx {
 
 namespace {
 
-std::string quoted(const std::string& name) {
-    return "«" + name + "»";
-}
-
 bool ends_with(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
-std::string_view local_name(const pugi::xml_node& node) {
-    std::string_view name = node.name();
-    const auto colon = name.find(':');
-    return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
-pugi::xml_node child_named(const pugi::xml_node& parent, std::string_view local) {
-    for (pugi::xml_node child : parent.children())
-        if (child.type() == pugi::node_element && local_name(child) == local)
-            return child;
-    return {};
 }
 
 // The relationship id of a <sheet>: r:id, whatever prefix the file binds to it.
@@ -159,7 +144,7 @@ struct workbook::impl {
         pugi::xml_document rels;
         if (load("_rels/.rels", rels, false))
             for (pugi::xml_node rel : rels.document_element().children())
-                if (local_name(rel) == "Relationship" &&
+                if (is_element(rel, "Relationship") &&
                     ends_with(rel.attribute("Type").value(), "/officeDocument"))
                     return resolve_target("", rel.attribute("Target").value());
         return "xl/workbook.xml";
@@ -178,12 +163,12 @@ struct workbook::impl {
         load(rels_part, rels, true);
         std::map<std::string, pugi::xml_node> by_id;
         for (pugi::xml_node rel : rels.document_element().children())
-            if (local_name(rel) == "Relationship")
+            if (is_element(rel, "Relationship"))
                 by_id[rel.attribute("Id").value()] = rel;
 
         const std::string folder = folder_of(book_part);
         for (pugi::xml_node sheet : sheet_list.children()) {
-            if (local_name(sheet) != "sheet")
+            if (!is_element(sheet, "sheet"))
                 continue;
             sheet_info info;
             info.name = sheet.attribute("name").value();
