@@ -1,11 +1,12 @@
 #include "io/ini_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <QtGlobal>
 
+#include <array>
 #include <cerrno>
 
 namespace io {
@@ -13,6 +14,39 @@ namespace io {
 namespace {
 
 constexpr const char* code_page = "windows-1251";
+
+const QByteArray utf8_bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// Byte of each character of the code page by its UTF-16 unit; 0 for characters it lacks.
+const std::array<char, 0x10000>& code_page_bytes() {
+    static const auto table = [] {
+        std::array<char, 0x10000> bytes{};
+        for (int b = 1; b < 256; ++b) {
+            QStringDecoder decode(code_page);
+            const QString ch = decode(QByteArray(1, static_cast<char>(b)));
+            if (ch.size() == 1 && ch[0] != QChar::ReplacementCharacter)
+                bytes[ch[0].unicode()] = static_cast<char>(b);
+        }
+        return bytes;
+    }();
+    return table;
+}
+
+// The Qt encoder writes an unmappable character as 0x1A, which no editor shows as anything.
+QByteArray encode(const QString& text) {
+    const auto& table = code_page_bytes();
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        // A character outside the basic plane is one "?", not two.
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        const char byte = table[ch.unicode()];
+        out += byte != 0 ? byte : '?';
+    }
+    return out;
+}
 
 bool same_name(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -96,13 +130,17 @@ QByteArray ini_file::to_bytes() const {
         for (const auto& [key, value] : sec.keys)
             out += key + u'=' + value + QStringLiteral("\r\n");
     }
-    QStringEncoder encode(code_page);
     return encode(out);
 }
 
 ini_file ini_file::from_bytes(const QByteArray& bytes) {
-    QStringDecoder decode(code_page);
-    const QString content = decode(bytes);
+    QString content;
+    if (bytes.startsWith(utf8_bom)) {
+        content = QString::fromUtf8(bytes.mid(utf8_bom.size()));
+    } else {
+        QStringDecoder decode(code_page);
+        content = decode(bytes);
+    }
     ini_file file;
     // Index rather than pointer: adding a section moves the others.
     std::size_t current = 0;
@@ -134,10 +172,22 @@ ini_file ini_file::from_bytes(const QByteArray& bytes) {
     return file;
 }
 
-ini_file ini_file::read(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+ini_file ini_file::read(const QString& path, when_absent absent) {
+    const QFileInfo info(path);
+    if (!info.exists() && absent == when_absent::empty)
         return {};
+    QFile f(path);
+    QString reason;
+    if (!info.exists())
+        reason = QStringLiteral("файл не найден");
+    else if (info.isDir())
+        reason = QStringLiteral("это папка, а не файл");
+    else if (!f.open(QIODevice::ReadOnly))
+        reason = f.errorString();
+    if (!reason.isEmpty())
+        throw file_error((QStringLiteral("Не удалось прочитать файл ") + path +
+                          QStringLiteral(": ") + reason)
+                             .toStdString());
     return from_bytes(f.readAll());
 }
 

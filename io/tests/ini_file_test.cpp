@@ -58,6 +58,33 @@ TEST(IniFile, ReadsHandEditedFilesTolerantly) {
     EXPECT_EQ(file.text("", "orphan", "-"), "-");
 }
 
+TEST(IniFile, ByteOrderMarkMarksAUtf8File) {
+    // An editor's "save as UTF-8": the first section must not be lost to the mark.
+    const io::ini_file file = io::ini_file::from_bytes(
+        "\xEF\xBB\xBF[cols_mas]\r\nlength=2\r\n[edit1]\r\n1=" +
+        QString::fromUtf8("Глубина").toUtf8() + "\r\n");
+    EXPECT_EQ(file.integer("cols_mas", "length", 0), 2);
+    EXPECT_EQ(file.text("edit1", "1", "-"), QString::fromUtf8("Глубина"));
+}
+
+TEST(IniFile, CharactersTheCodePageLacksAreWrittenAsQuestionMarks) {
+    struct row {
+        const char* title; // UTF-8
+        QByteArray bytes;
+    };
+    const row rows[] = {
+        {"Жé", "\xC6?"},         // Latin accent
+        {"水深 №", "?? \xB9"},    // CJK, and a sign the code page has
+        {"a\xF0\x9F\x98\x80" "b", "a?b"}, // one character outside the basic plane is one "?"
+        {"€", "\x88"},
+    };
+    for (const row& r : rows) {
+        io::ini_file file;
+        file.set("chart1", "curv 0_title", QString::fromUtf8(r.title));
+        EXPECT_EQ(file.to_bytes(), "[chart1]\r\ncurv 0_title=" + r.bytes + "\r\n") << r.title;
+    }
+}
+
 TEST(IniFile, IntegersAndBooleansFallBackOnAnythingElse) {
     struct row {
         const char* value;
@@ -85,6 +112,27 @@ TEST(IniFile, MissingFileReadsAsEmptyDocument) {
     const io::ini_file file = io::ini_file::read(dir.filePath("absent.ini"));
     EXPECT_TRUE(file.to_bytes().isEmpty());
     EXPECT_EQ(file.integer("cols_mas", "length", 0), 0);
+}
+
+TEST(IniFile, FileThatCannotBeReadIsAnErrorNamingIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("tabs.ini"));
+    const QString folder = dir.filePath("tabs.ini");
+    const QString absent = dir.filePath("absent.ini");
+    using absent_means = io::ini_file::when_absent;
+    const std::pair<QString, absent_means> cases[] = {
+        {folder, absent_means::empty}, {folder, absent_means::error}, {absent, absent_means::error}};
+    for (const auto& [path, absent_is] : cases) {
+        try {
+            io::ini_file::read(path, absent_is);
+            ADD_FAILURE() << path.toStdString();
+        } catch (const io::file_error& e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.startsWith(QString::fromUtf8("Не удалось прочитать файл ")));
+            EXPECT_TRUE(message.contains(path)) << e.what();
+        }
+    }
 }
 
 TEST(IniFile, WriteReplacesTheWholeFile) {
