@@ -48,6 +48,14 @@ QByteArray encode(const QString& text) {
     return out;
 }
 
+// A line break inside a value would end it early and turn the rest into other lines, even
+// into a section; a pasted spreadsheet column brings such breaks.
+QString one_line(QString value) {
+    value.replace(u'\r', u' ');
+    value.replace(u'\n', u' ');
+    return value;
+}
+
 bool same_name(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -128,7 +136,7 @@ QByteArray ini_file::to_bytes() const {
     for (const auto& sec : sections_) {
         out += u'[' + sec.name + QStringLiteral("]\r\n");
         for (const auto& [key, value] : sec.keys)
-            out += key + u'=' + value + QStringLiteral("\r\n");
+            out += key + u'=' + one_line(value) + QStringLiteral("\r\n");
     }
     return encode(out);
 }

@@ -36,7 +36,7 @@ public:
     bool boolean(const QString& section, const QString& key, bool fallback) const;
 
     // Windows-1251, CRLF after every line, no BOM, no blank lines. A character the code page
-    // cannot hold is written as "?", as Windows writes it.
+    // cannot hold is written as "?", as Windows writes it; a CR or LF inside a value as a blank.
     QByteArray to_bytes() const;
     // Tolerant of what a hand-edited file may hold: CRLF or LF, blank lines, ';' comment lines
     // and lines without '=' are skipped; of a key given twice in a section the first counts.

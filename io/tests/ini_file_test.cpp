@@ -114,6 +114,21 @@ TEST(IniFile, MissingFileReadsAsEmptyDocument) {
     EXPECT_EQ(file.integer("cols_mas", "length", 0), 0);
 }
 
+TEST(IniFile, LineBreaksInAValueBecomeBlanks) {
+    // A column pasted from a spreadsheet: read back, the value must keep every part and no
+    // part may open a section of its own.
+    io::ini_file file;
+    file.set("tab_plast_row 0", "1", "0\r\n1200\r\n");
+    file.set("tab_plast_row 0", "2", "a\n[tab_plast_row 2]\rb");
+    file.set("tab_plast_row 0", "3", "after");
+    EXPECT_EQ(file.to_bytes(), QByteArray("[tab_plast_row 0]\r\n1=0  1200  \r\n"
+                                          "2=a [tab_plast_row 2] b\r\n3=after\r\n"));
+    const io::ini_file read = io::ini_file::from_bytes(file.to_bytes());
+    EXPECT_EQ(read.text("tab_plast_row 0", "1", "-"), "0  1200");
+    EXPECT_EQ(read.text("tab_plast_row 0", "3", "-"), "after");
+    EXPECT_FALSE(read.has_section("tab_plast_row 2"));
+}
+
 TEST(IniFile, FileThatCannotBeReadIsAnErrorNamingIt) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
