@@ -1,13 +1,13 @@
 #include "io/ini_file.h"
 
+#include "storage/atomic_write.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
-#include <QtGlobal>
 
 #include <array>
-#include <cerrno>
+#include <string_view>
 
 namespace io {
 
@@ -200,28 +200,14 @@ ini_file ini_file::read(const QString& path, when_absent absent) {
 }
 
 void ini_file::write(const QString& path) const {
-    QSaveFile f(path);
     const QByteArray bytes = to_bytes();
-    bool written = false;
-    QString reason;
-    if (!f.open(QIODevice::WriteOnly)) {
-        reason = f.errorString();
-    } else {
-        // commit() flushes while closing but ignores the result, so a disk filling up there would
-        // replace the old file with a cut-off one: flush first. Qt gives no reason for a write cut
-        // short part way, hence errno.
-        errno = 0;
-        if (f.write(bytes) != bytes.size() || !f.flush())
-            reason = errno != 0 ? qt_error_string(errno) : f.errorString();
-        else if (!f.commit())
-            reason = f.errorString();
-        else
-            written = true;
-    }
-    if (!written) {
-        const QString message =
-            QStringLiteral("Не удалось записать файл ") + path + QStringLiteral(": ") + reason;
-        throw file_error(message.toStdString());
+    try {
+        storage::replace_file(QFile::encodeName(path).toStdString(),
+                              std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const storage::replace_error& e) {
+        throw file_error((QStringLiteral("Не удалось записать файл ") + path + QStringLiteral(": ") +
+                          QString::fromLocal8Bit(e.what()))
+                             .toStdString());
     }
 }
 

@@ -49,7 +49,8 @@ public:
     // it; so does a missing file when the caller asks for it, otherwise that reads as empty.
     static ini_file read(const QString& path, when_absent absent = when_absent::empty);
     // Replaces the file atomically (temporary file in the same folder, then rename), so a failed
-    // write leaves any old file as it was; throws file_error naming the file.
+    // write leaves any old file as it was, and the file keeps its permissions; throws file_error
+    // naming the file.
     void write(const QString& path) const;
 
 private:

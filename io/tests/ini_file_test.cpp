@@ -1,5 +1,6 @@
 #include "io/ini_file.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -161,6 +162,30 @@ TEST(IniFile, WriteReplacesTheWholeFile) {
     file.write(path);
     EXPECT_EQ(file_bytes(path), QByteArray("[tab_plast]\r\nlength=0\r\n"));
     EXPECT_EQ(io::ini_file::read(path).to_bytes(), file.to_bytes());
+}
+
+TEST(IniFile, WriteKeepsPermissionsAndClearsStaleTemporaryFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("input.ini");
+    put_file(path, "[edit1]\r\n1=old\r\n");
+    const auto shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, shared));
+    const auto before = QFile::permissions(path);
+    // Left by a save that was killed two minutes ago.
+    const QString stale = dir.filePath(".input.ini.1a2b3c4d.tmp");
+    put_file(stale, "[edit1]\r\n1=half");
+    QFile old(stale);
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                                QFileDevice::FileModificationTime));
+    old.close();
+
+    io::ini_file file;
+    file.set("edit1", "1", "new");
+    file.write(path);
+    EXPECT_EQ(QFile::permissions(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"input.ini"});
 }
 
 TEST(IniFile, UnwritablePathThrowsNamingTheFile) {
