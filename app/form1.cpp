@@ -3,13 +3,14 @@
 #include "app/error_report.h"
 #include "calc/well_calc.h"
 #include "io/field_events.h"
+#include "io/ini_file.h"
+#include "io/settings_folder.h"
 #include "results/chart_scaling.h"
 #include "results/series_setup.h"
 #include "results/strength_check.h"
 #include "ui_form1.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
@@ -82,11 +83,15 @@ void TForm1::FormCreate() {
     results::series_setup(charts_);
     arrays_.default_grad = calc::calc_state::start_grad;
 
-    const QDir folder(program_folder_);
-    const QString own_catalogue = folder.filePath(QStringLiteral("base_cols.ini"));
-    load_ini(0, QFileInfo::exists(own_catalogue)
-                    ? own_catalogue
-                    : folder.filePath(QStringLiteral("base_cols_default.ini")));
+    const QString catalogue = io::catalogue_path(QDir(program_folder_));
+    if (!catalogue.isEmpty()) {
+        // The program still starts: an unreadable catalogue only leaves the lists empty.
+        try {
+            load_ini(0, catalogue);
+        } catch (const io::file_error& e) {
+            dialogs::ask().error(this, QString::fromUtf8(e.what()));
+        }
+    }
     fill_string_lists();
     ui->ComboBox1->setCurrentIndex(0);
     ComboBox1Select();
@@ -299,6 +304,6 @@ void TForm1::RadioGroup1Click() {
 void TForm1::RadioButton1Click() {
     const QSignalBlocker unit_handler_off(ui->RadioGroup1);
     const QSignalBlocker bop_handler_off(ui->RadioButton1);
-    results::show_bop_line(charts_, ui->RadioGroup1->item_index() == 1,
+    results::show_bop_line(charts_, ui->RadioGroup1->item_index() != 0,
                            ui->RadioButton1->isChecked());
 }

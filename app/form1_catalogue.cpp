@@ -4,20 +4,23 @@
 #include "app/error_report.h"
 #include "dialogs/form2.h"
 #include "dialogs/user_dialogs.h"
+#include "io/settings_folder.h"
 #include "ui_form1.h"
 
 #include <QDir>
 
 void TForm1::fill_string_lists() {
-    // Both lists rebuilt from the catalogue; each keeps its choice while that entry exists,
-    // so no choice can address a missing entry.
-    const int entries = static_cast<int>(cols_mas_.size());
+    // Both lists rebuilt from the catalogue. Each re-selects the entry it showed by its label,
+    // as a position may now hold another pipe with other limits; a pipe that is gone selects
+    // nothing, so no choice can address a missing entry.
     for (QComboBox* list : {ui->ComboBox1, ui->ComboBox2}) {
         const int chosen = list->currentIndex();
+        const QString label = chosen >= 0 ? list->itemText(chosen) : QString();
         list->clear();
         for (const io::casing_entry& entry : cols_mas_)
             list->addItem(QString::fromStdString(entry[io::casing_entry::label]));
-        list->setCurrentIndex(chosen > entries - 1 ? 0 : chosen);
+        const bool same_place = chosen >= 0 && chosen < list->count() && list->itemText(chosen) == label;
+        list->setCurrentIndex(same_place ? chosen : label.isEmpty() ? -1 : list->findText(label));
     }
 }
 
@@ -57,5 +60,5 @@ void TForm1::BitBtn3Click() {
     fill_string_lists();
     ComboBox1Select();
     ComboBox2Select();
-    save_ini(0, QDir(program_folder_).filePath(QStringLiteral("base_cols.ini")));
+    save_ini(0, QDir(program_folder_).filePath(io::catalogue_file));
 }

@@ -7,22 +7,18 @@
 #include "dialogs/user_dialogs.h"
 #include "export/excel_export.h"
 #include "io/ini_file.h"
+#include "io/settings_folder.h"
 #include "io/settings_groups.h"
 #include "results/chart_scaling.h"
 #include "ui_form1.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
 const QString table_filter = QStringLiteral("ini file (*.ini)");
 const QString ini_suffix = QStringLiteral("ini");
-
-// The four files of a saved folder.
-const QString catalogue_file = QStringLiteral("base_cols.ini");
-const QString tables_file = QStringLiteral("tabs.ini");
-const QString inputs_file = QStringLiteral("input.ini");
-const QString lines_file = QStringLiteral("graphics.ini");
 
 // A button set from a file: "off" must be possible too, which a radio button of an
 // exclusive pair does not allow by itself.
@@ -36,22 +32,21 @@ void set_checked(QAbstractButton* button, bool on) {
     button->setAutoExclusive(true);
 }
 
-// A line keeps the colour code read from a file while it shows that colour, so codes of
-// the old program's system colours are written back unchanged.
+// A line keeps the codes read from a file while it draws as they would, so codes of the old
+// program's system colours and widths beyond the drawn range are written back unchanged.
 const char* stored_colour_property = "stored_colour";
+const char* stored_width_property = "stored_width";
 
-int stored_colour(const QCPGraph* line) {
-    const QVariant stored = line->property(stored_colour_property);
-    if (stored.isValid() && io::colour_from_int(stored.toInt()) == line->pen().color())
+// normal maps a code to the one the line would report when drawn with it.
+int kept_code(const QCPGraph* line, const char* property, int drawn, int (*normal)(int)) {
+    const QVariant stored = line->property(property);
+    if (stored.isValid() && normal(stored.toInt()) == drawn)
         return stored.toInt();
-    return io::colour_to_int(line->pen().color());
+    return drawn;
 }
 
-void set_stored_colour(QCPGraph* line, int stored) {
-    line->setProperty(stored_colour_property, stored);
-    QPen pen = line->pen();
-    pen.setColor(io::colour_from_int(stored));
-    line->setPen(pen);
+int normal_colour(int stored) {
+    return io::colour_to_int(io::colour_from_int(stored));
 }
 
 } // namespace
@@ -106,7 +101,10 @@ void TForm1::save_ini(int mode, const QString& file_name) {
 }
 
 void TForm1::load_ini(int mode, const QString& file_name) {
-    const io::ini_file file = io::ini_file::read(file_name);
+    put_ini(mode, io::ini_file::read(file_name));
+}
+
+void TForm1::put_ini(int mode, const io::ini_file& file) {
     switch (mode) {
     case 0:
         cols_mas_ = io::catalogue_from_ini(file);
@@ -236,8 +234,9 @@ io::ini_file TForm1::lines_to_ini() const {
         for (int k = 0; k < io::stored_line_counts[static_cast<std::size_t>(mode - 1)]; ++k) {
             const QCPGraph* line = charts_.curv(mode)[static_cast<std::size_t>(k)];
             io::line_settings s;
-            s.colour = stored_colour(line);
-            s.width = line->pen().width();
+            s.colour = kept_code(line, stored_colour_property,
+                                 io::colour_to_int(line->pen().color()), normal_colour);
+            s.width = kept_code(line, stored_width_property, line->pen().width(), io::drawn_width);
             s.dashed = line->pen().style() != Qt::SolidLine;
             s.title = line->name();
             s.visible = line->visible();
@@ -254,9 +253,11 @@ void TForm1::lines_from_ini(const io::ini_file& file) {
         for (std::size_t k = 0; k < stored.size(); ++k) {
             QCPGraph* line = charts_.curv(mode)[k];
             const io::line_settings& s = stored[k];
-            set_stored_colour(line, s.colour);
+            line->setProperty(stored_colour_property, s.colour);
+            line->setProperty(stored_width_property, s.width);
             QPen pen = line->pen();
-            pen.setWidth(s.width);
+            pen.setColor(io::colour_from_int(s.colour));
+            pen.setWidth(io::drawn_width(s.width));
             pen.setStyle(s.dashed ? Qt::DashLine : Qt::SolidLine);
             line->setPen(pen);
             line->setName(s.title);
@@ -271,10 +272,12 @@ void TForm1::BitBtn5Click() {
         dialogs::ask().open_file_name(this, program_folder_, table_filter, ini_suffix);
     if (path.isEmpty())
         return;
+    // Read before clearing: a mistyped name must not cost the engineer the tables.
+    const io::ini_file file = io::ini_file::read(path, io::ini_file::when_absent::error);
     ui->Edit8->setText(path);
     BitBtn8Click();
     BitBtn9Click();
-    load_ini(2, path);
+    put_ini(2, file);
     recalc_tab_plast();
     recalc_tab_manom();
     dialogs::ask().information(this, QStringLiteral("загружен файл ") + path);
@@ -302,10 +305,10 @@ void TForm1::BitBtn13Click() {
     if (chosen.isEmpty())
         return;
     const QDir folder(chosen);
-    save_ini(0, folder.filePath(catalogue_file));
-    save_ini(2, folder.filePath(tables_file));
-    save_ini(3, folder.filePath(inputs_file));
-    save_ini(4, folder.filePath(lines_file));
+    save_ini(0, folder.filePath(io::catalogue_file));
+    save_ini(2, folder.filePath(io::tables_file));
+    save_ini(3, folder.filePath(io::inputs_file));
+    save_ini(4, folder.filePath(io::lines_file));
     dialogs::ask().information(this, QStringLiteral("сохранено"));
 }
 
@@ -314,13 +317,38 @@ void TForm1::BitBtn14Click() {
     if (chosen.isEmpty())
         return;
     const QDir folder(chosen);
-    load_ini(0, folder.filePath(catalogue_file));
-    fill_string_lists();
-    ComboBox1Select();
-    ComboBox2Select();
-    load_ini(2, folder.filePath(tables_file));
-    load_ini(3, folder.filePath(inputs_file));
-    load_ini(4, folder.filePath(lines_file));
+    const QString catalogue = io::catalogue_path(folder);
+    const std::array<std::pair<int, QString>, 3> groups{{
+        {2, folder.filePath(io::tables_file)},
+        {3, folder.filePath(io::inputs_file)},
+        {4, folder.filePath(io::lines_file)},
+    }};
+    // A folder of something else would otherwise reset the whole well to defaults.
+    if (catalogue.isEmpty() && std::none_of(groups.begin(), groups.end(), [](const auto& group) {
+            return QFileInfo::exists(group.second);
+        }))
+        throw io::file_error((QStringLiteral("В папке ") + chosen +
+                              QStringLiteral(" нет ни одного из файлов ") + io::tables_file +
+                              QStringLiteral(", ") + io::inputs_file + QStringLiteral(", ") +
+                              io::lines_file + QStringLiteral(", ") + io::catalogue_file +
+                              QStringLiteral(": ничего не загружено."))
+                                 .toStdString());
+    // Every file is read before anything changes, so one that cannot be read leaves the well
+    // as it was.
+    const io::ini_file catalogue_settings =
+        catalogue.isEmpty() ? io::ini_file{} : io::ini_file::read(catalogue);
+    std::array<io::ini_file, 3> settings;
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        settings[i] = io::ini_file::read(groups[i].second);
+    // A folder without a catalogue keeps the one in use.
+    if (!catalogue.isEmpty()) {
+        put_ini(0, catalogue_settings);
+        fill_string_lists();
+        ComboBox1Select();
+        ComboBox2Select();
+    }
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        put_ini(groups[i].first, settings[i]);
     dialogs::ask().information(this, QStringLiteral("загружено"));
 }
 

@@ -51,7 +51,6 @@ void TForm2::FormCreate() {
     resize(771, 417);
     string_grid* grid = ui->StringGrid1;
     const int entry_count = static_cast<int>(cols_mas_.size());
-    // Never shrinks: rows typed below a shorter catalogue stay for the next save.
     const int row_count = std::max({grid->row_count(), min_row_count, entry_count + 1});
     if (row_count != grid->row_count())
         grid->set_size(column_count, row_count);
@@ -61,11 +60,16 @@ void TForm2::FormCreate() {
         headings << QString::fromUtf8(column.heading);
     grid->set_headings(headings);
 
-    for (int i = 0; i < entry_count; ++i) {
-        const io::casing_entry& entry = cols_mas_[static_cast<std::size_t>(i)];
+    // Rows below the catalogue are emptied: left from an earlier opening, the next OK would
+    // store them again as duplicates.
+    for (int row = 1; row < grid->row_count(); ++row) {
+        const auto i = static_cast<std::size_t>(row - 1);
         for (int field = 0; field < field_count; ++field)
-            grid->set_cell(field + 1, i + 1,
-                           QString::fromStdString(entry.fields[static_cast<std::size_t>(field)]));
+            grid->set_cell(field + 1, row,
+                           i < cols_mas_.size()
+                               ? QString::fromStdString(
+                                     cols_mas_[i].fields[static_cast<std::size_t>(field)])
+                               : QString());
     }
 }
 

@@ -31,11 +31,11 @@ void TForm3::Button1Click() {
     const std::array<QLineEdit*, 3> fields{ui->Edit1, ui->Edit2, ui->Edit3};
     for (QLineEdit* field : fields)
         field->setText(QString::fromStdString(calc::dot_to_comma(field->text().toStdString())));
-    // In order, so a bad field leaves the ones before it stored and itself and the later
-    // ones as they were.
+    // Every field is read before any is stored, so a bad one leaves all three as they were.
+    std::array<double, 3> values{};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         try {
-            default_grad_[i] = calc::input_number(fields[i]->text().toStdString());
+            values[i] = calc::input_number(fields[i]->text().toStdString());
         } catch (const calc::conversion_error& e) {
             dialogs::ask().error(this, QString::fromUtf8(e.what()));
             fields[i]->setFocus();
@@ -43,6 +43,7 @@ void TForm3::Button1Click() {
             return;
         }
     }
+    default_grad_ = values;
     accept();
 }
 

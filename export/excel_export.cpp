@@ -2,15 +2,15 @@
 
 #include "calc/input_number.h"
 #include "export/quoted.h"
+#include "storage/atomic_write.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <random>
+#include <string_view>
 #include <system_error>
 
 namespace xlsx {
@@ -33,70 +33,36 @@ text_block block_of(const calc::grid_texts& table, int rows, int last_column) {
     return block;
 }
 
-// A file of our own next to the target, removed again unless it was renamed into place.
-class temp_file {
-public:
-    temp_file(const fs::path& folder, const std::string& target_name,
-              const std::string& target_path) {
-        // Hidden and marked as ours; the random part keeps two exports apart.
-        const std::string stem = target_name.size() <= 200 ? target_name : std::string("export");
-        std::random_device rng;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            char suffix[16];
-            std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(rng()));
-            const fs::path candidate = folder / ("." + stem + "." + suffix + ".tmp");
-            // 0666 so that umask decides, as for any file the user saves.
-            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ >= 0) {
-                path_ = candidate;
-                return;
-            }
-            if (errno != EEXIST)
-                break;
-        }
-        throw workbook_error("Не удалось записать файл " + quoted(target_path) + ": в папке " +
-                             quoted(folder.string()) + " нельзя создать файл (" +
-                             system_reason(errno) + ").");
+// The failure of the temporary copy, worded for the user.
+workbook_error replace_failure(const storage::replace_error& e, const std::string& target_path,
+                               const fs::path& folder) {
+    const std::string reason = system_reason(e.reason().value());
+    switch (e.failed()) {
+    case storage::replace_error::step::create:
+        return workbook_error("Не удалось записать файл " + quoted(target_path) + ": в папке " +
+                              quoted(folder.string()) + " нельзя создать файл (" + reason + ").");
+    case storage::replace_error::step::write:
+        return workbook_error("Не удалось записать файл " + quoted(target_path) + " (" + reason +
+                              ").");
+    case storage::replace_error::step::replace:
+        break;
     }
-    ~temp_file() {
-        close_fd();
-        if (!path_.empty())
-            ::unlink(path_.c_str());
-    }
-    temp_file(const temp_file&) = delete;
-    temp_file& operator=(const temp_file&) = delete;
-
-    const fs::path& path() const { return path_; }
-    int fd() const { return fd_; }
-    void close_fd() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-    // The file has become the target; nothing to clean up any more.
-    void release() { path_.clear(); }
-
-private:
-    fs::path path_;
-    int fd_ = -1;
-};
-
-bool write_all(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t done = ::write(fd, data, size);
-        if (done < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += done;
-        size -= static_cast<std::size_t>(done);
-    }
-    return true;
+    return workbook_error("Не удалось заменить файл " + quoted(target_path) + " (" + reason + ").");
 }
 
-void copy_template(const std::string& template_path, temp_file& temp,
-                   const std::string& target_path) {
+// A temporary file beside the target: the template is copied there, filled, and only then
+// takes the target's place.
+storage::replacement temp_copy_for(const fs::path& target, const std::string& target_path,
+                                   const fs::path& folder) {
+    try {
+        return storage::replacement(target);
+    } catch (const storage::replace_error& e) {
+        throw replace_failure(e, target_path, folder);
+    }
+}
+
+void copy_template(const std::string& template_path, storage::replacement& temp,
+                   const std::string& target_path, const fs::path& folder) {
     const int in = ::open(template_path.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         throw workbook_error("Не удалось прочитать шаблон " + quoted(template_path) + " (" +
@@ -114,29 +80,15 @@ void copy_template(const std::string& template_path, temp_file& temp,
         }
         if (got == 0)
             break;
-        if (!write_all(temp.fd(), buffer, static_cast<std::size_t>(got))) {
-            const int code = errno;
+        try {
+            temp.write(std::string_view(buffer, static_cast<std::size_t>(got)));
+        } catch (const storage::replace_error& e) {
             ::close(in);
-            throw workbook_error("Не удалось записать файл " + quoted(target_path) + " (" +
-                                 system_reason(code) + ").");
+            throw replace_failure(e, target_path, folder);
         }
     }
     ::close(in);
-    temp.close_fd();
-}
-
-// libzip has replaced the file by then, so it is opened anew to push it to the disk
-// before the rename makes it the target.
-void flush_to_disk(const fs::path& path, const std::string& target_path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        const int code = errno;
-        if (fd >= 0)
-            ::close(fd);
-        throw workbook_error("Не удалось записать файл " + quoted(target_path) + " (" +
-                             system_reason(code) + ").");
-    }
-    ::close(fd);
+    temp.close();
 }
 
 bool same_file(const fs::path& a, const fs::path& b) {
@@ -207,8 +159,8 @@ void excel_export(const std::string& template_path, const std::string& target_pa
         throw workbook_error("Не удалось записать файл " + quoted(target_path) +
                              ": под этим именем уже есть папка.");
 
-    temp_file temp(folder, target.filename().string(), target_path);
-    copy_template(template_path, temp, target_path);
+    storage::replacement temp = temp_copy_for(target, target_path, folder);
+    copy_template(template_path, temp, target_path, folder);
     {
         workbook book(temp.path().string(), template_path);
         if (book.sheet_count() < 2)
@@ -224,11 +176,11 @@ void excel_export(const std::string& template_path, const std::string& target_pa
         book.set_display_name(target_path);
         book.save();
     }
-    flush_to_disk(temp.path(), target_path);
-    if (::rename(temp.path().c_str(), target.c_str()) != 0)
-        throw workbook_error("Не удалось заменить файл " + quoted(target_path) + " (" +
-                             system_reason(errno) + ").");
-    temp.release();
+    try {
+        temp.commit();
+    } catch (const storage::replace_error& e) {
+        throw replace_failure(e, target_path, folder);
+    }
 }
 
 } // namespace xlsx

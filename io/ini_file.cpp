@@ -1,18 +1,60 @@
 #include "io/ini_file.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
-#include <QtGlobal>
+#include "storage/atomic_write.h"
 
-#include <cerrno>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <array>
+#include <string_view>
 
 namespace io {
 
 namespace {
 
 constexpr const char* code_page = "windows-1251";
+
+const QByteArray utf8_bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// Byte of each character of the code page by its UTF-16 unit; 0 for characters it lacks.
+const std::array<char, 0x10000>& code_page_bytes() {
+    static const auto table = [] {
+        std::array<char, 0x10000> bytes{};
+        for (int b = 1; b < 256; ++b) {
+            QStringDecoder decode(code_page);
+            const QString ch = decode(QByteArray(1, static_cast<char>(b)));
+            if (ch.size() == 1 && ch[0] != QChar::ReplacementCharacter)
+                bytes[ch[0].unicode()] = static_cast<char>(b);
+        }
+        return bytes;
+    }();
+    return table;
+}
+
+// The Qt encoder writes an unmappable character as 0x1A, which no editor shows as anything.
+QByteArray encode(const QString& text) {
+    const auto& table = code_page_bytes();
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        // A character outside the basic plane is one "?", not two.
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        const char byte = table[ch.unicode()];
+        out += byte != 0 ? byte : '?';
+    }
+    return out;
+}
+
+// A line break inside a value would end it early and turn the rest into other lines, even
+// into a section; a pasted spreadsheet column brings such breaks.
+QString one_line(QString value) {
+    value.replace(u'\r', u' ');
+    value.replace(u'\n', u' ');
+    return value;
+}
 
 bool same_name(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -94,15 +136,19 @@ QByteArray ini_file::to_bytes() const {
     for (const auto& sec : sections_) {
         out += u'[' + sec.name + QStringLiteral("]\r\n");
         for (const auto& [key, value] : sec.keys)
-            out += key + u'=' + value + QStringLiteral("\r\n");
+            out += key + u'=' + one_line(value) + QStringLiteral("\r\n");
     }
-    QStringEncoder encode(code_page);
     return encode(out);
 }
 
 ini_file ini_file::from_bytes(const QByteArray& bytes) {
-    QStringDecoder decode(code_page);
-    const QString content = decode(bytes);
+    QString content;
+    if (bytes.startsWith(utf8_bom)) {
+        content = QString::fromUtf8(bytes.mid(utf8_bom.size()));
+    } else {
+        QStringDecoder decode(code_page);
+        content = decode(bytes);
+    }
     ini_file file;
     // Index rather than pointer: adding a section moves the others.
     std::size_t current = 0;
@@ -134,36 +180,34 @@ ini_file ini_file::from_bytes(const QByteArray& bytes) {
     return file;
 }
 
-ini_file ini_file::read(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+ini_file ini_file::read(const QString& path, when_absent absent) {
+    const QFileInfo info(path);
+    if (!info.exists() && absent == when_absent::empty)
         return {};
+    QFile f(path);
+    QString reason;
+    if (!info.exists())
+        reason = QStringLiteral("файл не найден");
+    else if (info.isDir())
+        reason = QStringLiteral("это папка, а не файл");
+    else if (!f.open(QIODevice::ReadOnly))
+        reason = f.errorString();
+    if (!reason.isEmpty())
+        throw file_error((QStringLiteral("Не удалось прочитать файл ") + path +
+                          QStringLiteral(": ") + reason)
+                             .toStdString());
     return from_bytes(f.readAll());
 }
 
 void ini_file::write(const QString& path) const {
-    QSaveFile f(path);
     const QByteArray bytes = to_bytes();
-    bool written = false;
-    QString reason;
-    if (!f.open(QIODevice::WriteOnly)) {
-        reason = f.errorString();
-    } else {
-        // commit() flushes while closing but ignores the result, so a disk filling up there would
-        // replace the old file with a cut-off one: flush first. Qt gives no reason for a write cut
-        // short part way, hence errno.
-        errno = 0;
-        if (f.write(bytes) != bytes.size() || !f.flush())
-            reason = errno != 0 ? qt_error_string(errno) : f.errorString();
-        else if (!f.commit())
-            reason = f.errorString();
-        else
-            written = true;
-    }
-    if (!written) {
-        const QString message =
-            QStringLiteral("Не удалось записать файл ") + path + QStringLiteral(": ") + reason;
-        throw file_error(message.toStdString());
+    try {
+        storage::replace_file(QFile::encodeName(path).toStdString(),
+                              std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const storage::replace_error& e) {
+        throw file_error((QStringLiteral("Не удалось записать файл ") + path + QStringLiteral(": ") +
+                          QString::fromLocal8Bit(e.what()))
+                             .toStdString());
     }
 }
 

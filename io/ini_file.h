@@ -9,7 +9,7 @@
 
 namespace io {
 
-// A file that could not be written; the message (Russian) names the file.
+// A file that could not be read or written; the message (Russian) names the file.
 class file_error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -35,15 +35,22 @@ public:
     // An integer, non-zero meaning true; missing or not an integer -> fallback.
     bool boolean(const QString& section, const QString& key, bool fallback) const;
 
-    // Windows-1251, CRLF after every line, no BOM, no blank lines.
+    // Windows-1251, CRLF after every line, no BOM, no blank lines. A character the code page
+    // cannot hold is written as "?", as Windows writes it; a CR or LF inside a value as a blank.
     QByteArray to_bytes() const;
     // Tolerant of what a hand-edited file may hold: CRLF or LF, blank lines, ';' comment lines
     // and lines without '=' are skipped; of a key given twice in a section the first counts.
+    // A file beginning with the UTF-8 byte-order mark was saved as UTF-8 by an editor and is
+    // read as such.
     static ini_file from_bytes(const QByteArray& bytes);
-    // A missing or unreadable file reads as an empty document.
-    static ini_file read(const QString& path);
+    // What a file that does not exist means to the caller.
+    enum class when_absent { empty, error };
+    // A file that exists but cannot be read (a folder, no permission) throws file_error naming
+    // it; so does a missing file when the caller asks for it, otherwise that reads as empty.
+    static ini_file read(const QString& path, when_absent absent = when_absent::empty);
     // Replaces the file atomically (temporary file in the same folder, then rename), so a failed
-    // write leaves any old file as it was; throws file_error naming the file.
+    // write leaves any old file as it was, and the file keeps its permissions; throws file_error
+    // naming the file.
     void write(const QString& path) const;
 
 private:

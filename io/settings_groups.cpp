@@ -156,6 +156,10 @@ chart_line_settings lines_from_ini(const ini_file& file) {
     return lines;
 }
 
+int drawn_width(int stored) {
+    return std::clamp(stored, min_drawn_width, max_drawn_width);
+}
+
 int colour_to_int(const QColor& colour) {
     const QColor rgb = colour.toRgb();
     return rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16);

@@ -34,7 +34,7 @@ void tables_from_ini(const ini_file& file, calc::grid_texts& gradient_table,
 struct line_settings {
     int colour =
         0; // 0x00BBGGRR for plain colours; values with a non-zero high byte kept as they are
-    int width = 2;
+    int width = 2; // kept as stored, even beyond what is drawn (see drawn_width)
     bool dashed = false; // written 0 solid / 1 dashed; read: non-zero -> dashed
     QString title;
     bool visible = true;
@@ -48,6 +48,12 @@ ini_file lines_to_ini(const chart_line_settings& lines);
 // Exactly stored_line_counts series per chart; defaults: colour 0, width 2, solid, empty title,
 // visible.
 chart_line_settings lines_from_ini(const ini_file& file);
+
+// The pen width a stored width is drawn with: a hand-edited width of thousands of pixels
+// would take seconds per repaint.
+constexpr int min_drawn_width = 1;
+constexpr int max_drawn_width = 10;
+int drawn_width(int stored);
 
 // QColor <-> the stored integer (red in the low byte, then green, then blue).
 int colour_to_int(const QColor& colour);

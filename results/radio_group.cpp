@@ -24,8 +24,14 @@ void radio_group::set_items(const QStringList& items) {
 }
 
 void radio_group::set_item_index(int index) {
+    const QSignalBlocker blocker(&buttons_);
     if (QAbstractButton* button = buttons_.button(index)) {
-        const QSignalBlocker blocker(&buttons_);
         button->setChecked(true);
+        return;
     }
+    // No item: an exclusive group never lets its checked button go by itself.
+    buttons_.setExclusive(false);
+    for (QAbstractButton* button : buttons_.buttons())
+        button->setChecked(false);
+    buttons_.setExclusive(true);
 }

@@ -13,6 +13,7 @@ public:
 
     void set_items(const QStringList& items);
     int item_index() const { return buttons_.checkedId(); }
+    // An index without an item (-1) leaves no button checked.
     void set_item_index(int index);
     QAbstractButton* item(int index) const { return buttons_.button(index); }
 

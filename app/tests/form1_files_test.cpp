@@ -1,9 +1,11 @@
 #include "app/program_windows.h"
+#include "io/ini_file.h"
 #include "io/string_grid.h"
 #include "results/radio_group.h"
 #include "window_test_support.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -34,6 +36,12 @@ class Form1FilesTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
     }
 
+    static void put(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
     // A catalogue file of `entries` types in the program's folder.
     void write_catalogue(const char* file_name, int entries) {
         QByteArray text = "[cols_mas]\r\nlength=" + QByteArray::number(entries) + "\r\n";
@@ -54,6 +62,8 @@ private slots:
         QVERIFY(program_folder_.isValid() && work_folder_.isValid());
         for (const char* name : {"base_cols.ini", "base_cols_default.ini"})
             QFile::remove(in_program(name));
+        QDir(work_folder_.path()).removeRecursively(); // each test starts from an empty folder
+        QVERIFY(QDir().mkpath(work_folder_.path()));
     }
     void cleanup() {
         windows_.reset();
@@ -258,11 +268,120 @@ private slots:
         QCOMPARE(find<QComboBox>("ComboBox1")->count(), 9);
         QCOMPARE(find<QComboBox>("ComboBox1")->itemText(0),
                  QStringLiteral("Dк=177,8мм dст=8,9мм груп.пр=J55"));
+        // Each list keeps its pipe, found by its label: entry 7 moved up to 7th place.
         QCOMPARE(find<QComboBox>("ComboBox1")->currentIndex(), 3);
-        QCOMPARE(find<QComboBox>("ComboBox2")->currentIndex(), 7);
-        QCOMPARE(field("Edit23")->text(), QStringLiteral("28,5")); // entry 8 moved up to 7
+        QCOMPARE(find<QComboBox>("ComboBox2")->currentIndex(), 6);
+        QCOMPARE(field("Edit23")->text(), QStringLiteral("27,5"));
         QVERIFY(QFile::exists(in_program("base_cols.ini")));
         QVERIFY(QFile::exists(in_program("base_cols_default.ini")));
+
+        // A chosen pipe taken out of the catalogue leaves its list without a choice.
+        log_.on_exec = [this](QDialog*) {
+            auto* table = window_test::find<string_grid>(&windows_->form2, "StringGrid1");
+            table->set_cell(3, 4, QString()); // entry 3, the upper string, loses a cell
+            windows_->form2.BitBtn1Click();
+            return windows_->form2.result();
+        };
+        press("BitBtn3");
+        QCOMPARE(find<QComboBox>("ComboBox1")->currentIndex(), -1);
+        QVERIFY(field("Edit21")->text().isEmpty());
+        QCOMPARE(find<QComboBox>("ComboBox2")->currentIndex(), 5);
+    }
+
+    void folderLoadTakesTheCatalogueOfOlderSavesOrKeepsTheCurrentOne() {
+        write_catalogue("base_cols.ini", 3);
+        start();
+        put(in_work("input.ini"), "[edit1]\r\n1=2500\r\n");
+        log_.next_folder = work_folder_.path();
+        press("BitBtn14");
+        QCOMPARE(log_.notes.last(), QStringLiteral("загружено"));
+        QCOMPARE(find<QComboBox>("ComboBox1")->count(), 3); // no catalogue file: kept
+        QCOMPARE(field("Edit1")->text(), QStringLiteral("2500"));
+
+        QVERIFY(QFile::copy(in_program("base_cols.ini"), in_work("base_cols_default.ini")));
+        put(in_program("base_cols.ini"), "[cols_mas]\r\nlength=0\r\n");
+        windows_.reset();
+        start();
+        QCOMPARE(find<QComboBox>("ComboBox1")->count(), 0);
+        press("BitBtn14");
+        QCOMPARE(find<QComboBox>("ComboBox1")->count(), 3);
+    }
+
+    void filesThatCannotBeLoadedChangeNothing_data() {
+        QTest::addColumn<QString>("folder_file");   // made a folder, so it cannot be read
+        QTest::addColumn<QString>("message_names"); // what the error must name
+        QTest::newRow("no settings file at all") << QString() << work_folder_.path();
+        QTest::newRow("unreadable inputs") << "input.ini" << in_work("input.ini");
+        QTest::newRow("unreadable catalogue") << "base_cols.ini" << in_work("base_cols.ini");
+    }
+    void filesThatCannotBeLoadedChangeNothing() {
+        QFETCH(QString, folder_file);
+        QFETCH(QString, message_names);
+        write_catalogue("base_cols.ini", 3);
+        start();
+        field("Edit1")->setText(QStringLiteral("2500"));
+        grid("StringGrid1")->set_cell(2, 1, QStringLiteral("1200"));
+        const int unit = find<radio_group>("RadioGroup1")->item_index();
+        if (!folder_file.isEmpty()) {
+            QVERIFY(QDir(work_folder_.path()).mkdir(folder_file));
+            put(in_work("tabs.ini"), "[tab_plast]\r\nlength=0\r\n");
+        }
+        put(in_work("note.txt"), "not a settings file");
+        log_.next_folder = work_folder_.path();
+        press("BitBtn14");
+        QCOMPARE(log_.errors.size(), 1);
+        QVERIFY2(log_.errors[0].contains(message_names), qPrintable(log_.errors[0]));
+        QVERIFY(log_.notes.isEmpty());
+        QCOMPARE(field("Edit1")->text(), QStringLiteral("2500"));
+        QCOMPARE(grid("StringGrid1")->cell(2, 1), QStringLiteral("1200"));
+        QCOMPARE(find<QComboBox>("ComboBox1")->count(), 3);
+        QCOMPARE(find<radio_group>("RadioGroup1")->item_index(), unit);
+    }
+
+    void tableFileThatCannotBeReadKeepsTheTables() {
+        start();
+        grid("StringGrid1")->set_cell(2, 1, QStringLiteral("1200"));
+        field("Edit8")->setText(QStringLiteral("прежний.ini"));
+        QVERIFY(QDir(work_folder_.path()).mkdir("папка.ini"));
+        for (const char* chosen : {"опечатка.ini", "папка.ini"}) {
+            log_.next_file = in_work(chosen);
+            press("BitBtn5");
+            QVERIFY(log_.errors.last().contains(log_.next_file));
+        }
+        QCOMPARE(log_.errors.size(), 2);
+        QVERIFY(log_.notes.isEmpty());
+        QCOMPARE(grid("StringGrid1")->cell(2, 1), QStringLiteral("1200"));
+        QCOMPARE(field("Edit8")->text(), QStringLiteral("прежний.ini"));
+    }
+
+    void storedValuesOutsideWhatIsShownComeBackUnchanged() {
+        start();
+        put(in_work("input.ini"), "[radigroup1]\r\n1=-4\r\n");
+        put(in_work("graphics.ini"), "[chart1]\r\ncurv 0_width=40000\r\ncurv 1_width=0\r\n"
+                                     "curv 2_color=-2147483643\r\n");
+        auto* units = find<radio_group>("RadioGroup1");
+        QTest::mouseClick(units->item(0), Qt::LeftButton); // from "Атм"
+        log_.next_folder = work_folder_.path();
+        press("BitBtn14");
+        QCOMPARE(units->item_index(), -1);
+        QVERIFY(!units->item(0)->isChecked() && !units->item(1)->isChecked());
+        QVERIFY(form().charts().titles[0]->text().startsWith(QStringLiteral("МПа"))); // as in MPa
+        const auto& lines = form().charts().chart1_curv;
+        QCOMPARE(lines[0]->pen().width(), 10);
+        QCOMPARE(lines[1]->pen().width(), 1);
+
+        press("BitBtn13");
+        const io::ini_file inputs = io::ini_file::read(in_work("input.ini"));
+        QCOMPARE(inputs.text("radigroup1", "1", QString()), QStringLiteral("-1"));
+        const io::ini_file graphics = io::ini_file::read(in_work("graphics.ini"));
+        QCOMPARE(graphics.integer("chart1", "curv 0_width", 0), 40000);
+        QCOMPARE(graphics.integer("chart1", "curv 1_width", 7), 0);
+        QCOMPARE(graphics.integer("chart1", "curv 2_color", 0), -2147483643);
+
+        form().series_width(1, 0, 3); // the line editor's change is stored as made
+        press("BitBtn13");
+        QCOMPARE(io::ini_file::read(in_work("graphics.ini")).integer("chart1", "curv 0_width", 0),
+                 3);
     }
 };
 

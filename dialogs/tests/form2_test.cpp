@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(cancel->geometry(), QRect(384, 336, 161, 33));
     }
 
-    void fills_entries_and_leaves_rows_below() {
+    void fills_entries_and_empties_rows_below() {
         io::casing_catalogue catalogue{entry("245", "8,9", "Д", "24,3", "33,4"),
                                        entry("168", "7.3", "", "x", "1")};
         TForm2 form(catalogue);
@@ -183,15 +183,19 @@ private slots:
         find<QPushButton>(&form, "BitBtn1")->click();
         QCOMPARE(fields_of(catalogue), fields_of(before));
 
-        // A shorter catalogue later leaves the grown table and its lower rows as they are.
+        // A shorter catalogue later keeps the grown table but empties the rows below it, which
+        // the next OK would otherwise store again as duplicates.
         catalogue = numbered_catalogue(3);
         form.FormCreate();
         QCOMPARE(grid->row_count(), 61);
-        QCOMPARE(row_texts(grid, 4), QStringList({"4", "400", "4,5", "E4", "41", "42"}));
-        QCOMPARE(row_texts(grid, 60).at(1), QStringLiteral("6000"));
+        QCOMPARE(row_texts(grid, 3), QStringList({"3", "300", "3,5", "E3", "31", "32"}));
+        QCOMPARE(row_texts(grid, 4), QStringList({"4", "", "", "", "", ""}));
+        QCOMPARE(row_texts(grid, 60), QStringList({"60", "", "", "", "", ""}));
+        find<QPushButton>(&form, "BitBtn1")->click();
+        QCOMPARE(fields_of(catalogue), fields_of(numbered_catalogue(3)));
     }
 
-    void typed_rows_stay_after_cancel() {
+    void typed_rows_go_after_cancel() {
         const io::casing_catalogue before{entry("245", "8,9", "Д", "24,3", "33,4"),
                                           entry("168", "7,3", "Е", "30", "40")};
         io::casing_catalogue catalogue = before;
@@ -210,14 +214,13 @@ private slots:
         QCOMPARE(form.result(), int(QDialog::Rejected));
         QCOMPARE(fields_of(catalogue), fields_of(before));
 
+        // Reopening shows the catalogue only: what was typed and cancelled is gone.
         form.FormCreate();
         QCOMPARE(row_texts(grid, 1), QStringList({"1", "245", "8,9", "Д", "24,3", "33,4"}));
-        QCOMPARE(row_texts(grid, 5), QStringList({"5", "127", "9,2", "Н80", "50", "60"}));
+        QCOMPARE(row_texts(grid, 5), QStringList({"5", "", "", "", "", ""}));
 
         find<QPushButton>(&form, "BitBtn1")->click();
-        QCOMPARE(fields_of(catalogue), QList<QStringList>({{"245", "8,9", "Д", "24,3", "33,4"},
-                                                           {"168", "7,3", "Е", "30", "40"},
-                                                           {"127", "9,2", "Н80", "50", "60"}}));
+        QCOMPARE(fields_of(catalogue), fields_of(before));
     }
 };
 

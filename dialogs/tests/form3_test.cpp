@@ -145,9 +145,7 @@ private slots:
         QCOMPARE(form.result(), int(QDialog::Rejected));
         QCOMPARE(fake.errors.size(), 1);
         QVERIFY(fake.errors[0].contains(QStringLiteral("abc")));
-        QCOMPARE(grad[0], 0.02);
-        QCOMPARE(grad[1], start_up[1]);
-        QCOMPARE(grad[2], start_up[2]);
+        QVERIFY(grad == start_up); // the good field before it is not stored either
         QCOMPARE(field_texts(form), QStringList({"0,02", "abc", "0,5"}));
 
         // The user corrects the field and confirms again.
@@ -157,6 +155,20 @@ private slots:
         QVERIFY(!form.isVisible());
         QVERIFY(grad == (gradients{0.02, 0.03, 0.5}));
         QCOMPARE(fake.errors.size(), 1);
+    }
+
+    void bad_field_then_cancel_stores_nothing() {
+        for (const QStringList& typed : {QStringList{"x", "0,03", "0,5"},
+                                         QStringList{"0,02", "0,03", "0,5 0"}}) {
+            gradients grad = start_up;
+            TForm3 form(grad);
+            form.show();
+            type_fields(form, typed);
+            find<QPushButton>(&form, "Button1")->click();
+            find<QPushButton>(&form, "Button2")->click();
+            QCOMPARE(form.result(), int(QDialog::Rejected));
+            QVERIFY2(grad == start_up, qPrintable(typed.join(' ')));
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 #include "io/ini_file.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -58,6 +59,33 @@ TEST(IniFile, ReadsHandEditedFilesTolerantly) {
     EXPECT_EQ(file.text("", "orphan", "-"), "-");
 }
 
+TEST(IniFile, ByteOrderMarkMarksAUtf8File) {
+    // An editor's "save as UTF-8": the first section must not be lost to the mark.
+    const io::ini_file file = io::ini_file::from_bytes(
+        "\xEF\xBB\xBF[cols_mas]\r\nlength=2\r\n[edit1]\r\n1=" +
+        QString::fromUtf8("Глубина").toUtf8() + "\r\n");
+    EXPECT_EQ(file.integer("cols_mas", "length", 0), 2);
+    EXPECT_EQ(file.text("edit1", "1", "-"), QString::fromUtf8("Глубина"));
+}
+
+TEST(IniFile, CharactersTheCodePageLacksAreWrittenAsQuestionMarks) {
+    struct row {
+        const char* title; // UTF-8
+        QByteArray bytes;
+    };
+    const row rows[] = {
+        {"Жé", "\xC6?"},         // Latin accent
+        {"水深 №", "?? \xB9"},    // CJK, and a sign the code page has
+        {"a\xF0\x9F\x98\x80" "b", "a?b"}, // one character outside the basic plane is one "?"
+        {"€", "\x88"},
+    };
+    for (const row& r : rows) {
+        io::ini_file file;
+        file.set("chart1", "curv 0_title", QString::fromUtf8(r.title));
+        EXPECT_EQ(file.to_bytes(), "[chart1]\r\ncurv 0_title=" + r.bytes + "\r\n") << r.title;
+    }
+}
+
 TEST(IniFile, IntegersAndBooleansFallBackOnAnythingElse) {
     struct row {
         const char* value;
@@ -87,6 +115,42 @@ TEST(IniFile, MissingFileReadsAsEmptyDocument) {
     EXPECT_EQ(file.integer("cols_mas", "length", 0), 0);
 }
 
+TEST(IniFile, LineBreaksInAValueBecomeBlanks) {
+    // A column pasted from a spreadsheet: read back, the value must keep every part and no
+    // part may open a section of its own.
+    io::ini_file file;
+    file.set("tab_plast_row 0", "1", "0\r\n1200\r\n");
+    file.set("tab_plast_row 0", "2", "a\n[tab_plast_row 2]\rb");
+    file.set("tab_plast_row 0", "3", "after");
+    EXPECT_EQ(file.to_bytes(), QByteArray("[tab_plast_row 0]\r\n1=0  1200  \r\n"
+                                          "2=a [tab_plast_row 2] b\r\n3=after\r\n"));
+    const io::ini_file read = io::ini_file::from_bytes(file.to_bytes());
+    EXPECT_EQ(read.text("tab_plast_row 0", "1", "-"), "0  1200");
+    EXPECT_EQ(read.text("tab_plast_row 0", "3", "-"), "after");
+    EXPECT_FALSE(read.has_section("tab_plast_row 2"));
+}
+
+TEST(IniFile, FileThatCannotBeReadIsAnErrorNamingIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("tabs.ini"));
+    const QString folder = dir.filePath("tabs.ini");
+    const QString absent = dir.filePath("absent.ini");
+    using absent_means = io::ini_file::when_absent;
+    const std::pair<QString, absent_means> cases[] = {
+        {folder, absent_means::empty}, {folder, absent_means::error}, {absent, absent_means::error}};
+    for (const auto& [path, absent_is] : cases) {
+        try {
+            io::ini_file::read(path, absent_is);
+            ADD_FAILURE() << path.toStdString();
+        } catch (const io::file_error& e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.startsWith(QString::fromUtf8("Не удалось прочитать файл ")));
+            EXPECT_TRUE(message.contains(path)) << e.what();
+        }
+    }
+}
+
 TEST(IniFile, WriteReplacesTheWholeFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -98,6 +162,30 @@ TEST(IniFile, WriteReplacesTheWholeFile) {
     file.write(path);
     EXPECT_EQ(file_bytes(path), QByteArray("[tab_plast]\r\nlength=0\r\n"));
     EXPECT_EQ(io::ini_file::read(path).to_bytes(), file.to_bytes());
+}
+
+TEST(IniFile, WriteKeepsPermissionsAndClearsStaleTemporaryFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("input.ini");
+    put_file(path, "[edit1]\r\n1=old\r\n");
+    const auto shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, shared));
+    const auto before = QFile::permissions(path);
+    // Left by a save that was killed two minutes ago.
+    const QString stale = dir.filePath(".input.ini.1a2b3c4d.tmp");
+    put_file(stale, "[edit1]\r\n1=half");
+    QFile old(stale);
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                                QFileDevice::FileModificationTime));
+    old.close();
+
+    io::ini_file file;
+    file.set("edit1", "1", "new");
+    file.write(path);
+    EXPECT_EQ(QFile::permissions(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"input.ini"});
 }
 
 TEST(IniFile, UnwritablePathThrowsNamingTheFile) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+namespace io {
+
+// The files of a folder that holds a whole well.
+extern const QString catalogue_file;
+// The name older saves gave the catalogue, and the catalogue shipped with the program.
+extern const QString default_catalogue_file;
+extern const QString tables_file;
+extern const QString inputs_file;
+extern const QString lines_file;
+
+// The folder's base_cols.ini, else its base_cols_default.ini; empty when it has neither.
+QString catalogue_path(const QDir& folder);
+
+} // namespace io
