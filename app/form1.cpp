@@ -233,6 +233,7 @@ calc::well_inputs TForm1::gather_inputs() const {
     in.cement2_top = text(ui->Edit14);
     in.cement2_length = text(ui->Edit16);
     in.gauge_row = text(ui->Edit25);
+    in.fluid_above_cement = ui->CheckBox3->isChecked();
     in.gradient_table = ui->StringGrid1->texts();
     in.gauge_table = ui->StringGrid2->texts();
     return in;

@@ -124,7 +124,8 @@ private:
     void string_select(QComboBox* list, QLineEdit* collapse, QLineEdit* burst);
     // The controls of the inputs file, in file order: section name, kind and control.
     struct stored_input {
-        enum class kind { text, kept_text, choice, flag, unit };
+        // A flag is on when the file lacks it, an option off.
+        enum class kind { text, kept_text, choice, flag, option, unit };
         const char* section;
         kind type;
         QWidget* control;

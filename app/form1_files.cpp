@@ -159,6 +159,7 @@ std::vector<TForm1::stored_input> TForm1::stored_inputs() const {
         {"edit15", k::text, ui->Edit15},
         {"edit16", k::text, ui->Edit16},
         {"radigroup1", k::unit, ui->RadioGroup1},
+        {"checkbox3", k::option, ui->CheckBox3},
     };
 }
 
@@ -176,6 +177,7 @@ io::ini_file TForm1::inputs_to_ini() const {
             file.set(section, key, static_cast<QComboBox*>(input.control)->currentIndex());
             break;
         case stored_input::kind::flag:
+        case stored_input::kind::option:
             file.set(section, key,
                      static_cast<QAbstractButton*>(input.control)->isChecked() ? 1 : 0);
             break;
@@ -209,8 +211,9 @@ void TForm1::inputs_from_ini(const io::ini_file& file) {
             break;
         }
         case stored_input::kind::flag:
+        case stored_input::kind::option:
             set_checked(static_cast<QAbstractButton*>(input.control),
-                        file.boolean(section, key, true));
+                        file.boolean(section, key, input.type == stored_input::kind::flag));
             break;
         case stored_input::kind::unit: {
             auto* units = static_cast<radio_group*>(input.control);

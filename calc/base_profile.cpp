@@ -84,6 +84,10 @@ depth_range_error::depth_range_error(double depth)
                  format_general(max_bottom_depth) + " м"),
       depth_(depth) {}
 
+double fluid_gradient(const well_inputs& in) {
+    return input_number(in.fluid_density) * gravity * 0.001; // g/cm3 -> MPa/m
+}
+
 int node_count(double bottom_depth) {
     const double whole = std::trunc(bottom_depth);
     const int n = static_cast<int>(whole);
@@ -109,7 +113,7 @@ void calc_base_profile(const well_inputs& in, calc_state& state) {
     first_interval_lookup formation(intervals_of(in.gradient_table, col_formation_grad, depths));
     first_interval_lookup fracture(intervals_of(in.gradient_table, col_fracture_grad, depths));
     const gauge_values gauge = gauge_of(in.gauge_row, in.gauge_table);
-    const double h = input_number(in.fluid_density) * gravity * 0.001; // g/cm3 -> MPa/m
+    const double h = fluid_gradient(in);
 
     const double* depth = state.depth_mas.data();
     double* formation_pressure = state.base_mas[base_formation].data();

@@ -20,6 +20,10 @@ private:
     double depth_;
 };
 
+// The gradient of the well's fluid column in MPa/m; an empty density reads 0.
+// Throws conversion_error.
+double fluid_gradient(const well_inputs& in);
+
 // Node count of the grid for a bottomhole depth D: one node per metre, the last node at D.
 int node_count(double bottom_depth);
 

@@ -1,3 +1,4 @@
+#include "calc/base_profile.h"
 #include "calc/load_cases.h"
 
 namespace calc {
@@ -32,19 +33,19 @@ void calc_cement(const well_inputs& in, calc_state& state) {
     first.length = input_number(in.cement1_length);
     second.length = input_number(in.cement2_length);
 
-    double cement_column = 0.0;
+    // With the fluid counted outside too, fluid cancels fluid and only the steps through
+    // slurry add up: summed that way the difference is exactly 0 above the cement.
+    const double fluid_outside = in.fluid_above_cement ? fluid_gradient(in) : 0.0;
+    double column = 0.0;
     for (std::size_t i = 1; i < N; ++i) {
         const double z = state.depth_mas[i];
         const double z_above = state.depth_mas[i - 1];
         // The step from the node above uses the slurry at its lower end; slurry 2 wins
         // where the intervals meet.
-        double m = 0.0;
-        if (first.holds(z))
-            m = first.gradient();
-        if (second.holds(z))
-            m = second.gradient();
-        cement_column += m * (z - z_above);
-        state.cement_mas[0][i] = cement_column - fluid_column[i];
+        const slurry* at = second.holds(z) ? &second : first.holds(z) ? &first : nullptr;
+        if (at)
+            column += (at->gradient() - fluid_outside) * (z - z_above);
+        state.cement_mas[0][i] = in.fluid_above_cement ? column : column - fluid_column[i];
         state.cement_mas[1][i] = state.cement_mas[0][i] * atm_per_mpa;
     }
 }

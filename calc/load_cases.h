@@ -15,7 +15,8 @@ namespace calc {
 void calc_upper(const well_inputs& in, calc_state& state);
 
 // External excess pressure when cementing stops: the two slurry columns behind the casing
-// minus the fluid column inside. Node 0 is never written.
+// minus the fluid column inside. With fluid_above_cement the annulus holds the well's fluid
+// wherever no slurry stands, so the difference is 0 above the cement. Node 0 is never written.
 void calc_cement(const well_inputs& in, calc_state& state);
 
 // External excess pressure in operation: formation pressure minus the fluid column that

@@ -38,6 +38,8 @@ struct well_inputs {
     std::string cement2_top;       // Edit14, m
     std::string cement2_length;    // Edit16, m
     std::string gauge_row;         // Edit25, row number of the gauge table
+    // CheckBox3: the annulus holds the well's fluid wherever no slurry stands.
+    bool fluid_above_cement = false;
 
     grid_texts gradient_table; // StringGrid1
     grid_texts gauge_table;    // StringGrid2

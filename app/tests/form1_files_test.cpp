@@ -150,6 +150,7 @@ private slots:
         field("Edit16")->setText(QStringLiteral("сто"));
         QTest::mouseClick(find<QRadioButton>("RadioButton2"), Qt::LeftButton);
         find<QCheckBox>("CheckBox2")->setChecked(true);
+        find<QCheckBox>("CheckBox3")->setChecked(true);
         grid("StringGrid1")->set_cell(8, 2, QStringLiteral("99"));
         QCPGraph* line = form().charts().chart2_curv[1];
         line->setPen(QPen(QColor(0, 128, 0), 1, Qt::DotLine));
@@ -176,6 +177,7 @@ private slots:
         QVERIFY(find<QRadioButton>("RadioButton2")->isChecked());
         QVERIFY(!find<QRadioButton>("RadioButton1")->isChecked());
         QVERIFY(find<QCheckBox>("CheckBox2")->isChecked());
+        QVERIFY(find<QCheckBox>("CheckBox3")->isChecked());
         QCOMPARE(grid("StringGrid1")->cell(8, 2), QStringLiteral("99"));
         QCOMPARE(find<radio_group>("RadioGroup1")->item_index(), 0);
         const QCPGraph* loaded = form().charts().chart2_curv[1];
@@ -184,6 +186,26 @@ private slots:
         QCOMPARE(loaded->pen().style(), Qt::DashLine); // dotted comes back dashed
         QCOMPARE(loaded->name(), QStringLiteral("Разрыв с запасом"));
         QVERIFY(!form().charts().chart2_curv[0]->visible()); // MPa line off in atm
+    }
+
+    void fluidAboveCementIsTheLastInputAndOffWhenMissing() {
+        start();
+        QVERIFY(!find<QCheckBox>("CheckBox3")->isChecked());
+        find<QCheckBox>("CheckBox3")->setChecked(true);
+        log_.next_folder = work_folder_.path();
+        press("BitBtn13");
+        QFile inputs(in_work("input.ini"));
+        QVERIFY(inputs.open(QIODevice::ReadOnly));
+        const QByteArray text = inputs.readAll();
+        inputs.close();
+        // Appended after the unit, so an older program reads its own sections unchanged.
+        QVERIFY(text.endsWith("[radigroup1]\r\n1=1\r\n[checkbox3]\r\n1=1\r\n"));
+
+        QVERIFY(inputs.open(QIODevice::WriteOnly)); // a file of the older program
+        inputs.write(text.left(text.indexOf("[checkbox3]")));
+        inputs.close();
+        press("BitBtn14");
+        QVERIFY(!find<QCheckBox>("CheckBox3")->isChecked());
     }
 
     void folderLoadNeverAddressesAMissingEntry() {

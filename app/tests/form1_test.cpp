@@ -4,6 +4,7 @@
 #include "results/radio_group.h"
 #include "window_test_support.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -181,6 +182,18 @@ private slots:
         // Chart 2: the burst limit 40 is the largest pressure.
         QCOMPARE(range_texts(2)[0], QStringLiteral("-4,0000"));
         QCOMPARE(range_texts(2)[1], QStringLiteral("44,0000"));
+    }
+
+    void fluidAboveCementReachesTheCementingTab() {
+        fill_well();
+        form_->tab_bar()->setCurrentIndex(2);
+        press("BitBtn19");
+        QVERIFY(form_->arrays().cement_mas[0][500] < 0.0); // minus the fluid inside
+        find<QCheckBox>("CheckBox3")->setChecked(true);
+        press("BitBtn19");
+        QVERIFY2(log_.errors.isEmpty(), qPrintable(log_.errors.join('\n')));
+        QCOMPARE(form_->arrays().cement_mas[0][500], 0.0);
+        QCOMPARE(line(3, 0)->data()->at(500)->value, 0.0);
     }
 
     void conversionErrorStopsTheRunAndKeepsTheWindow() {

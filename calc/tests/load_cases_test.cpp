@@ -164,6 +164,53 @@ TEST(CalcCement, BadFieldLeavesNewLengthWithoutNewValues) {
     EXPECT_EQ(s.cement_mas[0][15], 0.0);
 }
 
+TEST(CalcCement, FluidAboveCementLeavesTheDefaultLoadAlone) {
+    calc::well_inputs in = cement_well();
+    calc::calc_state unchecked;
+    calc::calc_base_profile(in, unchecked);
+    calc::calc_cement(in, unchecked);
+    calc::calc_state checked = unchecked;
+    in.fluid_above_cement = true;
+    calc::calc_cement(in, checked);
+    EXPECT_EQ(checked.depth_mas, unchecked.depth_mas);
+    EXPECT_EQ(checked.base_mas, unchecked.base_mas);
+    EXPECT_NE(checked.cement_mas, unchecked.cement_mas);
+
+    in.fluid_above_cement = false;
+    calc::calc_cement(in, checked);
+    EXPECT_EQ(checked.cement_mas, unchecked.cement_mas);
+}
+
+TEST(CalcCement, FluidAboveCementCountsOnlyTheSlurryPassed) {
+    const double g1 = 1.8 * 0.1 / atm;
+    const double g2 = 1.9 * 0.1 / atm;
+    const double fluid = 1.2 * 9.81 * 0.001;
+
+    calc::well_inputs one_slurry = cement_well();
+    one_slurry.cement1_length = "1000";
+    one_slurry.cement2_density = one_slurry.cement2_top = one_slurry.cement2_length = "";
+    one_slurry.fluid_above_cement = true;
+    calc::calc_state s;
+    calc::calc_base_profile(one_slurry, s);
+    calc::calc_cement(one_slurry, s);
+    for (std::size_t i = 0; s.depth_mas[i] < 1000; ++i)
+        ASSERT_EQ(s.cement_mas[0][i], 0.0) << s.depth_mas[i]; // exactly, no residue
+    for (double z : {1000.0, 1001.0, 1500.0, 2000.0}) {
+        const std::size_t i = node_at(s, z);
+        EXPECT_TRUE(near(s.cement_mas[0][i], (g1 - fluid) * (z - 999))) << z;
+        EXPECT_EQ(s.cement_mas[1][i], s.cement_mas[0][i] * atm) << z;
+    }
+
+    calc::well_inputs two_slurries = cement_well();
+    two_slurries.fluid_above_cement = true;
+    calc::calc_base_profile(two_slurries, s);
+    calc::calc_cement(two_slurries, s);
+    EXPECT_EQ(s.cement_mas[0][node_at(s, 999)], 0.0);
+    // The node shared by both slurries takes slurry 2.
+    EXPECT_TRUE(near(s.cement_mas[0][node_at(s, 1500)], 500 * (g1 - fluid) + (g2 - fluid)));
+    EXPECT_TRUE(near(s.cement_mas[0][node_at(s, 2000)], 500 * (g1 - fluid) + 501 * (g2 - fluid)));
+}
+
 calc::well_inputs exploit_well(const std::string& level, const std::string& density) {
     calc::well_inputs in = test_well::empty_well();
     in.bottom_depth = "1000";
