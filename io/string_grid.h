@@ -37,11 +37,21 @@ public:
     void add_row();
     // Empties every data cell; row numbers, headings and row count stay.
     void clear_cells();
+    // Marks a data cell with a light red background and the note as its tooltip; an empty
+    // note takes the mark away.
+    void mark_cell(int col, int row, const QString& note);
+    // Fills a block copied from a spreadsheet in from the current cell: right along tabs,
+    // down along line breaks, adding numbered rows as needed; columns past the last are
+    // dropped.
+    void paste_block(const QString& text);
 
 signals:
     // The user moved to another cell; an open cell editor has been committed by then.
     void cell_selected();
+    // Ctrl+V filled cells from the clipboard.
+    void block_pasted();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 };

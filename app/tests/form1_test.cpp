@@ -210,6 +210,17 @@ private slots:
         QCOMPARE(line(1, 10)->data()->size(), 2);
     }
 
+    void stoppedRunLeavesNoEarlierVerdict() {
+        fill_well();
+        press("BitBtn15");
+        auto* messages = find<QPlainTextEdit>("Memo2");
+        QVERIFY(messages->toPlainText().contains(QStringLiteral("превышена")));
+        type("Edit9", "1,2O"); // read by the base profile, before any check
+        press("BitBtn15");
+        QCOMPARE(log_.errors.size(), 1);
+        QVERIFY(messages->toPlainText().isEmpty());
+    }
+
     void emptyBottomDepthSkipsTheCalculation() {
         press("BitBtn15");
         QVERIFY(log_.errors.isEmpty());
@@ -237,6 +248,24 @@ private slots:
         QCOMPARE(range_texts(2), QStringList({"", "", "", ""})); // never calculated
         QTest::mouseClick(units->item(1), Qt::LeftButton);
         QCOMPARE(range_texts(1), mpa);
+
+        // The unit already chosen: a line switched off stays off, a typed limit stays.
+        form_->series_active(1, 0, false);
+        type("Edit18", "7");
+        QTest::mouseClick(units->item(1), Qt::LeftButton);
+        QVERIFY(!line(1, 0)->visible());
+        QCOMPARE(range_texts(1)[1], QStringLiteral("7"));
+    }
+
+    void chart3FrameReadsTheSameOnBothSides() {
+        fill_well();
+        press("BitBtn19");
+        QCustomPlot* chart = form_->charts().chart(3);
+        QVERIFY(chart->xAxis->visible() && chart->yAxis2->visible());
+        QCOMPARE(chart->xAxis->range(), chart->xAxis2->range());
+        QCOMPARE(chart->yAxis2->range(), chart->yAxis->range());
+        QCOMPARE(chart->yAxis2->rangeReversed(), chart->yAxis->rangeReversed());
+        QVERIFY(chart->xAxis2->range().upper > 5);
     }
 
     void bopLineFollowsItsRadioButton() {
