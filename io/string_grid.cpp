@@ -77,8 +77,7 @@ void string_grid::set_cell(int col, int row, const QString& text) {
 void string_grid::set_headings(const QStringList& headings) {
     for (int col = 0; col < headings.size(); ++col)
         set_cell(col, 0, headings[col]);
-    for (int row = 1; row < row_count(); ++row)
-        set_cell(0, row, QString::number(row));
+    number_rows_from(1);
 }
 
 calc::grid_texts string_grid::texts() const {
@@ -119,6 +118,25 @@ void string_grid::recalculate(const std::function<void(calc::grid_texts&)>& step
 void string_grid::add_row() {
     set_size(col_count(), row_count() + 1);
     set_cell(0, row_count() - 1, QString::number(row_count() - 1));
+}
+
+void string_grid::insert_row(int row) {
+    if (row < 1 || row >= row_count())
+        return;
+    insertRow(row - 1);
+    number_rows_from(row);
+}
+
+void string_grid::remove_row(int row) {
+    if (row < 1 || row >= row_count())
+        return;
+    removeRow(row - 1);
+    number_rows_from(row);
+}
+
+void string_grid::number_rows_from(int row) {
+    for (; row < row_count(); ++row)
+        set_cell(0, row, QString::number(row));
 }
 
 void string_grid::clear_cells() {

@@ -35,6 +35,10 @@ public:
 
     // One more row at the bottom, numbered in column 0.
     void add_row();
+    // An empty data row before data row `row`, or data row `row` taken out; the rows below
+    // move and column 0 numbers them again.
+    void insert_row(int row);
+    void remove_row(int row);
     // Empties every data cell; row numbers, headings and row count stay.
     void clear_cells();
     // Marks a data cell with a light red background and the note as its tooltip; an empty
@@ -52,6 +56,7 @@ signals:
     void block_pasted();
 
 protected:
+    void number_rows_from(int row);
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 };
