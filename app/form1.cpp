@@ -5,12 +5,15 @@
 #include "io/field_events.h"
 #include "io/ini_file.h"
 #include "io/settings_folder.h"
+#include "io/single_line.h"
 #include "results/chart_scaling.h"
 #include "results/series_setup.h"
 #include "results/strength_check.h"
 #include "ui_form1.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
@@ -52,9 +55,13 @@ void TForm1::FormCreate() {
                              {ui->Edit30, ui->Edit31, ui->Edit32, ui->Edit33},
                              {ui->Edit34, ui->Edit35, ui->Edit36, ui->Edit37}}};
     for (std::size_t chart = 0; chart < marker_curv_.size(); ++chart) {
+        QCustomPlot* plot = charts_.charts[chart];
+        // A layer of its own above the data lines, so the cross is never hidden by them.
+        const QString readout_layer = QStringLiteral("readout");
+        plot->addLayer(readout_layer, plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
         for (QCPGraph*& marker : marker_curv_[chart]) {
-            QCustomPlot* plot = charts_.charts[chart];
             marker = new QCPGraph(plot->yAxis, plot->xAxis2);
+            marker->setLayer(readout_layer);
             marker->setPen(QPen(Qt::black, 1));
             marker->removeFromLegend();
             marker->setSelectable(QCP::stNone);
@@ -106,6 +113,7 @@ void TForm1::FormCreate() {
     RadioButton1Click();
 
     connect_handlers();
+    io::keep_fields_single_line(this);
     ctrl_rects = capture_layout(this);
 }
 
@@ -164,6 +172,7 @@ void TForm1::connect_handlers() {
     connect_input_rules();
     connect_file_commands();
     connect_chart_events();
+    watch_input_changes();
 }
 
 void TForm1::connect_clicks(
@@ -212,27 +221,9 @@ void TForm1::Memo5Click() {
 }
 
 calc::well_inputs TForm1::gather_inputs() const {
-    const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
     calc::well_inputs in;
-    in.bottom_depth = text(ui->Edit1);
-    in.upper_depth = text(ui->Edit2);
-    in.upper_kzp = text(ui->Edit3);
-    in.upper_collapse = text(ui->Edit21);
-    in.upper_burst = text(ui->Edit22);
-    in.lower_depth = text(ui->Edit4);
-    in.lower_kzp = text(ui->Edit5);
-    in.lower_collapse = text(ui->Edit23);
-    in.lower_burst = text(ui->Edit24);
-    in.bop_test_pressure = text(ui->Edit6);
-    in.fluid_density = text(ui->Edit9);
-    in.level_drop_depth = text(ui->Edit10);
-    in.cement1_density = text(ui->Edit11);
-    in.cement1_top = text(ui->Edit12);
-    in.cement1_length = text(ui->Edit13);
-    in.cement2_density = text(ui->Edit15);
-    in.cement2_top = text(ui->Edit14);
-    in.cement2_length = text(ui->Edit16);
-    in.gauge_row = text(ui->Edit25);
+    for (const auto& [member, field] : input_fields())
+        in.*member = field->text().toStdString();
     in.fluid_above_cement = ui->CheckBox3->isChecked();
     in.gradient_table = ui->StringGrid1->texts();
     in.gauge_table = ui->StringGrid2->texts();
@@ -253,6 +244,11 @@ bool TForm1::has_result(int mode) const {
 }
 
 void TForm1::run_tab(int mode) {
+    // Emptied first: a run that stops on bad input leaves no verdict of an earlier run.
+    memo(mode)->clear();
+    calculated_[static_cast<std::size_t>(mode - 1)] = true;
+    show_out_of_date(mode, false);
+    const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });
     const calc::well_inputs in = gather_inputs();
     if (!in.bottom_depth.empty()) {
         calc::calc_base_profile(in, arrays_);
@@ -285,16 +281,15 @@ QPlainTextEdit* TForm1::memo(int mode) const {
 }
 
 void TForm1::strength_check(int mode, const calc::well_inputs& in) {
-    QPlainTextEdit* messages = memo(mode);
-    messages->clear();
     const results::selection_state selection{ui->RadioButton1->isChecked(),
                                              ui->ComboBox1->currentIndex() >= 0,
                                              ui->ComboBox2->currentIndex() >= 0};
-    for (const std::string& line : results::strength_check(mode, in, selection, arrays_))
-        messages->appendPlainText(QString::fromStdString(line));
+    show_messages(mode, results::strength_check(mode, in, selection, arrays_));
 }
 
 void TForm1::RadioGroup1Click() {
+    // The readout's point is in the other unit now.
+    Memo5Click();
     const QSignalBlocker bop_handler_off(ui->RadioButton1);
     const bool mpa = ui->RadioGroup1->item_index() != 0;
     results::show_unit(charts_, mpa, ui->RadioButton1->isChecked());

@@ -6,6 +6,7 @@
 #include "dialogs/form4.h"
 #include "io/casing_catalogue.h"
 #include "results/chart_set.h"
+#include "results/input_plausibility.h"
 
 #include <QWidget>
 
@@ -102,6 +103,8 @@ public:
     // a line cannot move between charts.
     using marker_pair = std::array<QCPGraph*, 2>;
     const std::array<marker_pair, 4>& marker_curv() const { return marker_curv_; }
+    // A calculated tab whose inputs changed since its last "Расчет".
+    bool is_out_of_date(int mode) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -145,7 +148,15 @@ private:
     void cement_rule();
     void strength_check(int mode, const calc::well_inputs& in);
     QPlainTextEdit* memo(int mode) const;
+    void show_messages(int mode, const std::vector<std::string>& lines);
+    // The text fields of the inputs, each with the input it holds.
+    using input_field = std::pair<std::string calc::well_inputs::*, QLineEdit*>;
+    std::vector<input_field> input_fields() const;
     calc::well_inputs gather_inputs() const;
+    void watch_input_changes();
+    void mark_out_of_date();
+    void show_out_of_date(int mode, bool out_of_date);
+    void mark_implausible_inputs();
     bool has_result(int mode) const;
 
     std::unique_ptr<Ui::TForm1> ui;
@@ -160,5 +171,8 @@ private:
     calc::calc_state arrays_;
     results::chart_set charts_;
     std::array<marker_pair, 4> marker_curv_{};
+    std::array<bool, 4> calculated_{};
+    std::array<bool, 4> out_of_date_{};
+    std::vector<results::input_place> marked_cells_;
     std::vector<ctrl_rect> ctrl_rects;
 };

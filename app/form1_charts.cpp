@@ -49,7 +49,8 @@ void TForm1::connect_chart_events() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->Memo5->viewport() && event->type() == QEvent::MouseButtonPress)
+    if (watched == ui->Memo5->viewport() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         Memo5Click();
     return QWidget::eventFilter(watched, event);
 }

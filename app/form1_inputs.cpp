@@ -7,6 +7,8 @@
 #include "io/table_recalc.h"
 #include "ui_form1.h"
 
+#include <QScopeGuard>
+
 void TForm1::connect_input_rules() {
     field_events_ = std::make_unique<io::field_events>();
     const auto watch = [this](QLineEdit* field, std::function<void(int)> on_key,
@@ -25,10 +27,13 @@ void TForm1::connect_input_rules() {
     watch(
         ui->Edit15, [this](int key) { Edit15KeyPress(key); }, [this] { Edit15Exit(); });
 
-    connect(ui->StringGrid1, &string_grid::cell_selected, this,
-            reporting_errors(this, [this] { recalc_tab_plast(); }));
-    connect(ui->StringGrid2, &string_grid::cell_selected, this,
-            reporting_errors(this, [this] { recalc_tab_manom(); }));
+    // A paste recalculates as moving to another cell does.
+    for (const auto signal : {&string_grid::cell_selected, &string_grid::block_pasted}) {
+        connect(ui->StringGrid1, signal, this,
+                reporting_errors(this, [this] { recalc_tab_plast(); }));
+        connect(ui->StringGrid2, signal, this,
+                reporting_errors(this, [this] { recalc_tab_manom(); }));
+    }
     connect_clicks({
         {ui->BitBtn8, &TForm1::BitBtn8Click},
         {ui->BitBtn9, &TForm1::BitBtn9Click},
@@ -39,10 +44,12 @@ void TForm1::connect_input_rules() {
 }
 
 void TForm1::recalc_tab_plast() {
+    const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });
     ui->StringGrid1->recalculate(io::recalc_tab_plast);
 }
 
 void TForm1::recalc_tab_manom() {
+    const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });
     const std::string density = ui->Edit9->text().toStdString();
     ui->StringGrid2->recalculate(
         [&density](calc::grid_texts& grid) { io::recalc_tab_manom(grid, density); });

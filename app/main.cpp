@@ -1,9 +1,11 @@
 #include "app/program_windows.h"
+#include "app/qt_translation.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    install_qt_russian(app);
     program_windows windows(QCoreApplication::applicationDirPath());
     windows.form1.show();
     return app.exec();

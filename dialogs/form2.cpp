@@ -3,6 +3,7 @@
 #include "calc/number_format.h"
 #include "ui_form2.h"
 
+#include <QMenu>
 #include <QPushButton>
 
 #include <algorithm>
@@ -40,6 +41,8 @@ TForm2::TForm2(io::casing_catalogue& cols_mas, QWidget* parent)
     ui->StringGrid1->set_size(column_count, min_row_count);
     for (int col = 0; col < column_count; ++col)
         ui->StringGrid1->setColumnWidth(col, columns[static_cast<std::size_t>(col)].width);
+    ui->StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->StringGrid1, &QWidget::customContextMenuRequested, this, &TForm2::row_menu);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
     FormCreate();
@@ -93,6 +96,24 @@ void TForm2::BitBtn1Click() {
     if (!fresh.empty())
         cols_mas_ = std::move(fresh);
     accept();
+}
+
+void TForm2::row_menu(const QPoint& position) {
+    string_grid* grid = ui->StringGrid1;
+    const QModelIndex at = grid->indexAt(position);
+    // Column 0 numbers the rows: it is the row header.
+    if (!at.isValid() || at.column() != 0)
+        return;
+    const int row = at.row() + 1;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("Вставить строку"), grid, [grid, row] { grid->insert_row(row); });
+    menu->addAction(QStringLiteral("Удалить строку"), grid, [grid, row] {
+        grid->remove_row(row);
+        if (grid->row_count() < min_row_count)
+            grid->add_row();
+    });
+    menu->popup(grid->viewport()->mapToGlobal(position));
 }
 
 void TForm2::BitBtn2Click() {

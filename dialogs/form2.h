@@ -27,6 +27,9 @@ public:
     void BitBtn2Click();
 
 private:
+    // The menu of a row header: insert an empty row before it or delete it.
+    void row_menu(const QPoint& position);
+
     std::unique_ptr<Ui::TForm2> ui;
     io::casing_catalogue& cols_mas_;
 };

@@ -3,6 +3,7 @@
 #include "calc/input_number.h"
 #include "calc/number_format.h"
 #include "dialogs/user_dialogs.h"
+#include "io/single_line.h"
 #include "ui_form3.h"
 
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 TForm3::TForm3(std::array<double, 3>& default_grad, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm3>()), default_grad_(default_grad) {
     ui->setupUi(this);
+    io::keep_fields_single_line(this);
     setBackgroundRole(QPalette::Light);
     setAutoFillBackground(true);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);

@@ -15,6 +15,12 @@ bool leaves_field(QEvent* event) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+// Keys that move the caret or edit without typing leave the text to the user.
+bool runs_key_rule(const QKeyEvent* event) {
+    const QString typed = event->text();
+    return is_enter(event->key()) || (!typed.isEmpty() && typed.at(0).isPrint());
+}
+
 } // namespace
 
 void field_events::watch(QLineEdit* field, key_handler on_key, exit_handler on_exit) {
@@ -25,7 +31,7 @@ void field_events::watch(QLineEdit* field, key_handler on_key, exit_handler on_e
 bool field_events::eventFilter(QObject* watched, QEvent* event) {
     const auto found = fields_.find(watched);
     if (found != fields_.end()) {
-        if (event->type() == QEvent::KeyPress)
+        if (event->type() == QEvent::KeyPress && runs_key_rule(static_cast<QKeyEvent*>(event)))
             found->second.on_key(static_cast<QKeyEvent*>(event)->key());
         else if (event->type() == QEvent::FocusOut && leaves_field(event))
             found->second.on_exit();

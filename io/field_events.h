@@ -10,8 +10,8 @@ class QLineEdit;
 namespace io {
 
 // Routes the key presses and the focus loss of input fields to handlers. A key handler runs
-// before the key reaches the field, so it sees the text typed so far; it never changes or
-// swallows the key.
+// for keys that type a character and for Enter, before the key reaches the field, so it sees
+// the text typed so far; it never changes or swallows the key.
 class field_events : public QObject {
 public:
     using key_handler = std::function<void(int key)>;

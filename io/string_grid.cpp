@@ -1,8 +1,49 @@
 #include "io/string_grid.h"
 
+#include "io/input_marks.h"
+#include "io/single_line.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+#include <vector>
+
+namespace {
+
+// The cell editor is a one-line field like any other.
+class single_line_cells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* field = qobject_cast<QLineEdit*>(editor))
+            io::keep_single_line(field);
+        return editor;
+    }
+};
+
+// A block copied from a spreadsheet: each row ends with a line break, cells are separated
+// by tabs.
+std::vector<QStringList> spreadsheet_block(QString text) {
+    text.remove(QLatin1Char('\r'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    std::vector<QStringList> rows;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        rows.push_back(line.split(QLatin1Char('\t')));
+    return rows;
+}
+
+} // namespace
 
 string_grid::string_grid(QWidget* parent) : QTableWidget(parent) {
+    setItemDelegate(new single_line_cells(this));
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(20);
     horizontalHeader()->setHighlightSections(false);
@@ -36,8 +77,7 @@ void string_grid::set_cell(int col, int row, const QString& text) {
 void string_grid::set_headings(const QStringList& headings) {
     for (int col = 0; col < headings.size(); ++col)
         set_cell(col, 0, headings[col]);
-    for (int row = 1; row < row_count(); ++row)
-        set_cell(0, row, QString::number(row));
+    number_rows_from(1);
 }
 
 calc::grid_texts string_grid::texts() const {
@@ -80,6 +120,25 @@ void string_grid::add_row() {
     set_cell(0, row_count() - 1, QString::number(row_count() - 1));
 }
 
+void string_grid::insert_row(int row) {
+    if (row < 1 || row >= row_count())
+        return;
+    insertRow(row - 1);
+    number_rows_from(row);
+}
+
+void string_grid::remove_row(int row) {
+    if (row < 1 || row >= row_count())
+        return;
+    removeRow(row - 1);
+    number_rows_from(row);
+}
+
+void string_grid::number_rows_from(int row) {
+    for (; row < row_count(); ++row)
+        set_cell(0, row, QString::number(row));
+}
+
 void string_grid::clear_cells() {
     for (int row = 1; row < row_count(); ++row) {
         for (int col = 1; col < col_count(); ++col) {
@@ -87,6 +146,45 @@ void string_grid::clear_cells() {
                 set_cell(col, row, QString());
         }
     }
+}
+
+void string_grid::mark_cell(int col, int row, const QString& note) {
+    if (row < 1 || row >= row_count() || col < 0 || col >= col_count())
+        return;
+    QTableWidgetItem* it = item(row - 1, col);
+    if (!it) {
+        if (note.isEmpty())
+            return;
+        it = new QTableWidgetItem;
+        setItem(row - 1, col, it);
+    }
+    it->setBackground(note.isEmpty() ? QBrush() : QBrush(io::implausible_colour()));
+    it->setToolTip(note);
+}
+
+void string_grid::paste_block(const QString& text) {
+    if (text.isEmpty() || !currentIndex().isValid())
+        return;
+    const int first_col = currentColumn();
+    const int first_row = currentRow() + 1;
+    const std::vector<QStringList> rows = spreadsheet_block(text);
+    while (first_row + static_cast<int>(rows.size()) > row_count())
+        add_row();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int row = first_row + static_cast<int>(r);
+        for (int c = 0; c < rows[r].size() && first_col + c < col_count(); ++c)
+            set_cell(first_col + c, row, rows[r][c]);
+    }
+    emit block_pasted();
+}
+
+void string_grid::keyPressEvent(QKeyEvent* event) {
+    // An open cell editor takes its own paste; this is the paste onto the selected cell.
+    if (event->matches(QKeySequence::Paste)) {
+        paste_block(QGuiApplication::clipboard()->text());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void string_grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -35,13 +35,28 @@ public:
 
     // One more row at the bottom, numbered in column 0.
     void add_row();
+    // An empty data row before data row `row`, or data row `row` taken out; the rows below
+    // move and column 0 numbers them again.
+    void insert_row(int row);
+    void remove_row(int row);
     // Empties every data cell; row numbers, headings and row count stay.
     void clear_cells();
+    // Marks a data cell with a light red background and the note as its tooltip; an empty
+    // note takes the mark away.
+    void mark_cell(int col, int row, const QString& note);
+    // Fills a block copied from a spreadsheet in from the current cell: right along tabs,
+    // down along line breaks, adding numbered rows as needed; columns past the last are
+    // dropped.
+    void paste_block(const QString& text);
 
 signals:
     // The user moved to another cell; an open cell editor has been committed by then.
     void cell_selected();
+    // Ctrl+V filled cells from the clipboard.
+    void block_pasted();
 
 protected:
+    void number_rows_from(int row);
+    void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 };

@@ -87,9 +87,29 @@ void chart_gestures::release(QMouseEvent* event) {
     if (dragged(end))
         return;
     int point_index = -1;
-    auto* line = qobject_cast<QCPGraph*>(chart_->plottableAt(end, true, &point_index));
+    QCPGraph* line = nearest_shown_line(end, &point_index);
     if (line && point_index >= 0)
         emit line_clicked(line, point_index, button, end);
+}
+
+QCPGraph* chart_gestures::nearest_shown_line(const QPoint& position, int* point_index) const {
+    // The chart's own hit test also weighs hidden lines, so a line switched off, or the
+    // copy in the other unit, could take the click meant for the line under the mouse.
+    QCPGraph* nearest = nullptr;
+    double nearest_distance = chart_->selectionTolerance();
+    for (int k = 0; k < chart_->graphCount(); ++k) {
+        QCPGraph* line = chart_->graph(k);
+        if (!line->realVisibility() || line->selectable() == QCP::stNone)
+            continue;
+        QVariant details;
+        const double distance = line->selectTest(position, false, &details);
+        if (distance >= 0 && distance < nearest_distance) {
+            nearest = line;
+            nearest_distance = distance;
+            *point_index = details.value<QCPDataSelection>().dataRange().begin();
+        }
+    }
+    return nearest;
 }
 
 void chart_gestures::wheel(QWheelEvent* event) {

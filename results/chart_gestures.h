@@ -15,7 +15,7 @@ namespace results {
 // - drag a rectangle down and to the right with the left button: zoom into it;
 // - drag up and to the left with the left button, or double-click: undo the zoom;
 // - drag with the right button, or turn the wheel (depth; with Shift, pressure): scroll;
-// - click on a data line without dragging: the line, its nearest point and the button.
+// - click on a shown data line without dragging: the line, its nearest point and the button.
 // A right click opens the line editor, so only a right drag that really moves scrolls.
 class chart_gestures : public QObject {
     Q_OBJECT
@@ -35,6 +35,8 @@ private:
     void wheel(QWheelEvent* event);
     void undo_zoom();
     bool dragged(const QPoint& position) const;
+    // The shown data line nearest to a pixel within the click tolerance, and its point.
+    QCPGraph* nearest_shown_line(const QPoint& position, int* point_index) const;
 
     using axis_ranges = std::pair<QCPRange, QCPRange>; // pressure, depth
     axis_ranges current_ranges() const;

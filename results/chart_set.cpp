@@ -31,14 +31,18 @@ int unit_offset(int mode) {
 }
 
 void set_line_active(const chart_set& set, int mode, int index, bool active) {
-    QCPGraph* line = set.curv(mode)[static_cast<std::size_t>(index)];
-    line->setVisible(active);
+    const std::vector<QCPGraph*>& lines = set.curv(mode);
+    lines[static_cast<std::size_t>(index)]->setVisible(active);
     if (index >= data_line_count(mode))
         return;
-    if (active)
-        line->addToLegend();
-    else
-        line->removeFromLegend();
+    // A line added to the legend would go to its end; the legend is rebuilt instead, so it
+    // keeps the lines' own order.
+    for (int k = 0; k < data_line_count(mode); ++k)
+        lines[static_cast<std::size_t>(k)]->removeFromLegend();
+    for (int k = 0; k < data_line_count(mode); ++k) {
+        if (lines[static_cast<std::size_t>(k)]->visible())
+            lines[static_cast<std::size_t>(k)]->addToLegend();
+    }
 }
 
 bool line_active(const chart_set& set, int mode, int index) {
@@ -72,6 +76,16 @@ void set_axis_range(QCPAxis* axis, double a, double b) {
 void set_title_first_line(QCPTextElement* title, const QString& line) {
     QStringList lines = title->text().split(QLatin1Char('\n'));
     lines[0] = line;
+    title->setText(lines.join(QLatin1Char('\n')));
+}
+
+void set_title_out_of_date(QCPTextElement* title, bool out_of_date) {
+    const QString note = QStringLiteral("(не пересчитано)");
+    QStringList lines = title->text().split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.last() == note)
+        lines.removeLast();
+    if (out_of_date)
+        lines << note;
     title->setText(lines.join(QLatin1Char('\n')));
 }
 

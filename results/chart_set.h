@@ -60,4 +60,7 @@ void set_axis_range(QCPAxis* axis, double a, double b);
 // Replaces the first line of a chart title.
 void set_title_first_line(QCPTextElement* title, const QString& line);
 
+// Adds or removes the last title line saying the chart no longer matches the inputs.
+void set_title_out_of_date(QCPTextElement* title, bool out_of_date);
+
 } // namespace results

@@ -8,7 +8,11 @@ radio_group::radio_group(QWidget* parent) : QGroupBox(parent), buttons_(this) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 2, 4, 2);
     layout->setSpacing(0);
-    connect(&buttons_, &QButtonGroup::idClicked, this, &radio_group::clicked);
+    // Toggled, not clicked: a click on the item already chosen changes nothing.
+    connect(&buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            emit clicked();
+    });
 }
 
 void radio_group::set_items(const QStringList& items) {

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // A titled group of radio buttons addressed by item index, like a unit selector.
-// Setting the index from code emits nothing; a user's click emits clicked().
+// Setting the index from code emits nothing; a user's click that chooses another item
+// emits clicked().
 class radio_group : public QGroupBox {
     Q_OBJECT
 public:

@@ -57,10 +57,21 @@ void setup_axes(QCustomPlot* chart, int mode) {
     chart->xAxis2->setVisible(true);
     chart->xAxis2->setTickLabels(true);
     chart->yAxis->setRangeReversed(true);
-    // Chart 3 keeps the bottom and right axes of a plain chart.
-    const bool plain_axes = mode == 3;
-    chart->xAxis->setVisible(plain_axes);
-    chart->yAxis2->setVisible(plain_axes);
+    chart->yAxis->setLabel(QStringLiteral("Глубина, м"));
+    // Chart 3 keeps the bottom and right axes of a plain chart; they repeat the pressure
+    // and depth scales so both sides of the frame read the same numbers.
+    const bool framed = mode == 3;
+    chart->xAxis->setVisible(framed);
+    chart->yAxis2->setVisible(framed);
+    if (framed) {
+        chart->yAxis2->setRangeReversed(true);
+        chart->xAxis->setRange(chart->xAxis2->range());
+        chart->yAxis2->setRange(chart->yAxis->range());
+        QObject::connect(chart->xAxis2, qOverload<const QCPRange&>(&QCPAxis::rangeChanged),
+                         chart->xAxis, qOverload<const QCPRange&>(&QCPAxis::setRange));
+        QObject::connect(chart->yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged),
+                         chart->yAxis2, qOverload<const QCPRange&>(&QCPAxis::setRange));
+    }
     chart->xAxis->grid()->setVisible(false);
     chart->xAxis2->grid()->setVisible(true);
 }

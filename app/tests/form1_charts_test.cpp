@@ -1,6 +1,7 @@
 #include "app/program_windows.h"
 #include "calc/number_format.h"
 #include "io/string_grid.h"
+#include "results/chart_gestures.h"
 #include "window_test_support.h"
 
 #include <QLineEdit>
@@ -160,6 +161,10 @@ private slots:
         QCOMPARE(cross[0]->data()->at(0)->value, 12.5 - dx);
         QCOMPARE(cross[1]->data()->at(1)->key, 1000 + 0.05 * chart->yAxis->range().size());
 
+        for (Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mouseClick(memo->viewport(), other);
+            QVERIFY(memo->isVisible());
+        }
         QTest::mouseClick(memo->viewport(), Qt::LeftButton);
         QVERIFY(!memo->isVisible());
         QVERIFY(!cross[0]->visible());
@@ -177,6 +182,57 @@ private slots:
         QTest::mouseClick(chart, Qt::RightButton, Qt::NoModifier, pixel_of(0, 1500));
         QVERIFY(!find<QPlainTextEdit>("Memo5")->isVisible());
         QVERIFY(!windows_->form4.isVisible());
+    }
+
+    void onlyShownLinesAnswerClicks() {
+        calculate_chart1();
+        QSignalSpy answered(chart1()->findChild<results::chart_gestures*>(),
+                            &results::chart_gestures::line_clicked);
+        form().series_active(1, 0, false);
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
+            QTest::mouseClick(chart1(), button, Qt::NoModifier, pixel_of(12.5, 1000));
+        QVERIFY(answered.isEmpty());
+        QVERIFY(!find<QPlainTextEdit>("Memo5")->isVisible());
+        QVERIFY(!windows_->form4.isVisible());
+
+        // Near the wellhead the atm copies lie within a click of the MPa lines; a click on
+        // an atm copy never picks it, and where both are near the shown line wins.
+        form().series_active(1, 0, true);
+        for (const double depth : {10.0, 30.0, 60.0}) {
+            const double atm_formation = 0.0125 * 9.86923 * depth;
+            for (const double pressure : {atm_formation, 0.6 * atm_formation})
+                QTest::mouseClick(chart1(), Qt::LeftButton, Qt::NoModifier,
+                                  pixel_of(pressure, depth));
+        }
+        QVERIFY(!answered.isEmpty());
+        for (const QList<QVariant>& click : answered)
+            QVERIFY(click[0].value<QCPGraph*>()->visible());
+    }
+
+    void legendKeepsTheLinesOrder() {
+        const auto legend_lines = [this] {
+            QList<QCPAbstractPlottable*> shown;
+            for (int k = 0; k < chart1()->legend->itemCount(); ++k) {
+                if (auto* item = qobject_cast<QCPPlottableLegendItem*>(chart1()->legend->item(k)))
+                    shown << item->plottable();
+            }
+            return shown;
+        };
+        const QList<QCPAbstractPlottable*> before = legend_lines();
+        QCOMPARE(before.size(), 5);
+        QCOMPARE(before.first(), form().charts().chart1_curv[0]);
+        form().series_active(1, 0, false);
+        QCOMPARE(legend_lines(), before.mid(1));
+        form().series_active(1, 0, true);
+        QCOMPARE(legend_lines(), before);
+    }
+
+    void readoutCrossIsDrawnAboveTheLines() {
+        for (int mode = 1; mode <= 4; ++mode) {
+            const int cross_layer = form().marker_curv()[mode - 1][0]->layer()->index();
+            for (const QCPGraph* line : form().charts().curv(mode))
+                QVERIFY(cross_layer > line->layer()->index());
+        }
     }
 
     void rightClickEditsOnlyThatLine() {

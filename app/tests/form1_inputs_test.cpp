@@ -2,6 +2,7 @@
 #include "io/string_grid.h"
 #include "window_test_support.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -74,9 +75,17 @@ private slots:
         QTest::keyClicks(top, ".");
         QCOMPARE(top->text(), QStringLiteral("2.5"));
         QCOMPARE(top->cursorPosition(), 2);
-        QTest::keyClick(top, Qt::Key_Left); // the next key fixes the dot; the caret only moves
-        QCOMPARE(top->text(), QStringLiteral("2,5"));
+        // Keys that type nothing leave the dot; the next typed character fixes it.
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_Shift})
+            QTest::keyClick(top, key);
+        QCOMPARE(top->text(), QStringLiteral("2.5"));
+        QTest::keyClick(top, Qt::Key_Left);
+        QTest::keyClicks(top, "0");
+        QCOMPARE(top->text(), QStringLiteral("02,5"));
         QCOMPARE(top->cursorPosition(), 1);
+        top->setText(QStringLiteral("2."));
+        QTest::keyClick(top, Qt::Key_Enter);
+        QCOMPARE(top->text(), QStringLiteral("2,"));
     }
 
     void secondSlurryFollowsTheFirst() {
@@ -169,6 +178,55 @@ private slots:
         QTest::mouseClick(find<QPushButton>("BitBtn28"), Qt::LeftButton);
         QCOMPARE(grid("StringGrid2")->row_count(), 11);
         QCOMPARE(grid("StringGrid2")->cell(0, 10), QStringLiteral("10"));
+    }
+
+    void pasteOfASpreadsheetBlockFillsTheTable() {
+        string_grid* gradients = grid("StringGrid1");
+        gradients->setFocus();
+        gradients->setCurrentCell(47, 1); // Zmin of row 48 of 49
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("0\t1000\t0,01\r\n1000\t2000\t0,012\r\n2000\t3000\t0,013\r\n"
+                           "3000\t4000\t0,014\t1\t2\t3\t4\t5\t6\r\n"));
+        QTest::keyClick(gradients, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(gradients->row_count(), 52); // grown as by the add-row button
+        QCOMPARE(gradients->cell(0, 51), QStringLiteral("51"));
+        QCOMPARE(gradients->cell(1, 48), QStringLiteral("0"));
+        QCOMPARE(gradients->cell(3, 49), QStringLiteral("0,012"));
+        QCOMPARE(gradients->cell(2, 51), QStringLiteral("4000"));
+        QCOMPARE(gradients->cell(7, 51), QStringLiteral("4"));
+        QCOMPARE(gradients->col_count(), 9); // past the last column: dropped
+        QCOMPARE(gradients->cell(4, 48), QStringLiteral("10")); // recalculated
+        QCOMPARE(gradients->cell(4, 51), QStringLiteral("56"));
+
+        string_grid* gauge = grid("StringGrid2");
+        field("Edit9")->setText(QStringLiteral("1"));
+        gauge->setFocus();
+        gauge->setCurrentCell(0, 1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("50\t100\t0,02"));
+        QTest::keyClick(gauge, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(gauge->cell(6, 1), QStringLiteral("1,0190"));
+        QCOMPARE(gauge->row_count(), 10);
+    }
+
+    void pastedLineBreaksKeepTheFirstLine() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("0\r\n1200\r\n"));
+        QLineEdit* depth = field("Edit1");
+        depth->setText(QStringLiteral("ab"));
+        depth->setCursorPosition(1);
+        depth->paste();
+        QCOMPARE(depth->text(), QStringLiteral("a0b"));
+        depth->selectAll();
+        depth->paste();
+        QCOMPARE(depth->text(), QStringLiteral("0"));
+
+        string_grid* gradients = grid("StringGrid1");
+        gradients->setFocus();
+        gradients->setCurrentCell(0, 2);
+        gradients->edit(gradients->model()->index(0, 2));
+        auto* editor = gradients->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->paste();
+        QCOMPARE(editor->text(), QStringLiteral("0"));
     }
 
     void everyRunEndsWithItsMessages() {

@@ -1,6 +1,8 @@
 #include "app/form1.h"
 #include "app/proportional_layout.h"
+#include "app/qt_translation.h"
 #include "calc/number_format.h"
+#include "io/string_grid.h"
 #include "results/radio_group.h"
 #include "window_test_support.h"
 
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -223,6 +226,112 @@ private slots:
         QCOMPARE(line(1, 10)->data()->size(), 2);
     }
 
+    void stoppedRunLeavesNoEarlierVerdict() {
+        fill_well();
+        press("BitBtn15");
+        auto* messages = find<QPlainTextEdit>("Memo2");
+        QVERIFY(messages->toPlainText().contains(QStringLiteral("превышена")));
+        type("Edit9", "1,2O"); // read by the base profile, before any check
+        press("BitBtn15");
+        QCOMPARE(log_.errors.size(), 1);
+        QVERIFY(messages->toPlainText().isEmpty());
+    }
+
+    void implausibleInputsAreMarkedAfterARun() {
+        fill_well();
+        type("Edit2", "99999");
+        type("Edit4", "");
+        auto* upper = find<QLineEdit>("Edit2");
+        QVERIFY(upper->toolTip().isEmpty()); // nothing before a run, nothing pops up
+        press("BitBtn11");
+        QVERIFY(log_.errors.isEmpty());
+        QCOMPARE(upper->toolTip(), QStringLiteral("Глуб. ОК верх 99999 м больше глубины забоя 2500 м"));
+        QVERIFY(upper->palette().color(QPalette::Base) != find<QLineEdit>("Edit1")->palette().color(QPalette::Base));
+        // A table recalculation marks a cell, and takes the mark away once it is mended.
+        auto* gradients = find<string_grid>("StringGrid1");
+        gradients->set_cell(1, 1, QStringLiteral("2000"));
+        gradients->set_cell(2, 1, QStringLiteral("1000"));
+        gradients->setCurrentCell(3, 3);
+        QCOMPARE(gradients->item(0, 1)->toolTip(),
+                 QStringLiteral("Таблица градиентов, строка 1: Zmin 2000 м больше Zmax 1000 м"));
+        gradients->set_cell(1, 1, QStringLiteral("0"));
+        gradients->setCurrentCell(4, 4);
+        QVERIFY(gradients->item(0, 1)->toolTip().isEmpty());
+        type("Edit2", "1500");
+        press("BitBtn15");
+        QVERIFY(upper->toolTip().isEmpty());
+    }
+
+    void changedInputsMarkCalculatedTabsOutOfDate() {
+        fill_well();
+        press("BitBtn11");
+        press("BitBtn15");
+        const auto title = [this](int mode) { return form_->charts().titles[mode - 1]->text(); };
+        QVERIFY(!title(1).contains(QStringLiteral("не пересчитано")));
+        const struct {
+            const char* name;
+            std::function<void()> change;
+        } changes[] = {
+            {"field", [this] { type("Edit9", "1,3"); }},
+            {"table cell", [this] { find<string_grid>("StringGrid2")->set_cell(6, 1, "3"); }},
+            {"flag", [this] { find<QRadioButton>("RadioButton2")->setChecked(true); }},
+        };
+        for (const auto& c : changes) {
+            press("BitBtn11");
+            press("BitBtn15");
+            QVERIFY2(!form_->is_out_of_date(1) && !form_->is_out_of_date(2), c.name);
+            c.change();
+            QVERIFY2(form_->is_out_of_date(1) && form_->is_out_of_date(2), c.name);
+            QVERIFY2(!form_->is_out_of_date(3), c.name); // never calculated
+        }
+        QVERIFY(title(2).endsWith(QStringLiteral("\n(не пересчитано)")));
+        QTest::mouseClick(find<radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
+        QVERIFY(title(2).startsWith(QStringLiteral("Атм (кгс/см2)\n"))); // the mark stays
+        QVERIFY(title(2).endsWith(QStringLiteral("(не пересчитано)")));
+        const QString verdict = find<QPlainTextEdit>("Memo2")->toPlainText();
+        press("BitBtn15");
+        QVERIFY(!form_->is_out_of_date(2) && form_->is_out_of_date(1));
+        QVERIFY(!title(2).contains(QStringLiteral("не пересчитано")));
+        QCOMPARE(find<QPlainTextEdit>("Memo2")->toPlainText().isEmpty(), verdict.isEmpty());
+    }
+
+    void messagesAreColouredByWhatTheySay() {
+        fill_well();
+        type("Edit3", "");
+        press("BitBtn15");
+        const QTextDocument* text = find<QPlainTextEdit>("Memo2")->document();
+        QSet<QRgb> colours;
+        for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+            const QColor colour = block.begin().fragment().charFormat().foreground().color();
+            if (block.text().startsWith(QStringLiteral("Предупр.")))
+                QCOMPARE(colour, QColor(170, 110, 0));
+            else if (block.text().contains(QStringLiteral("не превышена")))
+                QCOMPARE(colour, QColor(0, 128, 0));
+            else if (block.text().contains(QStringLiteral("превышена")))
+                QCOMPARE(colour, QColor(200, 0, 0));
+            colours << colour.rgb();
+        }
+        QVERIFY(colours.size() >= 2);
+        QVERIFY(text->toPlainText().startsWith(QStringLiteral("Крит")));
+    }
+
+    void depthAxisIsTitledAndTheReadoutHidesOnAUnitSwitch() {
+        for (int mode = 1; mode <= 4; ++mode)
+            QCOMPARE(form_->charts().chart(mode)->yAxis->label(), QStringLiteral("Глубина, м"));
+        auto* readout = find<QPlainTextEdit>("Memo5");
+        readout->show();
+        form_->marker_curv()[0][0]->setVisible(true);
+        QTest::mouseClick(find<radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
+        QVERIFY(!readout->isVisible());
+        QVERIFY(!form_->marker_curv()[0][0]->visible());
+    }
+
+    void standardDialogsSpeakRussian() {
+        QVERIFY(install_qt_russian(*QCoreApplication::instance()));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Открыть"));
+    }
+
     void emptyBottomDepthSkipsTheCalculation() {
         press("BitBtn15");
         QVERIFY(log_.errors.isEmpty());
@@ -250,6 +359,24 @@ private slots:
         QCOMPARE(range_texts(2), QStringList({"", "", "", ""})); // never calculated
         QTest::mouseClick(units->item(1), Qt::LeftButton);
         QCOMPARE(range_texts(1), mpa);
+
+        // The unit already chosen: a line switched off stays off, a typed limit stays.
+        form_->series_active(1, 0, false);
+        type("Edit18", "7");
+        QTest::mouseClick(units->item(1), Qt::LeftButton);
+        QVERIFY(!line(1, 0)->visible());
+        QCOMPARE(range_texts(1)[1], QStringLiteral("7"));
+    }
+
+    void chart3FrameReadsTheSameOnBothSides() {
+        fill_well();
+        press("BitBtn19");
+        QCustomPlot* chart = form_->charts().chart(3);
+        QVERIFY(chart->xAxis->visible() && chart->yAxis2->visible());
+        QCOMPARE(chart->xAxis->range(), chart->xAxis2->range());
+        QCOMPARE(chart->yAxis2->range(), chart->yAxis->range());
+        QCOMPARE(chart->yAxis2->rangeReversed(), chart->yAxis->rangeReversed());
+        QVERIFY(chart->xAxis2->range().upper > 5);
     }
 
     void bopLineFollowsItsRadioButton() {

@@ -2,6 +2,8 @@
 #include "fake_dialogs.h"
 #include "io/string_grid.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -221,6 +223,46 @@ private slots:
 
         find<QPushButton>(&form, "BitBtn1")->click();
         QCOMPARE(fields_of(catalogue), fields_of(before));
+    }
+
+    void row_header_menu_inserts_and_deletes_rows() {
+        io::casing_catalogue catalogue = numbered_catalogue(3);
+        TForm2 form(catalogue);
+        auto* grid = find<string_grid>(&form, "StringGrid1");
+        form.show();
+        const auto menu_on = [&](int col, int row) -> QMenu* {
+            const QRect cell = grid->visualRect(grid->model()->index(row - 1, col));
+            emit grid->customContextMenuRequested(cell.center());
+            QMenu* menu = form.findChild<QMenu*>();
+            return menu && menu->isVisible() ? menu : nullptr;
+        };
+        const auto choose = [&](int row, const QString& command) {
+            QMenu* menu = menu_on(0, row);
+            QVERIFY(menu);
+            for (QAction* action : menu->actions()) {
+                if (action->text() == command)
+                    action->trigger();
+            }
+            menu->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the menu goes
+        };
+        QVERIFY(!menu_on(1, 2)); // only the row header has the menu
+
+        choose(2, QStringLiteral("Вставить строку"));
+        QCOMPARE(grid->row_count(), 51);
+        QCOMPARE(row_texts(grid, 2), QStringList({"2", "", "", "", "", ""}));
+        QCOMPARE(row_texts(grid, 3), QStringList({"3", "200", "2,5", "E2", "21", "22"}));
+        QCOMPARE(grid->cell(0, 50), QStringLiteral("50"));
+
+        choose(1, QStringLiteral("Удалить строку"));
+        choose(1, QStringLiteral("Удалить строку"));
+        QCOMPARE(row_texts(grid, 1), QStringList({"1", "200", "2,5", "E2", "21", "22"}));
+        QCOMPARE(grid->row_count(), 50); // never fewer than the designed rows
+        QCOMPARE(grid->cell(0, 49), QStringLiteral("49"));
+
+        find<QPushButton>(&form, "BitBtn1")->click();
+        QCOMPARE(fields_of(catalogue), QList<QStringList>({{"200", "2,5", "E2", "21", "22"},
+                                                           {"300", "3,5", "E3", "31", "32"}}));
     }
 };
 

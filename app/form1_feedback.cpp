@@ -1,0 +1,144 @@
+// What the main window shows around its results: inputs that make no physical sense, results
+// that no longer match the inputs, messages coloured by what they say.
+#include "app/form1.h"
+
+#include "io/input_marks.h"
+#include "results/input_plausibility.h"
+#include "results/message_tone.h"
+#include "ui_form1.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTextCursor>
+
+namespace {
+
+QColor tone_colour(results::message_tone tone, const QColor& plain) {
+    switch (tone) {
+    case results::message_tone::exceeded:
+        return {200, 0, 0};
+    case results::message_tone::not_exceeded:
+        return {0, 128, 0};
+    case results::message_tone::warning:
+        return {170, 110, 0};
+    default:
+        return plain;
+    }
+}
+
+// Only a change of what a cell holds counts, not of how it is marked.
+bool text_changed(const QList<int>& roles) {
+    return roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole);
+}
+
+} // namespace
+
+std::vector<TForm1::input_field> TForm1::input_fields() const {
+    using w = calc::well_inputs;
+    return {
+        {&w::bottom_depth, ui->Edit1},       {&w::upper_depth, ui->Edit2},
+        {&w::upper_kzp, ui->Edit3},          {&w::upper_collapse, ui->Edit21},
+        {&w::upper_burst, ui->Edit22},       {&w::lower_depth, ui->Edit4},
+        {&w::lower_kzp, ui->Edit5},          {&w::lower_collapse, ui->Edit23},
+        {&w::lower_burst, ui->Edit24},       {&w::bop_test_pressure, ui->Edit6},
+        {&w::fluid_density, ui->Edit9},      {&w::level_drop_depth, ui->Edit10},
+        {&w::cement1_density, ui->Edit11},   {&w::cement1_top, ui->Edit12},
+        {&w::cement1_length, ui->Edit13},    {&w::cement2_density, ui->Edit15},
+        {&w::cement2_top, ui->Edit14},       {&w::cement2_length, ui->Edit16},
+        {&w::gauge_row, ui->Edit25},
+    };
+}
+
+void TForm1::watch_input_changes() {
+    const auto changed = [this] { mark_out_of_date(); };
+    for (const stored_input& input : stored_inputs()) {
+        if (auto* field = qobject_cast<QLineEdit*>(input.control))
+            connect(field, &QLineEdit::textChanged, this, changed);
+        else if (auto* list = qobject_cast<QComboBox*>(input.control))
+            connect(list, &QComboBox::currentIndexChanged, this, changed);
+        else if (auto* flag = qobject_cast<QAbstractButton*>(input.control))
+            connect(flag, &QAbstractButton::toggled, this, changed);
+    }
+    for (const string_grid* grid : {ui->StringGrid1, ui->StringGrid2}) {
+        connect(grid->model(), &QAbstractItemModel::dataChanged, this,
+                [changed](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                    if (text_changed(roles))
+                        changed();
+                });
+    }
+}
+
+void TForm1::mark_out_of_date() {
+    for (int mode = 1; mode <= 4; ++mode) {
+        const auto k = static_cast<std::size_t>(mode - 1);
+        if (calculated_[k] && !out_of_date_[k])
+            show_out_of_date(mode, true);
+    }
+}
+
+void TForm1::show_out_of_date(int mode, bool out_of_date) {
+    out_of_date_[static_cast<std::size_t>(mode - 1)] = out_of_date;
+    results::set_title_out_of_date(charts_.titles[static_cast<std::size_t>(mode - 1)],
+                                   out_of_date);
+    charts_.chart(mode)->replot(QCustomPlot::rpQueuedReplot);
+    if (out_of_date) {
+        QTextCursor all(memo(mode)->document());
+        all.select(QTextCursor::Document);
+        QTextCharFormat grey;
+        grey.setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+        all.mergeCharFormat(grey);
+    }
+}
+
+bool TForm1::is_out_of_date(int mode) const {
+    return out_of_date_[static_cast<std::size_t>(mode - 1)];
+}
+
+void TForm1::show_messages(int mode, const std::vector<std::string>& lines) {
+    QPlainTextEdit* messages = memo(mode);
+    const QColor plain = messages->palette().color(QPalette::Text);
+    for (const std::string& line : lines) {
+        messages->appendPlainText(QString::fromStdString(line));
+        QTextCursor last(messages->document()->lastBlock());
+        last.select(QTextCursor::BlockUnderCursor);
+        QTextCharFormat tone;
+        tone.setForeground(tone_colour(results::tone_of(line), plain));
+        last.mergeCharFormat(tone);
+    }
+}
+
+void TForm1::mark_implausible_inputs() {
+    const calc::well_inputs in = gather_inputs();
+    const std::vector<results::input_finding> findings = results::check_plausibility(in);
+    const auto notes_at = [&findings](const results::input_place& place) {
+        QStringList notes;
+        for (const results::input_finding& finding : findings) {
+            if (finding.where == place)
+                notes << QString::fromStdString(finding.text);
+        }
+        return notes.join(QLatin1Char('\n'));
+    };
+    for (const input_field& field : input_fields())
+        io::mark_field(field.second, notes_at({field.first, nullptr, 0, 0}));
+
+    const std::pair<calc::grid_texts calc::well_inputs::*, string_grid*> tables[] = {
+        {&calc::well_inputs::gradient_table, ui->StringGrid1},
+        {&calc::well_inputs::gauge_table, ui->StringGrid2}};
+    // The cells marked before lose their marks first; every cell now at fault gets one.
+    for (const results::input_place& place : marked_cells_) {
+        for (const auto& [table, grid] : tables) {
+            if (place.table == table)
+                grid->mark_cell(place.col, place.row, QString());
+        }
+    }
+    marked_cells_.clear();
+    for (const results::input_finding& finding : findings) {
+        for (const auto& [table, grid] : tables) {
+            if (finding.where.table == table) {
+                grid->mark_cell(finding.where.col, finding.where.row, notes_at(finding.where));
+                marked_cells_.push_back(finding.where);
+            }
+        }
+    }
+}

@@ -1,0 +1,19 @@
+#include "io/input_marks.h"
+
+#include <QLineEdit>
+
+namespace io {
+
+QColor implausible_colour() {
+    return {255, 200, 200};
+}
+
+void mark_field(QLineEdit* field, const QString& note) {
+    QPalette marked; // an empty palette inherits the window's again
+    if (!note.isEmpty())
+        marked.setColor(QPalette::Base, implausible_colour());
+    field->setPalette(marked);
+    field->setToolTip(note);
+}
+
+} // namespace io

@@ -1,0 +1,135 @@
+#include "results/input_plausibility.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using w = calc::well_inputs;
+using results::input_place;
+
+input_place field(std::string w::*member) {
+    return {member, nullptr, 0, 0};
+}
+input_place cell(calc::grid_texts w::*table, int col, int row) {
+    return {nullptr, table, col, row};
+}
+
+// A 3500 m well that makes physical sense, with two gradient rows and one gauge row.
+w plausible_well() {
+    w in;
+    in.bottom_depth = "3500";
+    in.upper_depth = "1500";
+    in.lower_depth = "3500";
+    in.upper_kzp = "100";
+    in.lower_kzp = "90";
+    in.upper_collapse = "30";
+    in.upper_burst = "40";
+    in.lower_collapse = "35";
+    in.lower_burst = "45";
+    in.bop_test_pressure = "20";
+    in.fluid_density = "1,2";
+    in.level_drop_depth = "500";
+    in.cement1_density = "1,8";
+    in.cement1_top = "1000";
+    in.cement1_length = "500";
+    in.cement2_density = "1,9";
+    in.cement2_top = "1500";
+    in.cement2_length = "2000";
+    in.gradient_table.rows.resize(50);
+    in.gradient_table.rows[0] = {"№", "Zmin", "Zmax", "Pпл град", "Pпл МПа", "Pгрп град"};
+    in.gradient_table.rows[1] = {"1", "0", "2000", "0,01", "20", "0,018"};
+    in.gradient_table.rows[2] = {"2", "2000", "3500", "0,0125", "43,75", "0,02"};
+    in.gauge_table.rows.resize(10);
+    in.gauge_table.rows[1] = {"1", "0", "1000", "0,011"};
+    return in;
+}
+
+struct finding_case {
+    const char* name;
+    std::function<void(w&)> change;
+    input_place where;
+    std::string text;
+};
+
+TEST(InputPlausibility, PlausibleWellHasNoFindings) {
+    EXPECT_TRUE(results::check_plausibility(plausible_well()).empty());
+    w in = plausible_well();
+    in.upper_depth = "abc"; // the run reports a text that is not a number
+    in.fluid_density = "";
+    in.upper_kzp = "0";
+    in.cement1_density = "2,6";
+    EXPECT_TRUE(results::check_plausibility(in).empty());
+}
+
+TEST(InputPlausibility, EachRuleNamesItsFieldOrCell) {
+    const finding_case cases[] = {
+        {"string deeper than the well",
+         [](w& in) {
+             in.upper_depth = "99999";
+             in.lower_depth.clear();
+         },
+         field(&w::upper_depth), "Глуб. ОК верх 99999 м больше глубины забоя 3500 м"},
+        {"negative string depth", [](w& in) { in.upper_depth = "-5"; }, field(&w::upper_depth),
+         "Глуб. ОК верх -5 м меньше нуля"},
+        {"negative bottomhole", [](w& in) { in.bottom_depth = "-1"; }, field(&w::bottom_depth),
+         "Забой -1 м меньше нуля"},
+        {"level drop below the bottomhole", [](w& in) { in.level_drop_depth = "3600"; },
+         field(&w::level_drop_depth), "Глубина снижения уровня 3600 м больше глубины забоя 3500 м"},
+        {"cement top below the bottomhole", [](w& in) { in.cement1_top = "4000"; },
+         field(&w::cement1_top), "Верх цем. 1 4000 м больше глубины забоя 3500 м"},
+        {"cement bottom below the bottomhole", [](w& in) { in.cement2_length = "2500,5"; },
+         field(&w::cement2_length), "Низ цем. 2 4000,5 м больше глубины забоя 3500 м"},
+        {"negative cement length", [](w& in) { in.cement1_length = "-10"; },
+         field(&w::cement1_length), "Длина цем. 1 -10 м меньше нуля"},
+        {"light fluid", [](w& in) { in.fluid_density = "0,4"; }, field(&w::fluid_density),
+         "Плотность жидкости 0,4 г/см3 вне пределов от 0,5 до 3 г/см3"},
+        {"negative fluid", [](w& in) { in.fluid_density = "-1,2"; }, field(&w::fluid_density),
+         "Плотность жидкости -1,2 г/см3 вне пределов от 0,5 до 3 г/см3"},
+        {"heavy cement", [](w& in) { in.cement2_density = "2,7"; }, field(&w::cement2_density),
+         "Плотность цем. 2 2,7 г/см3 вне пределов от 1 до 2,6 г/см3"},
+        {"negative test pressure", [](w& in) { in.bop_test_pressure = "-20"; },
+         field(&w::bop_test_pressure), "P опрессовки ПВО -20 МПа меньше нуля"},
+        {"negative limit", [](w& in) { in.lower_burst = "-45"; }, field(&w::lower_burst),
+         "Разрыв ОК низ -45 МПа меньше нуля"},
+        {"КЗП above 100", [](w& in) { in.upper_kzp = "120"; }, field(&w::upper_kzp),
+         "КЗП ОК верх 120 % вне пределов от 0 до 100 %"},
+        {"lower string above the upper", [](w& in) { in.lower_depth = "1000"; },
+         field(&w::lower_depth), "Глуб. ОК низ 1000 м меньше глубины ОК верх 1500 м"},
+        {"gradient row upside down", [](w& in) { in.gradient_table.rows[2][1] = "3600"; },
+         cell(&w::gradient_table, 1, 2),
+         "Таблица градиентов, строка 2: Zmin 3600 м больше Zmax 3500 м"},
+        {"overlapping gradient rows", [](w& in) { in.gradient_table.rows[2][1] = "1800"; },
+         cell(&w::gradient_table, 1, 2),
+         "Таблица градиентов: строки 1 и 2 перекрываются (0–2000 м и 1800–3500 м), действует "
+         "строка 1"},
+        {"gradient out of range", [](w& in) { in.gradient_table.rows[1][5] = "0,3"; },
+         cell(&w::gradient_table, 5, 1),
+         "Таблица градиентов, строка 1: Pгрп град 0,3 МПа/м вне пределов от 0,005 до 0,03 МПа/м"},
+        {"gauge row upside down", [](w& in) { in.gauge_table.rows[1][2] = "-1"; },
+         cell(&w::gauge_table, 1, 1), "Таблица манометра, строка 1: Zmin 0 м больше Zmax -1 м"},
+    };
+    for (const finding_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w in = plausible_well();
+        c.change(in);
+        const std::vector<results::input_finding> found = results::check_plausibility(in);
+        ASSERT_EQ(found.size(), 1u) << (found.empty() ? std::string() : found.back().text);
+        EXPECT_TRUE(found[0].where == c.where);
+        EXPECT_EQ(found[0].text, c.text);
+    }
+}
+
+TEST(InputPlausibility, RowsThatOnlyTouchDoNotOverlap) {
+    w in = plausible_well();
+    in.gradient_table.rows[3] = {"3", "3500", "4000", "0,012"};
+    in.bottom_depth = "4000";
+    EXPECT_TRUE(results::check_plausibility(in).empty());
+    in.gradient_table.rows[4] = {"4", "100", "200"}; // inside row 1, lying under it
+    const auto found = results::check_plausibility(in);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].where == cell(&w::gradient_table, 1, 4));
+}
+
+} // namespace
