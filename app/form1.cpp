@@ -8,14 +8,13 @@
 #include "results/strength_check.h"
 #include "ui_form1.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
 
 TForm1::TForm1(const QString& program_folder, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), program_folder_(program_folder) {
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), paths_(program_folder) {
     ui->setupUi(this);
     FormCreate();
 }
@@ -82,11 +81,10 @@ void TForm1::FormCreate() {
     results::series_setup(charts_);
     arrays_.default_grad = calc::calc_state::start_grad;
 
-    const QDir folder(program_folder_);
-    const QString own_catalogue = folder.filePath(QStringLiteral("base_cols.ini"));
+    const QString own_catalogue = paths_.own_file(QStringLiteral("base_cols.ini"));
     load_ini(0, QFileInfo::exists(own_catalogue)
                     ? own_catalogue
-                    : folder.filePath(QStringLiteral("base_cols_default.ini")));
+                    : paths_.shipped_file(QStringLiteral("base_cols_default.ini")));
     fill_string_lists();
     ui->ComboBox1->setCurrentIndex(0);
     ComboBox1Select();

@@ -6,8 +6,6 @@
 #include "dialogs/user_dialogs.h"
 #include "ui_form1.h"
 
-#include <QDir>
-
 void TForm1::fill_string_lists() {
     // Both lists rebuilt from the catalogue; each keeps its choice while that entry exists,
     // so no choice can address a missing entry.
@@ -57,5 +55,5 @@ void TForm1::BitBtn3Click() {
     fill_string_lists();
     ComboBox1Select();
     ComboBox2Select();
-    save_ini(0, QDir(program_folder_).filePath(QStringLiteral("base_cols.ini")));
+    save_ini(0, paths_.own_file_for_writing(QStringLiteral("base_cols.ini")));
 }
