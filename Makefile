@@ -1,7 +1,7 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench package clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -22,6 +22,9 @@ bench: build
 	$(BUILD_DIR)/bench/calc_bench
 	$(BUILD_DIR)/bench/export_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/form1_bench
+
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -11,7 +11,6 @@
 #include "results/strength_check.h"
 #include "ui_form1.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSignalBlocker>
@@ -19,7 +18,7 @@
 #include <QTabBar>
 
 TForm1::TForm1(const QString& program_folder, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), program_folder_(program_folder) {
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), paths_(program_folder) {
     ui->setupUi(this);
     FormCreate();
 }
@@ -90,8 +89,11 @@ void TForm1::FormCreate() {
     results::series_setup(charts_);
     arrays_.default_grad = calc::calc_state::start_grad;
 
-    const QString catalogue = io::catalogue_path(QDir(program_folder_));
-    if (!catalogue.isEmpty()) {
+    const QString own_catalogue = paths_.own_file(io::catalogue_file);
+    const QString catalogue = QFileInfo::exists(own_catalogue)
+                                  ? own_catalogue
+                                  : paths_.shipped_file(io::default_catalogue_file);
+    if (QFileInfo::exists(catalogue)) {
         // The program still starts: an unreadable catalogue only leaves the lists empty.
         try {
             load_ini(0, catalogue);

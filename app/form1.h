@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/program_paths.h"
 #include "app/proportional_layout.h"
 #include "calc/calc_state.h"
 #include "calc/well_inputs.h"
@@ -39,7 +40,7 @@ class TForm1;
 class TForm1 : public QWidget, public series_operations {
     Q_OBJECT
 public:
-    // program_folder holds the executable and the catalogue files next to it.
+    // program_folder holds the executable; program_paths says where its files are.
     explicit TForm1(const QString& program_folder, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -94,7 +95,7 @@ public:
     void attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4);
     io::casing_catalogue& cols_mas() { return cols_mas_; }
     std::array<double, 3>& default_grad() { return arrays_.default_grad; }
-    const QString& program_folder() const { return program_folder_; }
+    const QString& program_folder() const { return paths_.program_folder(); }
 
     const calc::calc_state& arrays() const { return arrays_; }
     const results::chart_set& charts() const { return charts_; }
@@ -160,7 +161,7 @@ private:
     bool has_result(int mode) const;
 
     std::unique_ptr<Ui::TForm1> ui;
-    QString program_folder_;
+    program_paths paths_;
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     TForm4* form4_ = nullptr;

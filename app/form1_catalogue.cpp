@@ -7,8 +7,6 @@
 #include "io/settings_folder.h"
 #include "ui_form1.h"
 
-#include <QDir>
-
 void TForm1::fill_string_lists() {
     // Both lists rebuilt from the catalogue. Each re-selects the entry it showed by its label,
     // as a position may now hold another pipe with other limits; a pipe that is gone selects
@@ -60,5 +58,5 @@ void TForm1::BitBtn3Click() {
     fill_string_lists();
     ComboBox1Select();
     ComboBox2Select();
-    save_ini(0, QDir(program_folder_).filePath(io::catalogue_file));
+    save_ini(0, paths_.own_file_for_writing(io::catalogue_file));
 }

@@ -272,7 +272,7 @@ void TForm1::lines_from_ini(const io::ini_file& file) {
 
 void TForm1::BitBtn5Click() {
     const QString path =
-        dialogs::ask().open_file_name(this, program_folder_, table_filter, ini_suffix);
+        dialogs::ask().open_file_name(this, paths_.dialog_folder(), table_filter, ini_suffix);
     if (path.isEmpty())
         return;
     // Read before clearing: a mistyped name must not cost the engineer the tables.
@@ -288,7 +288,7 @@ void TForm1::BitBtn5Click() {
 
 void TForm1::BitBtn6Click() {
     const QString path =
-        dialogs::ask().save_file_name(this, program_folder_, table_filter, ini_suffix);
+        dialogs::ask().save_file_name(this, paths_.dialog_folder(), table_filter, ini_suffix);
     if (path.isEmpty())
         return;
     recalc_tab_plast();
@@ -356,10 +356,9 @@ void TForm1::BitBtn14Click() {
 }
 
 void TForm1::BitBtn29Click() {
-    const QString workbook_template =
-        QDir(program_folder_).filePath(QStringLiteral("obj_plast.xlsx"));
+    const QString workbook_template = paths_.shipped_file(QStringLiteral("obj_plast.xlsx"));
     const QString path = dialogs::ask().save_file_name(
-        this, program_folder_, QStringLiteral("xlsx file (*.xlsx)"), QStringLiteral("xlsx"));
+        this, paths_.dialog_folder(), QStringLiteral("xlsx file (*.xlsx)"), QStringLiteral("xlsx"));
     if (path.isEmpty())
         return;
     xlsx::excel_export(workbook_template.toStdString(), path.toStdString(),

@@ -1,0 +1,56 @@
+#include "app/program_paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
+// Silent unless enabled (QT_LOGGING_RULES="casing_check.files.info=true"): tells where an
+// installed program looked for its files.
+Q_LOGGING_CATEGORY(files_log, "casing_check.files", QtWarningMsg)
+
+program_paths::program_paths(const QString& program_folder) : program_folder_(program_folder) {}
+
+QString program_paths::shipped_file(const QString& name) const {
+    const QDir folder(program_folder_);
+    const QString beside = folder.filePath(name);
+    const QString shared =
+        QDir::cleanPath(folder.filePath(QStringLiteral(SHIPPED_FILES_FROM_PROGRAM "/") + name));
+    for (const QString& path : {beside, shared}) {
+        if (QFileInfo::exists(path)) {
+            qCInfo(files_log).noquote() << "shipped file" << name << "read from" << path;
+            return path;
+        }
+    }
+    qCInfo(files_log).noquote() << "shipped file" << name << "found neither at" << beside
+                                << "nor at" << shared;
+    return beside;
+}
+
+bool program_paths::program_folder_writable() const {
+    return QFileInfo(program_folder_).isWritable();
+}
+
+QString program_paths::own_folder() const {
+    return program_folder_writable()
+               ? program_folder_
+               : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString program_paths::own_file(const QString& name) const {
+    const QString path = QDir(own_folder()).filePath(name);
+    qCInfo(files_log).noquote() << "own file" << name << "kept at" << path;
+    return path;
+}
+
+QString program_paths::own_file_for_writing(const QString& name) const {
+    // A folder that cannot be made shows up as the failed write of the file itself.
+    QDir().mkpath(own_folder());
+    return own_file(name);
+}
+
+QString program_paths::dialog_folder() const {
+    return program_folder_writable()
+               ? program_folder_
+               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
