@@ -130,8 +130,8 @@ private:
         QWidget* control;
     };
     std::vector<stored_input> stored_inputs() const;
-    // load_ini for a file already read.
-    void put_ini(int mode, const io::ini_file& file);
+    // load_ini for a file already read; file_name names it in messages.
+    void put_ini(int mode, const io::ini_file& file, const QString& file_name);
     io::ini_file inputs_to_ini() const;
     void inputs_from_ini(const io::ini_file& file);
     io::ini_file lines_to_ini() const;

@@ -101,18 +101,19 @@ void TForm1::save_ini(int mode, const QString& file_name) {
 }
 
 void TForm1::load_ini(int mode, const QString& file_name) {
-    put_ini(mode, io::ini_file::read(file_name));
+    put_ini(mode, io::ini_file::read(file_name), file_name);
 }
 
-void TForm1::put_ini(int mode, const io::ini_file& file) {
+void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_name) {
+    QStringList notes;
     switch (mode) {
     case 0:
-        cols_mas_ = io::catalogue_from_ini(file);
+        cols_mas_ = io::catalogue_from_ini(file, &notes);
         break;
     case 2: {
         calc::grid_texts gradients = ui->StringGrid1->texts();
         calc::grid_texts gauges = ui->StringGrid2->texts();
-        io::tables_from_ini(file, gradients, gauges);
+        io::tables_from_ini(file, gradients, gauges, &notes);
         ui->StringGrid1->set_texts(gradients);
         ui->StringGrid2->set_texts(gauges);
         break;
@@ -126,6 +127,10 @@ void TForm1::put_ini(int mode, const io::ini_file& file) {
     default:
         break;
     }
+    if (!notes.isEmpty())
+        dialogs::ask().error(this, QStringLiteral("Файл ") + file_name +
+                                       QStringLiteral(" прочитан не полностью: ") +
+                                       notes.join(QStringLiteral("; ")) + u'.');
 }
 
 std::vector<TForm1::stored_input> TForm1::stored_inputs() const {
@@ -277,7 +282,7 @@ void TForm1::BitBtn5Click() {
     ui->Edit8->setText(path);
     BitBtn8Click();
     BitBtn9Click();
-    put_ini(2, file);
+    put_ini(2, file, path);
     recalc_tab_plast();
     recalc_tab_manom();
     dialogs::ask().information(this, QStringLiteral("загружен файл ") + path);
@@ -342,13 +347,13 @@ void TForm1::BitBtn14Click() {
         settings[i] = io::ini_file::read(groups[i].second);
     // A folder without a catalogue keeps the one in use.
     if (!catalogue.isEmpty()) {
-        put_ini(0, catalogue_settings);
+        put_ini(0, catalogue_settings, catalogue);
         fill_string_lists();
         ComboBox1Select();
         ComboBox2Select();
     }
     for (std::size_t i = 0; i < groups.size(); ++i)
-        put_ini(groups[i].first, settings[i]);
+        put_ini(groups[i].first, settings[i], groups[i].second);
     dialogs::ask().information(this, QStringLiteral("загружено"));
 }
 
