@@ -67,7 +67,8 @@ void BM_CatalogueLoad(benchmark::State& state) {
     QTemporaryDir dir;
     io::catalogue_to_ini(large_catalogue()).write(file_in(dir));
     for (auto _ : state) {
-        const io::casing_catalogue catalogue = io::catalogue_from_ini(io::ini_file::read(file_in(dir)));
+        const io::casing_catalogue catalogue =
+            io::catalogue_from_ini(io::ini_file::read(file_in(dir)));
         benchmark::DoNotOptimize(catalogue.data());
     }
 }

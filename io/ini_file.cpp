@@ -7,8 +7,8 @@
 #include <QStringDecoder>
 
 #include <array>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 namespace io {
 
@@ -171,8 +171,7 @@ ini_file ini_file::from_bytes(const QByteArray& bytes) {
             continue;
         // Of a key given twice the first counts.
         bool added = false;
-        QString& value =
-            file.sections_[current].value(line.left(eq).trimmed().toString(), added);
+        QString& value = file.sections_[current].value(line.left(eq).trimmed().toString(), added);
         if (added)
             value = line.mid(eq + 1).toString();
     }
@@ -192,20 +191,21 @@ ini_file ini_file::read(const QString& path, when_absent absent) {
     else if (!f.open(QIODevice::ReadOnly))
         reason = f.errorString();
     if (!reason.isEmpty())
-        throw file_error((QStringLiteral("Не удалось прочитать файл ") + path +
-                          QStringLiteral(": ") + reason)
-                             .toStdString());
+        throw file_error(
+            (QStringLiteral("Не удалось прочитать файл ") + path + QStringLiteral(": ") + reason)
+                .toStdString());
     return from_bytes(f.readAll());
 }
 
 void ini_file::write(const QString& path) const {
     const QByteArray bytes = to_bytes();
     try {
-        storage::replace_file(QFile::encodeName(path).toStdString(),
-                              std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        storage::replace_file(
+            QFile::encodeName(path).toStdString(),
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const storage::replace_error& e) {
-        throw file_error((QStringLiteral("Не удалось записать файл ") + path + QStringLiteral(": ") +
-                          QString::fromLocal8Bit(e.what()))
+        throw file_error((QStringLiteral("Не удалось записать файл ") + path +
+                          QStringLiteral(": ") + QString::fromLocal8Bit(e.what()))
                              .toStdString());
     }
 }

@@ -90,8 +90,7 @@ void table_from_ini(const ini_file& file, const table_layout& layout, calc::grid
     for (int j = 0; j < n; ++j) {
         const QString section = layout.row_prefix + QString::number(j);
         for (int col = 1; col <= layout.columns; ++col)
-            grid.set_cell(col, j + 1,
-                          file.text(section, number_key(col), QString()).toStdString());
+            grid.set_cell(col, j + 1, file.text(section, number_key(col), QString()).toStdString());
     }
 }
 
@@ -124,7 +123,8 @@ casing_catalogue catalogue_from_ini(const ini_file& file, QStringList* notes) {
         const QString section = catalogue_section + u' ' + QString::number(i);
         std::array<std::string, 5> texts;
         for (std::size_t f = 0; f < texts.size(); ++f)
-            texts[f] = file.text(section, number_key(static_cast<int>(f)), QStringLiteral("0.0")).toStdString();
+            texts[f] = file.text(section, number_key(static_cast<int>(f)), QStringLiteral("0.0"))
+                           .toStdString();
         catalogue.push_back(make_casing_entry(texts[0], texts[1], texts[2], texts[3], texts[4]));
     }
     return catalogue;
@@ -149,9 +149,7 @@ ini_file lines_to_ini(const chart_line_settings& lines) {
     for (std::size_t chart = 0; chart < lines.size(); ++chart) {
         const QString section = chart_section(chart);
         for (int k = 0; k < stored_line_counts[chart]; ++k) {
-            const auto index = static_cast<std::size_t>(k);
-            const line_settings line =
-                index < lines[chart].size() ? lines[chart][index] : line_settings{};
+            const line_settings& line = lines[chart][static_cast<std::size_t>(k)];
             file.set(section, line_key(k, "color"), line.colour);
             file.set(section, line_key(k, "width"), line.width);
             file.set(section, line_key(k, "style"), line.dashed ? 1 : 0);

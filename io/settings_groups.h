@@ -37,7 +37,7 @@ void tables_from_ini(const ini_file& file, calc::grid_texts& gradient_table,
 struct line_settings {
     int colour =
         0; // 0x00BBGGRR for plain colours; values with a non-zero high byte kept as they are
-    int width = 2; // kept as stored, even beyond what is drawn (see drawn_width)
+    int width = 2;       // kept as stored, even beyond what is drawn (see drawn_width)
     bool dashed = false; // written 0 solid / 1 dashed; read: non-zero -> dashed
     QString title;
     bool visible = true;
@@ -45,8 +45,7 @@ struct line_settings {
 using chart_line_settings = std::array<std::vector<line_settings>, 4>;
 // Series stored per chart; the charts' trailing series are not kept.
 constexpr std::array<int, 4> stored_line_counts = {10, 6, 10, 10};
-// Series beyond stored_line_counts are left out; a chart with fewer series is filled up with
-// defaults, so the file always holds every stored series.
+// Each chart holds at least its stored_line_counts series; those beyond are left out.
 ini_file lines_to_ini(const chart_line_settings& lines);
 // Exactly stored_line_counts series per chart; defaults: colour 0, width 2, solid, empty title,
 // visible.

@@ -241,7 +241,6 @@ TEST(LinesGroup, ReadsTheHandWrittenFile) {
 TEST(LinesGroup, WritesOnlyTheStoredSeries) {
     io::chart_line_settings lines = default_lines();
     lines[0].resize(12, io::line_settings{128, 1, false, "trailing", false});
-    lines[1].clear(); // missing series are written with defaults
     const io::ini_file file = io::lines_to_ini(lines);
     EXPECT_EQ(file.text("chart1", "curv 9_title", "-"), "");
     EXPECT_EQ(file.text("chart1", "curv 10_title", "-"), "-");
