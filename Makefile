@@ -22,6 +22,7 @@ bench: build
 	$(BUILD_DIR)/bench/calc_bench
 	$(BUILD_DIR)/bench/export_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/form1_bench
+	$(BUILD_DIR)/bench/settings_bench
 
 package: build
 	cmake --build $(BUILD_DIR) --target package

@@ -6,6 +6,8 @@
 #include "calc/well_inputs.h"
 #include "dialogs/form4.h"
 #include "io/casing_catalogue.h"
+#include "io/input_settings.h"
+#include "io/line_graphs.h"
 #include "results/chart_set.h"
 #include "results/input_plausibility.h"
 
@@ -126,21 +128,13 @@ private:
     void change_pen(int chart, int index, const std::function<void(QPen&)>& change);
     void fill_string_lists();
     void string_select(QComboBox* list, QLineEdit* collapse, QLineEdit* burst);
-    // The controls of the inputs file, in file order: section name, kind and control.
-    struct stored_input {
-        // A flag is on when the file lacks it, an option off.
-        enum class kind { text, kept_text, choice, flag, option, unit };
-        const char* section;
-        kind type;
-        QWidget* control;
-    };
-    std::vector<stored_input> stored_inputs() const;
-    // load_ini for a file already read.
-    void put_ini(int mode, const io::ini_file& file);
-    io::ini_file inputs_to_ini() const;
-    void inputs_from_ini(const io::ini_file& file);
-    io::ini_file lines_to_ini() const;
-    void lines_from_ini(const io::ini_file& file);
+    // The controls of the inputs file, in file order, and the unit selector stored after them.
+    std::vector<io::stored_input> stored_inputs() const;
+    io::unit_selector unit_selector();
+    // The lines of the four charts, as the chart lines group takes them.
+    io::chart_lines chart_lines() const;
+    // load_ini for a file already read; file_name names it in messages.
+    void put_ini(int mode, const io::ini_file& file, const QString& file_name);
     void Edit1Exit();
     void Edit9KeyPress(int key);
     void Edit9Exit();

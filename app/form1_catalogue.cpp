@@ -17,7 +17,8 @@ void TForm1::fill_string_lists() {
         list->clear();
         for (const io::casing_entry& entry : cols_mas_)
             list->addItem(QString::fromStdString(entry[io::casing_entry::label]));
-        const bool same_place = chosen >= 0 && chosen < list->count() && list->itemText(chosen) == label;
+        const bool same_place =
+            chosen >= 0 && chosen < list->count() && list->itemText(chosen) == label;
         list->setCurrentIndex(same_place ? chosen : label.isEmpty() ? -1 : list->findText(label));
     }
 }

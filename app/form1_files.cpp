@@ -7,6 +7,8 @@
 #include "dialogs/user_dialogs.h"
 #include "export/excel_export.h"
 #include "io/ini_file.h"
+#include "io/input_settings.h"
+#include "io/line_graphs.h"
 #include "io/settings_folder.h"
 #include "io/settings_groups.h"
 #include "results/chart_scaling.h"
@@ -19,35 +21,6 @@ namespace {
 
 const QString table_filter = QStringLiteral("ini file (*.ini)");
 const QString ini_suffix = QStringLiteral("ini");
-
-// A button set from a file: "off" must be possible too, which a radio button of an
-// exclusive pair does not allow by itself.
-void set_checked(QAbstractButton* button, bool on) {
-    if (on || !button->isChecked() || !button->autoExclusive()) {
-        button->setChecked(on);
-        return;
-    }
-    button->setAutoExclusive(false);
-    button->setChecked(false);
-    button->setAutoExclusive(true);
-}
-
-// A line keeps the codes read from a file while it draws as they would, so codes of the old
-// program's system colours and widths beyond the drawn range are written back unchanged.
-const char* stored_colour_property = "stored_colour";
-const char* stored_width_property = "stored_width";
-
-// normal maps a code to the one the line would report when drawn with it.
-int kept_code(const QCPGraph* line, const char* property, int drawn, int (*normal)(int)) {
-    const QVariant stored = line->property(property);
-    if (stored.isValid() && normal(stored.toInt()) == drawn)
-        return stored.toInt();
-    return drawn;
-}
-
-int normal_colour(int stored) {
-    return io::colour_to_int(io::colour_from_int(stored));
-}
 
 } // namespace
 
@@ -90,10 +63,10 @@ void TForm1::save_ini(int mode, const QString& file_name) {
         io::tables_to_ini(ui->StringGrid1->texts(), ui->StringGrid2->texts()).write(file_name);
         break;
     case 3:
-        inputs_to_ini().write(file_name);
+        io::inputs_to_ini(stored_inputs(), unit_selector()).write(file_name);
         break;
     case 4:
-        lines_to_ini().write(file_name);
+        io::lines_to_ini(io::settings_of(chart_lines())).write(file_name);
         break;
     default:
         break;
@@ -101,35 +74,44 @@ void TForm1::save_ini(int mode, const QString& file_name) {
 }
 
 void TForm1::load_ini(int mode, const QString& file_name) {
-    put_ini(mode, io::ini_file::read(file_name));
+    put_ini(mode, io::ini_file::read(file_name), file_name);
 }
 
-void TForm1::put_ini(int mode, const io::ini_file& file) {
+void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_name) {
+    QStringList notes;
     switch (mode) {
     case 0:
-        cols_mas_ = io::catalogue_from_ini(file);
+        cols_mas_ = io::catalogue_from_ini(file, &notes);
         break;
     case 2: {
         calc::grid_texts gradients = ui->StringGrid1->texts();
         calc::grid_texts gauges = ui->StringGrid2->texts();
-        io::tables_from_ini(file, gradients, gauges);
+        io::tables_from_ini(file, gradients, gauges, &notes);
         ui->StringGrid1->set_texts(gradients);
         ui->StringGrid2->set_texts(gauges);
         break;
     }
     case 3:
-        inputs_from_ini(file);
+        io::inputs_from_ini(file, stored_inputs(), unit_selector());
         break;
     case 4:
-        lines_from_ini(file);
+        io::apply_settings(
+            io::lines_from_ini(file), chart_lines(),
+            [this](int chart, int k, bool on) { results::set_line_active(charts_, chart, k, on); });
+        for (int chart = 1; chart <= 4; ++chart)
+            charts_.chart(chart)->replot(QCustomPlot::rpQueuedReplot);
         break;
     default:
         break;
     }
+    if (!notes.isEmpty())
+        dialogs::ask().error(this, QStringLiteral("Файл ") + file_name +
+                                       QStringLiteral(" прочитан не полностью: ") +
+                                       notes.join(QStringLiteral("; ")) + u'.');
 }
 
-std::vector<TForm1::stored_input> TForm1::stored_inputs() const {
-    using k = stored_input::kind;
+std::vector<io::stored_input> TForm1::stored_inputs() const {
+    using k = io::stored_input::kind;
     return {
         {"edit1", k::text, ui->Edit1},
         {"combobox1", k::choice, ui->ComboBox1},
@@ -158,116 +140,24 @@ std::vector<TForm1::stored_input> TForm1::stored_inputs() const {
         {"edit14", k::text, ui->Edit14},
         {"edit15", k::text, ui->Edit15},
         {"edit16", k::text, ui->Edit16},
-        {"radigroup1", k::unit, ui->RadioGroup1},
         {"checkbox3", k::option, ui->CheckBox3},
     };
 }
 
-io::ini_file TForm1::inputs_to_ini() const {
-    io::ini_file file;
-    const QString key = QStringLiteral("1");
-    for (const stored_input& input : stored_inputs()) {
-        const QString section = QString::fromLatin1(input.section);
-        switch (input.type) {
-        case stored_input::kind::text:
-        case stored_input::kind::kept_text:
-            file.set(section, key, static_cast<QLineEdit*>(input.control)->text());
-            break;
-        case stored_input::kind::choice:
-            file.set(section, key, static_cast<QComboBox*>(input.control)->currentIndex());
-            break;
-        case stored_input::kind::flag:
-        case stored_input::kind::option:
-            file.set(section, key,
-                     static_cast<QAbstractButton*>(input.control)->isChecked() ? 1 : 0);
-            break;
-        case stored_input::kind::unit:
-            file.set(section, key, static_cast<radio_group*>(input.control)->item_index());
-            break;
-        }
-    }
-    return file;
-}
-
-void TForm1::inputs_from_ini(const io::ini_file& file) {
-    const QString key = QStringLiteral("1");
-    for (const stored_input& input : stored_inputs()) {
-        const QString section = QString::fromLatin1(input.section);
-        switch (input.type) {
-        case stored_input::kind::text:
-            static_cast<QLineEdit*>(input.control)->setText(file.text(section, key, QString()));
-            break;
-        case stored_input::kind::kept_text: {
-            // The strength fields keep their text when the file does not have it.
-            auto* field = static_cast<QLineEdit*>(input.control);
-            field->setText(file.text(section, key, field->text()));
-            break;
-        }
-        case stored_input::kind::choice: {
-            // An index beyond the list selects nothing rather than a missing entry.
-            auto* list = static_cast<QComboBox*>(input.control);
-            const int index = file.integer(section, key, 0);
-            list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-            break;
-        }
-        case stored_input::kind::flag:
-        case stored_input::kind::option:
-            set_checked(static_cast<QAbstractButton*>(input.control),
-                        file.boolean(section, key, input.type == stored_input::kind::flag));
-            break;
-        case stored_input::kind::unit: {
-            auto* units = static_cast<radio_group*>(input.control);
-            const int last_unit = 1;
-            const int unit = std::clamp(file.integer(section, key, 0), -1, last_unit);
-            // Another unit is taken as the user's click would take it.
-            if (unit != units->item_index()) {
-                units->set_item_index(unit);
+io::unit_selector TForm1::unit_selector() {
+    // Another unit is taken as the user's click would take it.
+    return {[this] { return ui->RadioGroup1->item_index(); },
+            [this](int unit) {
+                ui->RadioGroup1->set_item_index(unit);
                 RadioGroup1Click();
-            }
-            break;
-        }
-        }
-    }
+            }};
 }
 
-io::ini_file TForm1::lines_to_ini() const {
-    io::chart_line_settings lines;
-    for (int mode = 1; mode <= 4; ++mode) {
-        auto& stored = lines[static_cast<std::size_t>(mode - 1)];
-        for (int k = 0; k < io::stored_line_counts[static_cast<std::size_t>(mode - 1)]; ++k) {
-            const QCPGraph* line = charts_.curv(mode)[static_cast<std::size_t>(k)];
-            io::line_settings s;
-            s.colour = kept_code(line, stored_colour_property,
-                                 io::colour_to_int(line->pen().color()), normal_colour);
-            s.width = kept_code(line, stored_width_property, line->pen().width(), io::drawn_width);
-            s.dashed = line->pen().style() != Qt::SolidLine;
-            s.title = line->name();
-            s.visible = line->visible();
-            stored.push_back(s);
-        }
-    }
-    return io::lines_to_ini(lines);
-}
-
-void TForm1::lines_from_ini(const io::ini_file& file) {
-    const io::chart_line_settings lines = io::lines_from_ini(file);
-    for (int mode = 1; mode <= 4; ++mode) {
-        const auto& stored = lines[static_cast<std::size_t>(mode - 1)];
-        for (std::size_t k = 0; k < stored.size(); ++k) {
-            QCPGraph* line = charts_.curv(mode)[k];
-            const io::line_settings& s = stored[k];
-            line->setProperty(stored_colour_property, s.colour);
-            line->setProperty(stored_width_property, s.width);
-            QPen pen = line->pen();
-            pen.setColor(io::colour_from_int(s.colour));
-            pen.setWidth(io::drawn_width(s.width));
-            pen.setStyle(s.dashed ? Qt::DashLine : Qt::SolidLine);
-            line->setPen(pen);
-            line->setName(s.title);
-            results::set_line_active(charts_, mode, static_cast<int>(k), s.visible);
-        }
-        charts_.chart(mode)->replot(QCustomPlot::rpQueuedReplot);
-    }
+io::chart_lines TForm1::chart_lines() const {
+    io::chart_lines lines;
+    for (int mode = 1; mode <= 4; ++mode)
+        lines[static_cast<std::size_t>(mode - 1)] = charts_.curv(mode);
+    return lines;
 }
 
 void TForm1::BitBtn5Click() {
@@ -280,7 +170,7 @@ void TForm1::BitBtn5Click() {
     ui->Edit8->setText(path);
     BitBtn8Click();
     BitBtn9Click();
-    put_ini(2, file);
+    put_ini(2, file, path);
     recalc_tab_plast();
     recalc_tab_manom();
     dialogs::ask().information(this, QStringLiteral("загружен файл ") + path);
@@ -345,13 +235,13 @@ void TForm1::BitBtn14Click() {
         settings[i] = io::ini_file::read(groups[i].second);
     // A folder without a catalogue keeps the one in use.
     if (!catalogue.isEmpty()) {
-        put_ini(0, catalogue_settings);
+        put_ini(0, catalogue_settings, catalogue);
         fill_string_lists();
         ComboBox1Select();
         ComboBox2Select();
     }
     for (std::size_t i = 0; i < groups.size(); ++i)
-        put_ini(groups[i].first, settings[i]);
+        put_ini(groups[i].first, settings[i], groups[i].second);
     dialogs::ask().information(this, QStringLiteral("загружено"));
 }
 

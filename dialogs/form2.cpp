@@ -68,11 +68,11 @@ void TForm2::FormCreate() {
     for (int row = 1; row < grid->row_count(); ++row) {
         const auto i = static_cast<std::size_t>(row - 1);
         for (int field = 0; field < field_count; ++field)
-            grid->set_cell(field + 1, row,
-                           i < cols_mas_.size()
-                               ? QString::fromStdString(
-                                     cols_mas_[i].fields[static_cast<std::size_t>(field)])
-                               : QString());
+            grid->set_cell(
+                field + 1, row,
+                i < cols_mas_.size()
+                    ? QString::fromStdString(cols_mas_[i].fields[static_cast<std::size_t>(field)])
+                    : QString());
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace io {
 
@@ -32,80 +33,75 @@ const std::array<char, 0x10000>& code_page_bytes() {
     return table;
 }
 
-// The Qt encoder writes an unmappable character as 0x1A, which no editor shows as anything.
-QByteArray encode(const QString& text) {
+// Appends the text in the code page. The Qt encoder writes an unmappable character as 0x1A,
+// which no editor shows as anything. A line break inside a value would end it early and turn
+// the rest into other lines, even into a section (a pasted spreadsheet column brings such
+// breaks), so each is written as a blank.
+void append_encoded(QByteArray& out, QStringView text) {
     const auto& table = code_page_bytes();
-    QByteArray out;
-    out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
         // A character outside the basic plane is one "?", not two.
         if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
-        const char byte = table[ch.unicode()];
+        const char byte = ch == u'\r' || ch == u'\n' ? ' ' : table[ch.unicode()];
         out += byte != 0 ? byte : '?';
     }
-    return out;
 }
 
-// A line break inside a value would end it early and turn the rest into other lines, even
-// into a section; a pasted spreadsheet column brings such breaks.
-QString one_line(QString value) {
-    value.replace(u'\r', u' ');
-    value.replace(u'\n', u' ');
-    return value;
-}
-
-bool same_name(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-template <typename Pairs> auto find_key(Pairs& keys, const QString& key) {
-    auto it = keys.begin();
-    while (it != keys.end() && !same_name(it->first, key))
-        ++it;
-    return it;
+QString folded(const QString& name) {
+    // The program's own names are lower-case ASCII already: no copy for them.
+    for (const QChar ch : name) {
+        if (ch.unicode() >= 0x80 || (ch >= u'A' && ch <= u'Z'))
+            return name.toCaseFolded();
+    }
+    return name;
 }
 
 } // namespace
 
-void ini_file::set(const QString& section, const QString& key, const QString& value) {
-    auto sec = sections_.begin();
-    while (sec != sections_.end() && !same_name(sec->name, section))
-        ++sec;
-    if (sec == sections_.end()) {
-        sections_.push_back({section, {}});
-        sec = sections_.end() - 1;
-    }
-    auto it = find_key(sec->keys, key);
-    if (it != sec->keys.end())
-        it->second = value;
-    else
-        sec->keys.emplace_back(key, value);
+QString& ini_file::section_entries::value(const QString& key, bool& added) {
+    QString folded_key = folded(key);
+    const auto it = key_index.constFind(folded_key);
+    added = it == key_index.constEnd();
+    if (!added)
+        return keys[it.value()].second;
+    key_index.insert(std::move(folded_key), keys.size());
+    keys.emplace_back(key, QString());
+    return keys.back().second;
 }
 
-void ini_file::set(const QString& section, const QString& key, int value) {
-    set(section, key, QString::number(value));
+const QString* ini_file::section_entries::find(const QString& key) const {
+    const auto it = key_index.constFind(folded(key));
+    return it != key_index.constEnd() ? &keys[it.value()].second : nullptr;
 }
 
-const ini_file::section_entries* ini_file::find_section(const QString& section) const {
-    for (const auto& sec : sections_) {
-        if (same_name(sec.name, section))
-            return &sec;
-    }
-    return nullptr;
+std::size_t ini_file::section_position(const QString& name) {
+    QString folded_name = folded(name);
+    const auto it = section_index_.constFind(folded_name);
+    if (it != section_index_.constEnd())
+        return it.value();
+    section_index_.insert(std::move(folded_name), sections_.size());
+    sections_.push_back({name, {}, {}});
+    return sections_.size() - 1;
 }
 
-const QString* ini_file::find_value(const QString& section, const QString& key) const {
-    const section_entries* sec = find_section(section);
-    if (!sec)
-        return nullptr;
-    auto it = find_key(sec->keys, key);
-    return it != sec->keys.end() ? &it->second : nullptr;
+void ini_file::set(const QString& section_name, const QString& key, const QString& text) {
+    bool added = false;
+    sections_[section_position(section_name)].value(key, added) = text;
 }
 
-bool ini_file::has_section(const QString& section) const {
-    return find_section(section) != nullptr;
+void ini_file::set(const QString& section_name, const QString& key, int value) {
+    set(section_name, key, QString::number(value));
+}
+
+const QString* ini_file::find_value(const QString& section_name, const QString& key) const {
+    const auto it = section_index_.constFind(folded(section_name));
+    return it != section_index_.constEnd() ? sections_[it.value()].find(key) : nullptr;
+}
+
+bool ini_file::has_section(const QString& section_name) const {
+    return section_index_.contains(folded(section_name));
 }
 
 QString ini_file::text(const QString& section, const QString& key, const QString& fallback) const {
@@ -132,13 +128,19 @@ bool ini_file::boolean(const QString& section, const QString& key, bool fallback
 }
 
 QByteArray ini_file::to_bytes() const {
-    QString out;
+    QByteArray out;
     for (const auto& sec : sections_) {
-        out += u'[' + sec.name + QStringLiteral("]\r\n");
-        for (const auto& [key, value] : sec.keys)
-            out += key + u'=' + one_line(value) + QStringLiteral("\r\n");
+        out += '[';
+        append_encoded(out, sec.name);
+        out += "]\r\n";
+        for (const auto& [key, value] : sec.keys) {
+            append_encoded(out, key);
+            out += '=';
+            append_encoded(out, value);
+            out += "\r\n";
+        }
     }
-    return encode(out);
+    return out;
 }
 
 ini_file ini_file::from_bytes(const QByteArray& bytes) {
@@ -160,22 +162,18 @@ ini_file ini_file::from_bytes(const QByteArray& bytes) {
         const auto close = line.indexOf(u']');
         if (line.startsWith(u'[') && close > 0) {
             const QString name = line.mid(1, close - 1).trimmed().toString();
-            current = 0;
-            while (current < file.sections_.size() &&
-                   !same_name(file.sections_[current].name, name))
-                ++current;
-            if (current == file.sections_.size())
-                file.sections_.push_back({name, {}});
+            current = file.section_position(name);
             in_section = true;
             continue;
         }
         const auto eq = line.indexOf(u'=');
         if (!in_section || eq < 0)
             continue;
-        auto& keys = file.sections_[current].keys;
-        const QString key = line.left(eq).trimmed().toString();
-        if (find_key(keys, key) == keys.end())
-            keys.emplace_back(key, line.mid(eq + 1).toString());
+        // Of a key given twice the first counts.
+        bool added = false;
+        QString& value = file.sections_[current].value(line.left(eq).trimmed().toString(), added);
+        if (added)
+            value = line.mid(eq + 1).toString();
     }
     return file;
 }
@@ -193,20 +191,21 @@ ini_file ini_file::read(const QString& path, when_absent absent) {
     else if (!f.open(QIODevice::ReadOnly))
         reason = f.errorString();
     if (!reason.isEmpty())
-        throw file_error((QStringLiteral("Не удалось прочитать файл ") + path +
-                          QStringLiteral(": ") + reason)
-                             .toStdString());
+        throw file_error(
+            (QStringLiteral("Не удалось прочитать файл ") + path + QStringLiteral(": ") + reason)
+                .toStdString());
     return from_bytes(f.readAll());
 }
 
 void ini_file::write(const QString& path) const {
     const QByteArray bytes = to_bytes();
     try {
-        storage::replace_file(QFile::encodeName(path).toStdString(),
-                              std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        storage::replace_file(
+            QFile::encodeName(path).toStdString(),
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const storage::replace_error& e) {
-        throw file_error((QStringLiteral("Не удалось записать файл ") + path + QStringLiteral(": ") +
-                          QString::fromLocal8Bit(e.what()))
+        throw file_error((QStringLiteral("Не удалось записать файл ") + path +
+                          QStringLiteral(": ") + QString::fromLocal8Bit(e.what()))
                              .toStdString());
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <stdexcept>
@@ -54,15 +55,24 @@ public:
     void write(const QString& path) const;
 
 private:
+    // Sections and keys are found through indexes by case-folded name, so a file of tens of
+    // thousands of keys reads and writes in linear time.
     struct section_entries {
         QString name;
         std::vector<std::pair<QString, QString>> keys;
+        QHash<QString, std::size_t> key_index; // case-folded key -> position in keys
+
+        // The value of the key, added at the end when new.
+        QString& value(const QString& key, bool& added);
+        const QString* find(const QString& key) const;
     };
 
-    const section_entries* find_section(const QString& section) const;
+    // Position of the section in sections_, added at the end when new.
+    std::size_t section_position(const QString& name);
     const QString* find_value(const QString& section, const QString& key) const;
 
     std::vector<section_entries> sections_;
+    QHash<QString, std::size_t> section_index_;
 };
 
 } // namespace io

@@ -1,5 +1,7 @@
 #include "io/settings_groups.h"
 
+#include "calc/number_format.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -15,8 +17,30 @@ const QString length_key = QStringLiteral("length");
 // table or catalogue comes near this.
 constexpr int max_stored_rows = 10000;
 
-int stored_length(const ini_file& file, const QString& section) {
-    return std::min(file.integer(section, length_key, 0), max_stored_rows);
+// A length beyond the cap is cut to it, and the note says so.
+int stored_length(const ini_file& file, const QString& section, QStringList* notes) {
+    const int length = file.integer(section, length_key, 0);
+    if (length <= max_stored_rows)
+        return length;
+    if (notes)
+        *notes << QStringLiteral("в разделе [") + section + QStringLiteral("] указана длина ") +
+                      QString::fromStdString(calc::format_general(length)) +
+                      QStringLiteral(", прочитаны только первые ") +
+                      QString::fromStdString(calc::format_general(max_stored_rows)) +
+                      QStringLiteral(" строк");
+    return max_stored_rows;
+}
+
+// The keys "0".."8" of the row and catalogue sections, made once: a large file asks for them
+// hundreds of thousands of times.
+const QString& number_key(int number) {
+    static const std::array<QString, 9> keys = [] {
+        std::array<QString, 9> made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = QString::number(i);
+        return made;
+    }();
+    return keys[static_cast<std::size_t>(number)];
 }
 
 QString qtext(const std::string& s) {
@@ -50,14 +74,13 @@ void table_to_ini(ini_file& file, const table_layout& layout, const calc::grid_t
     for (int j = 0; j < n; ++j) {
         const QString section = layout.row_prefix + QString::number(j);
         for (int col = 1; col <= layout.columns; ++col)
-            file.set(section, QString::number(col), qtext(grid.cell(col, j + 1)));
+            file.set(section, number_key(col), qtext(grid.cell(col, j + 1)));
     }
 }
 
-void table_from_ini(const ini_file& file, const table_layout& layout, calc::grid_texts& grid) {
-    if (!file.has_section(layout.section))
-        return;
-    const int n = stored_length(file, layout.section);
+void table_from_ini(const ini_file& file, const table_layout& layout, calc::grid_texts& grid,
+                    QStringList* notes) {
+    const int n = stored_length(file, layout.section, notes);
     if (n > grid.row_count() - 1) {
         // Added rows as wide as the headings row, so the grid stays rectangular.
         const std::size_t width = grid.rows.empty() ? static_cast<std::size_t>(layout.columns) + 1
@@ -67,8 +90,7 @@ void table_from_ini(const ini_file& file, const table_layout& layout, calc::grid
     for (int j = 0; j < n; ++j) {
         const QString section = layout.row_prefix + QString::number(j);
         for (int col = 1; col <= layout.columns; ++col)
-            grid.set_cell(col, j + 1,
-                          file.text(section, QString::number(col), QString()).toStdString());
+            grid.set_cell(col, j + 1, file.text(section, number_key(col), QString()).toStdString());
     }
 }
 
@@ -88,20 +110,21 @@ ini_file catalogue_to_ini(const casing_catalogue& catalogue) {
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         const QString section = catalogue_section + u' ' + QString::number(i);
         for (int f = casing_entry::diameter; f <= casing_entry::burst; ++f)
-            file.set(section, QString::number(f),
+            file.set(section, number_key(f),
                      qtext(catalogue[i].fields[static_cast<std::size_t>(f)]));
     }
     return file;
 }
 
-casing_catalogue catalogue_from_ini(const ini_file& file) {
+casing_catalogue catalogue_from_ini(const ini_file& file, QStringList* notes) {
     casing_catalogue catalogue;
-    const int n = stored_length(file, catalogue_section);
+    const int n = stored_length(file, catalogue_section, notes);
     for (int i = 0; i < n; ++i) {
         const QString section = catalogue_section + u' ' + QString::number(i);
         std::array<std::string, 5> texts;
         for (std::size_t f = 0; f < texts.size(); ++f)
-            texts[f] = file.text(section, QString::number(f), QStringLiteral("0.0")).toStdString();
+            texts[f] = file.text(section, number_key(static_cast<int>(f)), QStringLiteral("0.0"))
+                           .toStdString();
         catalogue.push_back(make_casing_entry(texts[0], texts[1], texts[2], texts[3], texts[4]));
     }
     return catalogue;
@@ -116,9 +139,9 @@ ini_file tables_to_ini(const calc::grid_texts& gradient_table,
 }
 
 void tables_from_ini(const ini_file& file, calc::grid_texts& gradient_table,
-                     calc::grid_texts& gauge_table) {
-    table_from_ini(file, gradient_layout, gradient_table);
-    table_from_ini(file, gauge_layout, gauge_table);
+                     calc::grid_texts& gauge_table, QStringList* notes) {
+    table_from_ini(file, gradient_layout, gradient_table, notes);
+    table_from_ini(file, gauge_layout, gauge_table, notes);
 }
 
 ini_file lines_to_ini(const chart_line_settings& lines) {
@@ -126,9 +149,7 @@ ini_file lines_to_ini(const chart_line_settings& lines) {
     for (std::size_t chart = 0; chart < lines.size(); ++chart) {
         const QString section = chart_section(chart);
         for (int k = 0; k < stored_line_counts[chart]; ++k) {
-            const auto index = static_cast<std::size_t>(k);
-            const line_settings line =
-                index < lines[chart].size() ? lines[chart][index] : line_settings{};
+            const line_settings& line = lines[chart][static_cast<std::size_t>(k)];
             file.set(section, line_key(k, "color"), line.colour);
             file.set(section, line_key(k, "width"), line.width);
             file.set(section, line_key(k, "style"), line.dashed ? 1 : 0);

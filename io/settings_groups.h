@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -15,8 +16,9 @@ namespace io {
 // Catalogue group: section "cols_mas" key "length"; sections "cols_mas " + i with keys "0".."4"
 // (the five texts); the label is not stored.
 ini_file catalogue_to_ini(const casing_catalogue& catalogue);
-// Length defaults to 0, each text to "0.0"; the label is rebuilt from the texts.
-casing_catalogue catalogue_from_ini(const ini_file& file);
+// Length defaults to 0, each text to "0.0"; the label is rebuilt from the texts. A stored length
+// beyond 10 000 rows (a damaged file) is cut to that, with a note for the user added to notes.
+casing_catalogue catalogue_from_ini(const ini_file& file, QStringList* notes = nullptr);
 
 // Tables group: "tab_plast" length + "tab_plast_row " + j keys "1".."8" (columns 1..8 of grid row
 // j+1); "tab_manom" length + "tab_manom_row " + j keys "1".."6". Every key is written, an empty
@@ -26,15 +28,16 @@ ini_file tables_to_ini(const calc::grid_texts& gradient_table, const calc::grid_
 // Per table: n = length (default 0); a grid with fewer than n data rows grows to n+2 rows (the
 // new rows empty, no number in column 0); rows 1..n are set from the keys, a missing key giving an
 // empty cell; rows after n are untouched. A file without the table's section changes nothing.
+// Lengths are cut as the catalogue's are.
 void tables_from_ini(const ini_file& file, calc::grid_texts& gradient_table,
-                     calc::grid_texts& gauge_table);
+                     calc::grid_texts& gauge_table, QStringList* notes = nullptr);
 
 // Chart lines group: sections "chart1".."chart4"; for each stored series k the keys
 // "curv " + k + "_color", "_width", "_style", "_title", "_visible" in that order.
 struct line_settings {
     int colour =
         0; // 0x00BBGGRR for plain colours; values with a non-zero high byte kept as they are
-    int width = 2; // kept as stored, even beyond what is drawn (see drawn_width)
+    int width = 2;       // kept as stored, even beyond what is drawn (see drawn_width)
     bool dashed = false; // written 0 solid / 1 dashed; read: non-zero -> dashed
     QString title;
     bool visible = true;
@@ -42,8 +45,7 @@ struct line_settings {
 using chart_line_settings = std::array<std::vector<line_settings>, 4>;
 // Series stored per chart; the charts' trailing series are not kept.
 constexpr std::array<int, 4> stored_line_counts = {10, 6, 10, 10};
-// Series beyond stored_line_counts are left out; a chart with fewer series is filled up with
-// defaults, so the file always holds every stored series.
+// Each chart holds at least its stored_line_counts series; those beyond are left out.
 ini_file lines_to_ini(const chart_line_settings& lines);
 // Exactly stored_line_counts series per chart; defaults: colour 0, width 2, solid, empty title,
 // visible.

@@ -158,8 +158,8 @@ private slots:
     }
 
     void bad_field_then_cancel_stores_nothing() {
-        for (const QStringList& typed : {QStringList{"x", "0,03", "0,5"},
-                                         QStringList{"0,02", "0,03", "0,5 0"}}) {
+        for (const QStringList& typed :
+             {QStringList{"x", "0,03", "0,5"}, QStringList{"0,02", "0,03", "0,5 0"}}) {
             gradients grad = start_up;
             TForm3 form(grad);
             form.show();

@@ -61,9 +61,9 @@ TEST(IniFile, ReadsHandEditedFilesTolerantly) {
 
 TEST(IniFile, ByteOrderMarkMarksAUtf8File) {
     // An editor's "save as UTF-8": the first section must not be lost to the mark.
-    const io::ini_file file = io::ini_file::from_bytes(
-        "\xEF\xBB\xBF[cols_mas]\r\nlength=2\r\n[edit1]\r\n1=" +
-        QString::fromUtf8("Глубина").toUtf8() + "\r\n");
+    const io::ini_file file =
+        io::ini_file::from_bytes("\xEF\xBB\xBF[cols_mas]\r\nlength=2\r\n[edit1]\r\n1=" +
+                                 QString::fromUtf8("Глубина").toUtf8() + "\r\n");
     EXPECT_EQ(file.integer("cols_mas", "length", 0), 2);
     EXPECT_EQ(file.text("edit1", "1", "-"), QString::fromUtf8("Глубина"));
 }
@@ -74,9 +74,11 @@ TEST(IniFile, CharactersTheCodePageLacksAreWrittenAsQuestionMarks) {
         QByteArray bytes;
     };
     const row rows[] = {
-        {"Жé", "\xC6?"},         // Latin accent
-        {"水深 №", "?? \xB9"},    // CJK, and a sign the code page has
-        {"a\xF0\x9F\x98\x80" "b", "a?b"}, // one character outside the basic plane is one "?"
+        {"Жé", "\xC6?"},       // Latin accent
+        {"水深 №", "?? \xB9"}, // CJK, and a sign the code page has
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         "a?b"}, // one character outside the basic plane is one "?"
         {"€", "\x88"},
     };
     for (const row& r : rows) {
@@ -137,8 +139,9 @@ TEST(IniFile, FileThatCannotBeReadIsAnErrorNamingIt) {
     const QString folder = dir.filePath("tabs.ini");
     const QString absent = dir.filePath("absent.ini");
     using absent_means = io::ini_file::when_absent;
-    const std::pair<QString, absent_means> cases[] = {
-        {folder, absent_means::empty}, {folder, absent_means::error}, {absent, absent_means::error}};
+    const std::pair<QString, absent_means> cases[] = {{folder, absent_means::empty},
+                                                      {folder, absent_means::error},
+                                                      {absent, absent_means::error}};
     for (const auto& [path, absent_is] : cases) {
         try {
             io::ini_file::read(path, absent_is);

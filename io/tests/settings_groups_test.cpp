@@ -153,9 +153,21 @@ TEST(SettingsGroups, AbsurdLengthsDoNotExhaustMemory) {
         "[tab_plast]\r\nlength=2000000000\r\n[cols_mas]\r\nlength=2000000000\r\n");
     calc::grid_texts gradient = grid(50, 8);
     calc::grid_texts gauge = grid(10, 6);
-    io::tables_from_ini(file, gradient, gauge);
+    QStringList notes;
+    io::tables_from_ini(file, gradient, gauge, &notes);
     EXPECT_LE(gradient.row_count(), 10002);
-    EXPECT_LE(io::catalogue_from_ini(file).size(), 10000u);
+    EXPECT_LE(io::catalogue_from_ini(file, &notes).size(), 10000u);
+    // The cut is said, naming what was cut.
+    ASSERT_EQ(notes.size(), 2);
+    EXPECT_TRUE(notes[0].contains("[tab_plast]") && notes[0].contains("2000000000") &&
+                notes[0].contains("10000"))
+        << notes[0].toStdString();
+    EXPECT_TRUE(notes[1].contains("[cols_mas]")) << notes[1].toStdString();
+
+    // A length at the cap is no cut.
+    notes.clear();
+    io::catalogue_from_ini(io::ini_file::from_bytes("[cols_mas]\r\nlength=10000\r\n"), &notes);
+    EXPECT_TRUE(notes.isEmpty());
 }
 
 TEST(TablesGroup, FileOfAnotherGroupChangesNothing) {
@@ -229,7 +241,6 @@ TEST(LinesGroup, ReadsTheHandWrittenFile) {
 TEST(LinesGroup, WritesOnlyTheStoredSeries) {
     io::chart_line_settings lines = default_lines();
     lines[0].resize(12, io::line_settings{128, 1, false, "trailing", false});
-    lines[1].clear(); // missing series are written with defaults
     const io::ini_file file = io::lines_to_ini(lines);
     EXPECT_EQ(file.text("chart1", "curv 9_title", "-"), "");
     EXPECT_EQ(file.text("chart1", "curv 10_title", "-"), "-");

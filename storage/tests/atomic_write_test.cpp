@@ -47,8 +47,8 @@ protected:
 
 TEST_F(AtomicWrite, ReplacesTheFileAndKeepsItsPermissions) {
     put(at("input.ini"), "old");
-    fs::permissions(at("input.ini"), fs::perms::owner_read | fs::perms::owner_write |
-                                         fs::perms::group_read);
+    fs::permissions(at("input.ini"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     storage::replace_file(at("input.ini"), "new");
     EXPECT_EQ(bytes_of(at("input.ini")), "new");
     EXPECT_EQ(fs::status(at("input.ini")).permissions(),
