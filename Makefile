@@ -39,16 +39,18 @@ test-sanitize: build-sanitize
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --output-on-failure
 
-# Each fuzz target for FUZZ_SECONDS, one after the other. New inputs go to a work folder
-# in the build; the committed seeds in fuzz/corpus/ are only read.
+# Each fuzz target for FUZZ_SECONDS, one after the other; a crash in one does not keep
+# the others from running, and fails the whole. New inputs go to a work folder in the
+# build; the committed seeds in fuzz/corpus/ are only read.
 fuzz: build-sanitize
-	@for t in $(FUZZ_TARGETS); do \
-	    mkdir -p $(SANITIZE_DIR)/fuzz/work/$$t && \
-	    echo "== $$t for $(FUZZ_SECONDS) s" && \
+	@failed=""; for t in $(FUZZ_TARGETS); do \
+	    mkdir -p $(SANITIZE_DIR)/fuzz/work/$$t; \
+	    echo "== $$t for $(FUZZ_SECONDS) s"; \
 	    $(SANITIZE_DIR)/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	        -artifact_prefix=$(SANITIZE_DIR)/fuzz/$$t- \
-	        $(SANITIZE_DIR)/fuzz/work/$$t fuzz/corpus/$$t || exit 1; \
-	done
+	        $(SANITIZE_DIR)/fuzz/work/$$t fuzz/corpus/$$t || failed="$$failed $$t"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "crashed:$$failed (see $(SANITIZE_DIR)/fuzz/)"; exit 1; fi
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
