@@ -1,0 +1,82 @@
+// The whole calculation on inputs built from the bytes: the base profile, the three load
+// cases, the drawing steps into a sink that keeps nothing, the strength checks of every
+// tab and the recalculation of both tables.
+#include "calc/well_calc.h"
+#include "fuzz_input.h"
+#include "io/table_recalc.h"
+#include "results/strength_check.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+class null_sink : public calc::series_sink {
+public:
+    void clear(int) override {}
+    void add(int, double, double) override {}
+    void set_active(int, bool) override {}
+};
+
+// The fields in a fixed order, one line each; then the table rows, one line each with
+// tab-separated cells, the gradient table first and an empty line before the gauge table.
+calc::well_inputs inputs_from(fuzz_input& input) {
+    calc::well_inputs in;
+    for (std::string* field :
+         {&in.bottom_depth, &in.upper_depth, &in.upper_kzp, &in.upper_collapse, &in.upper_burst,
+          &in.lower_depth, &in.lower_kzp, &in.lower_collapse, &in.lower_burst,
+          &in.bop_test_pressure, &in.fluid_density, &in.level_drop_depth, &in.cement1_density,
+          &in.cement1_top, &in.cement1_length, &in.cement2_density, &in.cement2_top,
+          &in.cement2_length, &in.gauge_row})
+        *field = input.take_until('\n');
+    calc::grid_texts* table = &in.gradient_table;
+    for (int row = 1; !input.empty() && row < 200;) {
+        const std::string line = input.take_until('\n');
+        if (line.empty() && table == &in.gradient_table) {
+            table = &in.gauge_table;
+            row = 1;
+            continue;
+        }
+        fuzz_input cells(reinterpret_cast<const std::uint8_t*>(line.data()), line.size());
+        for (int column = 1; column <= 8 && !cells.empty(); ++column)
+            table->set_cell(column, row, cells.take_until('\t'));
+        ++row;
+    }
+    return in;
+}
+
+template <typename Step> void run(Step step) {
+    try {
+        step();
+    } catch (const calc::calc_error&) {
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz_input input(data, size);
+    const auto choices = input.take<std::uint8_t>();
+    calc::well_inputs in = inputs_from(input);
+    calc::calc_state state;
+
+    run([&] { calc::calc_base_profile(in, state); });
+    run([&] { calc::calc_upper(in, state); });
+    run([&] { calc::calc_cement(in, state); });
+    run([&] { calc::calc_exploit(in, state); });
+
+    null_sink sink;
+    run([&] { calc::draw_general(in, state, sink); });
+    run([&] { calc::draw_upper(in, state, sink); });
+    run([&] { calc::draw_cement(in, state, sink); });
+    run([&] { calc::draw_exploit(in, state, sink); });
+
+    const results::selection_state selection{(choices & 1) != 0, (choices & 2) != 0,
+                                             (choices & 4) != 0};
+    for (int mode = 0; mode <= 5; ++mode)
+        run([&] { results::strength_check(mode, in, selection, state); });
+
+    run([&] { io::recalc_tab_plast(in.gradient_table); });
+    run([&] { io::recalc_tab_manom(in.gauge_table, in.fluid_density); });
+    return 0;
+}

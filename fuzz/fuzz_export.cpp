@@ -1,0 +1,78 @@
+// The export on an arbitrary template package: either the bytes are the .xlsx file, or
+// they are split into the parts of a package that the target zips itself, so the fuzzer
+// reaches the XML inside without having to get zip checksums right.
+#include "export/excel_export.h"
+#include "fuzz_input.h"
+
+#include <zip.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& work_folder() {
+    static const fs::path folder = [] {
+        const fs::path made =
+            fs::temp_directory_path() / ("fuzz_export_" + std::to_string(::getpid()));
+        fs::create_directories(made);
+        return made;
+    }();
+    return folder;
+}
+
+constexpr const char* part_names[] = {
+    "[Content_Types].xml",      "_rels/.rels",
+    "xl/workbook.xml",          "xl/_rels/workbook.xml.rels",
+    "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml",
+};
+
+// The parts, separated by NUL bytes, zipped in the order above.
+void write_package(const fs::path& path, fuzz_input& input) {
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        std::abort();
+    // libzip reads the buffers only when it closes the archive.
+    std::array<std::string, std::size(part_names)> parts;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        parts[i] = input.take_until('\0');
+        zip_source_t* source = zip_source_buffer(archive, parts[i].data(), parts[i].size(), 0);
+        if (!source || zip_file_add(archive, part_names[i], source, ZIP_FL_OVERWRITE) < 0)
+            std::abort();
+    }
+    if (zip_close(archive) < 0)
+        std::abort();
+}
+
+calc::grid_texts table(int columns) {
+    calc::grid_texts grid;
+    for (int row = 0; row <= 2; ++row)
+        for (int column = 0; column <= columns; ++column)
+            grid.set_cell(column, row, row == 2 && column == 1 ? "текст" : "1,5");
+    return grid;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz_input input(data, size);
+    const fs::path template_path = work_folder() / "template.xlsx";
+    const fs::path target = work_folder() / "out.xlsx";
+    if (input.take<std::uint8_t>() % 2 == 0) {
+        std::ofstream(template_path, std::ios::binary | std::ios::trunc) << input.take_rest();
+    } else {
+        write_package(template_path, input);
+    }
+    try {
+        xlsx::excel_export(template_path.string(), target.string(), table(8), table(6));
+    } catch (const xlsx::workbook_error&) {
+    }
+    return 0;
+}
