@@ -5,6 +5,8 @@
 #include "calc/well_inputs.h"
 #include "dialogs/form4.h"
 #include "io/casing_catalogue.h"
+#include "io/settings_groups.h"
+#include "report/well_document.h"
 #include "results/chart_set.h"
 
 #include <QWidget>
@@ -17,6 +19,7 @@
 #include <vector>
 
 class QCPGraph;
+class QCustomPlot;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -89,6 +92,11 @@ public:
     void series_style(int chart, int index, bool dashed) override;
     void series_width(int chart, int index, int width) override;
 
+    // The report of the whole well and the pictures of the charts.
+    void BitBtn12Click();
+    void chart_menu(int mode, QPoint position);
+    report::well_document report_document() const;
+
     // The dialogs are created after the main window, which owns the data they edit.
     void attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4);
     io::casing_catalogue& cols_mas() { return cols_mas_; }
@@ -117,6 +125,10 @@ private:
     void connect_input_rules();
     void connect_file_commands();
     void connect_chart_events();
+    void connect_report_commands();
+    void save_chart_image(QCustomPlot* chart);
+    results::selection_state selection() const;
+    io::chart_line_settings line_settings() const;
     void show_readout(int mode, const QCPGraph* line, int point_index, QPoint position);
     QCPGraph* addressed_line(int chart, int index) const;
     void change_pen(int chart, int index, const std::function<void(QPen&)>& change);
@@ -143,7 +155,6 @@ private:
     void strength_check(int mode, const calc::well_inputs& in);
     QPlainTextEdit* memo(int mode) const;
     calc::well_inputs gather_inputs() const;
-    bool has_result(int mode) const;
 
     std::unique_ptr<Ui::TForm1> ui;
     QString program_folder_;
@@ -158,4 +169,5 @@ private:
     results::chart_set charts_;
     std::array<marker_pair, 4> marker_curv_{};
     std::vector<ctrl_rect> ctrl_rects;
+    QString last_report_folder_;
 };

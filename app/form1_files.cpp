@@ -230,6 +230,10 @@ void TForm1::inputs_from_ini(const io::ini_file& file) {
 }
 
 io::ini_file TForm1::lines_to_ini() const {
+    return io::lines_to_ini(line_settings());
+}
+
+io::chart_line_settings TForm1::line_settings() const {
     io::chart_line_settings lines;
     for (int mode = 1; mode <= 4; ++mode) {
         auto& stored = lines[static_cast<std::size_t>(mode - 1)];
@@ -244,7 +248,7 @@ io::ini_file TForm1::lines_to_ini() const {
             stored.push_back(s);
         }
     }
-    return io::lines_to_ini(lines);
+    return lines;
 }
 
 void TForm1::lines_from_ini(const io::ini_file& file) {

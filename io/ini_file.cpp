@@ -142,8 +142,11 @@ ini_file ini_file::read(const QString& path) {
 }
 
 void ini_file::write(const QString& path) const {
+    write_file(path, to_bytes());
+}
+
+void write_file(const QString& path, const QByteArray& bytes) {
     QSaveFile f(path);
-    const QByteArray bytes = to_bytes();
     bool written = false;
     QString reason;
     if (!f.open(QIODevice::WriteOnly)) {

@@ -15,6 +15,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Replaces the file atomically (temporary file in the same folder, then rename), so a failed
+// write leaves any old file as it was; throws file_error naming the file.
+void write_file(const QString& path, const QByteArray& bytes);
+
 // An INI document in the engineers' format: sections and keys in the order written,
 // Windows-1251 text, CRLF line ends, "key=value" with nothing around "=", section lines "[name]".
 // Our own small layer because key names such as "cols_mas 0" or "curv 0_color" hold a blank,
@@ -42,8 +46,7 @@ public:
     static ini_file from_bytes(const QByteArray& bytes);
     // A missing or unreadable file reads as an empty document.
     static ini_file read(const QString& path);
-    // Replaces the file atomically (temporary file in the same folder, then rename), so a failed
-    // write leaves any old file as it was; throws file_error naming the file.
+    // Written with write_file.
     void write(const QString& path) const;
 
 private:

@@ -90,6 +90,8 @@ void chart_gestures::release(QMouseEvent* event) {
     auto* line = qobject_cast<QCPGraph*>(chart_->plottableAt(end, true, &point_index));
     if (line && point_index >= 0)
         emit line_clicked(line, point_index, button, end);
+    else if (button == Qt::RightButton)
+        emit background_right_clicked(end);
 }
 
 void chart_gestures::wheel(QWheelEvent* event) {
