@@ -21,6 +21,7 @@ test: build
 bench: build
 	$(BUILD_DIR)/bench/calc_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/form1_bench
+	$(BUILD_DIR)/bench/report_bench
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -66,8 +66,9 @@ report_document::report_document(const QString& footer_name)
     : text_(std::make_unique<QTextDocument>()), footer_name_(footer_name) {
     text_->setDefaultFont(report_font(10));
     text_->setDocumentMargin(0);
+    // The layout is made only when the document is written: a layout present while the text
+    // is built would lay the whole table out again after every cell.
     charts_ = new chart_object(text_.get());
-    text_->documentLayout()->registerHandler(chart_object::type, charts_);
     cursor_ = std::make_unique<QTextCursor>(text_.get());
 }
 
@@ -164,6 +165,7 @@ void report_document::write(const QString& path) const {
                               QPageLayout::Millimeter);
         writer.setCreator(footer_name_);
         writer.setTitle(footer_name_);
+        text_->documentLayout()->registerHandler(chart_object::type, charts_);
         text_->documentLayout()->setPaintDevice(&writer);
         const QRectF body(0, 0, pixels(text_width_mm), writer.height() - pixels(footer_mm));
         text_->setPageSize(body.size());
