@@ -45,15 +45,14 @@ QString deep_well_folder() {
     io::tables_to_ini(gradients, gauges).write(folder.filePath(cli::tables_file));
 
     io::ini_file inputs;
-    const char* fields[][2] = {
-        {"edit1", "12000"},  {"edit2", "3000"},  {"edit4", "12000"}, {"edit3", "90"},
-        {"edit5", "90"},     {"edit6", "35"},    {"edit25", "1"},    {"edit9", "1,2"},
-        {"edit10", "800"},   {"edit11", "1,8"},  {"edit12", "2000"}, {"edit13", "4000"},
-        {"edit15", "1,9"},   {"edit14", "6000"}, {"edit16", "6000"}, {"combobox1", "0"},
-        {"combobox2", "1"},  {"radigroup1", "1"}};
+    const char* fields[][2] = {{"edit1", "12000"}, {"edit2", "3000"},  {"edit4", "12000"},
+                               {"edit3", "90"},    {"edit5", "90"},    {"edit6", "35"},
+                               {"edit25", "1"},    {"edit9", "1,2"},   {"edit10", "800"},
+                               {"edit11", "1,8"},  {"edit12", "2000"}, {"edit13", "4000"},
+                               {"edit15", "1,9"},  {"edit14", "6000"}, {"edit16", "6000"},
+                               {"combobox1", "0"}, {"combobox2", "1"}, {"radigroup1", "1"}};
     for (const auto& field : fields) {
-        inputs.set(QString::fromLatin1(field[0]), QStringLiteral("1"),
-                   QString::fromUtf8(field[1]));
+        inputs.set(QString::fromLatin1(field[0]), QStringLiteral("1"), QString::fromUtf8(field[1]));
     }
     inputs.write(folder.filePath(cli::inputs_file));
     QFile::copy(QStringLiteral(SHIPPED_DATA_DIR "/base_cols_default.ini"),

@@ -15,12 +15,13 @@ public:
 };
 
 // The file types a chart picture can be saved as.
-constexpr const char* chart_image_filter = "PNG (*.png);;PDF (*.pdf)";
+constexpr const char* chart_image_filter = "PNG (*.png);;SVG (*.svg);;PDF (*.pdf)";
 
 // Puts the chart, as it is shown, on the clipboard.
 void copy_chart_image(QCustomPlot* chart);
 
-// Saves the chart as it is shown: PDF (vector) for a name ending ".pdf", PNG otherwise.
+// Saves the chart as it is shown: PDF or SVG (vector) for a name ending ".pdf" or ".svg",
+// PNG otherwise.
 // Throws picture_error.
 void save_chart_image(QCustomPlot* chart, const QString& path);
 

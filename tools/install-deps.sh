@@ -5,7 +5,7 @@
 set -eu
 
 PACKAGES="cmake ninja-build g++ make
-qt6-base-dev libgl-dev libqcustomplot-dev
+qt6-base-dev qt6-svg-dev libgl-dev libqcustomplot-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 pkg-config libzip-dev libpugixml-dev python3-openpyxl
 xvfb xauth fonts-liberation qt6-translations-l10n

@@ -145,7 +145,7 @@ private slots:
         const struct {
             const char* name;
             QByteArray start;
-        } pictures[] = {{"график.png", "\x89PNG"}, {"график.pdf", "%PDF"}};
+        } pictures[] = {{"график.png", "\x89PNG"}, {"график.svg", "<?xm"}, {"график.pdf", "%PDF"}};
         for (const auto& picture : pictures) {
             log_.next_file = in_work(picture.name);
             actions[1]->trigger();
@@ -154,6 +154,10 @@ private slots:
             QCOMPARE(file.read(4), picture.start);
         }
         QCOMPARE(log_.errors, QStringList());
+        log_.next_file = in_work("нет такой папки/график.png");
+        actions[1]->trigger();
+        QCOMPARE(log_.errors,
+                 QStringList{QStringLiteral("Не удалось записать файл ") + log_.next_file});
     }
 };
 

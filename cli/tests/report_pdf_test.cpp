@@ -176,6 +176,23 @@ TEST(Export, WritesTheWorkbookOfTheFolder) {
     EXPECT_EQ(file.read(2), QByteArray("PK"));
 }
 
+TEST(ReportProcess, FailuresExitTwoAndNameTheirCause) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("нет такой папки/отчет.pdf"));
+    const process_result unwritable =
+        run_program({QStringLiteral("--report"), fixture("well"), target});
+    EXPECT_EQ(unwritable.code, 2);
+    EXPECT_TRUE(unwritable.err.contains(QStringLiteral("Не удалось записать файл ") + target))
+        << unwritable.err.toStdString();
+
+    const QString pdf = dir.filePath(QStringLiteral("отчет.pdf"));
+    const process_result bad =
+        run_program({QStringLiteral("--report"), fixture("bad_number"), pdf});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("\"1.2\"")));
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
 TEST(CheckProcess, ExitCodesAndUtf8Output) {
     EXPECT_EQ(run_program({QStringLiteral("--check"), fixture("well")}).code, 0);
     const process_result exceeded = run_program({QStringLiteral("--check"), fixture("exceeded")});
