@@ -101,7 +101,8 @@ void report_document::paragraph(const QString& text) {
     cursor_->insertText(text, text_format(10));
 }
 
-void report_document::table(const QStringList& heading_row, const std::vector<QStringList>& rows) {
+void report_document::table(const QStringList& heading_row, const std::vector<QStringList>& rows,
+                            const std::vector<double>& widths) {
     cursor_->insertBlock(block_format(0, 0));
     QTextTableFormat format;
     format.setHeaderRowCount(1);
@@ -112,6 +113,10 @@ void report_document::table(const QStringList& heading_row, const std::vector<QS
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderCollapse(true);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    QList<QTextLength> constraints;
+    for (double width : widths)
+        constraints.append(QTextLength(QTextLength::PercentageLength, width));
+    format.setColumnWidthConstraints(constraints);
     const int columns = static_cast<int>(heading_row.size());
     QTextTable* table = cursor_->insertTable(static_cast<int>(rows.size()) + 1, columns, format);
     const auto fill = [table](int row, const QStringList& cells, const QTextCharFormat& look) {

@@ -34,8 +34,10 @@ public:
     void heading(const QString& text, bool new_page = false);
     void subheading(const QString& text);
     void paragraph(const QString& text);
-    // A table with a heading row; every row has as many cells as the heading.
-    void table(const QStringList& heading_row, const std::vector<QStringList>& rows);
+    // A table with a heading row; every row has as many cells as the heading. Column widths
+    // in per cent of the text width, or none to let the cells decide.
+    void table(const QStringList& heading_row, const std::vector<QStringList>& rows,
+               const std::vector<double>& widths = {});
     // The chart as it is at write time, the full text width and height_mm high. The chart
     // must live until the document is written.
     void chart(QCustomPlot* plot, double height_mm);

@@ -15,11 +15,11 @@ struct string_fields {
 // reason names the first one missing.
 std::string missing_reason(const std::vector<double>& profile, const string_fields& f) {
     if (profile.empty())
-        return "не выполнена: нет расчета вкладки";
+        return "не выполнена: нет расчета";
     if (f.limit.empty())
-        return "не выполнена: не задан предел прочности";
+        return "не выполнена: нет предела прочности";
     if (f.depth.empty())
-        return "не выполнена: не задана глубина колонны";
+        return "не выполнена: нет глубины колонны";
     return {};
 }
 

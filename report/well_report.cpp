@@ -61,8 +61,8 @@ void inputs_section(report_document& out, const well_document& doc) {
     std::vector<QStringList> rows;
     for (const input_field& field : input_fields(doc))
         rows.push_back({text(field.label), text(field.value), text(field.unit)});
-    out.table({QStringLiteral("Параметр"), QStringLiteral("Значение"), QStringLiteral("Ед.")},
-              rows);
+    out.table({QStringLiteral("Параметр"), QStringLiteral("Значение"), QStringLiteral("Ед.")}, rows,
+              {50, 40, 10});
     out.heading(QStringLiteral("Таблица градиентов"), true);
     grid_table(out, io::gradient_headings, doc.inputs.gradient_table, xlsx::gradient_columns);
     out.heading(QStringLiteral("Таблица манометра"));

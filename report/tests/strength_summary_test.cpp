@@ -104,7 +104,7 @@ TEST(StrengthSummary, AnEvaluationWithoutItsInputsSaysWhy) {
     const std::vector<report::summary_row> rows = report::strength_summary(in, state);
     EXPECT_NE(rows[0].missing.find("нет расчета"), std::string::npos); // tab 2 not run
     EXPECT_TRUE(rows[1].missing.empty());
-    EXPECT_NE(rows[2].missing.find("глубина"), std::string::npos);
+    EXPECT_NE(rows[2].missing.find("нет глубины"), std::string::npos);
     EXPECT_NE(rows[3].missing.find("нет расчета"), std::string::npos);
 }
 
