@@ -26,6 +26,7 @@ bench: build
 	$(BUILD_DIR)/bench/export_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/form1_bench
 	$(BUILD_DIR)/bench/settings_bench
+	$(BUILD_DIR)/bench/report_bench
 
 package: build
 	cmake --build $(BUILD_DIR) --target package

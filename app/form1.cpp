@@ -1,14 +1,16 @@
 #include "app/form1.h"
 
 #include "app/error_report.h"
-#include "calc/well_calc.h"
 #include "io/field_events.h"
 #include "io/ini_file.h"
 #include "io/settings_folder.h"
 #include "io/single_line.h"
+#include "io/table_headings.h"
 #include "results/chart_scaling.h"
 #include "results/series_setup.h"
 #include "results/strength_check.h"
+#include "results/tab_captions.h"
+#include "results/tab_run.h"
 #include "ui_form1.h"
 
 #include <QFileInfo>
@@ -16,6 +18,17 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
+
+namespace {
+
+template <std::size_t n> QStringList headings(const std::array<const char*, n>& texts) {
+    QStringList list;
+    for (const char* text : texts)
+        list.append(QString::fromUtf8(text));
+    return list;
+}
+
+} // namespace
 
 TForm1::TForm1(const QString& program_folder, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), paths_(program_folder) {
@@ -69,19 +82,13 @@ void TForm1::FormCreate() {
     }
     TabControl1Change();
 
-    ui->StringGrid1->set_size(9, 50);
-    ui->StringGrid1->set_headings(
-        {QStringLiteral("№"), QStringLiteral("Zmin"), QStringLiteral("Zmax"),
-         QStringLiteral("Pпл град"), QStringLiteral("Pпл МПа"), QStringLiteral("Pгрп град"),
-         QStringLiteral("Pгрп МПа"), QStringLiteral("Pгор град"), QStringLiteral("Pгор МПа")});
+    ui->StringGrid1->set_size(static_cast<int>(io::gradient_headings.size()), io::gradient_rows);
+    ui->StringGrid1->set_headings(headings(io::gradient_headings));
     const int grid1_widths[] = {39, 52, 53, 60, 58, 53, 53, 53, 53};
     for (int col = 0; col < 9; ++col)
         ui->StringGrid1->setColumnWidth(col, grid1_widths[col]);
-    ui->StringGrid2->set_size(7, 10);
-    ui->StringGrid2->set_headings({QStringLiteral("№"), QStringLiteral("Zmin"),
-                                   QStringLiteral("Zmax"), QStringLiteral("P град"),
-                                   QStringLiteral("P от"), QStringLiteral("P до"),
-                                   QStringLiteral("P на маном.")});
+    ui->StringGrid2->set_size(static_cast<int>(io::gauge_headings.size()), io::gauge_rows);
+    ui->StringGrid2->set_headings(headings(io::gauge_headings));
     const int grid2_widths[] = {45, 53, 53, 53, 53, 53, 86};
     for (int col = 0; col < 7; ++col)
         ui->StringGrid2->setColumnWidth(col, grid2_widths[col]);
@@ -121,10 +128,8 @@ void TForm1::FormCreate() {
 
 void TForm1::setup_tab_bar() {
     tab_bar_ = new QTabBar(ui->TabControl1);
-    tab_bar_->addTab(QStringLiteral("Общее распределение давления"));
-    tab_bar_->addTab(QStringLiteral("Избыточные давления на верхнюю колонну"));
-    tab_bar_->addTab(QStringLiteral("Избыточные давления Цементаж в момент стоп"));
-    tab_bar_->addTab(QStringLiteral("Избыточные давления при эксплуатации"));
+    for (const char* caption : results::tab_captions)
+        tab_bar_->addTab(QString::fromUtf8(caption));
     tab_bar_->setExpanding(false);
     tab_bar_->setUsesScrollButtons(true);
     tab_bar_->setGeometry(0, 0, ui->TabControl1->width(), 24);
@@ -175,6 +180,7 @@ void TForm1::connect_handlers() {
     connect_file_commands();
     connect_chart_events();
     watch_input_changes();
+    connect_report_commands();
 }
 
 void TForm1::connect_clicks(
@@ -232,19 +238,6 @@ calc::well_inputs TForm1::gather_inputs() const {
     return in;
 }
 
-bool TForm1::has_result(int mode) const {
-    switch (mode) {
-    case 1:
-        return !arrays_.base_mas[0].empty();
-    case 2:
-        return !arrays_.upper_mas[0].empty();
-    case 3:
-        return !arrays_.cement_mas[0].empty();
-    default:
-        return !arrays_.exploit_mas[0].empty();
-    }
-}
-
 void TForm1::run_tab(int mode) {
     // Emptied first: a run that stops on bad input leaves no verdict of an earlier run.
     memo(mode)->clear();
@@ -252,28 +245,9 @@ void TForm1::run_tab(int mode) {
     show_out_of_date(mode, false);
     const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });
     const calc::well_inputs in = gather_inputs();
-    if (!in.bottom_depth.empty()) {
-        calc::calc_base_profile(in, arrays_);
-        results::chart_sink sink(charts_, mode);
-        switch (mode) {
-        case 1:
-            calc::draw_general(in, arrays_, sink);
-            break;
-        case 2:
-            calc::calc_upper(in, arrays_);
-            calc::draw_upper(in, arrays_, sink);
-            break;
-        case 3:
-            calc::calc_cement(in, arrays_);
-            calc::draw_cement(in, arrays_, sink);
-            break;
-        default:
-            calc::calc_exploit(in, arrays_);
-            calc::draw_exploit(in, arrays_, sink);
-            break;
-        }
-        results::scale_chart(charts_, mode, has_result(mode));
-    }
+    results::chart_sink sink(charts_, mode);
+    if (results::calculate_tab(mode, in, arrays_, sink))
+        results::scale_chart(charts_, mode, results::has_result(mode, arrays_));
     strength_check(mode, in);
 }
 
@@ -282,11 +256,13 @@ QPlainTextEdit* TForm1::memo(int mode) const {
     return memos[static_cast<std::size_t>(mode - 1)];
 }
 
+results::selection_state TForm1::selection() const {
+    return {ui->RadioButton1->isChecked(), ui->ComboBox1->currentIndex() >= 0,
+            ui->ComboBox2->currentIndex() >= 0};
+}
+
 void TForm1::strength_check(int mode, const calc::well_inputs& in) {
-    const results::selection_state selection{ui->RadioButton1->isChecked(),
-                                             ui->ComboBox1->currentIndex() >= 0,
-                                             ui->ComboBox2->currentIndex() >= 0};
-    show_messages(mode, results::strength_check(mode, in, selection, arrays_));
+    show_messages(mode, results::strength_check(mode, in, selection(), arrays_));
 }
 
 void TForm1::RadioGroup1Click() {
@@ -296,7 +272,7 @@ void TForm1::RadioGroup1Click() {
     const bool mpa = ui->RadioGroup1->item_index() != 0;
     results::show_unit(charts_, mpa, ui->RadioButton1->isChecked());
     for (int mode = 1; mode <= 4; ++mode)
-        results::scale_chart(charts_, mode, has_result(mode));
+        results::scale_chart(charts_, mode, results::has_result(mode, arrays_));
 }
 
 void TForm1::RadioButton1Click() {

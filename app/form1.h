@@ -8,6 +8,8 @@
 #include "io/casing_catalogue.h"
 #include "io/input_settings.h"
 #include "io/line_graphs.h"
+#include "io/settings_groups.h"
+#include "report/well_document.h"
 #include "results/chart_set.h"
 #include "results/input_plausibility.h"
 
@@ -21,6 +23,7 @@
 #include <vector>
 
 class QCPGraph;
+class QCustomPlot;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -93,6 +96,11 @@ public:
     void series_style(int chart, int index, bool dashed) override;
     void series_width(int chart, int index, int width) override;
 
+    // The report of the whole well and the pictures of the charts.
+    void BitBtn12Click();
+    void chart_menu(int mode, QPoint position);
+    report::well_document report_document() const;
+
     // The dialogs are created after the main window, which owns the data they edit.
     void attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4);
     io::casing_catalogue& cols_mas() { return cols_mas_; }
@@ -123,6 +131,9 @@ private:
     void connect_input_rules();
     void connect_file_commands();
     void connect_chart_events();
+    void connect_report_commands();
+    void save_chart_image(QCustomPlot* chart);
+    results::selection_state selection() const;
     void show_readout(int mode, const QCPGraph* line, int point_index, QPoint position);
     QCPGraph* addressed_line(int chart, int index) const;
     void change_pen(int chart, int index, const std::function<void(QPen&)>& change);
@@ -170,4 +181,5 @@ private:
     std::array<bool, 4> out_of_date_{};
     std::vector<results::input_place> marked_cells_;
     std::vector<ctrl_rect> ctrl_rects;
+    QString last_report_folder_;
 };

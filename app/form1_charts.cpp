@@ -31,6 +31,8 @@ void TForm1::connect_chart_events() {
                     this, [this](QCPGraph* line, int point, Qt::MouseButton button, QPoint at) {
                         Series1Click_1(line, point, button, at);
                     }));
+        connect(gestures, &results::chart_gestures::background_right_clicked, this,
+                reporting_errors<QPoint>(this, [this, mode](QPoint at) { chart_menu(mode, at); }));
 
         const auto& fields = charts_.range_fields[static_cast<std::size_t>(mode - 1)];
         for (int f = 0; f < 4; ++f) {

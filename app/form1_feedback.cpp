@@ -52,7 +52,7 @@ std::vector<TForm1::input_field> TForm1::input_fields() const {
 
 void TForm1::watch_input_changes() {
     const auto changed = [this] { mark_out_of_date(); };
-    for (const stored_input& input : stored_inputs()) {
+    for (const io::stored_input& input : stored_inputs()) {
         if (auto* field = qobject_cast<QLineEdit*>(input.control))
             connect(field, &QLineEdit::textChanged, this, changed);
         else if (auto* list = qobject_cast<QComboBox*>(input.control))

@@ -1,10 +1,26 @@
 #include "app/application_identity.h"
 #include "app/program_windows.h"
 #include "app/qt_translation.h"
+#include "cli/command_line.h"
 
 #include <QApplication>
 
+#include <iostream>
+#include <memory>
+
 int main(int argc, char* argv[]) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    const cli::command command = cli::command_of(args);
+    if (command != cli::command::window) {
+        // The commands never show a window, so they need no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const std::unique_ptr<QCoreApplication> app =
+            cli::needs_widgets(command) ? std::make_unique<QApplication>(argc, argv)
+                                        : std::make_unique<QCoreApplication>(argc, argv);
+        return cli::run_command(args, QCoreApplication::applicationDirPath(), std::cout, std::cerr);
+    }
     QApplication app(argc, argv);
     set_application_identity();
     install_qt_russian(app);

@@ -198,7 +198,10 @@ ini_file ini_file::read(const QString& path, when_absent absent) {
 }
 
 void ini_file::write(const QString& path) const {
-    const QByteArray bytes = to_bytes();
+    write_file(path, to_bytes());
+}
+
+void write_file(const QString& path, const QByteArray& bytes) {
     try {
         storage::replace_file(
             QFile::encodeName(path).toStdString(),

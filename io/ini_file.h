@@ -16,6 +16,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Replaces the file atomically (temporary file in the same folder, then rename), so a failed
+// write leaves any old file as it was, and the file keeps its permissions; throws file_error
+// naming the file.
+void write_file(const QString& path, const QByteArray& bytes);
+
 // An INI document in the engineers' format: sections and keys in the order written,
 // Windows-1251 text, CRLF line ends, "key=value" with nothing around "=", section lines "[name]".
 // Our own small layer because key names such as "cols_mas 0" or "curv 0_color" hold a blank,
@@ -49,9 +54,7 @@ public:
     // A file that exists but cannot be read (a folder, no permission) throws file_error naming
     // it; so does a missing file when the caller asks for it, otherwise that reads as empty.
     static ini_file read(const QString& path, when_absent absent = when_absent::empty);
-    // Replaces the file atomically (temporary file in the same folder, then rename), so a failed
-    // write leaves any old file as it was, and the file keeps its permissions; throws file_error
-    // naming the file.
+    // Written with write_file.
     void write(const QString& path) const;
 
 private:

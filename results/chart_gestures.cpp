@@ -90,6 +90,8 @@ void chart_gestures::release(QMouseEvent* event) {
     QCPGraph* line = nearest_shown_line(end, &point_index);
     if (line && point_index >= 0)
         emit line_clicked(line, point_index, button, end);
+    else if (button == Qt::RightButton)
+        emit background_right_clicked(end);
 }
 
 QCPGraph* chart_gestures::nearest_shown_line(const QPoint& position, int* point_index) const {

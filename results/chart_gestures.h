@@ -16,6 +16,7 @@ namespace results {
 // - drag up and to the left with the left button, or double-click: undo the zoom;
 // - drag with the right button, or turn the wheel (depth; with Shift, pressure): scroll;
 // - click on a shown data line without dragging: the line, its nearest point and the button.
+// - right click on an empty part of the chart: the position, for the chart's own menu.
 // A right click opens the line editor, so only a right drag that really moves scrolls.
 class chart_gestures : public QObject {
     Q_OBJECT
@@ -27,6 +28,7 @@ signals:
     void zoom_undone();
     void scrolled();
     void line_clicked(QCPGraph* line, int point_index, Qt::MouseButton button, QPoint position);
+    void background_right_clicked(QPoint position);
 
 private:
     void press(QMouseEvent* event);

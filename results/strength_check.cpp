@@ -130,7 +130,22 @@ void check_string(const std::vector<double>& profile, const calc::calc_state& st
     evaluate(profile, state.depth_mas, S, K, H, texts, lists);
 }
 
+bool starts_with(const std::string& line, const char* prefix) {
+    return line.rfind(prefix, 0) == 0;
+}
+
 } // namespace
+
+bool reports_exceedance(const std::string& line) {
+    if (line == gauge_above_bop)
+        return true;
+    for (const evaluation_texts* texts :
+         {&burst_texts, &upper_collapse_texts, &lower_collapse_texts}) {
+        if (starts_with(line, texts->exceeded) || starts_with(line, texts->exceeded_with_kzp))
+            return true;
+    }
+    return false;
+}
 
 std::vector<std::string> strength_check(int mode, const calc::well_inputs& in,
                                         const selection_state& selection,

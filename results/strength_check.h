@@ -22,4 +22,8 @@ std::vector<std::string> strength_check(int mode, const calc::well_inputs& in,
                                         const selection_state& selection,
                                         const calc::calc_state& state);
 
+// Whether a line of strength_check reports an exceedance: a limit exceeded at a depth, or
+// the gauge pressure above 80 % of the BOP test pressure.
+bool reports_exceedance(const std::string& line);
+
 } // namespace results

@@ -1,0 +1,71 @@
+// The main window's report: the "ОТЧЕТ" buttons and the pictures of the charts.
+#include "app/form1.h"
+
+#include "app/error_report.h"
+#include "dialogs/user_dialogs.h"
+#include "report/well_report.h"
+#include "results/chart_picture.h"
+#include "ui_form1.h"
+
+#include <QMenu>
+#include <QStandardPaths>
+
+void TForm1::connect_report_commands() {
+    connect_clicks({
+        {ui->BitBtn12, &TForm1::BitBtn12Click},
+        {ui->BitBtn16, &TForm1::BitBtn12Click},
+        {ui->BitBtn20, &TForm1::BitBtn12Click},
+        {ui->BitBtn24, &TForm1::BitBtn12Click},
+    });
+}
+
+report::well_document TForm1::report_document() const {
+    report::well_document doc;
+    doc.inputs = gather_inputs();
+    doc.selection = selection();
+    doc.default_grad = arrays_.default_grad;
+    doc.mpa = ui->RadioGroup1->item_index() != 0;
+    doc.upper_label = ui->ComboBox1->currentText().toStdString();
+    doc.lower_label = ui->ComboBox2->currentText().toStdString();
+    doc.cementing_head_pressure = ui->Edit7->text().toStdString();
+    doc.cementing_head_checked = ui->RadioButton2->isChecked();
+    doc.gauge_row_checked = ui->CheckBox1->isChecked();
+    doc.kill_fluid_shown = ui->CheckBox2->isChecked();
+    doc.table_file = ui->Edit8->text().toStdString();
+    doc.lines = io::settings_of(chart_lines());
+    return doc;
+}
+
+void TForm1::BitBtn12Click() {
+    const QString folder = last_report_folder_.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : last_report_folder_;
+    const QString path = dialogs::ask().save_file_name(this, folder, QStringLiteral("PDF (*.pdf)"),
+                                                       QStringLiteral("pdf"));
+    if (path.isEmpty())
+        return;
+    report::write_well_report(report_document(), path);
+    last_report_folder_ = QFileInfo(path).absolutePath();
+    dialogs::ask().information(this, QStringLiteral("сохранен файл ") + path);
+}
+
+void TForm1::chart_menu(int mode, QPoint position) {
+    QCustomPlot* chart = charts_.chart(mode);
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("Копировать изображение"), this,
+                    reporting_errors(this, [chart] { results::copy_chart_image(chart); }));
+    menu->addAction(QStringLiteral("Сохранить изображение…"), this,
+                    reporting_errors(this, [this, chart] { save_chart_image(chart); }));
+    menu->popup(chart->mapToGlobal(position));
+}
+
+void TForm1::save_chart_image(QCustomPlot* chart) {
+    const QString path = dialogs::ask().save_file_name(
+        this, paths_.dialog_folder(), QString::fromLatin1(results::chart_image_filter),
+        QStringLiteral("png"));
+    if (path.isEmpty())
+        return;
+    results::save_chart_image(chart, path);
+    dialogs::ask().information(this, QStringLiteral("сохранен файл ") + path);
+}

@@ -1,0 +1,165 @@
+#include "app/program_windows.h"
+#include "cli/command_line.h"
+#include "window_test_support.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+#include <qcustomplot.h>
+
+#include <sstream>
+
+// The "ОТЧЕТ" buttons, the pictures of the charts, and the command line against the window.
+class Form1ReportTest : public QObject {
+    Q_OBJECT
+
+    window_test::message_log log_;
+    QTemporaryDir program_folder_;
+    QTemporaryDir work_folder_;
+    std::unique_ptr<program_windows> windows_;
+
+    TForm1& form() { return windows_->form1; }
+    template <typename T> T* find(const char* name) { return window_test::find<T>(&form(), name); }
+    QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
+    void press(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    QString in_work(const char* name) const { return work_folder_.filePath(name); }
+    static QString fixture(const char* name) {
+        return QStringLiteral(FIXTURE_DIR "/") + QString::fromLatin1(name);
+    }
+    void load_folder(const char* name) {
+        log_.next_folder = fixture(name);
+        press("BitBtn14");
+    }
+    static QString pdf_text(const QString& path) {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+private slots:
+    void init() {
+        dialogs::set_dialogs(&log_);
+        log_ = window_test::message_log{};
+        QFile::copy(QStringLiteral(SHIPPED_DATA_DIR "/base_cols_default.ini"),
+                    program_folder_.filePath(QStringLiteral("base_cols_default.ini")));
+        windows_ = std::make_unique<program_windows>(program_folder_.path());
+        form().resize(TForm1::reference_width, TForm1::reference_height);
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    }
+    void cleanup() {
+        windows_.reset();
+        dialogs::set_dialogs(nullptr);
+    }
+
+    void checkOutputIsWhatTheMemosShow() {
+        for (const char* well : {"well", "exceeded", "empty"}) {
+            load_folder(well);
+            QString memos;
+            const char* run_buttons[] = {"BitBtn11", "BitBtn15", "BitBtn19", "BitBtn23"};
+            const char* memo_names[] = {"Memo1", "Memo2", "Memo3", "Memo4"};
+            for (int tab = 0; tab < 4; ++tab) {
+                press(run_buttons[tab]);
+                memos += find<QPlainTextEdit>(memo_names[tab])->toPlainText() + QLatin1Char('\n');
+            }
+            std::ostringstream out;
+            std::ostringstream err;
+            cli::run_command({QStringLiteral("--check"), fixture(well)}, program_folder_.path(),
+                             out, err);
+            QStringList printed = QString::fromStdString(out.str()).split(QLatin1Char('\n'));
+            printed.removeIf([](const QString& line) { return line.startsWith(QLatin1Char('[')); });
+            QStringList shown = memos.split(QLatin1Char('\n'));
+            shown.removeAll(QString());
+            printed.removeAll(QString());
+            QCOMPARE(printed, shown);
+        }
+    }
+
+    void reportButtonWritesTheWholeWellAndLeavesTheWindowAsItWas() {
+        load_folder("well");
+        press("BitBtn19"); // tab 3 calculated, the others not
+        const QString memo = find<QPlainTextEdit>("Memo3")->toPlainText();
+        const QString range = field("Edit31")->text();
+        field("Edit1")->setText(QStringLiteral("3500")); // changed after "Расчет"
+
+        log_.next_file = in_work("отчет.pdf");
+        for (const char* button : {"BitBtn12", "BitBtn16", "BitBtn20", "BitBtn24"}) {
+            QFile::remove(log_.next_file);
+            press(button);
+            QVERIFY(QFile::exists(log_.next_file));
+        }
+        QCOMPARE(log_.errors, QStringList());
+        QCOMPARE(log_.notes.last(), QStringLiteral("сохранен файл ") + log_.next_file);
+        QCOMPARE(find<QPlainTextEdit>("Memo3")->toPlainText(), memo);
+        QCOMPARE(field("Edit31")->text(), range);
+        QVERIFY(find<QPlainTextEdit>("Memo4")->toPlainText().isEmpty());
+        // The report took the inputs as they stand now.
+        QVERIFY(pdf_text(log_.next_file).contains(QStringLiteral("3500")));
+    }
+
+    void aTextThatIsNotANumberWritesNoFile() {
+        load_folder("well");
+        log_.next_file = in_work("отчет.pdf");
+        press("BitBtn12");
+        const QByteArray complete = [this] {
+            QFile file(log_.next_file);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        field("Edit9")->setText(QStringLiteral("1.2"));
+        press("BitBtn12");
+        QCOMPARE(log_.errors.size(), 1);
+        QVERIFY(log_.errors.first().contains(QStringLiteral("\"1.2\"")));
+        QFile file(log_.next_file);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), complete); // the earlier report stays as it was
+
+        log_.next_file.clear(); // cancel
+        const int notes = static_cast<int>(log_.notes.size());
+        press("BitBtn12");
+        QCOMPARE(log_.notes.size(), notes);
+    }
+
+    void rightClickOnAnEmptyPartOffersThePictureCommands() {
+        load_folder("well");
+        press("BitBtn11");
+        QCustomPlot* chart = find<QCustomPlot>("Chart1");
+        const QPoint empty_corner(chart->axisRect()->right() - 5, chart->axisRect()->top() + 5);
+        QTest::mouseClick(chart, Qt::RightButton, Qt::NoModifier, empty_corner);
+        QMenu* menu = form().findChild<QMenu*>();
+        QVERIFY(menu && menu->isVisible());
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions[0]->text(), QStringLiteral("Копировать изображение"));
+        QCOMPARE(actions[1]->text(), QStringLiteral("Сохранить изображение…"));
+
+        actions[0]->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), chart->size());
+
+        const struct {
+            const char* name;
+            QByteArray start;
+        } pictures[] = {{"график.png", "\x89PNG"}, {"график.svg", "<?xm"}, {"график.pdf", "%PDF"}};
+        for (const auto& picture : pictures) {
+            log_.next_file = in_work(picture.name);
+            actions[1]->trigger();
+            QFile file(log_.next_file);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.read(4), picture.start);
+        }
+        QCOMPARE(log_.errors, QStringList());
+        log_.next_file = in_work("нет такой папки/график.png");
+        actions[1]->trigger();
+        QCOMPARE(log_.errors,
+                 QStringList{QStringLiteral("Не удалось записать файл ") + log_.next_file});
+    }
+};
+
+QTEST_MAIN(Form1ReportTest)
+#include "form1_report_test.moc"

@@ -1,0 +1,104 @@
+#include "cli/command_line.h"
+
+#include "calc/number_format.h"
+#include "cli/check_output.h"
+#include "cli/folder_load.h"
+#include "export/excel_export.h"
+#include "report/input_fields.h"
+#include "report/well_report.h"
+#include "report/well_run.h"
+#include "results/tab_captions.h"
+
+#include <QDir>
+
+namespace cli {
+namespace {
+
+const char* usage =
+    "Использование:\n"
+    "  casing_check                              окно программы\n"
+    "  casing_check --report ПАПКА ОТЧЕТ.pdf     отчет по скважине из сохраненной папки\n"
+    "  casing_check --check ПАПКА                проверки прочности четырех вкладок\n"
+    "  casing_check --export ПАПКА ТАБЛИЦЫ.xlsx  таблицы давлений в книгу Excel\n"
+    "  casing_check --help                       эта справка\n"
+    "Коды выхода: 0 — превышений нет, 1 — есть превышение (--check),\n"
+    "2 — ошибка в данных, папке или файле.\n";
+
+int check(const report::well_document& doc, std::ostream& out) {
+    calc::calc_state state;
+    state.default_grad = doc.default_grad;
+    report::no_chart sink;
+    bool exceeded = false;
+    for (int mode = 1; mode <= 4; ++mode) {
+        const report::tab_run run = report::run_tab(mode, doc, state, sink);
+        const std::string header = "[" + calc::format_general(mode) + "] " +
+                                   results::tab_captions[static_cast<std::size_t>(mode - 1)];
+        exceeded = print_block(out, header, run.check_lines) || exceeded;
+    }
+    return exceeded ? exit_exceeded : exit_ok;
+}
+
+int run(command c, const QStringList& args, const QString& program_folder, std::ostream& out) {
+    if (c == command::help) {
+        out << usage;
+        return exit_ok;
+    }
+    const report::well_document doc = load_folder(args.at(1));
+    try {
+        switch (c) {
+        case command::check:
+            return check(doc, out);
+        case command::report:
+            report::write_well_report(doc, args.at(2));
+            return exit_ok;
+        default: {
+            const QString workbook_template =
+                QDir(program_folder).filePath(QStringLiteral("obj_plast.xlsx"));
+            xlsx::excel_export(workbook_template.toStdString(), args.at(2).toStdString(),
+                               doc.inputs.gradient_table, doc.inputs.gauge_table);
+            return exit_ok;
+        }
+        }
+    } catch (const calc::conversion_error& e) {
+        const std::string place = report::place_of_text(doc, e.text());
+        throw calc::calc_error(place.empty() ? e.what() : "Ошибка: " + place + ": " + e.what());
+    }
+}
+
+} // namespace
+
+command command_of(const QStringList& args) {
+    if (args.isEmpty())
+        return command::window;
+    const QString& name = args.first();
+    if (name == QStringLiteral("--help") || name == QStringLiteral("-h"))
+        return args.size() == 1 ? command::help : command::bad_usage;
+    if (name == QStringLiteral("--check"))
+        return args.size() == 2 ? command::check : command::bad_usage;
+    if (name == QStringLiteral("--report"))
+        return args.size() == 3 ? command::report : command::bad_usage;
+    if (name == QStringLiteral("--export"))
+        return args.size() == 3 ? command::export_tables : command::bad_usage;
+    return command::bad_usage;
+}
+
+bool needs_widgets(command c) {
+    return c == command::window || c == command::report;
+}
+
+int run_command(const QStringList& args, const QString& program_folder, std::ostream& out,
+                std::ostream& err) {
+    const command c = command_of(args);
+    if (c == command::bad_usage || c == command::window) {
+        err << "Неверные аргументы: " << args.join(QLatin1Char(' ')).toStdString() << '\n' << usage;
+        return exit_failed;
+    }
+    try {
+        return run(c, args, program_folder, out);
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return exit_failed;
+    }
+}
+
+} // namespace cli

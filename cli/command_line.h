@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+
+namespace cli {
+
+// Exit codes of the commands.
+constexpr int exit_ok = 0;
+constexpr int exit_exceeded = 1; // --check: some check line reports an exceedance
+constexpr int exit_failed = 2;   // bad input, unreadable folder, failed write, bad usage
+
+// What the arguments (without the program name) ask for.
+enum class command { window, help, check, report, export_tables, bad_usage };
+command command_of(const QStringList& args);
+
+// Whether the command draws charts and so needs the widget library (no display needed).
+bool needs_widgets(command c);
+
+// Runs a command other than window; lines go to out and err in UTF-8. program_folder holds
+// the workbook template. Returns the exit code.
+int run_command(const QStringList& args, const QString& program_folder, std::ostream& out,
+                std::ostream& err);
+
+} // namespace cli

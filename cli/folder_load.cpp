@@ -1,0 +1,119 @@
+#include "cli/folder_load.h"
+
+#include "io/ini_file.h"
+#include "io/settings_groups.h"
+#include "io/table_headings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+
+namespace cli {
+
+const char* const catalogue_file = "base_cols.ini";
+const char* const tables_file = "tabs.ini";
+const char* const inputs_file = "input.ini";
+const char* const lines_file = "graphics.ini";
+
+namespace {
+
+template <std::size_t n>
+calc::grid_texts empty_grid(const std::array<const char*, n>& headings, int rows) {
+    calc::grid_texts grid;
+    grid.rows.assign(static_cast<std::size_t>(rows), std::vector<std::string>(n));
+    for (std::size_t col = 0; col < n; ++col)
+        grid.rows[0][col] = headings[col];
+    return grid;
+}
+
+// A string list after the load: the stored index when it addresses an entry, else none.
+int chosen_entry(const io::ini_file& inputs, const char* section,
+                 const io::casing_catalogue& catalogue) {
+    const int index = inputs.integer(QString::fromLatin1(section), QStringLiteral("1"), 0);
+    return index >= 0 && index < static_cast<int>(catalogue.size()) ? index : -1;
+}
+
+std::string label_of(const io::casing_catalogue& catalogue, int index) {
+    return index < 0 ? std::string()
+                     : catalogue[static_cast<std::size_t>(index)][io::casing_entry::label];
+}
+
+} // namespace
+
+report::well_document load_folder(const QString& folder) {
+    const QDir dir(folder);
+    const auto path = [&dir](const char* file) { return dir.filePath(QString::fromLatin1(file)); };
+    const std::array<const char*, 4> files = {catalogue_file, tables_file, inputs_file, lines_file};
+    const bool any_file = std::any_of(files.begin(), files.end(), [&path](const char* file) {
+        return QFileInfo(path(file)).isReadable();
+    });
+    if (!QFileInfo(folder).isDir() || !any_file) {
+        throw folder_error("Не удалось прочитать папку " + folder.toStdString() +
+                           ": в ней нет файлов " + tables_file + ", " + inputs_file + ", " +
+                           lines_file + ", " + catalogue_file + ".");
+    }
+
+    report::well_document doc;
+    const io::casing_catalogue catalogue =
+        io::catalogue_from_ini(io::ini_file::read(path(catalogue_file)));
+    calc::well_inputs& in = doc.inputs;
+    in.gradient_table = empty_grid(io::gradient_headings, io::gradient_rows);
+    in.gauge_table = empty_grid(io::gauge_headings, io::gauge_rows);
+    io::tables_from_ini(io::ini_file::read(path(tables_file)), in.gradient_table, in.gauge_table);
+
+    const io::ini_file inputs = io::ini_file::read(path(inputs_file));
+    const auto text = [&inputs](const char* section, const std::string& kept = {}) {
+        return inputs
+            .text(QString::fromLatin1(section), QStringLiteral("1"), QString::fromStdString(kept))
+            .toStdString();
+    };
+    const auto flag = [&inputs](const char* section) {
+        return inputs.boolean(QString::fromLatin1(section), QStringLiteral("1"), true);
+    };
+    // The strength fields of the upper string keep what the first entry put there when the
+    // file lacks them; those of the lower string are read as plain texts.
+    const std::string first_collapse =
+        catalogue.empty() ? std::string() : catalogue[0][io::casing_entry::collapse];
+    const std::string first_burst =
+        catalogue.empty() ? std::string() : catalogue[0][io::casing_entry::burst];
+    in.bottom_depth = text("edit1");
+    in.upper_collapse = text("edit21", first_collapse);
+    in.upper_burst = text("edit22", first_burst);
+    in.lower_collapse = text("edit23");
+    in.lower_burst = text("edit24");
+    in.upper_depth = text("edit2");
+    in.lower_depth = text("edit4");
+    in.upper_kzp = text("edit3");
+    in.lower_kzp = text("edit5");
+    in.bop_test_pressure = text("edit6");
+    doc.cementing_head_pressure = text("edit7");
+    doc.selection.bop_line_checked = flag("radiobutton1");
+    doc.cementing_head_checked = flag("radiobutton2");
+    doc.table_file = text("edit8");
+    doc.gauge_row_checked = flag("checkbox1");
+    doc.kill_fluid_shown = flag("checkbox2");
+    in.gauge_row = text("edit25");
+    in.fluid_density = text("edit9");
+    in.level_drop_depth = text("edit10");
+    in.cement1_density = text("edit11");
+    in.cement1_top = text("edit12");
+    in.cement1_length = text("edit13");
+    in.cement2_top = text("edit14");
+    in.cement2_density = text("edit15");
+    in.cement2_length = text("edit16");
+    const int upper = chosen_entry(inputs, "combobox1", catalogue);
+    const int lower = chosen_entry(inputs, "combobox2", catalogue);
+    doc.selection.upper_selected = upper >= 0;
+    doc.selection.lower_selected = lower >= 0;
+    doc.upper_label = label_of(catalogue, upper);
+    doc.lower_label = label_of(catalogue, lower);
+    // Atm is item 0; a file without the unit reads as Atm, no unit at all shows MPa.
+    doc.mpa = inputs.integer(QStringLiteral("radigroup1"), QStringLiteral("1"), 0) != 0;
+
+    doc.lines = io::lines_from_ini(io::ini_file::read(path(lines_file)));
+    return doc;
+}
+
+} // namespace cli

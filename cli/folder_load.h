@@ -1,0 +1,30 @@
+#pragma once
+
+#include "report/well_document.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace cli {
+
+// A folder that cannot be read as a saved well; the message names the folder.
+class folder_error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The four files of a saved folder, as the window's folder commands name them.
+extern const char* const catalogue_file;
+extern const char* const tables_file;
+extern const char* const inputs_file;
+extern const char* const lines_file;
+
+// Reads a saved folder as the window's folder load takes it into a freshly started window:
+// the catalogue (both string lists at its first entry until the inputs choose), the tables
+// as stored (derived columns not recalculated), the inputs and the chart line settings.
+// A missing file reads as empty, as there; a folder that is not there, or holds none of the
+// four files, throws folder_error.
+report::well_document load_folder(const QString& folder);
+
+} // namespace cli

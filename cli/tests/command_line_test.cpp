@@ -1,0 +1,133 @@
+// The command line in process: arguments, the folder load and the --check output.
+#include "cli/command_line.h"
+#include "cli/folder_load.h"
+#include "results/tab_captions.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+QString fixture(const char* name) {
+    return QStringLiteral(FIXTURE_DIR "/") + QString::fromLatin1(name);
+}
+
+struct run_result {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+run_result run(const QStringList& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = cli::run_command(args, QStringLiteral(SHIPPED_DATA_DIR), out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(CommandOf, ReadsEachCommandWithItsArgumentCount) {
+    using c = cli::command;
+    const struct {
+        QStringList args;
+        c expected;
+    } cases[] = {
+        {{}, c::window},
+        {{"--help"}, c::help},
+        {{"--check", "dir"}, c::check},
+        {{"--report", "dir", "out.pdf"}, c::report},
+        {{"--export", "dir", "out.xlsx"}, c::export_tables},
+        {{"--check"}, c::bad_usage},
+        {{"--report", "dir"}, c::bad_usage},
+        {{"--check", "dir", "extra"}, c::bad_usage},
+        {{"--chek", "dir"}, c::bad_usage},
+        {{"dir"}, c::bad_usage},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(cli::command_of(test.args), test.expected) << test.args.join(' ').toStdString();
+}
+
+TEST(FolderLoad, TakesTheInputsAndTheChosenStrings) {
+    const report::well_document doc = cli::load_folder(fixture("well"));
+    EXPECT_EQ(doc.inputs.bottom_depth, "3000");
+    EXPECT_EQ(doc.inputs.fluid_density, "1,2");
+    EXPECT_EQ(doc.inputs.gradient_table.cell(2, 4), "3000");
+    EXPECT_EQ(doc.inputs.gauge_table.cell(6, 1), "1,7472");
+    EXPECT_TRUE(doc.selection.upper_selected);
+    EXPECT_TRUE(doc.selection.bop_line_checked);
+    EXPECT_EQ(doc.lower_label, "Dк=168,3мм dст=8,9мм груп.пр=N");
+    EXPECT_TRUE(doc.mpa);
+    EXPECT_EQ(doc.lines[2][3].title.toStdString(), "Предел прочности на сжатие ОК вверх, учет КЗП");
+}
+
+TEST(FolderLoad, AnEmptyCatalogueChoosesNoString) {
+    const report::well_document doc = cli::load_folder(fixture("empty"));
+    EXPECT_FALSE(doc.selection.upper_selected);
+    EXPECT_FALSE(doc.selection.lower_selected);
+    EXPECT_EQ(doc.inputs.upper_collapse, "");
+    EXPECT_FALSE(doc.mpa); // a file without the unit reads as Atm, as in the window
+}
+
+TEST(Check, PrintsEveryTabWithItsCaptionAndExitsZeroWithoutExceedance) {
+    const run_result r = run({"--check", fixture("well")});
+    EXPECT_EQ(r.code, cli::exit_ok) << r.out << r.err;
+    const std::vector<std::string> lines = lines_of(r.out);
+    std::size_t tab = 0;
+    for (const std::string& line : lines) {
+        if (line.rfind("[", 0) == 0) {
+            ASSERT_LT(tab, results::tab_captions.size());
+            EXPECT_EQ(line, "[" + std::to_string(tab + 1) + "] " + results::tab_captions[tab]);
+            ++tab;
+        }
+    }
+    EXPECT_EQ(tab, 4u);
+    EXPECT_NE(r.out.find("Крит: прочность на разрыв с учетом КЗП не превышена"), std::string::npos);
+    EXPECT_NE(r.out.find("Крит.: Давления на манометре не превышает Р опресс ПВО*80%"),
+              std::string::npos);
+    EXPECT_TRUE(r.err.empty());
+}
+
+TEST(Check, ExitsOneWhenALimitIsExceeded) {
+    const run_result r = run({"--check", fixture("exceeded")});
+    EXPECT_EQ(r.code, cli::exit_exceeded);
+    EXPECT_NE(r.out.find("Крит.: превышена прочность на смятие ОК верх c учетом КЗП на гл.z="),
+              std::string::npos);
+}
+
+TEST(Check, FailuresExitTwoWithTheMessageOnStandardError) {
+    const struct {
+        QStringList args;
+        const char* message_part;
+    } cases[] = {
+        {{"--check", fixture("bad_number")}, "поле «Плотность жидкости в скважине»: \"1.2\""},
+        {{"--check", fixture("missing")}, "Не удалось прочитать папку"},
+        {{"--check", QStringLiteral(FIXTURE_DIR)}, "нет файлов"},
+        {{"--report", fixture("well")}, "Неверные аргументы"},
+        {{"--export", fixture("well"), fixture("no_such_folder/out.xlsx")},
+         "Не удалось записать файл"},
+    };
+    for (const auto& test : cases) {
+        const run_result r = run(test.args);
+        EXPECT_EQ(r.code, cli::exit_failed) << test.message_part;
+        EXPECT_NE(r.err.find(test.message_part), std::string::npos) << r.err;
+    }
+}
+
+TEST(Help, PrintsTheUsage) {
+    const run_result r = run({"--help"});
+    EXPECT_EQ(r.code, cli::exit_ok);
+    for (const char* option : {"--report", "--check", "--export", "--help"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+} // namespace

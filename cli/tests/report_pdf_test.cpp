@@ -1,0 +1,212 @@
+// The report and the export written by the program from a saved folder, with no display,
+// read back with pdftotext, pdfinfo and pdftoppm.
+#include "calc/number_format.h"
+#include "cli/folder_load.h"
+#include "report/strength_summary.h"
+#include "report/well_run.h"
+#include "results/tab_captions.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+QString fixture(const char* name) {
+    return QStringLiteral(FIXTURE_DIR "/") + QString::fromLatin1(name);
+}
+
+struct process_result {
+    int code;
+    QString out;
+    QString err;
+};
+
+// Runs a program as from a terminal without a display.
+process_result run(const QString& program, const QStringList& args) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+process_result run_program(const QStringList& args) {
+    return run(QStringLiteral(PROGRAM), args);
+}
+
+class ReportPdf : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(folder().isValid());
+        for (const char* well : {"well", "empty", "exceeded"}) {
+            const process_result r =
+                run_program({QStringLiteral("--report"), fixture(well), pdf_of(well)});
+            ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        }
+    }
+    static QTemporaryDir& folder() {
+        static QTemporaryDir dir;
+        return dir;
+    }
+    static QString pdf_of(const char* well) {
+        return folder().filePath(QString::fromLatin1(well) + QStringLiteral(".pdf"));
+    }
+    static QString text_of(const char* well, int page = 0) {
+        QStringList args{QStringLiteral("-layout")};
+        if (page > 0)
+            args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                 << QString::number(page);
+        args << pdf_of(well) << QStringLiteral("-");
+        return run(QStringLiteral("pdftotext"), args).out;
+    }
+    // The number of the first page holding the text.
+    static int page_with(const char* well, const QString& text) {
+        for (int page = 1; page <= 20; ++page) {
+            if (text_of(well, page).contains(text))
+                return page;
+        }
+        return 0;
+    }
+};
+
+TEST_F(ReportPdf, HasA4PagesWithFootersAndTheTitle) {
+    for (const char* well : {"well", "empty"}) {
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf_of(well)}).out;
+        EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+        const QString text = text_of(well);
+        EXPECT_TRUE(text.contains(QStringLiteral("Проверка прочности обсадных колонн")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Casing check")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Страница 1 из ")));
+        EXPECT_EQ(text.count(QStringLiteral("Страница ")), text.count(QChar(u'\f')))
+            << "every page has a footer";
+    }
+}
+
+TEST_F(ReportPdf, HoldsEverySectionInOrder) {
+    const QString text = text_of("well");
+    QStringList sections{QStringLiteral("Исходные данные"), QStringLiteral("Таблица градиентов"),
+                         QStringLiteral("Таблица манометра")};
+    for (const char* caption : results::tab_captions)
+        sections << QString::fromUtf8(caption);
+    sections << QStringLiteral("Сводка проверок прочности") << QStringLiteral("Модель расчета");
+    qsizetype at = 0;
+    for (const QString& section : sections) {
+        const qsizetype found = text.indexOf(section, at);
+        EXPECT_GE(found, at) << section.toStdString();
+        at = std::max(at, found);
+    }
+}
+
+TEST_F(ReportPdf, ShowsTheCheckLinesOfTheMemos) {
+    const QString checks = run_program({QStringLiteral("--check"), fixture("well")}).out;
+    const QString text = text_of("well");
+    for (const QString& line : checks.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!line.startsWith(QLatin1Char('['))) {
+            EXPECT_TRUE(text.contains(line.left(60))) << line.toStdString();
+        }
+    }
+}
+
+TEST_F(ReportPdf, SummaryShowsTheLargestLoadsAndVerdicts) {
+    // The figures the summary must print, from the same folder on a state of the test's own.
+    const report::well_document doc = cli::load_folder(fixture("well"));
+    calc::calc_state state;
+    report::no_chart sink;
+    for (int mode = 1; mode <= 4; ++mode)
+        report::run_tab(mode, doc, state, sink);
+    const QString text = text_of("well");
+    for (const report::summary_row& row : report::strength_summary(doc.inputs, state)) {
+        ASSERT_TRUE(row.missing.empty());
+        EXPECT_TRUE(text.contains(QString::fromStdString(calc::format_fixed(row.largest_load))))
+            << row.evaluation;
+        EXPECT_TRUE(text.contains(QString::fromStdString(calc::format_fixed(row.limit))));
+    }
+    // The explanation above the table names both verdicts once.
+    const QString verdict_met = QStringLiteral("норма");
+    const QString verdict_exceeded = QStringLiteral("превышение");
+    EXPECT_EQ(text.count(verdict_met), 5 + 1);
+    EXPECT_EQ(text.count(verdict_exceeded), 1);
+    // Only the collapse of the upper string in operation exceeds its limit there.
+    const QString exceeded = text_of("exceeded");
+    EXPECT_EQ(exceeded.count(verdict_met), 4 + 1);
+    EXPECT_EQ(exceeded.count(verdict_exceeded), 1 + 1);
+    EXPECT_EQ(text_of("empty").count(QStringLiteral("не выполнена")), 5);
+}
+
+TEST_F(ReportPdf, EveryChartIsDrawn) {
+    for (const char* caption : results::tab_captions) {
+        const int page = page_with("well", QString::fromUtf8(caption));
+        ASSERT_GT(page, 0) << caption;
+        const QString prefix = folder().filePath(QStringLiteral("page"));
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"),
+             QString::number(page), QStringLiteral("-l"), QString::number(page),
+             QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf_of("well"), prefix});
+        const QImage image(prefix + QStringLiteral(".png"));
+        ASSERT_FALSE(image.isNull());
+        // The chart area, under the heading: many colours, not a blank page.
+        std::set<QRgb> colours;
+        for (int y = image.height() / 8; y < image.height() / 2; ++y) {
+            for (int x = image.width() / 8; x < image.width() * 7 / 8; ++x)
+                colours.insert(image.pixel(x, y));
+        }
+        EXPECT_GT(colours.size(), 10u) << caption;
+    }
+}
+
+TEST(Export, WritesTheWorkbookOfTheFolder) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("tables.xlsx"));
+    const process_result r = run_program({QStringLiteral("--export"), fixture("well"), target});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(2), QByteArray("PK"));
+}
+
+TEST(ReportProcess, FailuresExitTwoAndNameTheirCause) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("нет такой папки/отчет.pdf"));
+    const process_result unwritable =
+        run_program({QStringLiteral("--report"), fixture("well"), target});
+    EXPECT_EQ(unwritable.code, 2);
+    EXPECT_TRUE(unwritable.err.contains(QStringLiteral("Не удалось записать файл ") + target))
+        << unwritable.err.toStdString();
+
+    const QString pdf = dir.filePath(QStringLiteral("отчет.pdf"));
+    const process_result bad =
+        run_program({QStringLiteral("--report"), fixture("bad_number"), pdf});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("\"1.2\"")));
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(CheckProcess, ExitCodesAndUtf8Output) {
+    EXPECT_EQ(run_program({QStringLiteral("--check"), fixture("well")}).code, 0);
+    const process_result exceeded = run_program({QStringLiteral("--check"), fixture("exceeded")});
+    EXPECT_EQ(exceeded.code, 1);
+    EXPECT_TRUE(exceeded.out.startsWith(QStringLiteral("[1] Общее распределение давления\n")));
+    const process_result bad = run_program({QStringLiteral("--check"), fixture("bad_number")});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("Плотность жидкости в скважине")));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+
+namespace io {
+
+// The two input tables as the window lays them out: column headings and rows, the heading
+// row included.
+constexpr std::array<const char*, 9> gradient_headings = {
+    "№", "Zmin", "Zmax", "Pпл град", "Pпл МПа", "Pгрп град", "Pгрп МПа", "Pгор град", "Pгор МПа"};
+constexpr int gradient_rows = 50;
+constexpr std::array<const char*, 7> gauge_headings = {"№",    "Zmin", "Zmax",       "P град",
+                                                       "P от", "P до", "P на маном."};
+constexpr int gauge_rows = 10;
+
+} // namespace io

@@ -1,0 +1,22 @@
+#include "report/chart_object.h"
+
+#include <qcustomplot.h>
+
+namespace report {
+
+QSizeF chart_object::intrinsicSize(QTextDocument*, int, const QTextFormat& format) {
+    return format.property(size_property).toSizeF();
+}
+
+void chart_object::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                              const QTextFormat& format) {
+    auto* plot = static_cast<QCustomPlot*>(format.property(plot_property).value<void*>());
+    if (!plot || !painter_ || painter != painter_)
+        return;
+    painter->save();
+    painter->translate(rect.topLeft());
+    plot->toPainter(painter_, static_cast<int>(rect.width()), static_cast<int>(rect.height()));
+    painter->restore();
+}
+
+} // namespace report

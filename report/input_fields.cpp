@@ -1,0 +1,111 @@
+#include "report/input_fields.h"
+
+#include "calc/input_number.h"
+#include "calc/number_format.h"
+#include "io/table_headings.h"
+
+namespace report {
+namespace {
+
+const char* none = "—";
+
+input_field typed(const char* label, const std::string& text, const char* unit) {
+    return {label, text.empty() ? none : text, unit, &text};
+}
+
+input_field flag(const char* label, bool on) {
+    return {label, on ? "да" : "нет", "", nullptr};
+}
+
+input_field shown(const char* label, const std::string& value, const char* unit) {
+    return {label, value.empty() ? none : value, unit, nullptr};
+}
+
+template <std::size_t n>
+std::string cell_place(const char* table, const std::array<const char*, n>& headings,
+                       const calc::grid_texts& grid, const std::string& text) {
+    for (int row = 1; row < grid.row_count(); ++row) {
+        for (std::size_t col = 1; col < n; ++col) {
+            if (grid.cell(static_cast<int>(col), row) == text)
+                return std::string(table) + ", строка " + calc::format_general(row) +
+                       ", столбец «" + headings[col] + "»";
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<input_field> input_fields(const well_document& doc) {
+    const calc::well_inputs& in = doc.inputs;
+    const auto& grad = doc.default_grad;
+    return {
+        typed("Забой", in.bottom_depth, "м"),
+        shown("ОК верх", doc.upper_label.empty() ? "не выбрана" : doc.upper_label, ""),
+        typed("ОК верх: смятие", in.upper_collapse, "МПа"),
+        typed("ОК верх: разрыв", in.upper_burst, "МПа"),
+        typed("ОК верх: глубина", in.upper_depth, "м"),
+        typed("ОК верх: КЗП", in.upper_kzp, "%"),
+        shown("ОК низ", doc.lower_label.empty() ? "не выбрана" : doc.lower_label, ""),
+        typed("ОК низ: смятие", in.lower_collapse, "МПа"),
+        typed("ОК низ: разрыв", in.lower_burst, "МПа"),
+        typed("ОК низ: глубина", in.lower_depth, "м"),
+        typed("ОК низ: КЗП", in.lower_kzp, "%"),
+        typed("P опрессовки ПВО", in.bop_test_pressure, "МПа"),
+        flag("P опрессовки ПВО: учитывать в расчете", doc.selection.bop_line_checked),
+        typed("P опрессовки ЦК", doc.cementing_head_pressure, "МПа"),
+        flag("P опрессовки ЦК: учитывать в расчете", doc.cementing_head_checked),
+        shown("Файл таблиц", doc.table_file, ""),
+        flag("Показать раствор глушения", doc.kill_fluid_shown),
+        flag("Учитывать в расчете строку манометра", doc.gauge_row_checked),
+        typed("Номер строки манометра", in.gauge_row, ""),
+        shown("Строка манометра в расчете", gauge_row_in_use(doc), ""),
+        typed("Плотность жидкости в скважине", in.fluid_density, "г/см3"),
+        typed("Глубина снижения уровня", in.level_drop_depth, "м"),
+        typed("Плотность цем. 1", in.cement1_density, "г/см3"),
+        typed("Цемент 1: верх", in.cement1_top, "м"),
+        typed("Цемент 1: длина", in.cement1_length, "м"),
+        typed("Плотность цем. 2", in.cement2_density, "г/см3"),
+        typed("Цемент 2: верх", in.cement2_top, "м"),
+        typed("Цемент 2: длина", in.cement2_length, "м"),
+        shown("Градиент пластового давления по умолчанию", calc::format_general(grad[0]), "МПа/м"),
+        shown("Градиент ГРП по умолчанию", calc::format_general(grad[1]), "МПа/м"),
+        shown("Градиент горного давления по умолчанию", calc::format_general(grad[2]), "МПа/м"),
+        shown("Единица давления на графиках", doc.mpa ? "МПа" : "Атм", ""),
+    };
+}
+
+std::string gauge_row_in_use(const well_document& doc) {
+    const calc::well_inputs& in = doc.inputs;
+    const char* unused = "не используется";
+    if (in.gauge_row.empty() || in.gauge_row == "0")
+        return unused;
+    int r = 0;
+    try {
+        r = calc::input_whole_number(in.gauge_row);
+    } catch (const calc::conversion_error&) {
+        return unused;
+    }
+    const calc::grid_texts& grid = in.gauge_table;
+    if (r <= 0 || r >= grid.row_count() - 1)
+        return unused;
+    for (int col : {6, 3, 1, 2}) {
+        if (grid.cell(col, r).empty())
+            return unused;
+    }
+    return "строка " + calc::format_general(r);
+}
+
+std::string place_of_text(const well_document& doc, const std::string& text) {
+    for (const input_field& field : input_fields(doc)) {
+        if (field.text && *field.text == text)
+            return "поле «" + field.label + "»";
+    }
+    std::string place =
+        cell_place("таблица градиентов", io::gradient_headings, doc.inputs.gradient_table, text);
+    if (place.empty())
+        place = cell_place("таблица манометра", io::gauge_headings, doc.inputs.gauge_table, text);
+    return place;
+}
+
+} // namespace report

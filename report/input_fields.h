@@ -1,0 +1,29 @@
+#pragma once
+
+#include "report/well_document.h"
+
+#include <string>
+#include <vector>
+
+namespace report {
+
+// One input of the window as the report lists it.
+struct input_field {
+    std::string label;
+    std::string value; // as shown: the text as typed, "—" when empty, "да"/"нет" for a box
+    std::string unit;
+    const std::string* text = nullptr; // the typed text, for a field that holds one
+};
+
+// Every field of the window in the order of its panels, with label and unit.
+std::vector<input_field> input_fields(const well_document& doc);
+
+// The gauge table row the calculation takes, as the report names it: "строка N" or
+// "не используется".
+std::string gauge_row_in_use(const well_document& doc);
+
+// Where a text that failed to convert was typed: the field's label, or the table, row and
+// column of a cell; empty when no input holds that text.
+std::string place_of_text(const well_document& doc, const std::string& text);
+
+} // namespace report

@@ -1,0 +1,60 @@
+#include "report/report_charts.h"
+
+#include "io/settings_groups.h"
+#include "results/chart_scaling.h"
+#include "results/series_setup.h"
+#include "results/tab_run.h"
+
+#include <QLineEdit>
+#include <QWidget>
+#include <qcustomplot.h>
+
+namespace report {
+namespace {
+
+// The window's chart size, so titles, legends and ticks sit as they do there.
+constexpr int chart_width = 737;
+constexpr int chart_height = 560;
+
+void apply_looks(const results::chart_set& set, const io::chart_line_settings& lines) {
+    for (int mode = 1; mode <= 4; ++mode) {
+        const auto& looks = lines[static_cast<std::size_t>(mode - 1)];
+        const auto& curv = set.curv(mode);
+        for (std::size_t k = 0; k < looks.size() && k < curv.size(); ++k) {
+            const io::line_settings& look = looks[k];
+            QPen pen = curv[k]->pen();
+            pen.setColor(io::colour_from_int(look.colour));
+            pen.setWidth(look.width);
+            pen.setStyle(look.dashed ? Qt::DashLine : Qt::SolidLine);
+            curv[k]->setPen(pen);
+            curv[k]->setName(look.title);
+            results::set_line_active(set, mode, static_cast<int>(k), look.visible);
+        }
+    }
+}
+
+} // namespace
+
+report_charts::report_charts(const well_document& doc) : host_(std::make_unique<QWidget>()) {
+    for (std::size_t c = 0; c < set_.charts.size(); ++c) {
+        set_.charts[c] = new QCustomPlot(host_.get());
+        set_.charts[c]->resize(chart_width, chart_height);
+        for (QLineEdit*& field : set_.range_fields[c])
+            field = new QLineEdit(host_.get());
+    }
+    results::series_setup(set_);
+    results::show_unit(set_, doc.mpa, doc.selection.bop_line_checked);
+    apply_looks(set_, doc.lines);
+}
+
+report_charts::~report_charts() = default;
+
+tab_run report_charts::run(int mode, const well_document& doc, calc::calc_state& state) {
+    results::chart_sink sink(set_, mode);
+    tab_run result = report::run_tab(mode, doc, state, sink);
+    if (result.calculated)
+        results::scale_chart(set_, mode, results::has_result(mode, state));
+    return result;
+}
+
+} // namespace report

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "calc/calc_state.h"
+#include "report/well_document.h"
+#include "report/well_run.h"
+#include "results/chart_set.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace report {
+
+// The four charts of a report, never shown: set up as the window's, in the document's unit
+// and with its line looks.
+class report_charts {
+public:
+    explicit report_charts(const well_document& doc);
+    ~report_charts();
+    report_charts(const report_charts&) = delete;
+    report_charts& operator=(const report_charts&) = delete;
+
+    // One tab's "Расчет" into its chart, scaled as the window scales it after "Расчет".
+    tab_run run(int mode, const well_document& doc, calc::calc_state& state);
+    QCustomPlot* chart(int mode) const { return set_.chart(mode); }
+
+private:
+    std::unique_ptr<QWidget> host_;
+    results::chart_set set_;
+};
+
+} // namespace report

@@ -1,0 +1,213 @@
+#include "report/report_document.h"
+
+#include "calc/number_format.h"
+#include "io/ini_file.h"
+#include "report/chart_object.h"
+#include "results/strength_check.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <qcustomplot.h>
+
+namespace report {
+namespace {
+
+// Page geometry in millimetres; the PDF works at screen resolution so the charts' fonts
+// and pens come out as on the screen.
+constexpr int dpi = 96;
+constexpr double left_mm = 20.0;
+constexpr double right_mm = 15.0;
+constexpr double top_mm = 15.0;
+constexpr double bottom_mm = 12.0;
+constexpr double footer_mm = 10.0;
+constexpr double text_width_mm = 210.0 - left_mm - right_mm;
+
+QString number(int value) {
+    return QString::fromStdString(calc::format_general(value));
+}
+
+double pixels(double mm) {
+    return mm * dpi / 25.4;
+}
+
+QFont report_font(double points, bool bold = false) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Arial")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QTextCharFormat text_format(double points, bool bold = false, const QColor& colour = Qt::black) {
+    QTextCharFormat format;
+    format.setFont(report_font(points, bold));
+    format.setForeground(colour);
+    return format;
+}
+
+QTextBlockFormat block_format(double space_before_mm, double space_after_mm,
+                              bool page_break = false) {
+    QTextBlockFormat format;
+    format.setTopMargin(pixels(space_before_mm));
+    format.setBottomMargin(pixels(space_after_mm));
+    if (page_break)
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return format;
+}
+
+} // namespace
+
+report_document::report_document(const QString& footer_name)
+    : text_(std::make_unique<QTextDocument>()), footer_name_(footer_name) {
+    text_->setDefaultFont(report_font(10));
+    text_->setDocumentMargin(0);
+    // The layout is made only when the document is written: a layout present while the text
+    // is built would lay the whole table out again after every cell.
+    charts_ = new chart_object(text_.get());
+    cursor_ = std::make_unique<QTextCursor>(text_.get());
+}
+
+report_document::~report_document() = default;
+
+void report_document::title(const QString& text) {
+    heading_block(text, 16, block_format(0, 4));
+}
+
+void report_document::heading(const QString& text, bool new_page) {
+    heading_block(text, 13, block_format(6, 3, new_page));
+}
+
+void report_document::subheading(const QString& text) {
+    heading_block(text, 11, block_format(4, 2));
+}
+
+void report_document::heading_block(const QString& text, double points,
+                                    const QTextBlockFormat& format) {
+    // The document starts with one empty block, which the first heading takes.
+    if (text_->isEmpty())
+        cursor_->setBlockFormat(format);
+    else
+        cursor_->insertBlock(format);
+    cursor_->insertText(text, text_format(points, true));
+}
+
+void report_document::paragraph(const QString& text) {
+    cursor_->insertBlock(block_format(0, 1.5));
+    cursor_->insertText(text, text_format(10));
+}
+
+void report_document::table(const QStringList& heading_row, const std::vector<QStringList>& rows,
+                            const std::vector<double>& widths) {
+    cursor_->insertBlock(block_format(0, 0));
+    QTextTableFormat format;
+    format.setHeaderRowCount(1);
+    format.setCellPadding(2);
+    format.setCellSpacing(0);
+    format.setBorder(0.5);
+    format.setBorderBrush(Qt::gray);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderCollapse(true);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    QList<QTextLength> constraints;
+    for (double width : widths)
+        constraints.append(QTextLength(QTextLength::PercentageLength, width));
+    format.setColumnWidthConstraints(constraints);
+    const int columns = static_cast<int>(heading_row.size());
+    QTextTable* table = cursor_->insertTable(static_cast<int>(rows.size()) + 1, columns, format);
+    const auto fill = [table](int row, const QStringList& cells, const QTextCharFormat& look) {
+        for (int col = 0; col < cells.size(); ++col)
+            table->cellAt(row, col).firstCursorPosition().insertText(cells[col], look);
+    };
+    fill(0, heading_row, text_format(9, true));
+    for (int col = 0; col < columns; ++col) {
+        QTextCharFormat shade = table->cellAt(0, col).format();
+        shade.setBackground(QColor(230, 230, 230));
+        table->cellAt(0, col).setFormat(shade);
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        fill(static_cast<int>(r) + 1, rows[r], text_format(9));
+    cursor_->movePosition(QTextCursor::End);
+}
+
+void report_document::chart(QCustomPlot* plot, double height_mm) {
+    cursor_->insertBlock(block_format(1, 1));
+    QTextCharFormat object;
+    object.setObjectType(chart_object::type);
+    object.setProperty(chart_object::plot_property, QVariant::fromValue<void*>(plot));
+    object.setProperty(chart_object::size_property,
+                       QSizeF(pixels(text_width_mm) - 2, pixels(height_mm)));
+    cursor_->insertText(QString(QChar::ObjectReplacementCharacter), object);
+}
+
+void report_document::check_lines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        const bool exceeded = results::reports_exceedance(line);
+        cursor_->insertBlock(block_format(0, 0.5));
+        cursor_->insertText(QString::fromStdString(line),
+                            exceeded ? text_format(10, true, QColor(200, 0, 0)) : text_format(10));
+    }
+}
+
+void report_document::check_section(const QString& title, const std::vector<std::string>& lines) {
+    heading(title);
+    check_lines(lines);
+}
+
+void report_document::write(const QString& path) const {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(dpi);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(left_mm, top_mm, right_mm, bottom_mm),
+                              QPageLayout::Millimeter);
+        writer.setCreator(footer_name_);
+        writer.setTitle(footer_name_);
+        text_->documentLayout()->registerHandler(chart_object::type, charts_);
+        text_->documentLayout()->setPaintDevice(&writer);
+        const QRectF body(0, 0, pixels(text_width_mm), writer.height() - pixels(footer_mm));
+        text_->setPageSize(body.size());
+        const int pages = text_->pageCount();
+
+        // The chart library's painter draws the text as well, so the charts inside the text
+        // get the painter they need.
+        QCPPainter painter(&writer);
+        charts_->set_painter(&painter);
+        const QFont footer_font = report_font(8);
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0)
+                writer.newPage();
+            painter.save();
+            painter.translate(0, -page * body.height());
+            text_->drawContents(&painter, body.translated(0, page * body.height()));
+            painter.restore();
+            const QRectF footer(0, writer.height() - pixels(footer_mm) * 0.6, body.width(),
+                                pixels(footer_mm) * 0.6);
+            painter.setPen(QPen(Qt::gray, 0.5));
+            painter.drawLine(footer.topLeft(), footer.topRight());
+            painter.setFont(footer_font);
+            painter.setPen(Qt::black);
+            painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, footer_name_);
+            painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
+                             QStringLiteral("Страница ") + number(page + 1) +
+                                 QStringLiteral(" из ") + number(pages));
+        }
+        painter.end();
+        charts_->set_painter(nullptr);
+        text_->documentLayout()->setPaintDevice(nullptr);
+    }
+    try {
+        io::write_file(path, bytes);
+    } catch (const io::file_error& e) {
+        throw report_error(e.what());
+    }
+}
+
+} // namespace report

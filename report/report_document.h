@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class QCustomPlot;
+class QTextDocument;
+class QTextCursor;
+class QTextBlockFormat;
+
+namespace report {
+
+class chart_object;
+
+// A report file that could not be written; the message names the file.
+class report_error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A flowing A4 document: headings, paragraphs, tables, charts drawn as vector graphics and
+// check lines; every page gets a footer with the program's name and the page number.
+class report_document {
+public:
+    explicit report_document(const QString& footer_name);
+    ~report_document();
+
+    void title(const QString& text);
+    void heading(const QString& text, bool new_page = false);
+    void subheading(const QString& text);
+    void paragraph(const QString& text);
+    // A table with a heading row; every row has as many cells as the heading. Column widths
+    // in per cent of the text width, or none to let the cells decide.
+    void table(const QStringList& heading_row, const std::vector<QStringList>& rows,
+               const std::vector<double>& widths = {});
+    // The chart as it is at write time, the full text width and height_mm high. The chart
+    // must live until the document is written.
+    void chart(QCustomPlot* plot, double height_mm);
+    // Lines as a memo shows them; exceedances in bold red.
+    void check_lines(const std::vector<std::string>& lines);
+    // A titled block of check lines: the way any further list of findings joins the report.
+    void check_section(const QString& title, const std::vector<std::string>& lines);
+
+    // Writes the PDF; an existing file is replaced only by a complete one.
+    // Throws report_error naming the file.
+    void write(const QString& path) const;
+
+private:
+    void heading_block(const QString& text, double points, const QTextBlockFormat& format);
+
+    std::unique_ptr<QTextDocument> text_;
+    std::unique_ptr<QTextCursor> cursor_;
+    chart_object* charts_; // owned by the text document
+    QString footer_name_;
+};
+
+} // namespace report

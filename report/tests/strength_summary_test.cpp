@@ -1,0 +1,111 @@
+// The summary of the strength checks never says otherwise than the check lines.
+#include "calc/well_calc.h"
+#include "report/strength_summary.h"
+#include "results/strength_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A 2000 m well with default gradients and a lowered level: tab 4's load is
+// 0,01·z − (z − 500)·1,2·0,00980665 below 500 m and 0,01·z above, largest at 500 m (5 MPa)
+// for an upper string set to 1000 m.
+calc::well_inputs well(const std::string& collapse, const std::string& kzp) {
+    calc::well_inputs in;
+    in.gradient_table.rows.resize(50);
+    in.gauge_table.rows.resize(10);
+    in.bottom_depth = "2000";
+    in.fluid_density = "1,2";
+    in.level_drop_depth = "500";
+    in.upper_depth = "1000";
+    in.upper_collapse = collapse;
+    in.upper_kzp = kzp;
+    in.upper_burst = "40";
+    in.lower_depth = "2000";
+    in.lower_collapse = "30";
+    in.lower_kzp = "100";
+    in.cement1_density = "1,8";
+    in.cement1_top = "1000";
+    in.cement1_length = "1000";
+    return in;
+}
+
+void run_all(const calc::well_inputs& in, calc::calc_state& state) {
+    calc::calc_base_profile(in, state);
+    calc::calc_upper(in, state);
+    calc::calc_cement(in, state);
+    calc::calc_exploit(in, state);
+}
+
+// The check line that reports the row's limit with КЗП exceeded (the "c" is Latin).
+std::string exceeded_with_kzp(const report::summary_row& row) {
+    if (row.mode == 2)
+        return "Крит.: превышена прочность на разрыв c учетом КЗП на гл.z=";
+    const bool upper = row.evaluation.find("верх") != std::string::npos;
+    return std::string("Крит.: превышена прочность на смятие ОК ") + (upper ? "верх" : "низ") +
+           " c учетом КЗП на гл.z=";
+}
+
+bool has_line_starting(const std::vector<std::string>& lines, const std::string& prefix) {
+    for (const std::string& line : lines) {
+        if (line.rfind(prefix, 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+TEST(StrengthSummary, LargestLoadAndItsDepthOverTheString) {
+    const calc::well_inputs in = well("6", "90");
+    calc::calc_state state;
+    run_all(in, state);
+    const std::vector<report::summary_row> rows = report::strength_summary(in, state);
+    ASSERT_EQ(rows.size(), 5u);
+    const report::summary_row& operation_upper = rows[3];
+    EXPECT_EQ(operation_upper.mode, 4);
+    EXPECT_DOUBLE_EQ(operation_upper.largest_load, 5.0);
+    EXPECT_DOUBLE_EQ(operation_upper.load_depth, 500.0);
+    EXPECT_DOUBLE_EQ(operation_upper.limit, 6.0);
+    EXPECT_DOUBLE_EQ(operation_upper.kzp, 90.0);
+    EXPECT_FALSE(operation_upper.exceeded); // 5 is not above 6 × 0,9 = 5,4
+}
+
+TEST(StrengthSummary, VerdictAgreesWithTheCheckLines) {
+    // Limits around the largest loads, КЗП that moves the allowed load across them.
+    const struct {
+        const char* collapse;
+        const char* kzp;
+    } cases[] = {{"6", "90"},  {"5,5", "90"}, {"5", "100"}, {"4,9", "100"},
+                 {"100", "1"}, {"6", ""},     {"0", "100"}, {"-1", "100"}};
+    const results::selection_state chosen{true, true, true};
+    for (const auto& c : cases) {
+        const calc::well_inputs in = well(c.collapse, c.kzp);
+        calc::calc_state state;
+        run_all(in, state);
+        const std::vector<report::summary_row> rows = report::strength_summary(in, state);
+        for (const report::summary_row& row : rows) {
+            ASSERT_TRUE(row.missing.empty());
+            const std::vector<std::string> lines =
+                results::strength_check(row.mode, in, chosen, state);
+            EXPECT_EQ(row.exceeded, has_line_starting(lines, exceeded_with_kzp(row)))
+                << c.collapse << " / " << c.kzp << ": " << row.evaluation << " tab " << row.mode;
+        }
+    }
+}
+
+TEST(StrengthSummary, AnEvaluationWithoutItsInputsSaysWhy) {
+    calc::well_inputs in = well("6", "90");
+    in.lower_depth.clear();
+    calc::calc_state state;
+    calc::calc_base_profile(in, state);
+    calc::calc_cement(in, state);
+    const std::vector<report::summary_row> rows = report::strength_summary(in, state);
+    EXPECT_NE(rows[0].missing.find("нет расчета"), std::string::npos); // tab 2 not run
+    EXPECT_TRUE(rows[1].missing.empty());
+    EXPECT_NE(rows[2].missing.find("нет глубины"), std::string::npos);
+    EXPECT_NE(rows[3].missing.find("нет расчета"), std::string::npos);
+}
+
+} // namespace

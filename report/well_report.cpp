@@ -1,0 +1,161 @@
+#include "report/well_report.h"
+
+#include "calc/number_format.h"
+#include "export/excel_export.h"
+#include "io/table_headings.h"
+#include "report/input_fields.h"
+#include "report/model_text.h"
+#include "report/report_charts.h"
+#include "report/report_document.h"
+#include "report/strength_summary.h"
+#include "results/tab_captions.h"
+
+#include <QDateTime>
+
+namespace report {
+namespace {
+
+constexpr double chart_height_mm = 165.0;
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QString number(double value) {
+    return text(calc::format_fixed(value));
+}
+
+template <std::size_t n>
+void grid_table(report_document& out, const std::array<const char*, n>& headings,
+                const calc::grid_texts& grid, int last_column) {
+    const int rows = xlsx::exported_row_count(grid, last_column);
+    if (rows == 0) {
+        out.paragraph(QStringLiteral("Таблица пуста."));
+        return;
+    }
+    QStringList heading_row;
+    for (const char* h : headings)
+        heading_row.append(QString::fromUtf8(h));
+    std::vector<QStringList> cells;
+    for (int row = 1; row <= rows; ++row) {
+        QStringList line{text(calc::format_general(row))};
+        for (std::size_t col = 1; col < n; ++col)
+            line.append(text(grid.cell(static_cast<int>(col), row)));
+        cells.push_back(line);
+    }
+    out.table(heading_row, cells);
+}
+
+void title_block(report_document& out, const well_document& doc) {
+    out.title(QStringLiteral("Проверка прочности обсадных колонн"));
+    out.paragraph(program_title());
+    out.paragraph(QStringLiteral("Дата и время: ") +
+                  QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    out.paragraph(QStringLiteral("Файл таблиц: ") +
+                  (doc.table_file.empty() ? QStringLiteral("—") : text(doc.table_file)));
+    out.paragraph(QStringLiteral("Скважина: ______________________________________________"));
+}
+
+void inputs_section(report_document& out, const well_document& doc) {
+    out.heading(QStringLiteral("Исходные данные"));
+    std::vector<QStringList> rows;
+    for (const input_field& field : input_fields(doc))
+        rows.push_back({text(field.label), text(field.value), text(field.unit)});
+    out.table({QStringLiteral("Параметр"), QStringLiteral("Значение"), QStringLiteral("Ед.")}, rows,
+              {50, 40, 10});
+    out.heading(QStringLiteral("Таблица градиентов"), true);
+    grid_table(out, io::gradient_headings, doc.inputs.gradient_table, xlsx::gradient_columns);
+    out.heading(QStringLiteral("Таблица манометра"));
+    grid_table(out, io::gauge_headings, doc.inputs.gauge_table, xlsx::gauge_columns);
+    out.paragraph(QStringLiteral("Строка манометра в расчете: ") + text(gauge_row_in_use(doc)));
+}
+
+QStringList summary_cells(const summary_row& row) {
+    const QString tab = text(calc::format_general(row.mode));
+    const QString name = text(row.evaluation);
+    if (!row.missing.empty())
+        return {tab,
+                name,
+                QStringLiteral("—"),
+                QStringLiteral("—"),
+                QStringLiteral("—"),
+                QStringLiteral("—"),
+                QStringLiteral("—"),
+                text(row.missing)};
+    const QString percent = row.has_load && row.limit != 0.0
+                                ? number(row.largest_load / row.limit * 100.0)
+                                : QStringLiteral("—");
+    return {tab,
+            name,
+            row.has_load ? number(row.largest_load) : QStringLiteral("—"),
+            row.has_load ? text(calc::format_general(row.load_depth)) : QStringLiteral("—"),
+            number(row.limit),
+            percent,
+            text(calc::format_general(row.kzp)),
+            row.exceeded ? QStringLiteral("превышение") : QStringLiteral("норма")};
+}
+
+void summary_section(report_document& out, const well_document& doc,
+                     const calc::calc_state& state) {
+    out.heading(QStringLiteral("Сводка проверок прочности"), true);
+    out.paragraph(QStringLiteral("Наибольшая нагрузка на колонну от устья до глубины колонны; "
+                                 "«превышение» — нагрузка больше предела × КЗП × 0,01, "
+                                 "иначе «норма»."));
+    std::vector<QStringList> rows;
+    for (const summary_row& row : strength_summary(doc.inputs, state))
+        rows.push_back(summary_cells(row));
+    out.table({QStringLiteral("Вкладка"), QStringLiteral("Проверка"),
+               QStringLiteral("Нагрузка, МПа"), QStringLiteral("Глубина, м"),
+               QStringLiteral("Предел, МПа"), QStringLiteral("% предела"), QStringLiteral("КЗП, %"),
+               QStringLiteral("Вывод")},
+              rows);
+}
+
+void model_section(report_document& out, bool fluid_above_cement) {
+    out.heading(QStringLiteral("Модель расчета"), true);
+    for (const model_block& block : model_text(fluid_above_cement)) {
+        switch (block.type) {
+        case model_block::kind::heading:
+            out.subheading(text(block.text));
+            break;
+        case model_block::kind::paragraph:
+            out.paragraph(text(block.text));
+            break;
+        case model_block::kind::item:
+            out.paragraph(QStringLiteral("• ") + text(block.text));
+            break;
+        }
+    }
+}
+
+} // namespace
+
+QString program_title() {
+    return QStringLiteral("Casing check " CASING_CHECK_VERSION);
+}
+
+void write_well_report(const well_document& doc, const QString& path, bool fluid_above_cement) {
+    calc::calc_state state;
+    state.default_grad = doc.default_grad;
+    report_charts charts(doc);
+    std::array<tab_run, 4> runs;
+    for (int mode = 1; mode <= 4; ++mode)
+        runs[static_cast<std::size_t>(mode - 1)] = charts.run(mode, doc, state);
+
+    report_document out(program_title());
+    title_block(out, doc);
+    inputs_section(out, doc);
+    for (int mode = 1; mode <= 4; ++mode) {
+        const auto tab = static_cast<std::size_t>(mode - 1);
+        out.heading(text(calc::format_general(mode)) + QStringLiteral(". ") +
+                        QString::fromUtf8(results::tab_captions[tab]),
+                    true);
+        out.chart(charts.chart(mode), chart_height_mm);
+        out.check_lines(runs[tab].check_lines);
+    }
+    summary_section(out, doc, state);
+    model_section(out, fluid_above_cement);
+    out.write(path);
+}
+
+} // namespace report

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+class QCustomPlot;
+
+namespace results {
+
+// A picture of a chart that could not be written; the message names the file.
+class picture_error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file types a chart picture can be saved as.
+constexpr const char* chart_image_filter = "PNG (*.png);;SVG (*.svg);;PDF (*.pdf)";
+
+// Puts the chart, as it is shown, on the clipboard.
+void copy_chart_image(QCustomPlot* chart);
+
+// Saves the chart as it is shown: PDF or SVG (vector) for a name ending ".pdf" or ".svg",
+// PNG otherwise.
+// Throws picture_error.
+void save_chart_image(QCustomPlot* chart, const QString& path);
+
+} // namespace results
