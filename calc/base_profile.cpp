@@ -56,13 +56,13 @@ std::vector<depth_interval> intervals_of(const grid_texts& table, int gradient_c
     return intervals;
 }
 
-// The gauge row takes part when its number is 1 … row count − 2 and its four cells are filled.
+// The gauge row takes part when it is a data row (1 … row count − 1) with its four cells filled.
 gauge_values gauge_of(const std::string& gauge_row, const grid_texts& table) {
     gauge_values g;
     if (gauge_row.empty() || gauge_row == "0")
         return g;
     const int r = input_whole_number(gauge_row);
-    if (r <= 0 || r >= table.row_count() - 1)
+    if (r <= 0 || r >= table.row_count())
         return g;
     const std::string& pressure = table.cell(col_gauge_pressure, r);
     const std::string& gradient = table.cell(col_gauge_grad, r);

@@ -93,7 +93,8 @@ void recalc_tab_manom(calc::grid_texts& grid, const std::string& density) {
             const double G = (fluid_column(rho, zmax) + gauge) / zmax;
             write(col_pressure_top, row, G * zmin);
             write(col_pressure_bottom, row, G * zmax);
-            write(col_gradient, row, G);
+            // Eight significant digits, so case A gives the typed reading back next time.
+            grid.set_cell(col_gradient, row, calc::format_general(G, 8));
         }
     }
 }

@@ -17,7 +17,8 @@ void recalc_tab_plast(calc::grid_texts& grid);
 
 // Gauge table: with a gradient (column 3) the pressures at Zmin and Zmax (4, 5) and the
 // wellhead gauge reading (6) for a well full of fluid of the given density (g/cm3); without
-// a gradient, the gradient and both pressures from the gauge reading. Fixed format.
+// a gradient, the gradient and both pressures from the gauge reading. Fixed format, except
+// a derived gradient: general format with 8 significant digits.
 void recalc_tab_manom(calc::grid_texts& grid, const std::string& density);
 
 } // namespace io
