@@ -80,7 +80,6 @@ void TForm1::FormCreate() {
         ui->StringGrid2->setColumnWidth(col, grid2_widths[col]);
 
     results::series_setup(charts_);
-    arrays_.default_grad = calc::calc_state::start_grad;
 
     const QDir folder(program_folder_);
     const QString own_catalogue = folder.filePath(QStringLiteral("base_cols.ini"));

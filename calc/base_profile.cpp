@@ -81,8 +81,7 @@ gauge_values gauge_of(const std::string& gauge_row, const grid_texts& table) {
 
 depth_range_error::depth_range_error(double depth)
     : calc_error("Глубина забоя " + format_general(depth) + " м вне допустимых пределов 0…" +
-                 format_general(max_bottom_depth) + " м"),
-      depth_(depth) {}
+                 format_general(max_bottom_depth) + " м") {}
 
 double fluid_gradient(const well_inputs& in) {
     return input_number(in.fluid_density) * gravity * 0.001; // g/cm3 -> MPa/m
@@ -97,7 +96,7 @@ int node_count(double bottom_depth) {
 
 void calc_base_profile(const well_inputs& in, calc_state& state) {
     const double D = input_number(in.bottom_depth);
-    if (!std::isfinite(D) || D < 0.0 || D > max_bottom_depth)
+    if (D < 0.0 || D > max_bottom_depth)
         throw depth_range_error(D);
 
     const auto N = static_cast<std::size_t>(node_count(D));
