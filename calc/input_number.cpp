@@ -97,9 +97,13 @@ bool parse_decimal(const char* p, const char* end, decimal_text& d) {
             exponent_negative = *p++ == '-';
         if (p == end)
             return false;
+        // An exponent this long is out of range for any number a field can hold; stopping
+        // the count instead would let enough decimals bring a wrong value back into range.
+        constexpr int longest_exponent = 99999;
         for (; p < end && is_digit(*p); ++p) {
-            if (exponent < 100000)
-                exponent = exponent * 10 + (*p - '0');
+            exponent = exponent * 10 + (*p - '0');
+            if (exponent > longest_exponent)
+                return false;
         }
         if (exponent_negative)
             exponent = -exponent;

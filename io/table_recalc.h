@@ -8,7 +8,8 @@ namespace io {
 
 // Both recalculations first turn the first "." of every data cell into ",", then fill the
 // derived columns row by row. A text that is not a number throws calc::conversion_error at
-// its row: the rows before it and the separator pass stay done.
+// its row: the rows before it and the separator pass stay done. A derived value that is not
+// finite throws calc::non_finite_error naming its cell in the same way, its cell unchanged.
 
 // Gradient table: each gradient (columns 3, 5, 7) times Zmax gives the pressure at the
 // bottom of the interval (columns 4, 6, 8), in general format. A derived value stays when

@@ -59,6 +59,14 @@ TEST(InputNumber, RefusesAnythingElseQuotingTheText) {
     }
 }
 
+TEST(InputNumber, ExponentTooLongIsAnErrorWhateverTheDecimals) {
+    // Decimals enough to bring a capped exponent back into range must not give a value.
+    const std::string text = "1," + std::string(99998, '0') + "e1000000000";
+    EXPECT_THROW(calc::input_number(text), calc::conversion_error);
+    EXPECT_THROW(calc::input_number("1e100000"), calc::conversion_error);
+    EXPECT_EQ(calc::input_number("1e-00000000000000000003"), 1e-3); // long only in zeros
+}
+
 TEST(InputWholeNumber, AcceptsSignedWholeNumbers) {
     EXPECT_EQ(calc::input_whole_number("2"), 2);
     EXPECT_EQ(calc::input_whole_number(" 9 "), 9);

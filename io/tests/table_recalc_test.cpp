@@ -80,6 +80,34 @@ TEST(RecalcTabPlast, ErrorKeepsEarlierRowsAndTheWholeSeparatorPass) {
     EXPECT_EQ(g.cell(4, 3), "");
 }
 
+TEST(TableRecalc, ResultThatIsNotFiniteStopsNamingItsCell) {
+    struct overflow_case {
+        std::vector<std::string> cells;
+        bool gauge_table;
+        int col;
+        const char* place;
+    };
+    const overflow_case cases[] = {
+        {{"0", "1e10", "1e300"}, false, 4, "Строка 2, «Pпл МПа»"},       // gradient × Zmax
+        {{"0", "1e-320", "", "", "", "2"}, true, 4, "Строка 2, «P от»"}, // tiny Zmax
+    };
+    for (const overflow_case& c : cases) {
+        calc::grid_texts g = c.gauge_table ? gauge_table() : gradient_table();
+        g.set_cell(c.col, 0, c.gauge_table ? "P от" : "Pпл МПа");
+        set_row(g, 2, c.cells);
+        try {
+            if (c.gauge_table)
+                io::recalc_tab_manom(g, "1");
+            else
+                io::recalc_tab_plast(g);
+            ADD_FAILURE() << "no error";
+        } catch (const calc::non_finite_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.place, 0), 0u) << e.what();
+        }
+        EXPECT_EQ(g.cell(c.col, 2), ""); // nothing written
+    }
+}
+
 TEST(RecalcTabManom, GradientGivenOrDerivedFromTheGauge) {
     calc::grid_texts g = gauge_table();
     set_row(g, 1, {"50", "100", "0,02"});
