@@ -28,6 +28,8 @@ std::size_t blank_length(std::string_view text, bool at_end) {
     const char edge = at_end ? text.back() : text.front();
     if (edge == ' ' || (edge >= '\t' && edge <= '\r'))
         return 1;
+    if (static_cast<unsigned char>(edge) < 0x80) // ASCII, and no part of a longer character
+        return 0;
     for (std::string_view blank : unicode_blanks) {
         if (at_end ? text.size() >= blank.size() &&
                          text.compare(text.size() - blank.size(), blank.size(), blank) == 0
