@@ -4,6 +4,24 @@
 #include <numeric>
 
 namespace calc {
+namespace {
+
+// The first node at or below z. A table typed top down starts each row where the last one
+// stopped, at `hint` or the node before it, so the search is rarely needed.
+std::size_t first_node_from(const std::vector<double>& depth, double z, std::size_t hint) {
+    const auto starts_at = [&depth, z](std::size_t i) {
+        return i <= depth.size() && (i == 0 || depth[i - 1] < z) &&
+               (i == depth.size() || depth[i] >= z);
+    };
+    if (starts_at(hint))
+        return hint;
+    if (hint > 0 && starts_at(hint - 1))
+        return hint - 1;
+    return static_cast<std::size_t>(std::lower_bound(depth.begin(), depth.end(), z) -
+                                    depth.begin());
+}
+
+} // namespace
 
 void first_interval_lookup::fill(const std::vector<depth_interval>& intervals,
                                  const std::vector<double>& depth, double fallback,
@@ -19,14 +37,15 @@ void first_interval_lookup::fill(const std::vector<depth_interval>& intervals,
         }
         return i;
     };
+    const std::size_t n = depth.size();
+    std::size_t stop = 0; // the first node below the last row's interval
     for (const depth_interval& row : intervals) {
-        const auto first = std::lower_bound(depth.begin(), depth.end(), row.zmin) - depth.begin();
-        const auto end = std::upper_bound(depth.begin(), depth.end(), row.zmax) - depth.begin();
-        for (auto i = unclaimed_from(static_cast<std::size_t>(first));
-             i < static_cast<std::size_t>(end); i = unclaimed_from(i + 1)) {
+        std::size_t i = unclaimed_from(first_node_from(depth, row.zmin, stop));
+        for (; i < n && depth[i] <= row.zmax; i = unclaimed_from(i + 1)) {
             gradient[i] = row.gradient;
             next_[i] = i + 1;
         }
+        stop = i;
     }
 }
 
