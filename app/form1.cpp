@@ -94,7 +94,6 @@ void TForm1::FormCreate() {
         ui->StringGrid2->setColumnWidth(col, grid2_widths[col]);
 
     results::series_setup(charts_);
-    arrays_.default_grad = calc::calc_state::start_grad;
 
     const QString own_catalogue = paths_.own_file(io::catalogue_file);
     const QString catalogue = QFileInfo::exists(own_catalogue)

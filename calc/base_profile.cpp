@@ -56,13 +56,13 @@ std::vector<depth_interval> intervals_of(const grid_texts& table, int gradient_c
     return intervals;
 }
 
-// The gauge row takes part when its number is 1 … row count − 2 and its four cells are filled.
+// The gauge row takes part when it is a data row (1 … row count − 1) with its four cells filled.
 gauge_values gauge_of(const std::string& gauge_row, const grid_texts& table) {
     gauge_values g;
     if (gauge_row.empty() || gauge_row == "0")
         return g;
     const int r = input_whole_number(gauge_row);
-    if (r <= 0 || r >= table.row_count() - 1)
+    if (r <= 0 || r >= table.row_count())
         return g;
     const std::string& pressure = table.cell(col_gauge_pressure, r);
     const std::string& gradient = table.cell(col_gauge_grad, r);
@@ -81,8 +81,7 @@ gauge_values gauge_of(const std::string& gauge_row, const grid_texts& table) {
 
 depth_range_error::depth_range_error(double depth)
     : calc_error("Глубина забоя " + format_general(depth) + " м вне допустимых пределов 0…" +
-                 format_general(max_bottom_depth) + " м"),
-      depth_(depth) {}
+                 format_general(max_bottom_depth) + " м") {}
 
 double fluid_gradient(const well_inputs& in) {
     return input_number(in.fluid_density) * gravity * 0.001; // g/cm3 -> MPa/m
@@ -97,7 +96,7 @@ int node_count(double bottom_depth) {
 
 void calc_base_profile(const well_inputs& in, calc_state& state) {
     const double D = input_number(in.bottom_depth);
-    if (!std::isfinite(D) || D < 0.0 || D > max_bottom_depth)
+    if (D < 0.0 || D > max_bottom_depth)
         throw depth_range_error(D);
 
     const auto N = static_cast<std::size_t>(node_count(D));
@@ -110,8 +109,10 @@ void calc_base_profile(const well_inputs& in, calc_state& state) {
 
     // Every conversion happens here, before the node loop.
     std::vector<row_depths> depths(static_cast<std::size_t>(in.gradient_table.row_count()));
-    first_interval_lookup formation(intervals_of(in.gradient_table, col_formation_grad, depths));
-    first_interval_lookup fracture(intervals_of(in.gradient_table, col_fracture_grad, depths));
+    const std::vector<depth_interval> formation_intervals =
+        intervals_of(in.gradient_table, col_formation_grad, depths);
+    const std::vector<depth_interval> fracture_intervals =
+        intervals_of(in.gradient_table, col_fracture_grad, depths);
     const gauge_values gauge = gauge_of(in.gauge_row, in.gauge_table);
     const double h = fluid_gradient(in);
 
@@ -120,6 +121,10 @@ void calc_base_profile(const well_inputs& in, calc_state& state) {
     double* fracture_pressure = state.base_mas[base_fracture].data();
     double* fluid_pressure = state.base_mas[base_fluid].data();
     double* fluid_gauge_pressure = state.base_mas[base_fluid_gauge].data();
+    // The gradients go where their pressures will; the node loop multiplies them in place.
+    thread_local first_interval_lookup lookup;
+    lookup.fill(formation_intervals, state.depth_mas, state.default_grad[0], formation_pressure);
+    lookup.fill(fracture_intervals, state.depth_mas, state.default_grad[1], fracture_pressure);
     std::array<double*, 4> atm_copy;
     for (std::size_t k = 0; k < atm_copy.size(); ++k)
         atm_copy[k] = state.base_mas[k + base_atm_offset].data();
@@ -127,11 +132,8 @@ void calc_base_profile(const well_inputs& in, calc_state& state) {
     for (std::size_t i = 0; i < N; ++i) {
         const double z = depth[i];
         const double gauge_term = gauge.zmin <= z && z <= gauge.zmax ? gauge.gradient * z : 0.0;
-        const double formation_grad = formation.gradient_at(z).value_or(state.default_grad[0]);
-        const double fracture_grad = fracture.gradient_at(z).value_or(state.default_grad[1]);
-
-        formation_pressure[i] = gauge_term > 0.0 ? gauge_term : z * formation_grad;
-        fracture_pressure[i] = z * fracture_grad;
+        formation_pressure[i] = gauge_term > 0.0 ? gauge_term : z * formation_pressure[i];
+        fracture_pressure[i] = z * fracture_pressure[i];
         fluid_pressure[i] = z * h;
         fluid_gauge_pressure[i] = fluid_pressure[i] + gauge.pressure;
         atm_copy[0][i] = formation_pressure[i] * atm_per_mpa;

@@ -14,10 +14,6 @@ constexpr double max_bottom_depth = 20000.0;
 class depth_range_error : public calc_error {
 public:
     explicit depth_range_error(double depth);
-    double depth() const { return depth_; }
-
-private:
-    double depth_;
 };
 
 // The gradient of the well's fluid column in MPa/m; an empty density reads 0.

@@ -4,26 +4,51 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace calc {
 namespace {
 
-bool is_blank(char c) {
-    return c == ' ' || c == '\t';
-}
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Trims blanks; returns false when nothing remains.
+// Unicode white space beyond ASCII, in UTF-8: cells pasted from a spreadsheet carry no-break
+// and other spaces around their numbers.
+constexpr std::string_view unicode_blanks[] = {
+    "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
+    "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A",
+    "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
+};
+
+// Bytes of the white space character that begins (at_end: ends) the text, 0 for none.
+std::size_t blank_length(std::string_view text, bool at_end) {
+    if (text.empty())
+        return 0;
+    const char edge = at_end ? text.back() : text.front();
+    if (edge == ' ' || (edge >= '\t' && edge <= '\r'))
+        return 1;
+    if (static_cast<unsigned char>(edge) < 0x80) // ASCII, and no part of a longer character
+        return 0;
+    for (std::string_view blank : unicode_blanks) {
+        if (at_end ? text.size() >= blank.size() &&
+                         text.compare(text.size() - blank.size(), blank.size(), blank) == 0
+                   : text.compare(0, blank.size(), blank) == 0)
+            return blank.size();
+    }
+    return 0;
+}
+
+// Trims white space; returns false when nothing remains.
 bool trimmed(const std::string& text, const char*& first, const char*& last) {
-    first = text.data();
-    last = text.data() + text.size();
-    while (first < last && is_blank(*first))
-        ++first;
-    while (last > first && is_blank(*(last - 1)))
-        --last;
-    return first < last;
+    std::string_view rest(text);
+    while (const std::size_t n = blank_length(rest, false))
+        rest.remove_prefix(n);
+    while (const std::size_t n = blank_length(rest, true))
+        rest.remove_suffix(n);
+    first = rest.data();
+    last = rest.data() + rest.size();
+    return !rest.empty();
 }
 
 std::string quoted_message(const std::string& text, conversion_error::expected kind) {
@@ -74,9 +99,13 @@ bool parse_decimal(const char* p, const char* end, decimal_text& d) {
             exponent_negative = *p++ == '-';
         if (p == end)
             return false;
+        // An exponent this long is out of range for any number a field can hold; stopping
+        // the count instead would let enough decimals bring a wrong value back into range.
+        constexpr int longest_exponent = 99999;
         for (; p < end && is_digit(*p); ++p) {
-            if (exponent < 100000)
-                exponent = exponent * 10 + (*p - '0');
+            exponent = exponent * 10 + (*p - '0');
+            if (exponent > longest_exponent)
+                return false;
         }
         if (exponent_negative)
             exponent = -exponent;

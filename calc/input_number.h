@@ -26,7 +26,8 @@ private:
     expected kind_;
 };
 
-// A decimal number as a Russian engineer types it: optional blanks around, an optional
+// A decimal number as a Russian engineer types it: optional white space around (blanks,
+// tabs, line breaks, no-break spaces, as cells pasted from a spreadsheet carry), an optional
 // sign, digits with "," as the one decimal separator, an optional exponent.
 // An empty text reads as 0. Throws conversion_error for anything else.
 double input_number(const std::string& text);

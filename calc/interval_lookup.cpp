@@ -4,52 +4,49 @@
 #include <numeric>
 
 namespace calc {
+namespace {
 
-first_interval_lookup::first_interval_lookup(std::vector<depth_interval> intervals)
-    : intervals_(std::move(intervals)), by_top_(intervals_.size()) {
-    std::vector<std::size_t> heap_storage;
-    heap_storage.reserve(intervals_.size());
-    open_ = decltype(open_)(std::greater<>(), std::move(heap_storage));
-    std::iota(by_top_.begin(), by_top_.end(), std::size_t{0});
-    const auto shallower = [this](std::size_t a, std::size_t b) {
-        return intervals_[a].zmin < intervals_[b].zmin;
+// The first node at or below z. A table typed top down starts each row where the last one
+// stopped, at `hint` or the node before it, so the search is rarely needed.
+std::size_t first_node_from(const std::vector<double>& depth, double z, std::size_t hint) {
+    const auto starts_at = [&depth, z](std::size_t i) {
+        return i <= depth.size() && (i == 0 || depth[i - 1] < z) &&
+               (i == depth.size() || depth[i] >= z);
     };
-    // Tables are usually typed top down; then table order already is the sweep order.
-    if (!std::is_sorted(by_top_.begin(), by_top_.end(), shallower))
-        std::stable_sort(by_top_.begin(), by_top_.end(), shallower);
+    if (starts_at(hint))
+        return hint;
+    if (hint > 0 && starts_at(hint - 1))
+        return hint - 1;
+    return static_cast<std::size_t>(std::lower_bound(depth.begin(), depth.end(), z) -
+                                    depth.begin());
 }
 
-std::optional<double> first_interval_lookup::advance_to(double z) {
-    while (next_top_ < by_top_.size() && intervals_[by_top_[next_top_]].zmin <= z)
-        open_.push(by_top_[next_top_++]);
-    // An interval that ends above z ends above every later depth too.
-    while (!open_.empty() && intervals_[open_.top()].zmax < z)
-        open_.pop();
+} // namespace
 
-    if (open_.empty()) {
-        winner_zmax_ = infinity;
-        winner_.reset();
-        next_open_z_ = next_top_ < by_top_.size() ? intervals_[by_top_[next_top_]].zmin : infinity;
-        return winner_;
-    }
-    const std::size_t winner = open_.top();
-    winner_zmax_ = intervals_[winner].zmax;
-    winner_ = intervals_[winner].gradient;
-    // An interval opening while the winner lasts only matters if it comes earlier in the
-    // table; the others wait until the winner ends. A short look ahead finds the next
-    // such interval in an ordinary table; beyond it the sweep just checks again.
-    constexpr std::size_t look_ahead = 8;
-    next_open_z_ = infinity;
-    for (std::size_t k = next_top_; k < by_top_.size(); ++k) {
-        const depth_interval& next = intervals_[by_top_[k]];
-        if (next.zmin > winner_zmax_)
-            break;
-        if (by_top_[k] < winner || k + 1 == next_top_ + look_ahead) {
-            next_open_z_ = next.zmin;
-            break;
+void first_interval_lookup::fill(const std::vector<depth_interval>& intervals,
+                                 const std::vector<double>& depth, double fallback,
+                                 double* gradient) {
+    std::fill(gradient, gradient + depth.size(), fallback);
+    // next_[i] is i while node i is unclaimed, else a later node to look at; next_[N] = N.
+    next_.resize(depth.size() + 1);
+    std::iota(next_.begin(), next_.end(), std::size_t{0});
+    const auto unclaimed_from = [this](std::size_t i) {
+        while (next_[i] != i) {
+            next_[i] = next_[next_[i]]; // halve the path for the next walk
+            i = next_[i];
         }
+        return i;
+    };
+    const std::size_t n = depth.size();
+    std::size_t stop = 0; // the first node below the last row's interval
+    for (const depth_interval& row : intervals) {
+        std::size_t i = unclaimed_from(first_node_from(depth, row.zmin, stop));
+        for (; i < n && depth[i] <= row.zmax; i = unclaimed_from(i + 1)) {
+            gradient[i] = row.gradient;
+            next_[i] = i + 1;
+        }
+        stop = i;
     }
-    return winner_;
 }
 
 } // namespace calc

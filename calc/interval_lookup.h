@@ -1,10 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
-#include <limits>
-#include <optional>
-#include <queue>
 #include <vector>
 
 namespace calc {
@@ -16,35 +12,20 @@ struct depth_interval {
     double gradient = 0.0;
 };
 
-// Finds, for depths visited in non-decreasing order, the first interval in table order that
-// holds the depth. A sweep over the intervals sorted by top keeps the open ones in a heap
-// ordered by table row, so a grid of N nodes costs O(N + rows log rows), not N × rows.
+// For each node of a non-decreasing depth grid, the gradient of the first interval in table
+// order that holds its depth, or a fallback where none does. Each row claims the nodes of
+// its interval that no earlier row took; a table of the next unclaimed node, shortened as
+// it is walked, lets every node be claimed once, so N nodes and R rows cost about
+// O(N + R log N) instead of N × R.
 class first_interval_lookup {
 public:
-    explicit first_interval_lookup(std::vector<depth_interval> intervals);
-
-    // The gradient of the first interval in table order holding z; z must not decrease
-    // from one call to the next.
-    std::optional<double> gradient_at(double z) {
-        // The answer only changes where an interval opens or the winning one closes.
-        if (z < next_open_z_ && z <= winner_zmax_)
-            return winner_;
-        return advance_to(z);
-    }
+    // Writes depth.size() gradients to `gradient`.
+    void fill(const std::vector<depth_interval>& intervals, const std::vector<double>& depth,
+              double fallback, double* gradient);
 
 private:
-    std::optional<double> advance_to(double z);
-
-    static constexpr double infinity = std::numeric_limits<double>::infinity();
-
-    std::vector<depth_interval> intervals_;
-    std::vector<std::size_t> by_top_;
-    std::size_t next_top_ = 0;
-    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> open_;
-
-    double next_open_z_ = -infinity;
-    double winner_zmax_ = infinity;
-    std::optional<double> winner_;
+    // Kept between calls, so a run does not allocate (and fault in) a grid-sized table.
+    std::vector<std::size_t> next_;
 };
 
 } // namespace calc

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
@@ -94,9 +95,28 @@ std::string exponential(const decimal_digits& d) {
     return out + "E" + std::to_string(d.point - 1);
 }
 
+// "inf", "-inf" or "nan", spelled as the standard conversion spells them.
+std::string non_finite_text(double value) {
+    if (std::isnan(value))
+        return "nan";
+    return value < 0 ? "-inf" : "inf";
+}
+
 } // namespace
 
+non_finite_error::non_finite_error(const std::string& place, double value)
+    : calc_error(place + ": результат «" + non_finite_text(value) +
+                 "» не является конечным числом и не записан.") {}
+
+double finite_result(double value, const std::string& place) {
+    if (!std::isfinite(value))
+        throw non_finite_error(place, value);
+    return value;
+}
+
 std::string format_general(double value, int significant) {
+    if (!std::isfinite(value))
+        return non_finite_text(value);
     decimal_digits d = shortest_digits(value);
     round_to(d, significant);
     if (d.digits.empty())
@@ -108,6 +128,8 @@ std::string format_general(double value, int significant) {
 }
 
 std::string format_fixed(double value) {
+    if (!std::isfinite(value))
+        return non_finite_text(value);
     constexpr int significant = 8;
     constexpr int decimals = 4;
     const decimal_digits exact = shortest_digits(value);

@@ -13,7 +13,9 @@ std::optional<second_slurry> propose_second_slurry(const std::string& density1,
     if (density1.empty() || top1.empty() || length1.empty() || density2.empty() ||
         bottom_depth.empty())
         return std::nullopt;
-    const double s = calc::input_number(top1) + calc::input_number(length1);
+    // Two statements: an error quotes top 1 before length 1, whatever the compiler.
+    const double top = calc::input_number(top1);
+    const double s = top + calc::input_number(length1);
     const double H = calc::input_number(bottom_depth);
     const double length2 = s > H ? 0.0 : H - s;
     return second_slurry{calc::format_fixed(s), calc::format_fixed(length2)};

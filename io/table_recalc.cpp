@@ -3,6 +3,8 @@
 #include "calc/input_number.h"
 #include "calc/number_format.h"
 
+#include <string>
+
 namespace io {
 namespace {
 
@@ -26,6 +28,26 @@ void separator_pass(calc::grid_texts& grid) {
                 grid.set_cell(col, row, calc::dot_to_comma(text));
         }
     }
+}
+
+// A derived cell as the message names it: its row and the heading of its column.
+std::string cell_place(const calc::grid_texts& grid, int col, int row) {
+    const std::string& heading = grid.cell(col, 0);
+    return "Строка " + std::to_string(row) + ", " +
+           (heading.empty() ? "столбец " + std::to_string(col) : "«" + heading + "»");
+}
+
+// A derived value that is not finite stops the recalculation instead of reaching its cell.
+void write_cell(calc::grid_texts& grid, int col, int row, double value,
+                std::string (*format)(double)) {
+    grid.set_cell(col, row, format(calc::finite_result(value, cell_place(grid, col, row))));
+}
+
+std::string general(double value) {
+    return calc::format_general(value);
+}
+std::string general_8(double value) {
+    return calc::format_general(value, 8);
 }
 
 // The hydrostatic pressure in MPa of Z metres of fluid of density rho g/cm3.
@@ -54,7 +76,7 @@ void recalc_tab_plast(calc::grid_texts& grid) {
             calc::input_number(zmin); // must be a number, though only Zmax is used
             const double bottom = calc::input_number(zmax);
             const double value = calc::input_number(gradient) * bottom;
-            grid.set_cell(c.pressure, row, calc::format_general(value));
+            write_cell(grid, c.pressure, row, value, general);
         }
     }
 }
@@ -66,7 +88,7 @@ void recalc_tab_manom(calc::grid_texts& grid, const std::string& density) {
     constexpr int col_gauge = 6;
     separator_pass(grid);
     const auto write = [&grid](int col, int row, double value) {
-        grid.set_cell(col, row, calc::format_fixed(value));
+        write_cell(grid, col, row, value, calc::format_fixed);
     };
     for (int row = 1; row < grid.row_count(); ++row) {
         const std::string zmin_text = grid.cell(col_zmin, row);
@@ -93,7 +115,8 @@ void recalc_tab_manom(calc::grid_texts& grid, const std::string& density) {
             const double G = (fluid_column(rho, zmax) + gauge) / zmax;
             write(col_pressure_top, row, G * zmin);
             write(col_pressure_bottom, row, G * zmax);
-            write(col_gradient, row, G);
+            // Eight significant digits, so case A gives the typed reading back next time.
+            write_cell(grid, col_gradient, row, G, general_8);
         }
     }
 }

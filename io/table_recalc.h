@@ -8,7 +8,8 @@ namespace io {
 
 // Both recalculations first turn the first "." of every data cell into ",", then fill the
 // derived columns row by row. A text that is not a number throws calc::conversion_error at
-// its row: the rows before it and the separator pass stay done.
+// its row: the rows before it and the separator pass stay done. A derived value that is not
+// finite throws calc::non_finite_error naming its cell in the same way, its cell unchanged.
 
 // Gradient table: each gradient (columns 3, 5, 7) times Zmax gives the pressure at the
 // bottom of the interval (columns 4, 6, 8), in general format. A derived value stays when
@@ -17,7 +18,8 @@ void recalc_tab_plast(calc::grid_texts& grid);
 
 // Gauge table: with a gradient (column 3) the pressures at Zmin and Zmax (4, 5) and the
 // wellhead gauge reading (6) for a well full of fluid of the given density (g/cm3); without
-// a gradient, the gradient and both pressures from the gauge reading. Fixed format.
+// a gradient, the gradient and both pressures from the gauge reading. Fixed format, except
+// a derived gradient: general format with 8 significant digits.
 void recalc_tab_manom(calc::grid_texts& grid, const std::string& density);
 
 } // namespace io

@@ -16,10 +16,10 @@ range_entry range_from_fields(const std::string& from_text, const std::string& t
     if (r.from > r.to) {
         const double gap = spread * std::fabs(r.from - r.to);
         if (typed_in_from) {
-            r.to = r.from + gap;
+            r.to = calc::finite_result(r.from + gap, "Поле «до»");
             r.to_text = calc::format_fixed(r.to);
         } else {
-            r.from = r.to - gap;
+            r.from = calc::finite_result(r.to - gap, "Поле «от»");
             r.from_text = calc::format_fixed(r.from);
         }
     }

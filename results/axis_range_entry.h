@@ -16,7 +16,8 @@ struct range_entry {
 
 // A "from" above "to" moves the partner of the typed field a tenth of their distance beyond
 // it, so the typed limit stands and the range keeps a sensible width. Throws
-// calc::conversion_error for a text that is not a number.
+// calc::conversion_error for a text that is not a number, calc::non_finite_error when the
+// partner's new limit overflows (nothing is to change then).
 range_entry range_from_fields(const std::string& from_text, const std::string& to_text,
                               bool typed_in_from);
 

@@ -83,6 +83,10 @@ void show_axis_limits(const chart_set& set, int mode) {
     const std::array<double, 4> limits = {chart->xAxis2->range().lower,
                                           chart->xAxis2->range().upper, chart->yAxis->range().lower,
                                           chart->yAxis->range().upper};
+    const std::array<const char*, 4> places = {"Поле «Х от»", "Поле «Х до»", "Поле «Y от»",
+                                               "Поле «Y до»"};
+    for (std::size_t i = 0; i < limits.size(); ++i)
+        calc::finite_result(limits[i], places[i]); // no field changes unless all can
     const auto& fields = set.range_fields[static_cast<std::size_t>(mode - 1)];
     for (std::size_t i = 0; i < fields.size(); ++i)
         fields[i]->setText(QString::fromStdString(calc::format_fixed(limits[i])));

@@ -19,7 +19,8 @@ void show_bop_line(const chart_set& set, bool mpa, bool bop_line_checked);
 // A chart without a calculation (has_result false) keeps its axes and fields.
 void scale_chart(const chart_set& set, int mode, bool has_result);
 
-// Writes the current axis limits of a chart into its four range fields.
+// Writes the current axis limits of a chart into its four range fields; a limit that is not
+// finite throws calc::non_finite_error naming its field, and no field changes.
 void show_axis_limits(const chart_set& set, int mode);
 
 } // namespace results

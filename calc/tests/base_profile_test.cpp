@@ -143,19 +143,26 @@ TEST(BaseProfile, GaugeRowReplacesFormationPressureAndAddsItsPressure) {
     EXPECT_TRUE(near(s.base_mas[3][node_at(s, 1200)], s.base_mas[2][node_at(s, 1200)] + 3));
 }
 
-TEST(BaseProfile, GaugeRowThatDoesNotTakePart) {
-    // Empty, "0", beyond the usable rows (the last row never counts), an incomplete row.
-    for (const std::string row : {"", "0", "-1", "1", "8", "9", "10", "100"}) {
-        calc::well_inputs in = gauge_well(row, "0,02");
+TEST(BaseProfile, EveryDataRowOfTheGaugeTableCanBeChosen) {
+    // Rows 8 and 9 (the last of 10) are complete, row 1 lacks its gauge pressure; empty, "0"
+    // and numbers beyond the data rows choose nothing.
+    struct chosen {
+        std::string row;
+        double gradient; // 0,01 is the default: no gauge row took part
+        double pressure;
+    };
+    const chosen cases[] = {{"", 0.01, 0},  {"0", 0.01, 0}, {"-1", 0.01, 0}, {"1", 0.01, 0},
+                            {"8", 0.03, 4}, {"9", 0.04, 5}, {"10", 0.01, 0}, {"100", 0.01, 0}};
+    for (const chosen& c : cases) {
+        calc::well_inputs in = gauge_well(c.row, "0,02");
         test_well::set_row(in.gauge_table, 8, {"8", "1000", "1500", "0,03", "", "", "4"});
         test_well::set_row(in.gauge_table, 9, {"9", "1000", "1500", "0,04", "", "", "5"});
         test_well::set_row(in.gauge_table, 1, {"1", "1000", "1500", "0,05", "", "", ""});
         calc::calc_state s;
         calc::calc_base_profile(in, s);
         const std::size_t i = node_at(s, 1200);
-        const bool row8 = row == "8";
-        EXPECT_TRUE(near(s.base_mas[0][i], (row8 ? 0.03 : 0.01) * 1200)) << row;
-        EXPECT_TRUE(near(s.base_mas[3][i] - s.base_mas[2][i], row8 ? 4.0 : 0.0)) << row;
+        EXPECT_TRUE(near(s.base_mas[0][i], c.gradient * 1200)) << c.row;
+        EXPECT_TRUE(near(s.base_mas[3][i] - s.base_mas[2][i], c.pressure)) << c.row;
     }
 }
 

@@ -17,9 +17,25 @@ struct accepted {
 
 TEST(InputNumber, AcceptsWhatAnEngineerTypes) {
     const std::vector<accepted> cases = {
-        {"", 0.0},   {"12,5", 12.5},     {"  12,5\t", 12.5}, {"-3", -3.0},       {"+3", 3.0},
-        {",5", 0.5}, {"5,", 5.0},        {"1,5E3", 1500.0},  {"1,5e-3", 0.0015}, {"2E+2", 200.0},
-        {"0", 0.0},  {"-0,0100", -0.01}, {"007", 7.0},       {"1e308", 1e308},
+        {"", 0.0},
+        {"12,5", 12.5},
+        {"  12,5\t", 12.5},
+        {"-3", -3.0},
+        {"+3", 3.0},
+        {",5", 0.5},
+        {"5,", 5.0},
+        {"1,5E3", 1500.0},
+        {"1,5e-3", 0.0015},
+        {"2E+2", 200.0},
+        {"0", 0.0},
+        {"-0,0100", -0.01},
+        {"007", 7.0},
+        {"1e308", 1e308},
+        // Pasted from a spreadsheet: line breaks and no-break spaces around the number.
+        {"1,2\n", 1.2},
+        {"1,2\r\n", 1.2},
+        {"\u00A01,2\u00A0", 1.2},
+        {"\u202F-7\u3000\r\n", -7.0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(calc::input_number(c.text), c.value) << '"' << c.text << '"';
@@ -27,8 +43,9 @@ TEST(InputNumber, AcceptsWhatAnEngineerTypes) {
 
 TEST(InputNumber, RefusesAnythingElseQuotingTheText) {
     const std::vector<std::string> refused = {
-        "abc", "12.5", "1,2,3", "1.000.5", "inf",  "nan", "-inf",  "1e",  "1e+", ",",
-        "-",   "+-1",  "1 2",   "12,5 м",  "0x10", " ",   "1e400", "--1", "e5",
+        "abc", "12.5",       "1,2,3", "1.000.5", "inf",    "nan",     "-inf", "1e",    "1e+",
+        ",",   "-",          "+-1",   "1 2",     "12,5 м", "0x10",    " ",    "1e400", "--1",
+        "e5",  "1\u00A0200", "1\n2",  "\r\n",    "\u00A0", "1,2\xC2", // white space inside or alone
     };
     for (const auto& text : refused) {
         try {
@@ -42,9 +59,18 @@ TEST(InputNumber, RefusesAnythingElseQuotingTheText) {
     }
 }
 
+TEST(InputNumber, ExponentTooLongIsAnErrorWhateverTheDecimals) {
+    // Decimals enough to bring a capped exponent back into range must not give a value.
+    const std::string text = "1," + std::string(99998, '0') + "e1000000000";
+    EXPECT_THROW(calc::input_number(text), calc::conversion_error);
+    EXPECT_THROW(calc::input_number("1e100000"), calc::conversion_error);
+    EXPECT_EQ(calc::input_number("1e-00000000000000000003"), 1e-3); // long only in zeros
+}
+
 TEST(InputWholeNumber, AcceptsSignedWholeNumbers) {
     EXPECT_EQ(calc::input_whole_number("2"), 2);
     EXPECT_EQ(calc::input_whole_number(" 9 "), 9);
+    EXPECT_EQ(calc::input_whole_number("\u00A09\r\n"), 9);
     EXPECT_EQ(calc::input_whole_number("-1"), -1);
     EXPECT_EQ(calc::input_whole_number("+4"), 4);
     EXPECT_EQ(calc::input_whole_number("0"), 0);

@@ -6,16 +6,23 @@
 
 namespace {
 
-// The rule the sweep must reproduce: the first interval in table order holding z.
-std::optional<double> first_holding(const std::vector<calc::depth_interval>& intervals, double z) {
+// The rule the lookup must reproduce: the first interval in table order holding z.
+double first_holding(const std::vector<calc::depth_interval>& intervals, double z,
+                     double fallback) {
     for (const auto& i : intervals) {
         if (i.zmin <= z && z <= i.zmax)
             return i.gradient;
     }
-    return std::nullopt;
+    return fallback;
 }
 
-TEST(FirstIntervalLookup, AgreesWithTheLinearSearchOnRandomTables) {
+TEST(FirstIntervalGradients, AgreeWithTheLinearSearchOnRandomTables) {
+    // Whole and half metres, every bound met exactly, and a repeated last node.
+    std::vector<double> grid;
+    for (int step = 0; step <= 620; ++step)
+        grid.push_back(step * 0.5);
+    grid.push_back(grid.back());
+    calc::first_interval_lookup lookup; // one lookup for every table, as a run reuses it
     std::mt19937 random(2024);
     std::uniform_int_distribution<int> depth(0, 300);
     std::uniform_int_distribution<int> rows(0, 30);
@@ -28,11 +35,11 @@ TEST(FirstIntervalLookup, AgreesWithTheLinearSearchOnRandomTables) {
             const double zmax = r % 7 == 0 ? zmin - 5 : zmin + depth(random) % 60;
             intervals.push_back({zmin, zmax, static_cast<double>(r)});
         }
-        calc::first_interval_lookup lookup(intervals);
-        for (int step = 0; step <= 620; ++step) {
-            const double z = step * 0.5; // whole and half metres, every bound met exactly
-            ASSERT_EQ(lookup.gradient_at(z), first_holding(intervals, z))
-                << "table " << table << " z " << z;
+        std::vector<double> found(grid.size());
+        lookup.fill(intervals, grid, -1.0, found.data());
+        for (std::size_t i = 0; i < grid.size(); ++i) {
+            ASSERT_EQ(found[i], first_holding(intervals, grid[i], -1.0))
+                << "table " << table << " z " << grid[i];
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,27 @@ TEST(FormatFixed, FourDecimalsAtMostEightSignificantDigits) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(calc::format_fixed(c.value), c.text) << c.value;
+}
+
+TEST(NonFinite, FormatsSpellItAndNoResultGoesOutWithIt) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    EXPECT_EQ(calc::format_general(inf), "inf");
+    EXPECT_EQ(calc::format_general(-inf, 8), "-inf");
+    EXPECT_EQ(calc::format_general(nan), "nan");
+    EXPECT_EQ(calc::format_fixed(inf), "inf");
+    EXPECT_EQ(calc::format_fixed(-inf), "-inf");
+    EXPECT_EQ(calc::format_fixed(nan), "nan");
+
+    EXPECT_EQ(calc::finite_result(-1e308, "Поле"), -1e308);
+    for (const double value : {inf, -inf, nan}) {
+        try {
+            calc::finite_result(value, "Строка 2, «P до»");
+            ADD_FAILURE() << "no error";
+        } catch (const calc::non_finite_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Строка 2, «P до»: ", 0), 0u) << e.what();
+        }
+    }
 }
 
 TEST(DotToComma, ReplacesOnlyTheFirstDot) {

@@ -80,6 +80,34 @@ TEST(RecalcTabPlast, ErrorKeepsEarlierRowsAndTheWholeSeparatorPass) {
     EXPECT_EQ(g.cell(4, 3), "");
 }
 
+TEST(TableRecalc, ResultThatIsNotFiniteStopsNamingItsCell) {
+    struct overflow_case {
+        std::vector<std::string> cells;
+        bool gauge_table;
+        int col;
+        const char* place;
+    };
+    const overflow_case cases[] = {
+        {{"0", "1e10", "1e300"}, false, 4, "Строка 2, «Pпл МПа»"},       // gradient × Zmax
+        {{"0", "1e-320", "", "", "", "2"}, true, 4, "Строка 2, «P от»"}, // tiny Zmax
+    };
+    for (const overflow_case& c : cases) {
+        calc::grid_texts g = c.gauge_table ? gauge_table() : gradient_table();
+        g.set_cell(c.col, 0, c.gauge_table ? "P от" : "Pпл МПа");
+        set_row(g, 2, c.cells);
+        try {
+            if (c.gauge_table)
+                io::recalc_tab_manom(g, "1");
+            else
+                io::recalc_tab_plast(g);
+            ADD_FAILURE() << "no error";
+        } catch (const calc::non_finite_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.place, 0), 0u) << e.what();
+        }
+        EXPECT_EQ(g.cell(c.col, 2), ""); // nothing written
+    }
+}
+
 TEST(RecalcTabManom, GradientGivenOrDerivedFromTheGauge) {
     calc::grid_texts g = gauge_table();
     set_row(g, 1, {"50", "100", "0,02"});
@@ -89,11 +117,26 @@ TEST(RecalcTabManom, GradientGivenOrDerivedFromTheGauge) {
     EXPECT_EQ(g.cell(4, 1), "1,0000");
     EXPECT_EQ(g.cell(5, 1), "2,0000");
     EXPECT_EQ(g.cell(6, 1), "1,0190");
-    EXPECT_EQ(g.cell(3, 2), "0,0200");
+    EXPECT_EQ(g.cell(3, 2), "0,02");
     EXPECT_EQ(g.cell(4, 2), "1,0000");
     EXPECT_EQ(g.cell(5, 2), "2,0000");
     EXPECT_EQ(g.cell(6, 2), "1,019");
     EXPECT_EQ(g.cell(4, 3), "");
+}
+
+TEST(RecalcTabManom, TypedGaugeReadingSurvivesTheNextRecalculation) {
+    calc::grid_texts g = gauge_table();
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"1234", "2,5"}, {"1000", "2,5"}, {"35", "0,75"}, {"2871,5", "13,3333"}};
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        set_row(g, static_cast<int>(r) + 1, {"0", rows[r].first, "", "", "", rows[r].second});
+    io::recalc_tab_manom(g, "1,2"); // gradients derived from the readings
+    io::recalc_tab_manom(g, "1,2"); // readings derived from those gradients
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int row = static_cast<int>(r) + 1;
+        EXPECT_EQ(g.cell(6, row), calc::format_fixed(calc::input_number(rows[r].second)))
+            << g.cell(3, row);
+    }
 }
 
 TEST(RecalcTabManom, ZeroDepthGaugeAndMissingDensity) {
@@ -103,8 +146,8 @@ TEST(RecalcTabManom, ZeroDepthGaugeAndMissingDensity) {
     EXPECT_EQ(g.cell(3, 1), ""); // no density, nothing derived
     io::recalc_tab_manom(g, "1,2");
     const double G = (9.81 * 1.2 * 0.000001 / 1000 + 2) / 0.000001;
-    EXPECT_EQ(g.cell(3, 1), calc::format_fixed(G));
-    EXPECT_EQ(g.cell(3, 1), "2000000,0000");
+    EXPECT_EQ(g.cell(3, 1), calc::format_general(G, 8));
+    EXPECT_EQ(g.cell(3, 1), "2000000");
     io::recalc_tab_manom(g, "1,2"); // now by the gradient, with Zmax 0
     EXPECT_EQ(g.cell(6, 1), "0,0000");
     EXPECT_THROW(io::recalc_tab_manom(g, "1.2"), calc::conversion_error);
@@ -135,6 +178,12 @@ TEST(CementRule, ProposesTheSecondSlurryBelowTheFirst) {
     }
     EXPECT_THROW(io::propose_second_slurry("1,8", "1.5", "200", "1,9", "1000"),
                  calc::conversion_error);
+    try { // both bad: top 1 is read first
+        io::propose_second_slurry("1,8", "верх", "длина", "1,9", "1000");
+        ADD_FAILURE() << "no error";
+    } catch (const calc::conversion_error& e) {
+        EXPECT_EQ(e.text(), "верх");
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "results/axis_range_entry.h"
 
 #include "calc/input_number.h"
+#include "calc/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,16 @@ TEST(RangeFromFields, OrderedLimitsAndTheTenthSpread) {
         EXPECT_EQ(r.to_text, c.to_text) << c.from << ' ' << c.to;
     }
     EXPECT_THROW(results::range_from_fields("5.5", "9", true), calc::conversion_error);
+    // The partner's new limit would be infinite: stopped, naming the field.
+    for (const bool typed_in_from : {true, false}) {
+        try {
+            results::range_from_fields("1e308", "-1e308", typed_in_from);
+            ADD_FAILURE() << "no error";
+        } catch (const calc::non_finite_error& e) {
+            EXPECT_NE(std::string(e.what()).find(typed_in_from ? "«до»" : "«от»"),
+                      std::string::npos);
+        }
+    }
 }
 
 } // namespace
