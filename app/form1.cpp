@@ -2,6 +2,7 @@
 
 #include "app/error_report.h"
 #include "calc/well_calc.h"
+#include "dialogs/designed_font.h"
 #include "io/field_events.h"
 #include "io/single_line.h"
 #include "results/chart_scaling.h"
@@ -9,6 +10,7 @@
 #include "results/strength_check.h"
 #include "ui_form1.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -28,13 +30,7 @@ void TForm1::FormCreate() {
     // The layout is captured at the end, at the reference size; resizes before that move
     // nothing.
     resize(reference_width, reference_height);
-    // The designed font is rarely installed outside Windows; a metric-compatible one keeps
-    // the captions inside their designed places.
-    QFont designed = font();
-    designed.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                          QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
-    designed.setPixelSize(11);
-    setFont(designed);
+    setFont(dialogs::designed_font(font()));
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);
@@ -108,7 +104,15 @@ void TForm1::FormCreate() {
 
     connect_handlers();
     io::keep_fields_single_line(this);
+    // The strength group ends a casing label, so a label cut in its list shows in full as the
+    // tooltip.
+    for (QComboBox* list : {ui->ComboBox1, ui->ComboBox2})
+        connect(list, &QComboBox::currentTextChanged, list, &QWidget::setToolTip);
+    ui->Memo5->setMinimumSize(ui->Memo5->size()); // it only grows with a long line title
+    ui->Memo5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->Memo5->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ctrl_rects = capture_layout(this);
+    setMinimumSize(minimum_width, minimum_height);
 }
 
 void TForm1::setup_tab_bar() {
@@ -117,8 +121,13 @@ void TForm1::setup_tab_bar() {
     tab_bar_->addTab(QStringLiteral("Избыточные давления на верхнюю колонну"));
     tab_bar_->addTab(QStringLiteral("Избыточные давления Цементаж в момент стоп"));
     tab_bar_->addTab(QStringLiteral("Избыточные давления при эксплуатации"));
+    // All four tabs in view: a caption that does not fit is shortened, and shows in full as
+    // its tooltip.
     tab_bar_->setExpanding(false);
-    tab_bar_->setUsesScrollButtons(true);
+    tab_bar_->setUsesScrollButtons(false);
+    tab_bar_->setElideMode(Qt::ElideRight);
+    for (int tab = 0; tab < tab_bar_->count(); ++tab)
+        tab_bar_->setTabToolTip(tab, tab_bar_->tabText(tab));
     tab_bar_->setGeometry(0, 0, ui->TabControl1->width(), 24);
     tab_bar_->setCurrentIndex(0);
 }

@@ -6,7 +6,9 @@
 #include "dialogs/user_dialogs.h"
 #include "ui_form1.h"
 
+#include <QAbstractItemView>
 #include <QDir>
+#include <QScrollBar>
 
 void TForm1::fill_string_lists() {
     // Both lists rebuilt from the catalogue; each keeps its choice while that entry exists,
@@ -18,6 +20,9 @@ void TForm1::fill_string_lists() {
         for (const io::casing_entry& entry : cols_mas_)
             list->addItem(QString::fromStdString(entry[io::casing_entry::label]));
         list->setCurrentIndex(chosen > entries - 1 ? 0 : chosen);
+        // The open list is as wide as its longest label, however narrow the closed box.
+        list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) +
+                                      list->view()->verticalScrollBar()->sizeHint().width());
     }
 }
 
