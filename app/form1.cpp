@@ -1,6 +1,8 @@
 #include "app/form1.h"
 
 #include "app/error_report.h"
+#include "calc/well_calc.h"
+#include "dialogs/designed_font.h"
 #include "io/field_events.h"
 #include "io/ini_file.h"
 #include "io/settings_folder.h"
@@ -13,6 +15,8 @@
 #include "results/tab_run.h"
 #include "ui_form1.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSignalBlocker>
@@ -42,13 +46,7 @@ void TForm1::FormCreate() {
     // The layout is captured at the end, at the reference size; resizes before that move
     // nothing.
     resize(reference_width, reference_height);
-    // The designed font is rarely installed outside Windows; a metric-compatible one keeps
-    // the captions inside their designed places.
-    QFont designed = font();
-    designed.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                          QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
-    designed.setPixelSize(11);
-    setFont(designed);
+    setFont(dialogs::designed_font(font()));
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);
@@ -95,10 +93,7 @@ void TForm1::FormCreate() {
 
     results::series_setup(charts_);
 
-    const QString own_catalogue = paths_.own_file(io::catalogue_file);
-    const QString catalogue = QFileInfo::exists(own_catalogue)
-                                  ? own_catalogue
-                                  : paths_.shipped_file(io::default_catalogue_file);
+    const QString catalogue = paths_.startup_catalogue();
     if (QFileInfo::exists(catalogue)) {
         // The program still starts: an unreadable catalogue only leaves the lists empty.
         try {
@@ -122,15 +117,28 @@ void TForm1::FormCreate() {
 
     connect_handlers();
     io::keep_fields_single_line(this);
+    // The strength group ends a casing label, so a label cut in its list shows in full as the
+    // tooltip.
+    for (QComboBox* list : {ui->ComboBox1, ui->ComboBox2})
+        connect(list, &QComboBox::currentTextChanged, list, &QWidget::setToolTip);
+    ui->Memo5->setMinimumSize(ui->Memo5->size()); // it only grows with a long line title
+    ui->Memo5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->Memo5->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ctrl_rects = capture_layout(this);
+    setMinimumSize(minimum_width, minimum_height);
 }
 
 void TForm1::setup_tab_bar() {
     tab_bar_ = new QTabBar(ui->TabControl1);
     for (const char* caption : results::tab_captions)
         tab_bar_->addTab(QString::fromUtf8(caption));
+    // All four tabs in view: a caption that does not fit is shortened, and shows in full as
+    // its tooltip.
     tab_bar_->setExpanding(false);
-    tab_bar_->setUsesScrollButtons(true);
+    tab_bar_->setUsesScrollButtons(false);
+    tab_bar_->setElideMode(Qt::ElideRight);
+    for (int tab = 0; tab < tab_bar_->count(); ++tab)
+        tab_bar_->setTabToolTip(tab, tab_bar_->tabText(tab));
     tab_bar_->setGeometry(0, 0, ui->TabControl1->width(), 24);
     tab_bar_->setCurrentIndex(0);
 }

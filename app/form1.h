@@ -52,6 +52,10 @@ public:
     // Reference size: every proportional layout computation divides by it.
     static constexpr int reference_width = 1372;
     static constexpr int reference_height = 831;
+    // Below this the controls, which shrink with the window while their texts do not, would
+    // cut their captions.
+    static constexpr int minimum_width = 1310;
+    static constexpr int minimum_height = 740;
 
     void TabControl1Change();
     void run_tab(int mode);

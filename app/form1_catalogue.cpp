@@ -7,6 +7,10 @@
 #include "io/settings_folder.h"
 #include "ui_form1.h"
 
+#include <QAbstractItemView>
+#include <QDir>
+#include <QScrollBar>
+
 void TForm1::fill_string_lists() {
     // Both lists rebuilt from the catalogue. Each re-selects the entry it showed by its label,
     // as a position may now hold another pipe with other limits; a pipe that is gone selects
@@ -20,6 +24,9 @@ void TForm1::fill_string_lists() {
         const bool same_place =
             chosen >= 0 && chosen < list->count() && list->itemText(chosen) == label;
         list->setCurrentIndex(same_place ? chosen : label.isEmpty() ? -1 : list->findText(label));
+        // The open list is as wide as its longest label, however narrow the closed box.
+        list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) +
+                                      list->view()->verticalScrollBar()->sizeHint().width());
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int pressure_axis = 0;
@@ -125,6 +127,17 @@ void TForm1::show_readout(int mode, const QCPGraph* line, int point_index, QPoin
                             QString::fromStdString(calc::format_fixed(y)));
     ui->Memo5->move(ui->TabControl1->x() + position.x() + 20,
                     ui->TabControl1->y() + position.y() + 20);
+    // The box grows with a long line title, so x and y stay in view.
+    const QFontMetrics metrics(ui->Memo5->font());
+    int text_width = 0;
+    const QStringList lines = ui->Memo5->toPlainText().split(QLatin1Char('\n'));
+    for (const QString& text_line : lines)
+        text_width = std::max(text_width, metrics.horizontalAdvance(text_line));
+    const int margins = 2 * (ui->Memo5->frameWidth() +
+                             static_cast<int>(ui->Memo5->document()->documentMargin())) + 8;
+    ui->Memo5->resize(QSize(text_width + margins,
+                            static_cast<int>(lines.size()) * metrics.lineSpacing() + margins)
+                          .expandedTo(ui->Memo5->minimumSize()));
     ui->Memo5->raise();
     ui->Memo5->show();
 }

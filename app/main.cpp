@@ -1,4 +1,5 @@
 #include "app/application_identity.h"
+#include "app/program_paths.h"
 #include "app/program_windows.h"
 #include "app/qt_translation.h"
 #include "cli/command_line.h"
@@ -19,7 +20,10 @@ int main(int argc, char* argv[]) {
         const std::unique_ptr<QCoreApplication> app =
             cli::needs_widgets(command) ? std::make_unique<QApplication>(argc, argv)
                                         : std::make_unique<QCoreApplication>(argc, argv);
-        return cli::run_command(args, QCoreApplication::applicationDirPath(), std::cout, std::cerr);
+        const program_paths paths(QCoreApplication::applicationDirPath());
+        const cli::program_files files{paths.startup_catalogue(),
+                                       paths.shipped_file(QStringLiteral("obj_plast.xlsx"))};
+        return cli::run_command(args, files, std::cout, std::cerr);
     }
     QApplication app(argc, argv);
     set_application_identity();

@@ -1,5 +1,7 @@
 #include "app/program_paths.h"
 
+#include "io/settings_folder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -47,6 +49,11 @@ QString program_paths::own_file_for_writing(const QString& name) const {
     // A folder that cannot be made shows up as the failed write of the file itself.
     QDir().mkpath(own_folder());
     return own_file(name);
+}
+
+QString program_paths::startup_catalogue() const {
+    const QString own = own_file(io::catalogue_file);
+    return QFileInfo::exists(own) ? own : shipped_file(io::default_catalogue_file);
 }
 
 QString program_paths::dialog_folder() const {

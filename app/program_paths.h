@@ -21,6 +21,9 @@ public:
     // The same path, with the user's data folder created when that is where it goes.
     QString own_file_for_writing(const QString& name) const;
 
+    // The catalogue a started program reads: its own, else the shipped one.
+    QString startup_catalogue() const;
+
     // Where the open and save dialogs start.
     QString dialog_folder() const;
 

@@ -3,6 +3,7 @@
 #include "calc/number_format.h"
 #include "cli/folder_load.h"
 #include "io/ini_file.h"
+#include "io/settings_folder.h"
 #include "io/settings_groups.h"
 #include "io/table_headings.h"
 #include "report/well_report.h"
@@ -42,7 +43,7 @@ QString deep_well_folder() {
     gauges.set_cell(2, 1, "900");
     gauges.set_cell(3, 1, "0,0105");
     gauges.set_cell(6, 1, "2,5");
-    io::tables_to_ini(gradients, gauges).write(folder.filePath(cli::tables_file));
+    io::tables_to_ini(gradients, gauges).write(folder.filePath(io::tables_file));
 
     io::ini_file inputs;
     const char* fields[][2] = {{"edit1", "12000"}, {"edit2", "3000"},  {"edit4", "12000"},
@@ -54,15 +55,15 @@ QString deep_well_folder() {
     for (const auto& field : fields) {
         inputs.set(QString::fromLatin1(field[0]), QStringLiteral("1"), QString::fromUtf8(field[1]));
     }
-    inputs.write(folder.filePath(cli::inputs_file));
+    inputs.write(folder.filePath(io::inputs_file));
     QFile::copy(QStringLiteral(SHIPPED_DATA_DIR "/base_cols_default.ini"),
-                folder.filePath(cli::catalogue_file));
-    io::lines_to_ini({}).write(folder.filePath(cli::lines_file));
+                folder.filePath(io::catalogue_file));
+    io::lines_to_ini({}).write(folder.filePath(io::lines_file));
     return folder.path();
 }
 
 void BM_report_of_deep_well(benchmark::State& state) {
-    const report::well_document doc = cli::load_folder(deep_well_folder());
+    const report::well_document doc = cli::load_folder(deep_well_folder(), QString());
     const QString pdf = work().filePath(QStringLiteral("report.pdf"));
     for (auto _ : state)
         report::write_well_report(doc, pdf);

@@ -7,9 +7,9 @@
 #include "report/input_fields.h"
 #include "report/well_report.h"
 #include "report/well_run.h"
+#include "results/input_plausibility.h"
 #include "results/tab_captions.h"
 
-#include <QDir>
 
 namespace cli {
 namespace {
@@ -35,15 +35,18 @@ int check(const report::well_document& doc, std::ostream& out) {
                                    results::tab_captions[static_cast<std::size_t>(mode - 1)];
         exceeded = print_block(out, header, run.check_lines) || exceeded;
     }
+    const std::vector<std::string> findings = results::plausibility_lines(doc.inputs);
+    if (!findings.empty())
+        print_block(out, "[!] Проверка исходных данных", findings);
     return exceeded ? exit_exceeded : exit_ok;
 }
 
-int run(command c, const QStringList& args, const QString& program_folder, std::ostream& out) {
+int run(command c, const QStringList& args, const program_files& files, std::ostream& out) {
     if (c == command::help) {
         out << usage;
         return exit_ok;
     }
-    const report::well_document doc = load_folder(args.at(1));
+    const report::well_document doc = load_folder(args.at(1), files.catalogue);
     try {
         switch (c) {
         case command::check:
@@ -52,9 +55,7 @@ int run(command c, const QStringList& args, const QString& program_folder, std::
             report::write_well_report(doc, args.at(2));
             return exit_ok;
         default: {
-            const QString workbook_template =
-                QDir(program_folder).filePath(QStringLiteral("obj_plast.xlsx"));
-            xlsx::excel_export(workbook_template.toStdString(), args.at(2).toStdString(),
+            xlsx::excel_export(files.workbook_template.toStdString(), args.at(2).toStdString(),
                                doc.inputs.gradient_table, doc.inputs.gauge_table);
             return exit_ok;
         }
@@ -86,7 +87,7 @@ bool needs_widgets(command c) {
     return c == command::window || c == command::report;
 }
 
-int run_command(const QStringList& args, const QString& program_folder, std::ostream& out,
+int run_command(const QStringList& args, const program_files& files, std::ostream& out,
                 std::ostream& err) {
     const command c = command_of(args);
     if (c == command::bad_usage || c == command::window) {
@@ -94,7 +95,7 @@ int run_command(const QStringList& args, const QString& program_folder, std::ost
         return exit_failed;
     }
     try {
-        return run(c, args, program_folder, out);
+        return run(c, args, files, out);
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return exit_failed;

@@ -19,9 +19,15 @@ command command_of(const QStringList& args);
 // Whether the command draws charts and so needs the widget library (no display needed).
 bool needs_widgets(command c);
 
-// Runs a command other than window; lines go to out and err in UTF-8. program_folder holds
-// the workbook template. Returns the exit code.
-int run_command(const QStringList& args, const QString& program_folder, std::ostream& out,
+// The program's own files the commands read: the catalogue a started window loads and the
+// workbook template.
+struct program_files {
+    QString catalogue;
+    QString workbook_template;
+};
+
+// Runs a command other than window; lines go to out and err in UTF-8. Returns the exit code.
+int run_command(const QStringList& args, const program_files& files, std::ostream& out,
                 std::ostream& err);
 
 } // namespace cli

@@ -1,6 +1,7 @@
 #include "cli/folder_load.h"
 
 #include "io/ini_file.h"
+#include "io/settings_folder.h"
 #include "io/settings_groups.h"
 #include "io/table_headings.h"
 
@@ -12,12 +13,9 @@
 
 namespace cli {
 
-const char* const catalogue_file = "base_cols.ini";
-const char* const tables_file = "tabs.ini";
-const char* const inputs_file = "input.ini";
-const char* const lines_file = "graphics.ini";
-
 namespace {
+
+const QString* const io_files[] = {&io::tables_file, &io::inputs_file, &io::lines_file};
 
 template <std::size_t n>
 calc::grid_texts empty_grid(const std::array<const char*, n>& headings, int rows) {
@@ -42,28 +40,34 @@ std::string label_of(const io::casing_catalogue& catalogue, int index) {
 
 } // namespace
 
-report::well_document load_folder(const QString& folder) {
+report::well_document load_folder(const QString& folder, const QString& startup_catalogue) {
     const QDir dir(folder);
-    const auto path = [&dir](const char* file) { return dir.filePath(QString::fromLatin1(file)); };
-    const std::array<const char*, 4> files = {catalogue_file, tables_file, inputs_file, lines_file};
-    const bool any_file = std::any_of(files.begin(), files.end(), [&path](const char* file) {
-        return QFileInfo(path(file)).isReadable();
-    });
+    const QString folder_catalogue = io::catalogue_path(dir);
+    const bool any_file =
+        !folder_catalogue.isEmpty() ||
+        std::any_of(std::begin(io_files), std::end(io_files), [&dir](const QString* file) {
+            return QFileInfo::exists(dir.filePath(*file));
+        });
     if (!QFileInfo(folder).isDir() || !any_file) {
-        throw folder_error("Не удалось прочитать папку " + folder.toStdString() +
-                           ": в ней нет файлов " + tables_file + ", " + inputs_file + ", " +
-                           lines_file + ", " + catalogue_file + ".");
+        throw folder_error(("Не удалось прочитать папку " + folder + ": в ней нет файлов " +
+                            io::tables_file + ", " + io::inputs_file + ", " + io::lines_file +
+                            ", " + io::catalogue_file + ".")
+                               .toStdString());
     }
+    const auto path = [&dir](const QString& file) { return dir.filePath(file); };
 
     report::well_document doc;
+    // A folder without a catalogue keeps the one the window started with.
+    const QString catalogue_path = folder_catalogue.isEmpty() ? startup_catalogue : folder_catalogue;
     const io::casing_catalogue catalogue =
-        io::catalogue_from_ini(io::ini_file::read(path(catalogue_file)));
+        catalogue_path.isEmpty() ? io::casing_catalogue{}
+                                 : io::catalogue_from_ini(io::ini_file::read(catalogue_path));
     calc::well_inputs& in = doc.inputs;
     in.gradient_table = empty_grid(io::gradient_headings, io::gradient_rows);
     in.gauge_table = empty_grid(io::gauge_headings, io::gauge_rows);
-    io::tables_from_ini(io::ini_file::read(path(tables_file)), in.gradient_table, in.gauge_table);
+    io::tables_from_ini(io::ini_file::read(path(io::tables_file)), in.gradient_table, in.gauge_table);
 
-    const io::ini_file inputs = io::ini_file::read(path(inputs_file));
+    const io::ini_file inputs = io::ini_file::read(path(io::inputs_file));
     const auto text = [&inputs](const char* section, const std::string& kept = {}) {
         return inputs
             .text(QString::fromLatin1(section), QStringLiteral("1"), QString::fromStdString(kept))
@@ -103,6 +107,8 @@ report::well_document load_folder(const QString& folder) {
     in.cement2_top = text("edit14");
     in.cement2_density = text("edit15");
     in.cement2_length = text("edit16");
+    in.fluid_above_cement =
+        inputs.boolean(QStringLiteral("checkbox3"), QStringLiteral("1"), false);
     const int upper = chosen_entry(inputs, "combobox1", catalogue);
     const int lower = chosen_entry(inputs, "combobox2", catalogue);
     doc.selection.upper_selected = upper >= 0;
@@ -112,7 +118,7 @@ report::well_document load_folder(const QString& folder) {
     // Atm is item 0; a file without the unit reads as Atm, no unit at all shows MPa.
     doc.mpa = inputs.integer(QStringLiteral("radigroup1"), QStringLiteral("1"), 0) != 0;
 
-    doc.lines = io::lines_from_ini(io::ini_file::read(path(lines_file)));
+    doc.lines = io::lines_from_ini(io::ini_file::read(path(io::lines_file)));
     return doc;
 }
 

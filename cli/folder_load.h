@@ -14,17 +14,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The four files of a saved folder, as the window's folder commands name them.
-extern const char* const catalogue_file;
-extern const char* const tables_file;
-extern const char* const inputs_file;
-extern const char* const lines_file;
-
 // Reads a saved folder as the window's folder load takes it into a freshly started window:
 // the catalogue (both string lists at its first entry until the inputs choose), the tables
 // as stored (derived columns not recalculated), the inputs and the chart line settings.
-// A missing file reads as empty, as there; a folder that is not there, or holds none of the
-// four files, throws folder_error.
-report::well_document load_folder(const QString& folder);
+// A missing file reads as empty, as there, and a folder without a catalogue keeps
+// startup_catalogue (the one a started window reads); a folder that is not there, or holds
+// none of the four files, throws folder_error.
+report::well_document load_folder(const QString& folder, const QString& startup_catalogue);
 
 } // namespace cli

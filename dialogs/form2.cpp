@@ -1,6 +1,7 @@
 #include "dialogs/form2.h"
 
 #include "calc/number_format.h"
+#include "dialogs/designed_font.h"
 #include "ui_form2.h"
 
 #include <QMenu>
@@ -19,10 +20,10 @@ struct grid_column {
 
 // Column 0 numbers the rows; columns 1-5 hold fields 0-4 of an entry.
 constexpr std::array<grid_column, 6> columns{{
-    {"№", 64},
-    {"Диаметр обс. колонны мм", 113},
+    {"№", 40},
+    {"Диаметр обс. колонны мм", 150},
     {"толщина стенки, мм", 111},
-    {"группа прочности", 132},
+    {"группа прочности", 119},
     {"предел на смятие, МПа", 151},
     {"предел на разрыв, МПа", 146},
 }};
@@ -38,6 +39,7 @@ constexpr int min_row_count = 50;
 TForm2::TForm2(io::casing_catalogue& cols_mas, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), cols_mas_(cols_mas) {
     ui->setupUi(this);
+    setFont(dialogs::designed_font(font()));
     ui->StringGrid1->set_size(column_count, min_row_count);
     for (int col = 0; col < column_count; ++col)
         ui->StringGrid1->setColumnWidth(col, columns[static_cast<std::size_t>(col)].width);

@@ -4,6 +4,7 @@
 #include "calc/number_format.h"
 #include "dialogs/user_dialogs.h"
 #include "io/single_line.h"
+#include "dialogs/designed_font.h"
 #include "ui_form3.h"
 
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 TForm3::TForm3(std::array<double, 3>& default_grad, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm3>()), default_grad_(default_grad) {
     ui->setupUi(this);
+    setFont(dialogs::designed_font(font()));
     io::keep_fields_single_line(this);
     setBackgroundRole(QPalette::Light);
     setAutoFillBackground(true);

@@ -1,6 +1,7 @@
 #include "dialogs/form4.h"
 
 #include "io/single_line.h"
+#include "dialogs/designed_font.h"
 #include "ui_form4.h"
 
 #include <QAbstractItemView>
@@ -65,6 +66,7 @@ void add_colour(QComboBox* box, const QColor& colour, const QString& name) {
 TForm4::TForm4(series_operations& lines, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm4>()), lines_(lines) {
     ui->setupUi(this);
+    setFont(dialogs::designed_font(font()));
     io::keep_fields_single_line(this);
     setModal(false);
     setBackgroundRole(QPalette::Light);

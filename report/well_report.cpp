@@ -1,5 +1,7 @@
 #include "report/well_report.h"
 
+#include "results/input_plausibility.h"
+
 #include "calc/number_format.h"
 #include "export/excel_export.h"
 #include "io/table_headings.h"
@@ -8,6 +10,7 @@
 #include "report/report_charts.h"
 #include "report/report_document.h"
 #include "report/strength_summary.h"
+#include "results/input_plausibility.h"
 #include "results/tab_captions.h"
 
 #include <QDateTime>
@@ -111,6 +114,13 @@ void summary_section(report_document& out, const well_document& doc,
               rows);
 }
 
+void plausibility_section(report_document& out, const well_document& doc) {
+    std::vector<std::string> lines = results::plausibility_lines(doc.inputs);
+    if (lines.empty())
+        lines.push_back("Замечаний нет.");
+    out.check_section(QStringLiteral("Проверка исходных данных"), lines);
+}
+
 void model_section(report_document& out, bool fluid_above_cement) {
     out.heading(QStringLiteral("Модель расчета"), true);
     for (const model_block& block : model_text(fluid_above_cement)) {
@@ -134,7 +144,7 @@ QString program_title() {
     return QStringLiteral("Casing check " CASING_CHECK_VERSION);
 }
 
-void write_well_report(const well_document& doc, const QString& path, bool fluid_above_cement) {
+void write_well_report(const well_document& doc, const QString& path) {
     calc::calc_state state;
     state.default_grad = doc.default_grad;
     report_charts charts(doc);
@@ -154,7 +164,8 @@ void write_well_report(const well_document& doc, const QString& path, bool fluid
         out.check_lines(runs[tab].check_lines);
     }
     summary_section(out, doc, state);
-    model_section(out, fluid_above_cement);
+    plausibility_section(out, doc);
+    model_section(out, doc.inputs.fluid_above_cement);
     out.write(path);
 }
 

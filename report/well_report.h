@@ -13,8 +13,7 @@ QString program_title();
 // its chart and check lines, the summary of the strength checks and the model. Everything
 // is computed on the report's own calculation state. A text that is not a number throws
 // calc::conversion_error before any file is touched; a failed write throws report_error
-// naming the file. fluid_above_cement: which load the cementing case used (model text).
-void write_well_report(const well_document& doc, const QString& path,
-                       bool fluid_above_cement = false);
+// naming the file.
+void write_well_report(const well_document& doc, const QString& path);
 
 } // namespace report

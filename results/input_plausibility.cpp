@@ -202,4 +202,11 @@ std::vector<input_finding> check_plausibility(const calc::well_inputs& in) {
     return std::move(out.list);
 }
 
+std::vector<std::string> plausibility_lines(const calc::well_inputs& in) {
+    std::vector<std::string> lines;
+    for (const input_finding& finding : check_plausibility(in))
+        lines.push_back(finding.text);
+    return lines;
+}
+
 } // namespace results

@@ -33,4 +33,7 @@ struct input_finding {
 // calculation: an empty text or one that is not a number is left to the run, which says so.
 std::vector<input_finding> check_plausibility(const calc::well_inputs& in);
 
+// The findings' texts alone, in order, for a listing outside the window.
+std::vector<std::string> plausibility_lines(const calc::well_inputs& in);
+
 } // namespace results

@@ -184,6 +184,31 @@ private slots:
         QVERIFY(!windows_->form4.isVisible());
     }
 
+    void readoutBoxGrowsWithALongTitle() {
+        calculate_chart1();
+        auto* memo = find<QPlainTextEdit>("Memo5");
+        const QSize designed = memo->size();
+        const QString title = QStringLiteral("Предел прочности на сжатие ОК вверх, учет КЗП");
+        form().series_name(1, 0, title);
+        QTest::mouseClick(chart1(), Qt::LeftButton, Qt::NoModifier, pixel_of(12.5, 1000));
+        QVERIFY(memo->isVisible());
+        QVERIFY(memo->width() > QFontMetrics(memo->font()).horizontalAdvance(title));
+        QCOMPARE(memo->document()->lineCount(), 3); // nothing wraps
+        QCOMPARE(memo->height(), designed.height());
+        form().series_name(1, 0, QStringLiteral("P"));
+        QTest::mouseClick(chart1(), Qt::LeftButton, Qt::NoModifier, pixel_of(12.5, 1000));
+        QCOMPARE(memo->size(), designed);
+    }
+
+    void allFourTabsShowWithTheirCaptionsAsTooltips() {
+        QTabBar* tabs = form().tab_bar();
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            QVERIFY(tabs->rect().contains(tabs->tabRect(tab)));
+            QCOMPARE(tabs->tabToolTip(tab), tabs->tabText(tab));
+        }
+        QCOMPARE(form().minimumSize(), QSize(TForm1::minimum_width, TForm1::minimum_height));
+    }
+
     void onlyShownLinesAnswerClicks() {
         calculate_chart1();
         QSignalSpy answered(chart1()->findChild<results::chart_gestures*>(),

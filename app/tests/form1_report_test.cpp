@@ -71,9 +71,13 @@ private slots:
             }
             std::ostringstream out;
             std::ostringstream err;
-            cli::run_command({QStringLiteral("--check"), fixture(well)}, program_folder_.path(),
+            const cli::program_files files{
+                program_folder_.filePath(QStringLiteral("base_cols_default.ini")), QString()};
+            cli::run_command({QStringLiteral("--check"), fixture(well)}, files,
                              out, err);
-            QStringList printed = QString::fromStdString(out.str()).split(QLatin1Char('\n'));
+            // The findings on the inputs follow the tabs and are not memo lines.
+            const QString output = QString::fromStdString(out.str());
+            QStringList printed = output.left(output.indexOf(QStringLiteral("[!]"))).split(QLatin1Char('\n'));
             printed.removeIf([](const QString& line) { return line.startsWith(QLatin1Char('[')); });
             QStringList shown = memos.split(QLatin1Char('\n'));
             shown.removeAll(QString());

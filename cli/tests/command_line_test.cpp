@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,10 +25,14 @@ struct run_result {
     std::string err;
 };
 
+const QString shipped_catalogue = QStringLiteral(SHIPPED_DATA_DIR "/base_cols_default.ini");
+
 run_result run(const QStringList& args) {
     std::ostringstream out;
     std::ostringstream err;
-    const int code = cli::run_command(args, QStringLiteral(SHIPPED_DATA_DIR), out, err);
+    const cli::program_files files{shipped_catalogue,
+                                   QStringLiteral(SHIPPED_DATA_DIR "/obj_plast.xlsx")};
+    const int code = cli::run_command(args, files, out, err);
     return {code, out.str(), err.str()};
 }
 
@@ -58,7 +66,7 @@ TEST(CommandOf, ReadsEachCommandWithItsArgumentCount) {
 }
 
 TEST(FolderLoad, TakesTheInputsAndTheChosenStrings) {
-    const report::well_document doc = cli::load_folder(fixture("well"));
+    const report::well_document doc = cli::load_folder(fixture("well"), shipped_catalogue);
     EXPECT_EQ(doc.inputs.bottom_depth, "3000");
     EXPECT_EQ(doc.inputs.fluid_density, "1,2");
     EXPECT_EQ(doc.inputs.gradient_table.cell(2, 4), "3000");
@@ -70,12 +78,28 @@ TEST(FolderLoad, TakesTheInputsAndTheChosenStrings) {
     EXPECT_EQ(doc.lines[2][3].title.toStdString(), "Предел прочности на сжатие ОК вверх, учет КЗП");
 }
 
-TEST(FolderLoad, AnEmptyCatalogueChoosesNoString) {
-    const report::well_document doc = cli::load_folder(fixture("empty"));
-    EXPECT_FALSE(doc.selection.upper_selected);
-    EXPECT_FALSE(doc.selection.lower_selected);
-    EXPECT_EQ(doc.inputs.upper_collapse, "");
-    EXPECT_FALSE(doc.mpa); // a file without the unit reads as Atm, as in the window
+TEST(FolderLoad, AFolderWithoutCatalogueKeepsTheStartedOne) {
+    const report::well_document started = cli::load_folder(fixture("empty"), shipped_catalogue);
+    EXPECT_TRUE(started.selection.upper_selected);
+    EXPECT_TRUE(started.selection.lower_selected);
+    EXPECT_FALSE(started.inputs.upper_collapse.empty());
+    EXPECT_FALSE(started.mpa); // a file without the unit reads as Atm, as in the window
+
+    const report::well_document bare = cli::load_folder(fixture("empty"), QString());
+    EXPECT_FALSE(bare.selection.upper_selected);
+    EXPECT_FALSE(bare.selection.lower_selected);
+    EXPECT_EQ(bare.inputs.upper_collapse, "");
+}
+
+TEST(FolderLoad, ReadsTheFluidAboveCementOption) {
+    EXPECT_FALSE(cli::load_folder(fixture("well"), shipped_catalogue).inputs.fluid_above_cement);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile inputs(folder.filePath(QStringLiteral("input.ini")));
+    ASSERT_TRUE(inputs.open(QIODevice::WriteOnly));
+    inputs.write("[checkbox3]\r\n1=1\r\n");
+    inputs.close();
+    EXPECT_TRUE(cli::load_folder(folder.path(), shipped_catalogue).inputs.fluid_above_cement);
 }
 
 TEST(Check, PrintsEveryTabWithItsCaptionAndExitsZeroWithoutExceedance) {
@@ -131,3 +155,21 @@ TEST(Help, PrintsTheUsage) {
 }
 
 } // namespace
+
+TEST(Check, ListsImplausibleInputsAfterTheTabs) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile inputs(folder.filePath(QStringLiteral("input.ini")));
+    ASSERT_TRUE(inputs.open(QIODevice::WriteOnly));
+    inputs.write("[edit1]\r\n1=3500\r\n[edit2]\r\n1=99999\r\n");
+    inputs.close();
+    const run_result r = run({"--check", folder.path()});
+    EXPECT_NE(r.code, cli::exit_failed) << r.err;
+    const std::vector<std::string> lines = lines_of(r.out);
+    const auto header = std::find(lines.begin(), lines.end(), "[!] Проверка исходных данных");
+    ASSERT_NE(header, lines.end()) << r.out;
+    ASSERT_NE(header + 1, lines.end());
+    EXPECT_NE(header[1].find("больше глубины забоя 3500"), std::string::npos) << header[1];
+
+    EXPECT_EQ(run({"--check", fixture("well")}).out.find("[!]"), std::string::npos);
+}

@@ -121,7 +121,7 @@ TEST_F(ReportPdf, ShowsTheCheckLinesOfTheMemos) {
 
 TEST_F(ReportPdf, SummaryShowsTheLargestLoadsAndVerdicts) {
     // The figures the summary must print, from the same folder on a state of the test's own.
-    const report::well_document doc = cli::load_folder(fixture("well"));
+    const report::well_document doc = cli::load_folder(fixture("well"), QString());
     calc::calc_state state;
     report::no_chart sink;
     for (int mode = 1; mode <= 4; ++mode)

@@ -3,6 +3,7 @@
 #include "io/string_grid.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -83,9 +84,15 @@ private slots:
                          QStringLiteral("толщина стенки, мм"), QStringLiteral("группа прочности"),
                          QStringLiteral("предел на смятие, МПа"),
                          QStringLiteral("предел на разрыв, МПа")}));
-        const int widths[] = {64, 113, 111, 132, 151, 146};
-        for (int col = 0; col < 6; ++col)
-            QCOMPARE(grid->columnWidth(col), widths[col]);
+        // Every heading shows in full, and the columns together fill the designed table.
+        int total = 0;
+        for (int col = 0; col < 6; ++col) {
+            const QFontMetrics metrics(grid->horizontalHeader()->font());
+            QVERIFY2(metrics.horizontalAdvance(grid->cell(col, 0)) + 8 <= grid->columnWidth(col),
+                     qPrintable(grid->cell(col, 0)));
+            total += grid->columnWidth(col);
+        }
+        QCOMPARE(total, 717);
         QCOMPARE(grid->cell(0, 1), QStringLiteral("1"));
         QCOMPARE(grid->cell(0, 49), QStringLiteral("49"));
         auto* save = find<QPushButton>(&form, "BitBtn1");

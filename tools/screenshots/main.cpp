@@ -56,6 +56,18 @@ int main(int argc, char* argv[]) {
             QApplication::processEvents();
             form.grab().save(out.filePath(QStringLiteral("tab%1.png").arg(tab + 1)));
         }
+        // The main window at its smallest, and each dialog at its designed size.
+        form.resize(form.minimumSize());
+        QApplication::processEvents();
+        form.grab().save(out.filePath(QStringLiteral("minimum.png")));
+        const std::pair<QWidget*, const char*> dialogs[] = {
+            {&windows.form2, "form2.png"}, {&windows.form3, "form3.png"}, {&windows.form4, "form4.png"}};
+        for (const auto& [dialog, file] : dialogs) {
+            dialog->show();
+            QApplication::processEvents();
+            dialog->grab().save(out.filePath(QString::fromLatin1(file)));
+            dialog->hide();
+        }
         app.quit();
     });
     return app.exec();
