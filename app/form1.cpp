@@ -40,7 +40,12 @@ TForm1::TForm1(const QString& program_folder, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // Closing the window while a cell editor is open commits the cell after this object is
+    // gone; its handlers must not run then.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
 
 void TForm1::FormCreate() {
     // The layout is captured at the end, at the reference size; resizes before that move

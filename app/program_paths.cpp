@@ -4,12 +4,22 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QDebug>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
 // Silent unless enabled (QT_LOGGING_RULES="casing_check.files.info=true"): tells where an
 // installed program looked for its files.
 Q_LOGGING_CATEGORY(files_log, "casing_check.files", QtWarningMsg)
+
+namespace {
+
+// qCInfo's form without a message is not standard C++, which the pedantic build refuses.
+QDebug files_info() {
+    return QMessageLogger().info(files_log()).noquote();
+}
+
+} // namespace
 
 program_paths::program_paths(const QString& program_folder) : program_folder_(program_folder) {}
 
@@ -20,11 +30,11 @@ QString program_paths::shipped_file(const QString& name) const {
         QDir::cleanPath(folder.filePath(QStringLiteral(SHIPPED_FILES_FROM_PROGRAM "/") + name));
     for (const QString& path : {beside, shared}) {
         if (QFileInfo::exists(path)) {
-            qCInfo(files_log).noquote() << "shipped file" << name << "read from" << path;
+            files_info() << "shipped file" << name << "read from" << path;
             return path;
         }
     }
-    qCInfo(files_log).noquote() << "shipped file" << name << "found neither at" << beside
+    files_info() << "shipped file" << name << "found neither at" << beside
                                 << "nor at" << shared;
     return beside;
 }
@@ -41,7 +51,7 @@ QString program_paths::own_folder() const {
 
 QString program_paths::own_file(const QString& name) const {
     const QString path = QDir(own_folder()).filePath(name);
-    qCInfo(files_log).noquote() << "own file" << name << "kept at" << path;
+    files_info() << "own file" << name << "kept at" << path;
     return path;
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -31,6 +32,9 @@ void expect_read_back(double value, const std::string& text, double tolerance) {
     try {
         back = calc::input_number(text);
     } catch (const calc::conversion_error&) {
+        // Rounded up past the largest double, the text is right but has no double to read into.
+        if (std::fabs(value) + tolerance >= std::numeric_limits<double>::max())
+            return;
         std::fprintf(stderr, "%.17g written as \"%s\" does not read back\n", value, text.c_str());
         std::abort();
     }
