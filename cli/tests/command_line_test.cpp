@@ -36,6 +36,20 @@ run_result run(const QStringList& args) {
     return {code, out.str(), err.str()};
 }
 
+// A saved folder holding only an inputs file with the given contents.
+class saved_inputs {
+public:
+    explicit saved_inputs(const char* contents) {
+        QFile inputs(folder_.filePath(QStringLiteral("input.ini")));
+        if (!inputs.open(QIODevice::WriteOnly) || inputs.write(contents) < 0)
+            ADD_FAILURE() << "cannot write " << inputs.fileName().toStdString();
+    }
+    QString path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+};
+
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -93,12 +107,7 @@ TEST(FolderLoad, AFolderWithoutCatalogueKeepsTheStartedOne) {
 
 TEST(FolderLoad, ReadsTheFluidAboveCementOption) {
     EXPECT_FALSE(cli::load_folder(fixture("well"), shipped_catalogue).inputs.fluid_above_cement);
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    QFile inputs(folder.filePath(QStringLiteral("input.ini")));
-    ASSERT_TRUE(inputs.open(QIODevice::WriteOnly));
-    inputs.write("[checkbox3]\r\n1=1\r\n");
-    inputs.close();
+    const saved_inputs folder("[checkbox3]\r\n1=1\r\n");
     EXPECT_TRUE(cli::load_folder(folder.path(), shipped_catalogue).inputs.fluid_above_cement);
 }
 
@@ -157,12 +166,7 @@ TEST(Help, PrintsTheUsage) {
 } // namespace
 
 TEST(Check, ListsImplausibleInputsAfterTheTabs) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    QFile inputs(folder.filePath(QStringLiteral("input.ini")));
-    ASSERT_TRUE(inputs.open(QIODevice::WriteOnly));
-    inputs.write("[edit1]\r\n1=3500\r\n[edit2]\r\n1=99999\r\n");
-    inputs.close();
+    const saved_inputs folder("[edit1]\r\n1=3500\r\n[edit2]\r\n1=99999\r\n");
     const run_result r = run({"--check", folder.path()});
     EXPECT_NE(r.code, cli::exit_failed) << r.err;
     const std::vector<std::string> lines = lines_of(r.out);
