@@ -143,7 +143,8 @@ private:
     void change_pen(int chart, int index, const std::function<void(QPen&)>& change);
     void fill_string_lists();
     void string_select(QComboBox* list, QLineEdit* collapse, QLineEdit* burst);
-    // The controls of the inputs file, in file order, and the unit selector stored after them.
+    // The controls of the inputs file in file order; the unit selector is stored after all
+    // but the options.
     std::vector<io::stored_input> stored_inputs() const;
     io::unit_selector unit_selector();
     // The lines of the four charts, as the chart lines group takes them.

@@ -1,5 +1,6 @@
 #include "report/report_charts.h"
 
+#include "io/line_graphs.h"
 #include "io/settings_groups.h"
 #include "results/chart_scaling.h"
 #include "results/series_setup.h"
@@ -16,21 +17,14 @@ namespace {
 constexpr int chart_width = 737;
 constexpr int chart_height = 560;
 
+// The lines drawn as the window's line editor left them, through the same routine.
 void apply_looks(const results::chart_set& set, const io::chart_line_settings& lines) {
-    for (int mode = 1; mode <= 4; ++mode) {
-        const auto& looks = lines[static_cast<std::size_t>(mode - 1)];
-        const auto& curv = set.curv(mode);
-        for (std::size_t k = 0; k < looks.size() && k < curv.size(); ++k) {
-            const io::line_settings& look = looks[k];
-            QPen pen = curv[k]->pen();
-            pen.setColor(io::colour_from_int(look.colour));
-            pen.setWidth(look.width);
-            pen.setStyle(look.dashed ? Qt::DashLine : Qt::SolidLine);
-            curv[k]->setPen(pen);
-            curv[k]->setName(look.title);
-            results::set_line_active(set, mode, static_cast<int>(k), look.visible);
-        }
-    }
+    io::chart_lines graphs;
+    for (int mode = 1; mode <= 4; ++mode)
+        graphs[static_cast<std::size_t>(mode - 1)] = set.curv(mode);
+    io::apply_settings(lines, graphs, [&set](int chart, int index, bool visible) {
+        results::set_line_active(set, chart, index, visible);
+    });
 }
 
 } // namespace
