@@ -8,6 +8,7 @@
 #include "io/settings_folder.h"
 #include "io/single_line.h"
 #include "io/table_headings.h"
+#include "report/input_fields.h"
 #include "results/chart_scaling.h"
 #include "results/series_setup.h"
 #include "results/strength_check.h"
@@ -257,10 +258,15 @@ void TForm1::run_tab(int mode) {
     show_out_of_date(mode, false);
     const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });
     const calc::well_inputs in = gather_inputs();
-    results::chart_sink sink(charts_, mode);
-    if (results::calculate_tab(mode, in, arrays_, sink))
-        results::scale_chart(charts_, mode, results::has_result(mode, arrays_));
-    strength_check(mode, in);
+    try {
+        results::chart_sink sink(charts_, mode);
+        if (results::calculate_tab(mode, in, arrays_, sink))
+            results::scale_chart(charts_, mode, results::has_result(mode, arrays_));
+        strength_check(mode, in);
+    } catch (const calc::conversion_error& e) {
+        // The message names the field or cell the user has to correct.
+        throw calc::calc_error(report::conversion_message(report_document(), e));
+    }
 }
 
 QPlainTextEdit* TForm1::memo(int mode) const {

@@ -84,7 +84,7 @@ depth_range_error::depth_range_error(double depth)
                  format_general(max_bottom_depth) + " м") {}
 
 double fluid_gradient(const well_inputs& in) {
-    return input_number(in.fluid_density) * gravity * 0.001; // g/cm3 -> MPa/m
+    return read_input(in, &well_inputs::fluid_density) * gravity * 0.001; // g/cm3 -> MPa/m
 }
 
 int node_count(double bottom_depth) {
@@ -95,7 +95,7 @@ int node_count(double bottom_depth) {
 }
 
 void calc_base_profile(const well_inputs& in, calc_state& state) {
-    const double D = input_number(in.bottom_depth);
+    const double D = read_input(in, &well_inputs::bottom_depth);
     if (D < 0.0 || D > max_bottom_depth)
         throw depth_range_error(D);
 

@@ -26,12 +26,12 @@ void calc_cement(const well_inputs& in, calc_state& state) {
 
     slurry first;
     slurry second;
-    first.density = input_number(in.cement1_density);
-    second.density = input_number(in.cement2_density);
-    first.top = input_number(in.cement1_top);
-    second.top = input_number(in.cement2_top);
-    first.length = input_number(in.cement1_length);
-    second.length = input_number(in.cement2_length);
+    first.density = read_input(in, &well_inputs::cement1_density);
+    second.density = read_input(in, &well_inputs::cement2_density);
+    first.top = read_input(in, &well_inputs::cement1_top);
+    second.top = read_input(in, &well_inputs::cement2_top);
+    first.length = read_input(in, &well_inputs::cement1_length);
+    second.length = read_input(in, &well_inputs::cement2_length);
 
     // With the fluid counted outside too, fluid cancels fluid and only the steps through
     // slurry add up: summed that way the difference is exactly 0 above the cement.

@@ -41,12 +41,12 @@ void draw_collapse_case(const well_inputs& in, const calc_state& state,
     add_profile(sink, 0, difference[0], state.depth_mas);
     add_profile(sink, atm, difference[1], state.depth_mas);
 
-    const double Cu = input_number(in.upper_collapse);
-    const double Cl = input_number(in.lower_collapse);
-    const double Hu = input_number(in.upper_depth);
-    const double Hl = input_number(in.lower_depth);
-    const double Ku = input_number(in.upper_kzp);
-    const double Kl = input_number(in.lower_kzp);
+    const double Cu = read_input(in, &well_inputs::upper_collapse);
+    const double Cl = read_input(in, &well_inputs::lower_collapse);
+    const double Hu = read_input(in, &well_inputs::upper_depth);
+    const double Hl = read_input(in, &well_inputs::lower_depth);
+    const double Ku = read_input(in, &well_inputs::upper_kzp);
+    const double Kl = read_input(in, &well_inputs::lower_kzp);
     const std::array<double, 4> limits = {Cu, Cl, 0.01 * Cu * Ku, 0.01 * Cl * Kl};
     const std::array<double, 4> depths = {Hu, Hl, Hu, Hl};
     for (int k = 0; k < 4; ++k)
@@ -66,8 +66,8 @@ void draw_general(const well_inputs& in, const calc_state& state, series_sink& s
     for (int k = 0; k < 4; ++k)
         add_profile(sink, k + atm, state.base_mas[k + base_atm_offset], state.depth_mas);
 
-    const double p = 0.8 * input_number(in.bop_test_pressure);
-    const double d = in.upper_depth.empty() ? 0.0 : input_number(in.upper_depth) + 2.0;
+    const double p = 0.8 * read_input(in, &well_inputs::bop_test_pressure);
+    const double d = in.upper_depth.empty() ? 0.0 : read_input(in, &well_inputs::upper_depth) + 2.0;
     add_limit(sink, 4, p, d);
     add_limit(sink, 4 + atm, p * atm_per_mpa, d);
     add_zero_lines(sink, 10);
@@ -79,9 +79,9 @@ void draw_upper(const well_inputs& in, const calc_state& state, series_sink& sin
     add_profile(sink, 0, state.upper_mas[upper_difference], state.depth_mas);
     add_profile(sink, atm, state.upper_mas[upper_difference + upper_atm_offset], state.depth_mas);
 
-    const double S = input_number(in.upper_burst);
-    const double K = input_number(in.upper_kzp);
-    const double H = input_number(in.upper_depth);
+    const double S = read_input(in, &well_inputs::upper_burst);
+    const double K = read_input(in, &well_inputs::upper_kzp);
+    const double H = read_input(in, &well_inputs::upper_depth);
     add_limit(sink, 1, S * K * 0.01, H);
     add_limit(sink, 2, S, H);
     add_limit(sink, 1 + atm, S * K * 0.01 * atm_per_mpa, H);

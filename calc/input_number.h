@@ -5,13 +5,18 @@
 
 namespace calc {
 
+struct well_inputs;
+// A text field of the inputs, named by its member.
+using input_field = std::string well_inputs::*;
+
 // Base of every error that stops a calculation run.
 class calc_error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// A text that is not a number. Carries the text so the window can quote it.
+// A text that is not a number. Carries the text so the window can quote it, and the input
+// field it came from when it was read as one (read_input), so the window can name it.
 class conversion_error : public calc_error {
 public:
     enum class expected { decimal, whole };
@@ -20,10 +25,13 @@ public:
 
     const std::string& text() const { return text_; }
     expected kind() const { return kind_; }
+    input_field field() const { return field_; }
+    void set_field(input_field field) { field_ = field; }
 
 private:
     std::string text_;
     expected kind_;
+    input_field field_ = nullptr;
 };
 
 // A decimal number as a Russian engineer types it: optional white space around (blanks,

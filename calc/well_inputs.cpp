@@ -21,4 +21,13 @@ void grid_texts::set_cell(int col, int row, std::string text) {
     cells[static_cast<std::size_t>(col)] = std::move(text);
 }
 
+double read_input(const well_inputs& in, input_field field) {
+    try {
+        return input_number(in.*field);
+    } catch (conversion_error& e) {
+        e.set_field(field);
+        throw;
+    }
+}
+
 } // namespace calc

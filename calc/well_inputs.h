@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/input_number.h"
+
 #include <string>
 #include <vector>
 
@@ -44,5 +46,8 @@ struct well_inputs {
     grid_texts gradient_table; // StringGrid1
     grid_texts gauge_table;    // StringGrid2
 };
+
+// input_number of one field of the inputs; a conversion error then names the field.
+double read_input(const well_inputs& in, input_field field);
 
 } // namespace calc

@@ -61,8 +61,7 @@ int run(command c, const QStringList& args, const program_files& files, std::ost
         }
         }
     } catch (const calc::conversion_error& e) {
-        const std::string place = report::place_of_text(doc, e.text());
-        throw calc::calc_error(place.empty() ? e.what() : "Ошибка: " + place + ": " + e.what());
+        throw calc::calc_error("Ошибка: " + report::conversion_message(doc, e));
     }
 }
 

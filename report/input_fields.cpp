@@ -34,6 +34,10 @@ std::string cell_place(const char* table, const std::array<const char*, n>& head
     return {};
 }
 
+std::string field_place(const input_field& field) {
+    return "поле «" + field.label + "»";
+}
+
 } // namespace
 
 std::vector<input_field> input_fields(const well_document& doc) {
@@ -99,13 +103,27 @@ std::string gauge_row_in_use(const well_document& doc) {
 std::string place_of_text(const well_document& doc, const std::string& text) {
     for (const input_field& field : input_fields(doc)) {
         if (field.text && *field.text == text)
-            return "поле «" + field.label + "»";
+            return field_place(field);
     }
     std::string place =
         cell_place("таблица градиентов", io::gradient_headings, doc.inputs.gradient_table, text);
     if (place.empty())
         place = cell_place("таблица манометра", io::gauge_headings, doc.inputs.gauge_table, text);
     return place;
+}
+
+std::string conversion_message(const well_document& doc, const calc::conversion_error& e) {
+    std::string place;
+    if (e.field()) {
+        const std::string* text = &(doc.inputs.*e.field());
+        for (const input_field& field : input_fields(doc)) {
+            if (field.text == text)
+                place = field_place(field);
+        }
+    }
+    if (place.empty())
+        place = place_of_text(doc, e.text());
+    return place.empty() ? e.what() : place + ": " + e.what();
 }
 
 } // namespace report

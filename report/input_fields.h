@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/input_number.h"
 #include "report/well_document.h"
 
 #include <string>
@@ -25,5 +26,9 @@ std::string gauge_row_in_use(const well_document& doc);
 // Where a text that failed to convert was typed: the field's label, or the table, row and
 // column of a cell; empty when no input holds that text.
 std::string place_of_text(const well_document& doc, const std::string& text);
+
+// The conversion message with the place of its text in front: the field it was read from,
+// else the field or cell that holds the text; the message alone when neither is known.
+std::string conversion_message(const well_document& doc, const calc::conversion_error& e);
 
 } // namespace report

@@ -112,7 +112,7 @@ void check_gauge(const calc::well_inputs& in, const selection_state& selection,
     lists.warning_if(g < 0, negative_gauge);
     lists.warning_if(in.bop_test_pressure.empty() && selection.bop_line_checked, no_bop_pressure);
     if (!in.bop_test_pressure.empty() && g > 0) {
-        const double L = 0.8 * calc::input_number(in.bop_test_pressure);
+        const double L = 0.8 * calc::read_input(in, &calc::well_inputs::bop_test_pressure);
         lists.critical.emplace_back(g > L ? gauge_above_bop : gauge_within_bop);
     }
 }

@@ -208,6 +208,8 @@ private slots:
         press("BitBtn11");
         QCOMPARE(log_.errors.size(), 1);
         QVERIFY(log_.errors[0].contains(QStringLiteral("\"2O\"")));
+        QVERIFY2(log_.errors[0].startsWith(QStringLiteral("поле «P опрессовки ПВО»: ")),
+                 qPrintable(log_.errors[0]));
         QCOMPARE(line(1, 0)->data()->size(), 3002); // the profiles of the new run
         QVERIFY(line(1, 4)->data()->isEmpty());     // BOP and zero lines not drawn
         QVERIFY(line(1, 10)->data()->isEmpty());

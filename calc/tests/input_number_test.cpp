@@ -1,4 +1,5 @@
 #include "calc/input_number.h"
+#include "calc/well_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -120,3 +121,22 @@ TEST(InputNumber, MatchesTheStandardConversionBitForBit) {
 }
 
 } // namespace
+
+TEST(ReadInput, AConversionErrorNamesTheFieldItCameFrom) {
+    calc::well_inputs in;
+    in.fluid_density = "1.2";
+    in.bottom_depth = "3000";
+    EXPECT_EQ(calc::read_input(in, &calc::well_inputs::bottom_depth), 3000.0);
+    try {
+        calc::read_input(in, &calc::well_inputs::fluid_density);
+        FAIL() << "\"1.2\" read as a number";
+    } catch (const calc::conversion_error& e) {
+        EXPECT_EQ(e.field(), &calc::well_inputs::fluid_density);
+        EXPECT_EQ(e.text(), "1.2");
+    }
+    try {
+        calc::input_number("abc");
+    } catch (const calc::conversion_error& e) {
+        EXPECT_EQ(e.field(), nullptr); // a text read on its own names no field
+    }
+}
