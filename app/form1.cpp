@@ -258,11 +258,17 @@ void TForm1::run_tab(int mode) {
     show_out_of_date(mode, false);
     const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });
     const calc::well_inputs in = gather_inputs();
-    try {
+    naming_inputs([this, mode, &in] {
         results::chart_sink sink(charts_, mode);
         if (results::calculate_tab(mode, in, arrays_, sink))
             results::scale_chart(charts_, mode, results::has_result(mode, arrays_));
         strength_check(mode, in);
+    });
+}
+
+void TForm1::naming_inputs(const std::function<void()>& step) const {
+    try {
+        step();
     } catch (const calc::conversion_error& e) {
         // The message names the field or cell the user has to correct.
         throw calc::calc_error(report::conversion_message(report_document(), e));

@@ -164,6 +164,9 @@ private:
     using input_field = std::pair<std::string calc::well_inputs::*, QLineEdit*>;
     std::vector<input_field> input_fields() const;
     calc::well_inputs gather_inputs() const;
+    // Runs a step that reads the inputs; a text that is not a number then stops it with a
+    // message naming the field or cell to correct.
+    void naming_inputs(const std::function<void()>& step) const;
     void watch_input_changes();
     void mark_out_of_date();
     void show_out_of_date(int mode, bool out_of_date);

@@ -45,14 +45,16 @@ void TForm1::connect_input_rules() {
 
 void TForm1::recalc_tab_plast() {
     const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });
-    ui->StringGrid1->recalculate(io::recalc_tab_plast);
+    naming_inputs([this] { ui->StringGrid1->recalculate(io::recalc_tab_plast); });
 }
 
 void TForm1::recalc_tab_manom() {
     const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });
     const std::string density = ui->Edit9->text().toStdString();
-    ui->StringGrid2->recalculate(
-        [&density](calc::grid_texts& grid) { io::recalc_tab_manom(grid, density); });
+    naming_inputs([this, &density] {
+        ui->StringGrid2->recalculate(
+            [&density](calc::grid_texts& grid) { io::recalc_tab_manom(grid, density); });
+    });
 }
 
 void TForm1::BitBtn8Click() {

@@ -159,6 +159,8 @@ private slots:
         gradients->setCurrentCell(4, 4);
         QCOMPARE(log_.errors.size(), 1);
         QVERIFY(log_.errors[0].contains(QStringLiteral("\"0,01O\"")));
+        QVERIFY2(log_.errors[0].startsWith(QStringLiteral("таблица градиентов, строка 2, ")),
+                 qPrintable(log_.errors[0]));
         QCOMPARE(gradients->cell(4, 1), QStringLiteral("13,2")); // the row before the error
         QCOMPARE(gradients->cell(2, 2), QStringLiteral("2,500"));
     }
