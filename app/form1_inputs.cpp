@@ -106,8 +106,11 @@ void TForm1::Edit15Exit() {
 
 void TForm1::cement_rule() {
     const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
-    const auto second = io::propose_second_slurry(
-        text(ui->Edit11), text(ui->Edit12), text(ui->Edit13), text(ui->Edit15), text(ui->Edit1));
+    std::optional<io::second_slurry> second;
+    naming_inputs([&] {
+        second = io::propose_second_slurry(text(ui->Edit11), text(ui->Edit12), text(ui->Edit13),
+                                           text(ui->Edit15), text(ui->Edit1));
+    });
     if (!second)
         return;
     ui->Edit14->setText(QString::fromStdString(second->top));

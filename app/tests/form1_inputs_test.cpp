@@ -109,6 +109,8 @@ private slots:
         type_and_leave("Edit1", "900");
         QCOMPARE(log_.errors.size(), 1);
         QVERIFY(log_.errors[0].contains(QStringLiteral("\"l00\"")));
+        QVERIFY2(log_.errors[0].startsWith(QStringLiteral("поле «Цемент 1: верх»: ")),
+                 qPrintable(log_.errors[0]));
         QCOMPARE(field("Edit16")->text(), QStringLiteral("0,0000"));
 
         QTest::mouseClick(find<QPushButton>("BitBtn10"), Qt::LeftButton);
