@@ -8,11 +8,6 @@
 namespace calc {
 namespace {
 
-// Gradient table columns.
-constexpr int col_zmin = 1;
-constexpr int col_zmax = 2;
-constexpr int col_formation_grad = 3;
-constexpr int col_fracture_grad = 5;
 // Gauge table columns.
 constexpr int col_gauge_grad = 3;
 constexpr int col_gauge_pressure = 6;

@@ -18,6 +18,15 @@ struct grid_texts {
     void set_cell(int col, int row, std::string text);
 };
 
+// Columns shared by both tables: the interval's top and bottom depth.
+constexpr int col_zmin = 1;
+constexpr int col_zmax = 2;
+// Gradient table: the formation, fracture and overburden gradients, each followed by its
+// derived pressure.
+constexpr int col_formation_grad = 3;
+constexpr int col_fracture_grad = 5;
+constexpr int col_overburden_grad = 7;
+
 // The texts one calculation reads, exactly as the user left them in the window.
 // Each text is converted only at the moment a step needs it.
 struct well_inputs {

@@ -8,8 +8,9 @@
 namespace io {
 namespace {
 
-constexpr int col_zmin = 1;
-constexpr int col_zmax = 2;
+using calc::col_zmax;
+using calc::col_zmin;
+
 constexpr double gravity = 9.81;
 
 int col_count(const calc::grid_texts& grid) {

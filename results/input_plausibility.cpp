@@ -8,7 +8,7 @@
 namespace results {
 namespace {
 
-using field_member = std::string calc::well_inputs::*;
+using field_member = calc::input_field;
 using table_member = calc::grid_texts calc::well_inputs::*;
 
 constexpr double min_fluid_density = 0.5;
@@ -19,9 +19,8 @@ constexpr double min_gradient = 0.005;
 constexpr double max_gradient = 0.03;
 constexpr double max_kzp = 100.0;
 
-constexpr int zmin_col = 1;
-constexpr int zmax_col = 2;
-constexpr int gradient_cols[] = {3, 5, 7};
+constexpr int gradient_cols[] = {calc::col_formation_grad, calc::col_fracture_grad,
+                                 calc::col_overburden_grad};
 
 // A text the user gave as a number; an empty text is no value, and one that is not a number
 // is the run's to report.
@@ -95,12 +94,12 @@ std::vector<table_row> depth_rows(findings& out, table_member table, const char*
     const calc::grid_texts& grid = out.in.*table;
     std::vector<table_row> rows;
     for (int row = 1; row < grid.row_count(); ++row) {
-        const auto zmin = given_number(grid.cell(zmin_col, row));
-        const auto zmax = given_number(grid.cell(zmax_col, row));
+        const auto zmin = given_number(grid.cell(calc::col_zmin, row));
+        const auto zmax = given_number(grid.cell(calc::col_zmax, row));
         if (!zmin || !zmax)
             continue;
         if (*zmin > *zmax)
-            out.add_cell(table, zmin_col, row,
+            out.add_cell(table, calc::col_zmin, row,
                          std::string(name) + ", строка " + std::to_string(row) + ": Zmin " +
                              number(*zmin) + " м больше Zmax " + number(*zmax) + " м");
         else
@@ -120,7 +119,7 @@ void check_gradient_table(findings& out) {
             const table_row& a = rows[first];
             const table_row& b = rows[later];
             if (b.zmin < a.zmax && a.zmin < b.zmax)
-                out.add_cell(table, zmin_col, b.row,
+                out.add_cell(table, calc::col_zmin, b.row,
                              std::string(name) + ": строки " + std::to_string(a.row) + " и " +
                                  std::to_string(b.row) + " перекрываются (" + number(a.zmin) +
                                  "–" + number(a.zmax) + " м и " + number(b.zmin) + "–" +
