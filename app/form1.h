@@ -52,8 +52,8 @@ public:
     // Reference size: every proportional layout computation divides by it.
     static constexpr int reference_width = 1372;
     static constexpr int reference_height = 831;
-    // Below this the controls, which shrink with the window while their texts do not, would
-    // cut their captions.
+    // Below this a caption, which keeps its designed size while the fields beside it shrink,
+    // would run into them.
     static constexpr int minimum_width = 1310;
     static constexpr int minimum_height = 740;
 

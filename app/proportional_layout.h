@@ -13,6 +13,9 @@ struct ctrl_rect {
     int width = 0;
     int top = 0;
     int height = 0;
+    // A caption is cut when its box shrinks below the designed size, which was drawn to fit
+    // the text; such a control moves with the window but never gets smaller.
+    bool holds_caption = false;
 };
 
 // Rounds to the nearest integer, halves to the even neighbour (31,5 -> 32, 40,5 -> 40).
@@ -21,5 +24,6 @@ int round_half_even(double value);
 // The designed controls below `window` (named like "Edit1", "Chart3"), in creation order.
 std::vector<ctrl_rect> capture_layout(const QWidget* window);
 
-// Places every captured control at its rectangle scaled by kx horizontally, ky vertically.
+// Places every captured control at its rectangle scaled by kx horizontally, ky vertically;
+// a caption keeps at least its designed size.
 void scale_layout(const std::vector<ctrl_rect>& rects, double kx, double ky);

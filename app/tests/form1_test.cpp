@@ -7,6 +7,9 @@
 #include "window_test_support.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QStyleOptionComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -138,6 +141,77 @@ private slots:
         QCOMPARE(find<QWidget>("Edit1")->geometry(), QRect(84, 24, 122, 31)); // 81×1,5 = 121,5
         form_->resize(1372, 831);
         QCOMPARE(find<QWidget>("Edit1")->geometry(), QRect(56, 16, 81, 21));
+    }
+
+    // What a caption or a casing label says must show in full, at the designed size and at
+    // the smallest: the strength group at the end of a label tells L80 from P110.
+    void textsShowInFullDownToTheMinimumSize_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("designed") << QSize(TForm1::reference_width, TForm1::reference_height);
+        QTest::newRow("minimum") << QSize(TForm1::minimum_width, TForm1::minimum_height);
+    }
+    void textsShowInFullDownToTheMinimumSize() {
+        QFETCH(QSize, size);
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(QStringLiteral(SHIPPED_DATA_DIR "/base_cols_default.ini"),
+                            folder.filePath(QStringLiteral("base_cols_default.ini"))));
+        TForm1 window(folder.path());
+        window.show();
+        window.resize(size);
+        QCOMPARE(window.size(), size);
+
+        const auto text_size = [](const QFontMetrics& metrics, const QString& text) {
+            const QStringList lines = text.split(QRegularExpression(QStringLiteral("\\r?\\n")));
+            int width = 0;
+            for (const QString& line : lines)
+                width = std::max(width, metrics.horizontalAdvance(line));
+            return QSize(width, metrics.height() + metrics.lineSpacing() * static_cast<int>(lines.size() - 1));
+        };
+        QStringList cut;
+        const auto check = [&cut](const QWidget* control, const QSize& needed) {
+            if (needed.width() > control->width() || needed.height() > control->height())
+                cut << QStringLiteral("%1 %2x%3 in %4x%5")
+                           .arg(control->objectName())
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(control->width())
+                           .arg(control->height());
+        };
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            const QFontMetrics metrics = label->fontMetrics();
+            check(label, label->wordWrap()
+                             ? QSize(label->width(), label->heightForWidth(label->width()))
+                             : text_size(metrics, label->text()));
+        }
+        // A check or radio button shows its indicator, a gap, then the caption.
+        for (const QAbstractButton* box : window.findChildren<QAbstractButton*>()) {
+            const bool radio = qobject_cast<const QRadioButton*>(box) != nullptr;
+            if (!radio && !qobject_cast<const QCheckBox*>(box))
+                continue;
+            const QStyle* style = box->style();
+            const int indicator = style->pixelMetric(
+                radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr,
+                box);
+            const int gap = style->pixelMetric(
+                radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
+                nullptr, box);
+            const QFontMetrics metrics = box->fontMetrics();
+            check(box, text_size(metrics, box->text()) + QSize(indicator + gap, 0));
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+        for (const char* name : {"ComboBox1", "ComboBox2"}) {
+            const auto* list = window_test::find<QComboBox>(&window, name);
+            QVERIFY(list->count() > 0);
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            const int room = list->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                  QStyle::SC_ComboBoxEditField, list)
+                                 .width();
+            for (int item = 0; item < list->count(); ++item)
+                QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(item)) <= room,
+                         qPrintable(list->itemText(item)));
+        }
     }
 
     void tabSwitchAfterResize() {
