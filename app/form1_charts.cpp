@@ -86,7 +86,7 @@ void TForm1::Series1Click_1(QCPGraph* line, int point_index, Qt::MouseButton but
                             QPoint position) {
     for (int mode = 1; mode <= 4; ++mode) {
         const auto& curv = charts_.curv(mode);
-        for (int index = 0; index < results::data_line_count(mode); ++index) {
+        for (int index = 0; index < calc::data_line_count(mode); ++index) {
             if (curv[static_cast<std::size_t>(index)] != line)
                 continue;
             if (button == Qt::RightButton) {
@@ -143,7 +143,7 @@ void TForm1::show_readout(int mode, const QCPGraph* line, int point_index, QPoin
 }
 
 QCPGraph* TForm1::addressed_line(int chart, int index) const {
-    if (chart < 1 || chart > 4 || index < 0 || index >= results::data_line_count(chart))
+    if (chart < 1 || chart > 4 || index < 0 || index >= calc::data_line_count(chart))
         return nullptr;
     return charts_.curv(chart)[static_cast<std::size_t>(index)];
 }
