@@ -77,9 +77,7 @@ void TForm1::range_field_key(int mode, int axis, bool from_field, int key) {
     if (range.to_text)
         to->setText(QString::fromStdString(*range.to_text));
     QCustomPlot* chart = charts_.chart(mode);
-    results::set_axis_range(axis == pressure_axis ? chart->xAxis2 : chart->yAxis, range.from,
-                            range.to);
-    chart->replot();
+    results::apply_range_entry(axis == pressure_axis ? chart->xAxis2 : chart->yAxis, range);
 }
 
 void TForm1::Series1Click_1(QCPGraph* line, int point_index, Qt::MouseButton button,

@@ -1,6 +1,7 @@
 #include "results/chart_scaling.h"
 
 #include "calc/number_format.h"
+#include "results/chart_gestures.h"
 
 #include <QLineEdit>
 #include <qcustomplot.h>
@@ -74,6 +75,7 @@ void scale_chart(const chart_set& set, int mode, bool has_result) {
     QCustomPlot* chart = set.chart(mode);
     set_axis_range(chart->xAxis2, -0.1 * max_x, 1.1 * max_x);
     set_axis_range(chart->yAxis, -0.1 * max_y, 1.1 * max_y);
+    chart_gestures::forget_zoom(chart);
     show_axis_limits(set, mode);
     chart->replot(QCustomPlot::rpQueuedReplot);
 }
