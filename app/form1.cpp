@@ -70,20 +70,8 @@ void TForm1::FormCreate() {
                              {ui->Edit26, ui->Edit27, ui->Edit28, ui->Edit29},
                              {ui->Edit30, ui->Edit31, ui->Edit32, ui->Edit33},
                              {ui->Edit34, ui->Edit35, ui->Edit36, ui->Edit37}}};
-    for (std::size_t chart = 0; chart < marker_curv_.size(); ++chart) {
-        QCustomPlot* plot = charts_.charts[chart];
-        // A layer of its own above the data lines, so the cross is never hidden by them.
-        const QString readout_layer = QStringLiteral("readout");
-        plot->addLayer(readout_layer, plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
-        for (QCPGraph*& marker : marker_curv_[chart]) {
-            marker = new QCPGraph(plot->yAxis, plot->xAxis2);
-            marker->setLayer(readout_layer);
-            marker->setPen(QPen(Qt::black, 1));
-            marker->removeFromLegend();
-            marker->setSelectable(QCP::stNone);
-            marker->setVisible(false);
-        }
-    }
+    for (std::size_t chart = 0; chart < marker_curv_.size(); ++chart)
+        marker_curv_[chart] = results::add_readout_cross(charts_.charts[chart]);
     TabControl1Change();
 
     ui->StringGrid1->set_size(static_cast<int>(io::gradient_headings.size()), io::gradient_rows);

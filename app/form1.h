@@ -10,6 +10,7 @@
 #include "io/line_graphs.h"
 #include "io/settings_groups.h"
 #include "report/well_document.h"
+#include "results/chart_readout.h"
 #include "results/chart_set.h"
 #include "results/input_plausibility.h"
 
@@ -114,10 +115,8 @@ public:
     const calc::calc_state& arrays() const { return arrays_; }
     const results::chart_set& charts() const { return charts_; }
     QTabBar* tab_bar() const { return tab_bar_; }
-    // The cross of the point readout: a horizontal and a vertical stroke on each chart, as
-    // a line cannot move between charts.
-    using marker_pair = std::array<QCPGraph*, 2>;
-    const std::array<marker_pair, 4>& marker_curv() const { return marker_curv_; }
+    // The cross of the point readout on each chart.
+    const std::array<results::readout_cross, 4>& marker_curv() const { return marker_curv_; }
     // A calculated tab whose inputs changed since its last "Расчет".
     bool is_out_of_date(int mode) const;
 
@@ -184,7 +183,7 @@ private:
     std::unique_ptr<io::field_events> field_events_;
     calc::calc_state arrays_;
     results::chart_set charts_;
-    std::array<marker_pair, 4> marker_curv_{};
+    std::array<results::readout_cross, 4> marker_curv_{};
     std::array<bool, 4> calculated_{};
     std::array<bool, 4> out_of_date_{};
     std::vector<results::input_place> marked_cells_;

@@ -2,16 +2,14 @@
 #include "app/form1.h"
 
 #include "app/error_report.h"
-#include "calc/number_format.h"
 #include "io/field_events.h"
 #include "results/axis_range_entry.h"
 #include "results/chart_gestures.h"
+#include "results/chart_readout.h"
 #include "results/chart_scaling.h"
 #include "ui_form1.h"
 
 #include <QMouseEvent>
-
-#include <algorithm>
 
 namespace {
 
@@ -77,16 +75,14 @@ void TForm1::range_field_key(int mode, int axis, bool from_field, int key) {
     if (range.to_text)
         to->setText(QString::fromStdString(*range.to_text));
     QCustomPlot* chart = charts_.chart(mode);
-    results::set_axis_range(axis == pressure_axis ? chart->xAxis2 : chart->yAxis, range.from,
-                            range.to);
-    chart->replot();
+    results::apply_range_entry(axis == pressure_axis ? chart->xAxis2 : chart->yAxis, range);
 }
 
 void TForm1::Series1Click_1(QCPGraph* line, int point_index, Qt::MouseButton button,
                             QPoint position) {
     for (int mode = 1; mode <= 4; ++mode) {
         const auto& curv = charts_.curv(mode);
-        for (int index = 0; index < results::data_line_count(mode); ++index) {
+        for (int index = 0; index < calc::data_line_count(mode); ++index) {
             if (curv[static_cast<std::size_t>(index)] != line)
                 continue;
             if (button == Qt::RightButton) {
@@ -106,44 +102,15 @@ void TForm1::show_readout(int mode, const QCPGraph* line, int point_index, QPoin
         return;
     Memo5Click();
     const auto point = line->data()->at(point_index);
-    const double x = point->value; // pressure
-    const double y = point->key;   // depth
-    QCustomPlot* chart = charts_.chart(mode);
-    const double dx = 0.05 * chart->xAxis2->range().size();
-    const double dy = 0.05 * chart->yAxis->range().size();
-    const marker_pair& cross = marker_curv_[static_cast<std::size_t>(mode - 1)];
-    cross[0]->data()->clear();
-    cross[0]->addData(y, x - dx);
-    cross[0]->addData(y, x + dx);
-    cross[1]->data()->clear();
-    cross[1]->addData(y - dy, x);
-    cross[1]->addData(y + dy, x);
-    for (QCPGraph* stroke : cross)
-        stroke->setVisible(true);
-    chart->replot(QCustomPlot::rpQueuedReplot);
-
-    ui->Memo5->setPlainText(line->name() + QStringLiteral("\nx=") +
-                            QString::fromStdString(calc::format_fixed(x)) + QStringLiteral("\ny=") +
-                            QString::fromStdString(calc::format_fixed(y)));
-    ui->Memo5->move(ui->TabControl1->x() + position.x() + 20,
-                    ui->TabControl1->y() + position.y() + 20);
-    // The box grows with a long line title, so x and y stay in view.
-    const QFontMetrics metrics(ui->Memo5->font());
-    int text_width = 0;
-    const QStringList lines = ui->Memo5->toPlainText().split(QLatin1Char('\n'));
-    for (const QString& text_line : lines)
-        text_width = std::max(text_width, metrics.horizontalAdvance(text_line));
-    const int margins = 2 * (ui->Memo5->frameWidth() +
-                             static_cast<int>(ui->Memo5->document()->documentMargin())) + 8;
-    ui->Memo5->resize(QSize(text_width + margins,
-                            static_cast<int>(lines.size()) * metrics.lineSpacing() + margins)
-                          .expandedTo(ui->Memo5->minimumSize()));
-    ui->Memo5->raise();
-    ui->Memo5->show();
+    const double pressure = point->value;
+    const double depth = point->key;
+    results::place_readout_cross(marker_curv_[static_cast<std::size_t>(mode - 1)], pressure, depth);
+    results::show_readout_box(ui->Memo5, results::readout_text(line->name(), pressure, depth),
+                              ui->TabControl1->pos() + position);
 }
 
 QCPGraph* TForm1::addressed_line(int chart, int index) const {
-    if (chart < 1 || chart > 4 || index < 0 || index >= results::data_line_count(chart))
+    if (chart < 1 || chart > 4 || index < 0 || index >= calc::data_line_count(chart))
         return nullptr;
     return charts_.curv(chart)[static_cast<std::size_t>(index)];
 }

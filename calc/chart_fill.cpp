@@ -5,8 +5,8 @@
 namespace calc {
 namespace {
 
-void clear_all(series_sink& sink, int count) {
-    for (int k = 0; k < count; ++k)
+void clear_all(series_sink& sink, int chart) {
+    for (int k = 0; k < line_count(chart); ++k)
         sink.clear(k);
 }
 
@@ -23,7 +23,8 @@ void add_limit(series_sink& sink, int series, double pressure, double depth) {
 }
 
 // The surface line and the zero-pressure line, the last two series of every chart.
-void add_zero_lines(series_sink& sink, int surface_series) {
+void add_zero_lines(series_sink& sink, int chart) {
+    const int surface_series = data_line_count(chart);
     const int zero_pressure_series = surface_series + 1;
     sink.add(surface_series, -1000.0, 0.0);
     sink.add(surface_series, 1000.0, 0.0);
@@ -34,10 +35,10 @@ void add_zero_lines(series_sink& sink, int surface_series) {
 }
 
 // Charts 3 and 4 differ only in the difference profile they show.
-void draw_collapse_case(const well_inputs& in, const calc_state& state,
+void draw_collapse_case(int chart, const well_inputs& in, const calc_state& state,
                         const std::array<std::vector<double>, 2>& difference, series_sink& sink) {
-    constexpr int atm = 5;
-    clear_all(sink, 12);
+    const int atm = unit_offset(chart);
+    clear_all(sink, chart);
     add_profile(sink, 0, difference[0], state.depth_mas);
     add_profile(sink, atm, difference[1], state.depth_mas);
 
@@ -53,14 +54,15 @@ void draw_collapse_case(const well_inputs& in, const calc_state& state,
         add_limit(sink, k + 1, limits[k], depths[k]);
     for (int k = 0; k < 4; ++k)
         add_limit(sink, k + 1 + atm, limits[k] * atm_per_mpa, depths[k]);
-    add_zero_lines(sink, 10);
+    add_zero_lines(sink, chart);
 }
 
 } // namespace
 
 void draw_general(const well_inputs& in, const calc_state& state, series_sink& sink) {
-    constexpr int atm = 5;
-    clear_all(sink, 12);
+    constexpr int chart = 1;
+    constexpr int atm = unit_offset(chart);
+    clear_all(sink, chart);
     for (int k = 0; k < 4; ++k)
         add_profile(sink, k, state.base_mas[k], state.depth_mas);
     for (int k = 0; k < 4; ++k)
@@ -68,14 +70,15 @@ void draw_general(const well_inputs& in, const calc_state& state, series_sink& s
 
     const double p = 0.8 * read_input(in, &well_inputs::bop_test_pressure);
     const double d = in.upper_depth.empty() ? 0.0 : read_input(in, &well_inputs::upper_depth) + 2.0;
-    add_limit(sink, 4, p, d);
-    add_limit(sink, 4 + atm, p * atm_per_mpa, d);
-    add_zero_lines(sink, 10);
+    add_limit(sink, bop_line, p, d);
+    add_limit(sink, bop_line + atm, p * atm_per_mpa, d);
+    add_zero_lines(sink, chart);
 }
 
 void draw_upper(const well_inputs& in, const calc_state& state, series_sink& sink) {
-    constexpr int atm = 3;
-    clear_all(sink, 8);
+    constexpr int chart = 2;
+    constexpr int atm = unit_offset(chart);
+    clear_all(sink, chart);
     add_profile(sink, 0, state.upper_mas[upper_difference], state.depth_mas);
     add_profile(sink, atm, state.upper_mas[upper_difference + upper_atm_offset], state.depth_mas);
 
@@ -86,15 +89,15 @@ void draw_upper(const well_inputs& in, const calc_state& state, series_sink& sin
     add_limit(sink, 2, S, H);
     add_limit(sink, 1 + atm, S * K * 0.01 * atm_per_mpa, H);
     add_limit(sink, 2 + atm, S * atm_per_mpa, H);
-    add_zero_lines(sink, 6);
+    add_zero_lines(sink, chart);
 }
 
 void draw_cement(const well_inputs& in, const calc_state& state, series_sink& sink) {
-    draw_collapse_case(in, state, state.cement_mas, sink);
+    draw_collapse_case(3, in, state, state.cement_mas, sink);
 }
 
 void draw_exploit(const well_inputs& in, const calc_state& state, series_sink& sink) {
-    draw_collapse_case(in, state, state.exploit_mas, sink);
+    draw_collapse_case(4, in, state, state.exploit_mas, sink);
 }
 
 } // namespace calc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calc_state.h"
+#include "calc/chart_lines.h"
 #include "calc/input_number.h"
 #include "calc/well_inputs.h"
 
@@ -18,18 +19,18 @@ public:
 
 // Each drawing step clears its chart's lines and refills them: the profiles first, then the
 // limit lines read from the fields, then the two zero lines. A conversion_error leaves the
-// profiles drawn and the limit and zero lines empty.
+// profiles drawn and the limit and zero lines empty. Lines are numbered as chart_lines.h
+// says; the numbers below are those of the MPa lines.
 
-// Chart 1: the base profile in MPa (0-3) and atm (5-8), 80 % of the BOP test pressure (4, 9)
-// down to 2 m below the upper string, zero lines 10 and 11.
+// Chart 1: the base profile (0-3), 80 % of the BOP test pressure (bop_line) down to 2 m
+// below the upper string.
 void draw_general(const well_inputs& in, const calc_state& state, series_sink& sink);
 
-// Chart 2: the upper-string pressure difference (0, 3), burst limit with КЗП (1, 4) and
-// without (2, 5), zero lines 6 and 7.
+// Chart 2: the upper-string pressure difference (0), burst limit with КЗП (1) and without (2).
 void draw_upper(const well_inputs& in, const calc_state& state, series_sink& sink);
 
-// Charts 3 and 4: the pressure difference (0, 5), collapse limits of the upper (1, 6) and
-// lower (2, 7) strings, the same with КЗП (3, 8 and 4, 9), zero lines 10 and 11.
+// Charts 3 and 4: the pressure difference (0), collapse limits of the upper (1) and lower (2)
+// strings, the same with КЗП (3 and 4).
 void draw_cement(const well_inputs& in, const calc_state& state, series_sink& sink);
 void draw_exploit(const well_inputs& in, const calc_state& state, series_sink& sink);
 

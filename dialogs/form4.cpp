@@ -134,8 +134,7 @@ void TForm4::select_colour(const QColor& colour) {
 }
 
 void TForm4::Edit2KeyPress(int key) {
-    // Carriage return as a character code counts as Enter too.
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == '\r')
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
         lines_.series_name(chart_, index_, ui->Edit2->text());
 }
 

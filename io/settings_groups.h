@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/chart_lines.h"
 #include "calc/well_inputs.h"
 #include "io/casing_catalogue.h"
 #include "io/ini_file.h"
@@ -43,8 +44,10 @@ struct line_settings {
     bool visible = true;
 };
 using chart_line_settings = std::array<std::vector<line_settings>, 4>;
-// Series stored per chart; the charts' trailing series are not kept.
-constexpr std::array<int, 4> stored_line_counts = {10, 6, 10, 10};
+// Series stored per chart: its data lines; the zero lines are not kept.
+constexpr std::array<int, 4> stored_line_counts = {
+    calc::data_line_count(1), calc::data_line_count(2), calc::data_line_count(3),
+    calc::data_line_count(4)};
 // Each chart holds at least its stored_line_counts series; those beyond are left out.
 ini_file lines_to_ini(const chart_line_settings& lines);
 // Exactly stored_line_counts series per chart; defaults: colour 0, width 2, solid, empty title,

@@ -2,6 +2,8 @@
 
 #include "calc/input_number.h"
 #include "calc/number_format.h"
+#include "results/chart_gestures.h"
+#include "results/chart_set.h"
 
 #include <cmath>
 
@@ -24,6 +26,13 @@ range_entry range_from_fields(const std::string& from_text, const std::string& t
         }
     }
     return r;
+}
+
+void apply_range_entry(QCPAxis* axis, const range_entry& range) {
+    set_axis_range(axis, range.from, range.to);
+    QCustomPlot* chart = axis->parentPlot();
+    chart_gestures::forget_zoom(chart);
+    chart->replot();
 }
 
 } // namespace results

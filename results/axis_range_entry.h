@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+class QCPAxis;
+
 namespace results {
 
 // An axis range typed into a pair of range fields and confirmed with Enter in one of them.
@@ -20,5 +22,8 @@ struct range_entry {
 // partner's new limit overflows (nothing is to change then).
 range_entry range_from_fields(const std::string& from_text, const std::string& to_text,
                               bool typed_in_from);
+
+// Puts typed limits on an axis and redraws its chart; undoing a zoom made before keeps them.
+void apply_range_entry(QCPAxis* axis, const range_entry& range);
 
 } // namespace results

@@ -20,6 +20,12 @@ chart_gestures::chart_gestures(QCustomPlot* chart)
     connect(chart, &QCustomPlot::mouseDoubleClick, this, &chart_gestures::undo_zoom);
 }
 
+void chart_gestures::forget_zoom(const QCustomPlot* chart) {
+    for (chart_gestures* gestures :
+         chart->findChildren<chart_gestures*>(QString(), Qt::FindDirectChildrenOnly))
+        gestures->before_zoom_.reset();
+}
+
 chart_gestures::axis_ranges chart_gestures::current_ranges() const {
     return {chart_->xAxis2->range(), chart_->yAxis->range()};
 }

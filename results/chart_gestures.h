@@ -23,6 +23,10 @@ class chart_gestures : public QObject {
 public:
     explicit chart_gestures(QCustomPlot* chart);
 
+    // Forgets the range an undo would bring back on a chart with gestures: its axes were set
+    // anew (fitted to the lines or typed), so earlier limits must not return.
+    static void forget_zoom(const QCustomPlot* chart);
+
 signals:
     void zoomed();
     void zoom_undone();

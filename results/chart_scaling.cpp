@@ -1,6 +1,7 @@
 #include "results/chart_scaling.h"
 
 #include "calc/number_format.h"
+#include "results/chart_gestures.h"
 
 #include <QLineEdit>
 #include <qcustomplot.h>
@@ -12,7 +13,6 @@ namespace {
 
 const char* mpa_title = "МПа (МН/м2)";
 const char* atm_title = "Атм (кгс/см2)";
-constexpr int bop_line = 4;
 
 // Largest pressure and depth of a line; an empty line counts as the point (0, 0).
 std::pair<double, double> largest_values(const QCPGraph* line) {
@@ -30,12 +30,13 @@ std::pair<double, double> largest_values(const QCPGraph* line) {
 } // namespace
 
 std::vector<bool> unit_visibility(int mode, bool mpa, bool bop_line_checked) {
-    const int offset = unit_offset(mode);
-    std::vector<bool> on(static_cast<std::size_t>(data_line_count(mode)), false);
+    const int offset = calc::unit_offset(mode);
+    std::vector<bool> on(static_cast<std::size_t>(calc::data_line_count(mode)), false);
     for (int k = 0; k < offset; ++k)
         on[static_cast<std::size_t>(mpa ? k : k + offset)] = true;
     if (mode == 1)
-        on[static_cast<std::size_t>(mpa ? bop_line : bop_line + offset)] = bop_line_checked;
+        on[static_cast<std::size_t>(mpa ? calc::bop_line : calc::bop_line + offset)] =
+            bop_line_checked;
     return on;
 }
 
@@ -51,9 +52,9 @@ void show_unit(const chart_set& set, bool mpa, bool bop_line_checked) {
 }
 
 void show_bop_line(const chart_set& set, bool mpa, bool bop_line_checked) {
-    const int offset = unit_offset(1);
-    set_line_active(set, 1, bop_line, mpa && bop_line_checked);
-    set_line_active(set, 1, bop_line + offset, !mpa && bop_line_checked);
+    const int offset = calc::unit_offset(1);
+    set_line_active(set, 1, calc::bop_line, mpa && bop_line_checked);
+    set_line_active(set, 1, calc::bop_line + offset, !mpa && bop_line_checked);
     set.chart(1)->replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -63,7 +64,7 @@ void scale_chart(const chart_set& set, int mode, bool has_result) {
     double max_x = -10000.0;
     double max_y = -10000.0;
     const std::vector<QCPGraph*>& lines = set.curv(mode);
-    for (int k = 0; k < data_line_count(mode); ++k) {
+    for (int k = 0; k < calc::data_line_count(mode); ++k) {
         const QCPGraph* line = lines[static_cast<std::size_t>(k)];
         if (!line->visible())
             continue;
@@ -74,6 +75,7 @@ void scale_chart(const chart_set& set, int mode, bool has_result) {
     QCustomPlot* chart = set.chart(mode);
     set_axis_range(chart->xAxis2, -0.1 * max_x, 1.1 * max_x);
     set_axis_range(chart->yAxis, -0.1 * max_y, 1.1 * max_y);
+    chart_gestures::forget_zoom(chart);
     show_axis_limits(set, mode);
     chart->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -23,30 +23,19 @@ const std::vector<QCPGraph*>& chart_set::curv(int mode) const {
     }
 }
 
-int data_line_count(int mode) {
-    return mode == 2 ? 6 : 10;
-}
-int unit_offset(int mode) {
-    return data_line_count(mode) / 2;
-}
-
 void set_line_active(const chart_set& set, int mode, int index, bool active) {
     const std::vector<QCPGraph*>& lines = set.curv(mode);
     lines[static_cast<std::size_t>(index)]->setVisible(active);
-    if (index >= data_line_count(mode))
+    if (index >= calc::data_line_count(mode))
         return;
     // A line added to the legend would go to its end; the legend is rebuilt instead, so it
     // keeps the lines' own order.
-    for (int k = 0; k < data_line_count(mode); ++k)
+    for (int k = 0; k < calc::data_line_count(mode); ++k)
         lines[static_cast<std::size_t>(k)]->removeFromLegend();
-    for (int k = 0; k < data_line_count(mode); ++k) {
+    for (int k = 0; k < calc::data_line_count(mode); ++k) {
         if (lines[static_cast<std::size_t>(k)]->visible())
             lines[static_cast<std::size_t>(k)]->addToLegend();
     }
-}
-
-bool line_active(const chart_set& set, int mode, int index) {
-    return set.curv(mode)[static_cast<std::size_t>(index)]->visible();
 }
 
 void chart_sink::clear(int series) {

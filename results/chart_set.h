@@ -15,9 +15,8 @@ class QLineEdit;
 namespace results {
 
 // The four result charts with their lines and range fields. Tab mode 1-4 addresses a chart.
-// Each line is keyed by depth on the left axis with the pressure on the top axis as value.
-// Line k of a chart is a pressure in MPa and line k + unit_offset its copy in atm; the last
-// two lines are the zero lines.
+// Each line is keyed by depth on the left axis with the pressure on the top axis as value;
+// the lines of a chart are numbered as calc/chart_lines.h says.
 struct chart_set {
     std::array<QCustomPlot*, 4> charts{};
     std::array<QCPTextElement*, 4> titles{};
@@ -33,13 +32,8 @@ struct chart_set {
     const std::vector<QCPGraph*>& curv(int mode) const;
 };
 
-// Data lines of a chart, both units, zero lines excluded.
-int data_line_count(int mode);
-int unit_offset(int mode);
-
 // Switches a line on or off; a line that is off leaves the legend, zero lines never enter it.
 void set_line_active(const chart_set& set, int mode, int index, bool active);
-bool line_active(const chart_set& set, int mode, int index);
 
 // Puts the points of a drawing step on one chart's lines and queues a repaint.
 class chart_sink : public calc::series_sink {

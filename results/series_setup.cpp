@@ -2,6 +2,8 @@
 
 #include <qcustomplot.h>
 
+#include <iterator>
+
 namespace results {
 namespace {
 
@@ -19,25 +21,39 @@ const QColor purple(128, 0, 128);
 const QColor gray(128, 128, 128);
 const QColor black(0, 0, 0);
 
-// The roles of the MPa lines; the atm copies repeat them.
+// The roles of the MPa lines of each chart; the atm copies repeat them.
+const line_role general_roles[] = {{"Пластовое давление", blue, 2, Qt::SolidLine},
+                                   {"Давление ГРП", green, 2, Qt::SolidLine},
+                                   {"Давление раствора", red, 2, Qt::SolidLine},
+                                   {"Избыточное давление", purple, 2, Qt::SolidLine},
+                                   {"Давление опрессовки ПВО*80%", gray, 2, Qt::SolidLine}};
+const line_role upper_roles[] = {
+    {"Разность давлений", red, 2, Qt::SolidLine},
+    {"Предел прочности на растяжение учет КЗП", gray, 2, Qt::SolidLine},
+    {"Предел прочности на растяжение", black, 2, Qt::SolidLine}};
+const line_role collapse_roles[] = {
+    {"Разность давлений", red, 2, Qt::SolidLine},
+    {"Предел прочности на сжатие ОК вверх", green, 2, Qt::SolidLine},
+    {"Предел прочности на сжатие ОК низ", blue, 2, Qt::SolidLine},
+    {"Предел прочности на сжатие ОК вверх, учет КЗП", green, 1, Qt::DashLine},
+    {"Предел прочности на сжатие ОК низ, учет КЗП", blue, 1, Qt::DashLine}};
+
+// One role for each MPa line of the chart.
+template <std::size_t count> constexpr bool roles_fit(const line_role (&)[count], int chart) {
+    return count == static_cast<std::size_t>(calc::unit_offset(chart));
+}
+static_assert(roles_fit(general_roles, 1));
+static_assert(roles_fit(upper_roles, 2));
+static_assert(roles_fit(collapse_roles, 3) && roles_fit(collapse_roles, 4));
+
 std::vector<line_role> roles_of(int mode) {
     switch (mode) {
     case 1:
-        return {{"Пластовое давление", blue, 2, Qt::SolidLine},
-                {"Давление ГРП", green, 2, Qt::SolidLine},
-                {"Давление раствора", red, 2, Qt::SolidLine},
-                {"Избыточное давление", purple, 2, Qt::SolidLine},
-                {"Давление опрессовки ПВО*80%", gray, 2, Qt::SolidLine}};
+        return {std::begin(general_roles), std::end(general_roles)};
     case 2:
-        return {{"Разность давлений", red, 2, Qt::SolidLine},
-                {"Предел прочности на растяжение учет КЗП", gray, 2, Qt::SolidLine},
-                {"Предел прочности на растяжение", black, 2, Qt::SolidLine}};
+        return {std::begin(upper_roles), std::end(upper_roles)};
     default:
-        return {{"Разность давлений", red, 2, Qt::SolidLine},
-                {"Предел прочности на сжатие ОК вверх", green, 2, Qt::SolidLine},
-                {"Предел прочности на сжатие ОК низ", blue, 2, Qt::SolidLine},
-                {"Предел прочности на сжатие ОК вверх, учет КЗП", green, 1, Qt::DashLine},
-                {"Предел прочности на сжатие ОК низ, учет КЗП", blue, 1, Qt::DashLine}};
+        return {std::begin(collapse_roles), std::end(collapse_roles)};
     }
 }
 
@@ -110,7 +126,7 @@ void series_setup(chart_set& set) {
                 curv.push_back(new_line(chart, QString::fromUtf8(role.title), role.colour,
                                         role.width, role.style));
         }
-        for (int zero_line = 0; zero_line < 2; ++zero_line) {
+        for (int zero_line = 0; zero_line < calc::zero_line_count; ++zero_line) {
             curv.push_back(new_line(chart, QString(), black, 1, Qt::SolidLine));
             curv.back()->removeFromLegend();
             curv.back()->setSelectable(QCP::stNone); // zero lines do not answer clicks

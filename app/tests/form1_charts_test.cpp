@@ -41,9 +41,10 @@ class Form1ChartsTest : public QObject {
         f->setText(text);
         QTest::keyClick(f, Qt::Key_Return);
     }
-    // Tab 1 of a 2000 m well whose formation pressure is 12,5 MPa at 1000 m.
-    void calculate_chart1() {
-        field("Edit1")->setText(QStringLiteral("2000"));
+    // Tab 1 of a 2000 m well (unless told otherwise) whose formation pressure is 12,5 MPa at
+    // 1000 m.
+    void calculate_chart1(const QString& bottom = QStringLiteral("2000")) {
+        field("Edit1")->setText(bottom);
         field("Edit9")->setText(QStringLiteral("1"));
         auto* gradients = find<string_grid>("StringGrid1");
         gradients->set_cell(1, 1, QStringLiteral("0"));
@@ -142,6 +143,37 @@ private slots:
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(chart, &wheel);
         QCOMPARE(fields_of_chart1(), axes_of_chart1());
+    }
+
+    // A fit after a new run and typed limits both set the axes anew: undoing a zoom made
+    // before them keeps the axes instead of bringing back the limits of the earlier run.
+    void undoingAnOlderZoomKeepsAFitOrTypedLimits() {
+        calculate_chart1();
+        const auto zoom = [this] {
+            const QPoint a = pixel_of(5, 500);
+            const QPoint b = pixel_of(20, 1500);
+            QTest::mousePress(chart1(), Qt::LeftButton, Qt::NoModifier, a);
+            QTest::mouseMove(chart1(), b);
+            QTest::mouseRelease(chart1(), Qt::LeftButton, Qt::NoModifier, b);
+        };
+        const auto undo = [this] {
+            QTest::mouseDClick(chart1(), Qt::LeftButton, Qt::NoModifier, pixel_of(5, 500));
+        };
+
+        zoom();
+        calculate_chart1(QStringLiteral("3000"));
+        const QStringList refitted = axes_of_chart1();
+        undo();
+        QCOMPARE(axes_of_chart1(), refitted);
+        QCOMPARE(fields_of_chart1(), refitted);
+
+        zoom();
+        field("Edit20")->setText(QStringLiteral("900"));
+        type_enter("Edit19", QStringLiteral("100"));
+        const QStringList typed = axes_of_chart1();
+        undo();
+        QCOMPARE(axes_of_chart1(), typed);
+        QCOMPARE(fields_of_chart1(), typed);
     }
 
     void leftClickShowsTheReadoutAndTheCross() {

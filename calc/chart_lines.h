@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+namespace calc {
+
+// How the lines of the four result charts (1-4) are numbered: the pressure lines in MPa
+// first, then the same lines in atm in the same order, then the two zero lines (the surface
+// line and the zero-pressure line). Line k + unit_offset(chart) is line k in atm.
+constexpr std::array<int, 4> lines_per_unit = {5, 3, 5, 5};
+constexpr int zero_line_count = 2;
+
+constexpr int unit_offset(int chart) {
+    return lines_per_unit[static_cast<std::size_t>(chart - 1)];
+}
+
+// The lines of both units, zero lines excluded; the first zero line follows them.
+constexpr int data_line_count(int chart) {
+    return 2 * unit_offset(chart);
+}
+
+constexpr int line_count(int chart) {
+    return data_line_count(chart) + zero_line_count;
+}
+
+// Chart 1's line of 80 % of the BOP test pressure, in MPa.
+constexpr int bop_line = 4;
+
+} // namespace calc
