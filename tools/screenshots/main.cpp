@@ -56,10 +56,14 @@ int main(int argc, char* argv[]) {
             QApplication::processEvents();
             form.grab().save(out.filePath(QStringLiteral("tab%1.png").arg(tab + 1)));
         }
-        // The main window at its smallest, and each dialog at its designed size.
-        form.resize(form.minimumSize());
-        QApplication::processEvents();
-        form.grab().save(out.filePath(QStringLiteral("minimum.png")));
+        // The main window larger and at its smallest, and each dialog at its designed size.
+        const std::pair<QSize, const char*> window_sizes[] = {
+            {form.size() * 5 / 4, "larger.png"}, {form.minimumSize(), "minimum.png"}};
+        for (const auto& [size, file] : window_sizes) {
+            form.resize(size);
+            QApplication::processEvents();
+            form.grab().save(out.filePath(QString::fromLatin1(file)));
+        }
         const std::pair<QWidget*, const char*> dialogs[] = {
             {&windows.form2, "form2.png"}, {&windows.form3, "form3.png"}, {&windows.form4, "form4.png"}};
         for (const auto& [dialog, file] : dialogs) {
