@@ -3,10 +3,8 @@
 #include "app/error_report.h"
 #include "calc/well_calc.h"
 #include "dialogs/designed_font.h"
-#include "io/field_events.h"
 #include "io/ini_file.h"
 #include "io/settings_folder.h"
-#include "io/single_line.h"
 #include "io/table_headings.h"
 #include "report/input_fields.h"
 #include "results/chart_scaling.h"
@@ -15,6 +13,8 @@
 #include "results/tab_captions.h"
 #include "results/tab_run.h"
 #include "ui_form1.h"
+#include "widgets/field_events.h"
+#include "widgets/single_line.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -122,7 +122,7 @@ void TForm1::FormCreate() {
     RadioButton1Click();
 
     connect_handlers();
-    io::keep_fields_single_line(this);
+    widgets::keep_fields_single_line(this);
     // The strength group ends a casing label, so a label cut in its list shows in full as the
     // tooltip.
     for (QComboBox* list : {ui->ComboBox1, ui->ComboBox2})

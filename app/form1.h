@@ -33,9 +33,11 @@ class TForm2;
 class TForm3;
 class TForm4;
 namespace io {
-class field_events;
 class ini_file;
-} // namespace io
+}
+namespace widgets {
+class field_events;
+}
 
 namespace Ui {
 class TForm1;
@@ -181,7 +183,7 @@ private:
     io::casing_catalogue cols_mas_;
     QTabBar* tab_bar_ = nullptr;
     // Destroyed before the controls, so no exit handler runs while they go.
-    std::unique_ptr<io::field_events> field_events_;
+    std::unique_ptr<widgets::field_events> field_events_;
     calc::calc_state arrays_;
     results::chart_set charts_;
     std::array<marker_pair, 4> marker_curv_{};
