@@ -4,7 +4,6 @@
 #include "app/proportional_layout.h"
 #include "calc/calc_state.h"
 #include "calc/well_inputs.h"
-#include "dialogs/form4.h"
 #include "io/casing_catalogue.h"
 #include "io/input_settings.h"
 #include "io/line_graphs.h"
@@ -12,6 +11,7 @@
 #include "report/well_document.h"
 #include "results/chart_set.h"
 #include "results/input_plausibility.h"
+#include "results/series_operations.h"
 
 #include <QWidget>
 
@@ -44,7 +44,7 @@ class TForm1;
 }
 
 // The main window: the well's inputs on the left, the four result tabs on the right.
-class TForm1 : public QWidget, public series_operations {
+class TForm1 : public QWidget, public results::series_operations {
     Q_OBJECT
 public:
     // program_folder holds the executable; program_paths says where its files are.

@@ -3,6 +3,7 @@
 
 #include "app/error_report.h"
 #include "calc/number_format.h"
+#include "dialogs/form4.h"
 #include "results/axis_range_entry.h"
 #include "results/chart_gestures.h"
 #include "results/chart_scaling.h"
