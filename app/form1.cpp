@@ -145,7 +145,9 @@ void TForm1::setup_tab_bar() {
     tab_bar_->setElideMode(Qt::ElideRight);
     for (int tab = 0; tab < tab_bar_->count(); ++tab)
         tab_bar_->setTabToolTip(tab, tab_bar_->tabText(tab));
+    // It scales with the window in width only.
     tab_bar_->setGeometry(0, 0, ui->TabControl1->width(), 24);
+    tab_bar_->setFixedHeight(24);
     tab_bar_->setCurrentIndex(0);
 }
 
@@ -215,7 +217,6 @@ void TForm1::FormResize() {
     const double kx = static_cast<double>(width()) / reference_width;
     const double ky = static_cast<double>(height()) / reference_height;
     scale_layout(ctrl_rects, kx, ky);
-    tab_bar_->setGeometry(0, 0, ui->TabControl1->width(), tab_bar_->height());
 }
 
 void TForm1::TabControl1Change() {

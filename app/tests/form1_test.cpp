@@ -142,6 +142,8 @@ private slots:
 
     void tabSwitchAfterResize() {
         form_->resize(2744, 1662);
+        // The tabs span the tab control and keep their height.
+        QCOMPARE(form_->tab_bar()->geometry(), QRect(0, 0, 1474, 24));
         form_->tab_bar()->setCurrentIndex(2);
         for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4"})
             QCOMPARE(find<QWidget>(panel)->geometry(), QRect(0, 48, 1474, 1506));
