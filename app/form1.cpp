@@ -3,10 +3,8 @@
 #include "app/error_report.h"
 #include "calc/well_calc.h"
 #include "dialogs/designed_font.h"
-#include "io/field_events.h"
 #include "io/ini_file.h"
 #include "io/settings_folder.h"
-#include "io/single_line.h"
 #include "io/table_headings.h"
 #include "report/input_fields.h"
 #include "results/chart_scaling.h"
@@ -15,6 +13,8 @@
 #include "results/tab_captions.h"
 #include "results/tab_run.h"
 #include "ui_form1.h"
+#include "widgets/field_events.h"
+#include "widgets/single_line.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -110,7 +110,7 @@ void TForm1::FormCreate() {
     RadioButton1Click();
 
     connect_handlers();
-    io::keep_fields_single_line(this);
+    widgets::keep_fields_single_line(this);
     // The strength group ends a casing label, so a label cut in its list shows in full as the
     // tooltip.
     for (QComboBox* list : {ui->ComboBox1, ui->ComboBox2})
@@ -133,7 +133,9 @@ void TForm1::setup_tab_bar() {
     tab_bar_->setElideMode(Qt::ElideRight);
     for (int tab = 0; tab < tab_bar_->count(); ++tab)
         tab_bar_->setTabToolTip(tab, tab_bar_->tabText(tab));
+    // It scales with the window in width only.
     tab_bar_->setGeometry(0, 0, ui->TabControl1->width(), 24);
+    tab_bar_->setFixedHeight(24);
     tab_bar_->setCurrentIndex(0);
 }
 
@@ -203,7 +205,6 @@ void TForm1::FormResize() {
     const double kx = static_cast<double>(width()) / reference_width;
     const double ky = static_cast<double>(height()) / reference_height;
     scale_layout(ctrl_rects, kx, ky);
-    tab_bar_->setGeometry(0, 0, ui->TabControl1->width(), tab_bar_->height());
 }
 
 void TForm1::TabControl1Change() {

@@ -4,7 +4,6 @@
 #include "app/proportional_layout.h"
 #include "calc/calc_state.h"
 #include "calc/well_inputs.h"
-#include "dialogs/form4.h"
 #include "io/casing_catalogue.h"
 #include "io/input_settings.h"
 #include "io/line_graphs.h"
@@ -13,6 +12,7 @@
 #include "results/chart_readout.h"
 #include "results/chart_set.h"
 #include "results/input_plausibility.h"
+#include "results/series_operations.h"
 
 #include <QWidget>
 
@@ -34,16 +34,18 @@ class TForm2;
 class TForm3;
 class TForm4;
 namespace io {
-class field_events;
 class ini_file;
-} // namespace io
+}
+namespace widgets {
+class field_events;
+}
 
 namespace Ui {
 class TForm1;
 }
 
 // The main window: the well's inputs on the left, the four result tabs on the right.
-class TForm1 : public QWidget, public series_operations {
+class TForm1 : public QWidget, public results::series_operations {
     Q_OBJECT
 public:
     // program_folder holds the executable; program_paths says where its files are.
@@ -180,7 +182,7 @@ private:
     io::casing_catalogue cols_mas_;
     QTabBar* tab_bar_ = nullptr;
     // Destroyed before the controls, so no exit handler runs while they go.
-    std::unique_ptr<io::field_events> field_events_;
+    std::unique_ptr<widgets::field_events> field_events_;
     calc::calc_state arrays_;
     results::chart_set charts_;
     std::array<results::readout_cross, 4> marker_curv_{};

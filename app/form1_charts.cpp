@@ -2,12 +2,13 @@
 #include "app/form1.h"
 
 #include "app/error_report.h"
-#include "io/field_events.h"
+#include "dialogs/form4.h"
 #include "results/axis_range_entry.h"
 #include "results/chart_gestures.h"
 #include "results/chart_readout.h"
 #include "results/chart_scaling.h"
 #include "ui_form1.h"
+#include "widgets/field_events.h"
 
 #include <QMouseEvent>
 
@@ -65,8 +66,8 @@ void TForm1::range_field_key(int mode, int axis, bool from_field, int key) {
     const auto& fields = charts_.range_fields[static_cast<std::size_t>(mode - 1)];
     QLineEdit* from = fields[static_cast<std::size_t>(2 * axis)];
     QLineEdit* to = fields[static_cast<std::size_t>(2 * axis + 1)];
-    io::dot_to_comma(from_field ? from : to);
-    if (!io::is_enter(key) || from->text().isEmpty() || to->text().isEmpty())
+    widgets::dot_to_comma(from_field ? from : to);
+    if (!widgets::is_enter(key) || from->text().isEmpty() || to->text().isEmpty())
         return;
     const results::range_entry range = results::range_from_fields(
         from->text().toStdString(), to->text().toStdString(), from_field);

@@ -2,10 +2,10 @@
 // that no longer match the inputs, messages coloured by what they say.
 #include "app/form1.h"
 
-#include "io/input_marks.h"
 #include "results/input_plausibility.h"
 #include "results/message_tone.h"
 #include "ui_form1.h"
+#include "widgets/input_marks.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -60,7 +60,7 @@ void TForm1::watch_input_changes() {
         else if (auto* flag = qobject_cast<QAbstractButton*>(input.control))
             connect(flag, &QAbstractButton::toggled, this, changed);
     }
-    for (const string_grid* grid : {ui->StringGrid1, ui->StringGrid2}) {
+    for (const widgets::string_grid* grid : {ui->StringGrid1, ui->StringGrid2}) {
         connect(grid->model(), &QAbstractItemModel::dataChanged, this,
                 [changed](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
                     if (text_changed(roles))
@@ -120,9 +120,9 @@ void TForm1::mark_implausible_inputs() {
         return notes.join(QLatin1Char('\n'));
     };
     for (const input_field& field : input_fields())
-        io::mark_field(field.second, notes_at({field.first, nullptr, 0, 0}));
+        widgets::mark_field(field.second, notes_at({field.first, nullptr, 0, 0}));
 
-    const std::pair<calc::grid_texts calc::well_inputs::*, string_grid*> tables[] = {
+    const std::pair<calc::grid_texts calc::well_inputs::*, widgets::string_grid*> tables[] = {
         {&calc::well_inputs::gradient_table, ui->StringGrid1},
         {&calc::well_inputs::gauge_table, ui->StringGrid2}};
     // The cells marked before lose their marks first; every cell now at fault gets one.

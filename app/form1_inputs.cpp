@@ -3,14 +3,14 @@
 
 #include "app/error_report.h"
 #include "io/cement_rule.h"
-#include "io/field_events.h"
 #include "io/table_recalc.h"
 #include "ui_form1.h"
+#include "widgets/field_events.h"
 
 #include <QScopeGuard>
 
 void TForm1::connect_input_rules() {
-    field_events_ = std::make_unique<io::field_events>();
+    field_events_ = std::make_unique<widgets::field_events>();
     const auto watch = [this](QLineEdit* field, std::function<void(int)> on_key,
                               std::function<void()> on_exit) {
         field_events_->watch(field, reporting_errors<int>(this, std::move(on_key)),
@@ -18,17 +18,19 @@ void TForm1::connect_input_rules() {
     };
     for (QLineEdit* field : {ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit14, ui->Edit16}) {
         watch(
-            field, [field](int) { io::dot_to_comma(field); }, [field] { io::dot_to_comma(field); });
+            field, [field](int) { widgets::dot_to_comma(field); },
+            [field] { widgets::dot_to_comma(field); });
     }
     watch(
-        ui->Edit1, [this](int) { io::dot_to_comma(ui->Edit1); }, [this] { Edit1Exit(); });
+        ui->Edit1, [this](int) { widgets::dot_to_comma(ui->Edit1); }, [this] { Edit1Exit(); });
     watch(
         ui->Edit9, [this](int key) { Edit9KeyPress(key); }, [this] { Edit9Exit(); });
     watch(
         ui->Edit15, [this](int key) { Edit15KeyPress(key); }, [this] { Edit15Exit(); });
 
     // A paste recalculates as moving to another cell does.
-    for (const auto signal : {&string_grid::cell_selected, &string_grid::block_pasted}) {
+    for (const auto signal :
+         {&widgets::string_grid::cell_selected, &widgets::string_grid::block_pasted}) {
         connect(ui->StringGrid1, signal, this,
                 reporting_errors(this, [this] { recalc_tab_plast(); }));
         connect(ui->StringGrid2, signal, this,
@@ -77,30 +79,30 @@ void TForm1::BitBtn10Click() {
 }
 
 void TForm1::Edit1Exit() {
-    io::dot_to_comma(ui->Edit1);
+    widgets::dot_to_comma(ui->Edit1);
     Edit15Exit();
 }
 
 void TForm1::Edit9KeyPress(int key) {
-    io::dot_to_comma(ui->Edit9);
-    if (io::is_enter(key))
+    widgets::dot_to_comma(ui->Edit9);
+    if (widgets::is_enter(key))
         recalc_tab_manom();
 }
 
 void TForm1::Edit9Exit() {
-    io::dot_to_comma(ui->Edit9);
+    widgets::dot_to_comma(ui->Edit9);
     if (!ui->Edit9->text().isEmpty())
         recalc_tab_manom();
 }
 
 void TForm1::Edit15KeyPress(int key) {
-    io::dot_to_comma(ui->Edit15);
-    if (io::is_enter(key))
+    widgets::dot_to_comma(ui->Edit15);
+    if (widgets::is_enter(key))
         cement_rule();
 }
 
 void TForm1::Edit15Exit() {
-    io::dot_to_comma(ui->Edit15);
+    widgets::dot_to_comma(ui->Edit15);
     cement_rule();
 }
 

@@ -1,23 +1,44 @@
 #include "app/proportional_layout.h"
 
 #include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 #include <algorithm>
-
 #include <cmath>
 
-int round_half_even(double value) {
-    return static_cast<int>(std::nearbyint(value));
-}
-
 namespace {
+
+// Controls are placed by hand on the window and on the plain containers inside it (bare
+// widgets, frames, group boxes) that have no layout. Any other widget is a control, and
+// what it holds (a table's scroll bars, a radio group's buttons under its own layout) is
+// its own business.
+bool places_controls_by_hand(const QWidget* widget) {
+    const QMetaObject* kind = widget->metaObject();
+    return !widget->layout() &&
+           (kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject ||
+            kind == &QGroupBox::staticMetaObject);
+}
 
 bool holds_caption(const QWidget* control) {
     return qobject_cast<const QLabel*>(control) || qobject_cast<const QCheckBox*>(control) ||
            qobject_cast<const QRadioButton*>(control);
+}
+
+void capture_children(const QWidget* container, std::vector<ctrl_rect>& rects) {
+    for (QObject* child : container->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow()) // the dialogs and menus the window owns
+            continue;
+        const QRect r = control->geometry();
+        rects.push_back(
+            {control, r.left(), r.width(), r.top(), r.height(), holds_caption(control)});
+        if (places_controls_by_hand(control))
+            capture_children(control, rects);
+    }
 }
 
 int scaled(int designed, double k, bool at_least_designed) {
@@ -27,17 +48,13 @@ int scaled(int designed, double k, bool at_least_designed) {
 
 } // namespace
 
+int round_half_even(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
 std::vector<ctrl_rect> capture_layout(const QWidget* window) {
-    static const QRegularExpression designed(QStringLiteral(
-        "^(Edit|Label|BitBtn|GroupBox|RadioButton|ComboBox|CheckBox|StringGrid|RadioGroup|"
-        "TabControl|Chart|Memo|Panel)\\d+$"));
     std::vector<ctrl_rect> rects;
-    for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (!designed.match(control->objectName()).hasMatch())
-            continue;
-        const QRect r = control->geometry();
-        rects.push_back({control, r.left(), r.width(), r.top(), r.height(), holds_caption(control)});
-    }
+    capture_children(window, rects);
     return rects;
 }
 

@@ -21,7 +21,8 @@ struct ctrl_rect {
 // Rounds to the nearest integer, halves to the even neighbour (31,5 -> 32, 40,5 -> 40).
 int round_half_even(double value);
 
-// The designed controls below `window` (named like "Edit1", "Chart3"), in creation order.
+// The controls placed by hand below `window`, whatever their names: its children and those of
+// the plain containers among them, each container before what it holds.
 std::vector<ctrl_rect> capture_layout(const QWidget* window);
 
 // Places every captured control at its rectangle scaled by kx horizontally, ky vertically;

@@ -1,8 +1,8 @@
 // The main window's costs an engineer feels: one "Расчет" with the repaint of its chart, a
 // unit switch with all four charts calculated, and the time until the window is shown.
 #include "app/form1.h"
-#include "io/string_grid.h"
 #include "results/radio_group.h"
+#include "widgets/string_grid.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -62,7 +62,7 @@ private slots:
                                    {"Edit21", "30"},   {"Edit22", "40"},   {"Edit23", "80"}};
         for (const auto& f : fields)
             type(f[0], f[1]);
-        auto* grid = form_->findChild<string_grid*>(QStringLiteral("StringGrid1"));
+        auto* grid = form_->findChild<widgets::string_grid*>(QStringLiteral("StringGrid1"));
         for (int r = 1; r <= 49; ++r) {
             grid->set_cell(1, r, QString::number((r - 1) * 245));
             grid->set_cell(2, r, QString::number(r * 245));

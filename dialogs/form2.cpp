@@ -54,7 +54,7 @@ TForm2::~TForm2() = default;
 
 void TForm2::FormCreate() {
     resize(771, 417);
-    string_grid* grid = ui->StringGrid1;
+    widgets::string_grid* grid = ui->StringGrid1;
     const int entry_count = static_cast<int>(cols_mas_.size());
     const int row_count = std::max({grid->row_count(), min_row_count, entry_count + 1});
     if (row_count != grid->row_count())
@@ -79,7 +79,7 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::BitBtn1Click() {
-    const string_grid* grid = ui->StringGrid1;
+    const widgets::string_grid* grid = ui->StringGrid1;
     io::casing_catalogue fresh;
     for (int row = 1; row < grid->row_count(); ++row) {
         std::array<std::string, field_count> texts;
@@ -101,7 +101,7 @@ void TForm2::BitBtn1Click() {
 }
 
 void TForm2::row_menu(const QPoint& position) {
-    string_grid* grid = ui->StringGrid1;
+    widgets::string_grid* grid = ui->StringGrid1;
     const QModelIndex at = grid->indexAt(position);
     // Column 0 numbers the rows: it is the row header.
     if (!at.isValid() || at.column() != 0)

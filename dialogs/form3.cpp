@@ -2,10 +2,10 @@
 
 #include "calc/input_number.h"
 #include "calc/number_format.h"
-#include "dialogs/user_dialogs.h"
-#include "io/single_line.h"
 #include "dialogs/designed_font.h"
+#include "dialogs/user_dialogs.h"
 #include "ui_form3.h"
+#include "widgets/single_line.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +14,7 @@ TForm3::TForm3(std::array<double, 3>& default_grad, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm3>()), default_grad_(default_grad) {
     ui->setupUi(this);
     setFont(dialogs::designed_font(font()));
-    io::keep_fields_single_line(this);
+    widgets::keep_fields_single_line(this);
     setBackgroundRole(QPalette::Light);
     setAutoFillBackground(true);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);

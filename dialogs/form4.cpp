@@ -1,8 +1,8 @@
 #include "dialogs/form4.h"
 
-#include "io/single_line.h"
 #include "dialogs/designed_font.h"
 #include "ui_form4.h"
+#include "widgets/single_line.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -63,11 +63,11 @@ void add_colour(QComboBox* box, const QColor& colour, const QString& name) {
 
 } // namespace
 
-TForm4::TForm4(series_operations& lines, QWidget* parent)
+TForm4::TForm4(results::series_operations& lines, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm4>()), lines_(lines) {
     ui->setupUi(this);
     setFont(dialogs::designed_font(font()));
-    io::keep_fields_single_line(this);
+    widgets::keep_fields_single_line(this);
     setModal(false);
     setBackgroundRole(QPalette::Light);
     setAutoFillBackground(true);

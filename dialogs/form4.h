@@ -1,5 +1,7 @@
 #pragma once
 
+#include "results/series_operations.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QString>
@@ -9,17 +11,6 @@
 namespace Ui {
 class TForm4;
 }
-
-// What the line editor may do to a chart line, addressed by chart number 1-4 and line index.
-class series_operations {
-public:
-    virtual ~series_operations() = default;
-    virtual void series_active(int chart, int index, bool active) = 0;
-    virtual void series_name(int chart, int index, const QString& title) = 0;
-    virtual void series_col(int chart, int index, const QColor& colour) = 0;
-    virtual void series_style(int chart, int index, bool dashed) = 0;
-    virtual void series_width(int chart, int index, int width) = 0;
-};
 
 // A line's look as the editor shows it when opened.
 struct line_look {
@@ -35,7 +26,7 @@ struct line_look {
 class TForm4 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm4(series_operations& lines, QWidget* parent = nullptr);
+    explicit TForm4(results::series_operations& lines, QWidget* parent = nullptr);
     ~TForm4() override;
 
     // Sets the fixed window size.
@@ -64,7 +55,7 @@ private:
     void select_colour(const QColor& colour);
 
     std::unique_ptr<Ui::TForm4> ui;
-    series_operations& lines_;
+    results::series_operations& lines_;
     int chart_ = 0;
     int index_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "app/program_windows.h"
 #include "calc/number_format.h"
-#include "io/string_grid.h"
 #include "results/chart_gestures.h"
+#include "widgets/string_grid.h"
 #include "window_test_support.h"
 
 #include <QLineEdit>
@@ -46,7 +46,7 @@ class Form1ChartsTest : public QObject {
     void calculate_chart1(const QString& bottom = QStringLiteral("2000")) {
         field("Edit1")->setText(bottom);
         field("Edit9")->setText(QStringLiteral("1"));
-        auto* gradients = find<string_grid>("StringGrid1");
+        auto* gradients = find<widgets::string_grid>("StringGrid1");
         gradients->set_cell(1, 1, QStringLiteral("0"));
         gradients->set_cell(2, 1, QStringLiteral("2000"));
         gradients->set_cell(3, 1, QStringLiteral("0,0125"));

@@ -1,7 +1,7 @@
 #include "app/program_windows.h"
 #include "io/ini_file.h"
-#include "io/string_grid.h"
 #include "results/radio_group.h"
+#include "widgets/string_grid.h"
 #include "window_test_support.h"
 
 #include <QComboBox>
@@ -26,7 +26,7 @@ class Form1FilesTest : public QObject {
     TForm1& form() { return windows_->form1; }
     template <typename T> T* find(const char* name) { return window_test::find<T>(&form(), name); }
     QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
-    string_grid* grid(const char* name) { return find<string_grid>(name); }
+    widgets::string_grid* grid(const char* name) { return find<widgets::string_grid>(name); }
     void press(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     QString in_program(const char* name) const { return program_folder_.filePath(name); }
     QString in_work(const char* name) const { return work_folder_.filePath(name); }
@@ -111,7 +111,7 @@ private slots:
 
     void tableFileRoundTrip() {
         start();
-        string_grid* gradients = grid("StringGrid1");
+        widgets::string_grid* gradients = grid("StringGrid1");
         gradients->set_cell(1, 1, QStringLiteral("0"));
         gradients->set_cell(2, 1, QStringLiteral("1200"));
         gradients->set_cell(3, 1, QStringLiteral("0.0102"));
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(!QFile::exists(in_program("base_cols.ini"))); // cancelled: nothing written
 
         log_.on_exec = [this](QDialog*) {
-            auto* table = window_test::find<string_grid>(&windows_->form2, "StringGrid1");
+            auto* table = window_test::find<widgets::string_grid>(&windows_->form2, "StringGrid1");
             for (int col = 1; col <= 5; ++col)
                 table->set_cell(col, 5, QString());         // entry 4 goes
             table->set_cell(1, 1, QStringLiteral("177.8")); // and entry 0 changes
@@ -299,7 +299,7 @@ private slots:
 
         // A chosen pipe taken out of the catalogue leaves its list without a choice.
         log_.on_exec = [this](QDialog*) {
-            auto* table = window_test::find<string_grid>(&windows_->form2, "StringGrid1");
+            auto* table = window_test::find<widgets::string_grid>(&windows_->form2, "StringGrid1");
             table->set_cell(3, 4, QString()); // entry 3, the upper string, loses a cell
             windows_->form2.BitBtn1Click();
             return windows_->form2.result();

@@ -1,5 +1,5 @@
 #include "app/form1.h"
-#include "io/string_grid.h"
+#include "widgets/string_grid.h"
 #include "window_test_support.h"
 
 #include <QClipboard>
@@ -28,7 +28,7 @@ class Form1InputsTest : public QObject {
         QTest::keyClicks(f, text);
         field("Edit8")->setFocus(); // a field without rules
     }
-    string_grid* grid(const char* name) const { return find<string_grid>(name); }
+    widgets::string_grid* grid(const char* name) const { return find<widgets::string_grid>(name); }
     QStringList memo_lines(const char* name) const {
         return find<QPlainTextEdit>(name)->toPlainText().split('\n', Qt::SkipEmptyParts);
     }
@@ -119,7 +119,7 @@ private slots:
     }
 
     void fluidDensityRefreshesTheGaugeTable() {
-        string_grid* gauge = grid("StringGrid2");
+        widgets::string_grid* gauge = grid("StringGrid2");
         gauge->set_cell(1, 1, QStringLiteral("50"));
         gauge->set_cell(2, 1, QStringLiteral("100"));
         gauge->set_cell(3, 1, QStringLiteral("0.02"));
@@ -140,7 +140,7 @@ private slots:
     }
 
     void selectingACellRecalculatesAndKeepsWhatWasTyped() {
-        string_grid* gradients = grid("StringGrid1");
+        widgets::string_grid* gradients = grid("StringGrid1");
         gradients->set_cell(1, 1, QStringLiteral("0"));
         gradients->set_cell(2, 1, QStringLiteral("1200"));
         // The user types a gradient in the cell editor and clicks another cell.
@@ -168,7 +168,7 @@ private slots:
     }
 
     void addAndClearRows() {
-        string_grid* gradients = grid("StringGrid1");
+        widgets::string_grid* gradients = grid("StringGrid1");
         gradients->set_cell(5, 49, QStringLiteral("0,02"));
         QTest::mouseClick(find<QPushButton>("BitBtn27"), Qt::LeftButton);
         QCOMPARE(gradients->row_count(), 51);
@@ -185,7 +185,7 @@ private slots:
     }
 
     void pasteOfASpreadsheetBlockFillsTheTable() {
-        string_grid* gradients = grid("StringGrid1");
+        widgets::string_grid* gradients = grid("StringGrid1");
         gradients->setFocus();
         gradients->setCurrentCell(47, 1); // Zmin of row 48 of 49
         QGuiApplication::clipboard()->setText(
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(gradients->cell(4, 48), QStringLiteral("10")); // recalculated
         QCOMPARE(gradients->cell(4, 51), QStringLiteral("56"));
 
-        string_grid* gauge = grid("StringGrid2");
+        widgets::string_grid* gauge = grid("StringGrid2");
         field("Edit9")->setText(QStringLiteral("1"));
         gauge->setFocus();
         gauge->setCurrentCell(0, 1);
@@ -223,7 +223,7 @@ private slots:
         depth->paste();
         QCOMPARE(depth->text(), QStringLiteral("0"));
 
-        string_grid* gradients = grid("StringGrid1");
+        widgets::string_grid* gradients = grid("StringGrid1");
         gradients->setFocus();
         gradients->setCurrentCell(0, 2);
         gradients->edit(gradients->model()->index(0, 2));
@@ -238,7 +238,7 @@ private slots:
         field("Edit2")->setText(QStringLiteral("1200"));
         field("Edit9")->setText(QStringLiteral("1,2"));
         field("Edit22")->setText(QStringLiteral("10"));
-        string_grid* gauge = grid("StringGrid2"); // 11 MPa on the gauge
+        widgets::string_grid* gauge = grid("StringGrid2"); // 11 MPa on the gauge
         for (int col = 1; col <= 3; ++col)
             gauge->set_cell(col, 1, QStringLiteral("0"));
         gauge->set_cell(6, 1, QStringLiteral("11"));

@@ -2,8 +2,8 @@
 #include "app/proportional_layout.h"
 #include "app/qt_translation.h"
 #include "calc/number_format.h"
-#include "io/string_grid.h"
 #include "results/radio_group.h"
+#include "widgets/string_grid.h"
 #include "window_test_support.h"
 
 #include <QCheckBox>
@@ -216,6 +216,8 @@ private slots:
 
     void tabSwitchAfterResize() {
         form_->resize(2744, 1662);
+        // The tabs span the tab control and keep their height.
+        QCOMPARE(form_->tab_bar()->geometry(), QRect(0, 0, 1474, 24));
         form_->tab_bar()->setCurrentIndex(2);
         for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4"})
             QCOMPARE(find<QWidget>(panel)->geometry(), QRect(0, 48, 1474, 1506));
@@ -324,7 +326,7 @@ private slots:
         QCOMPARE(upper->toolTip(), QStringLiteral("Глуб. ОК верх 99999 м больше глубины забоя 2500 м"));
         QVERIFY(upper->palette().color(QPalette::Base) != find<QLineEdit>("Edit1")->palette().color(QPalette::Base));
         // A table recalculation marks a cell, and takes the mark away once it is mended.
-        auto* gradients = find<string_grid>("StringGrid1");
+        auto* gradients = find<widgets::string_grid>("StringGrid1");
         gradients->set_cell(1, 1, QStringLiteral("2000"));
         gradients->set_cell(2, 1, QStringLiteral("1000"));
         gradients->setCurrentCell(3, 3);
@@ -349,7 +351,8 @@ private slots:
             std::function<void()> change;
         } changes[] = {
             {"field", [this] { type("Edit9", "1,3"); }},
-            {"table cell", [this] { find<string_grid>("StringGrid2")->set_cell(6, 1, "3"); }},
+            {"table cell",
+             [this] { find<widgets::string_grid>("StringGrid2")->set_cell(6, 1, "3"); }},
             {"flag", [this] { find<QRadioButton>("RadioButton2")->setChecked(true); }},
         };
         for (const auto& c : changes) {

@@ -3,7 +3,7 @@
 #include "app/program_windows.h"
 #include "io/ini_file.h"
 #include "io/settings_groups.h"
-#include "io/string_grid.h"
+#include "widgets/string_grid.h"
 #include "window_test_support.h"
 
 #include <QComboBox>
@@ -76,7 +76,7 @@ class InstalledProgramTest : public QObject {
     // The catalogue editor's OK after its first entry was deleted.
     void delete_first_entry_in_the_editor() {
         log_.on_exec = [this](QDialog*) {
-            auto* table = window_test::find<string_grid>(&windows_->form2, "StringGrid1");
+            auto* table = window_test::find<widgets::string_grid>(&windows_->form2, "StringGrid1");
             for (int col = 1; col <= 5; ++col)
                 table->set_cell(col, 1, QString());
             windows_->form2.BitBtn1Click();

@@ -1,6 +1,6 @@
 #include "dialogs/form2.h"
 #include "fake_dialogs.h"
-#include "io/string_grid.h"
+#include "widgets/string_grid.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -32,12 +32,12 @@ io::casing_catalogue numbered_catalogue(int count) {
     return catalogue;
 }
 
-void type_row(string_grid* grid, int row, const typed_row& texts) {
+void type_row(widgets::string_grid* grid, int row, const typed_row& texts) {
     for (int col = 0; col < texts.size(); ++col)
         grid->set_cell(col, row, texts[col]);
 }
 
-QStringList row_texts(const string_grid* grid, int row) {
+QStringList row_texts(const widgets::string_grid* grid, int row) {
     QStringList texts;
     for (int col = 0; col < grid->col_count(); ++col)
         texts << grid->cell(col, row);
@@ -74,7 +74,7 @@ private slots:
         TForm2 form(catalogue);
         QCOMPARE(form.windowTitle(), QStringLiteral("Редактирование БД колонн"));
         QCOMPARE(form.size(), QSize(771, 417));
-        auto* grid = find<string_grid>(&form, "StringGrid1");
+        auto* grid = find<widgets::string_grid>(&form, "StringGrid1");
         QCOMPARE(grid->geometry(), QRect(8, 8, 745, 313));
         QCOMPARE(grid->col_count(), 6);
         QCOMPARE(grid->row_count(), 50);
@@ -107,7 +107,7 @@ private slots:
         io::casing_catalogue catalogue{entry("245", "8,9", "Д", "24,3", "33,4"),
                                        entry("168", "7.3", "", "x", "1")};
         TForm2 form(catalogue);
-        auto* grid = find<string_grid>(&form, "StringGrid1");
+        auto* grid = find<widgets::string_grid>(&form, "StringGrid1");
         QCOMPARE(row_texts(grid, 1), QStringList({"1", "245", "8,9", "Д", "24,3", "33,4"}));
         QCOMPARE(row_texts(grid, 2), QStringList({"2", "168", "7.3", "", "x", "1"}));
         QCOMPARE(row_texts(grid, 3), QStringList({"3", "", "", "", "", ""}));
@@ -141,7 +141,7 @@ private slots:
         QFETCH(QList<QStringList>, expected);
         io::casing_catalogue catalogue{entry("508", "11,1", "Д", "5", "15")};
         TForm2 form(catalogue);
-        auto* grid = find<string_grid>(&form, "StringGrid1");
+        auto* grid = find<widgets::string_grid>(&form, "StringGrid1");
         grid->clear_cells();
         for (int i = 0; i < rows.size(); ++i)
             type_row(grid, i + 1, rows[i]);
@@ -157,7 +157,7 @@ private slots:
                                           entry("168", "7,3", "Е", "30", "40")};
         io::casing_catalogue catalogue = before;
         TForm2 form(catalogue);
-        auto* grid = find<string_grid>(&form, "StringGrid1");
+        auto* grid = find<widgets::string_grid>(&form, "StringGrid1");
         grid->clear_cells();
         type_row(grid, 1, {"1", "245", "8,9", "Д", "24,3", ""});
 
@@ -170,7 +170,7 @@ private slots:
     void first_dot_becomes_comma_in_catalogue_only() {
         io::casing_catalogue catalogue;
         TForm2 form(catalogue);
-        auto* grid = find<string_grid>(&form, "StringGrid1");
+        auto* grid = find<widgets::string_grid>(&form, "StringGrid1");
         type_row(grid, 1, {"1", "177.8", "9.19", "P.110", "1.2.3", "60"});
 
         find<QPushButton>(&form, "BitBtn1")->click();
@@ -185,7 +185,7 @@ private slots:
         const io::casing_catalogue before = numbered_catalogue(60);
         io::casing_catalogue catalogue = before;
         TForm2 form(catalogue);
-        auto* grid = find<string_grid>(&form, "StringGrid1");
+        auto* grid = find<widgets::string_grid>(&form, "StringGrid1");
         QCOMPARE(grid->row_count(), 61);
         QCOMPARE(row_texts(grid, 60), QStringList({"60", "6000", "60,5", "E60", "601", "602"}));
 
@@ -209,7 +209,7 @@ private slots:
                                           entry("168", "7,3", "Е", "30", "40")};
         io::casing_catalogue catalogue = before;
         TForm2 form(catalogue);
-        auto* grid = find<string_grid>(&form, "StringGrid1");
+        auto* grid = find<widgets::string_grid>(&form, "StringGrid1");
         form.show();
         type_row(grid, 1, {"first", "999"});
         type_row(grid, 5, {"five", "127", "9,2", "Н80", "50", "60"});
@@ -235,7 +235,7 @@ private slots:
     void row_header_menu_inserts_and_deletes_rows() {
         io::casing_catalogue catalogue = numbered_catalogue(3);
         TForm2 form(catalogue);
-        auto* grid = find<string_grid>(&form, "StringGrid1");
+        auto* grid = find<widgets::string_grid>(&form, "StringGrid1");
         form.show();
         const auto menu_on = [&](int col, int row) -> QMenu* {
             const QRect cell = grid->visualRect(grid->model()->index(row - 1, col));

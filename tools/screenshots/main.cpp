@@ -2,7 +2,7 @@
 // picture of each, so the charts can be looked at as an engineer sees them.
 //   screenshots OUTPUT_FOLDER
 #include "app/program_windows.h"
-#include "io/string_grid.h"
+#include "widgets/string_grid.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +27,7 @@ void fill_realistic_well(TForm1& form) {
     };
     for (const auto& f : fields)
         type(form, f[0], f[1]);
-    auto* gradients = form.findChild<string_grid*>(QStringLiteral("StringGrid1"));
+    auto* gradients = form.findChild<widgets::string_grid*>(QStringLiteral("StringGrid1"));
     const char* rows[][6] = {{"0", "1200", "0,0102", "", "0,0165"},
                              {"1200", "2500", "0,0106", "", "0,0175"},
                              {"2500", "3000", "0,0112", "", "0,0182"}};
@@ -56,10 +56,14 @@ int main(int argc, char* argv[]) {
             QApplication::processEvents();
             form.grab().save(out.filePath(QStringLiteral("tab%1.png").arg(tab + 1)));
         }
-        // The main window at its smallest, and each dialog at its designed size.
-        form.resize(form.minimumSize());
-        QApplication::processEvents();
-        form.grab().save(out.filePath(QStringLiteral("minimum.png")));
+        // The main window larger and at its smallest, and each dialog at its designed size.
+        const std::pair<QSize, const char*> window_sizes[] = {
+            {form.size() * 5 / 4, "larger.png"}, {form.minimumSize(), "minimum.png"}};
+        for (const auto& [size, file] : window_sizes) {
+            form.resize(size);
+            QApplication::processEvents();
+            form.grab().save(out.filePath(QString::fromLatin1(file)));
+        }
         const std::pair<QWidget*, const char*> dialogs[] = {
             {&windows.form2, "form2.png"}, {&windows.form3, "form3.png"}, {&windows.form4, "form4.png"}};
         for (const auto& [dialog, file] : dialogs) {

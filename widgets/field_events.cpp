@@ -1,11 +1,11 @@
-#include "io/field_events.h"
+#include "widgets/field_events.h"
 
 #include "calc/number_format.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace io {
+namespace widgets {
 namespace {
 
 // The user moved on inside the window; another window or a popup (such as the message box
@@ -62,4 +62,4 @@ bool is_enter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-} // namespace io
+} // namespace widgets

@@ -5,7 +5,7 @@
 
 class QLineEdit;
 
-namespace io {
+namespace widgets {
 
 // The background of an input that makes no physical sense.
 QColor implausible_colour();
@@ -14,4 +14,4 @@ QColor implausible_colour();
 // mark away.
 void mark_field(QLineEdit* field, const QString& note);
 
-} // namespace io
+} // namespace widgets

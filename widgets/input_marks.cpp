@@ -1,8 +1,8 @@
-#include "io/input_marks.h"
+#include "widgets/input_marks.h"
 
 #include <QLineEdit>
 
-namespace io {
+namespace widgets {
 
 QColor implausible_colour() {
     return {255, 200, 200};
@@ -16,4 +16,4 @@ void mark_field(QLineEdit* field, const QString& note) {
     field->setToolTip(note);
 }
 
-} // namespace io
+} // namespace widgets

@@ -7,7 +7,7 @@
 
 class QLineEdit;
 
-namespace io {
+namespace widgets {
 
 // Routes the key presses and the focus loss of input fields to handlers. A key handler runs
 // for keys that type a character and for Enter, before the key reaches the field, so it sees
@@ -37,4 +37,4 @@ void dot_to_comma(QLineEdit* field);
 
 bool is_enter(int key);
 
-} // namespace io
+} // namespace widgets

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace widgets {
+
 // An editable grid addressed like the engineers' tables: row 0 holds the headings (shown as
 // the header) and rows 1 … row_count() - 1 hold the data; column 0 shows the row number.
 class string_grid : public QTableWidget {
@@ -60,3 +62,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 };
+
+} // namespace widgets

@@ -1,7 +1,7 @@
-#include "io/string_grid.h"
+#include "widgets/string_grid.h"
 
-#include "io/input_marks.h"
-#include "io/single_line.h"
+#include "widgets/input_marks.h"
+#include "widgets/single_line.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,6 +12,7 @@
 
 #include <vector>
 
+namespace widgets {
 namespace {
 
 // The cell editor is a one-line field like any other.
@@ -23,7 +24,7 @@ public:
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* field = qobject_cast<QLineEdit*>(editor))
-            io::keep_single_line(field);
+            keep_single_line(field);
         return editor;
     }
 };
@@ -158,7 +159,7 @@ void string_grid::mark_cell(int col, int row, const QString& note) {
         it = new QTableWidgetItem;
         setItem(row - 1, col, it);
     }
-    it->setBackground(note.isEmpty() ? QBrush() : QBrush(io::implausible_colour()));
+    it->setBackground(note.isEmpty() ? QBrush() : QBrush(implausible_colour()));
     it->setToolTip(note);
 }
 
@@ -191,3 +192,5 @@ void string_grid::currentChanged(const QModelIndex& current, const QModelIndex& 
     QTableWidget::currentChanged(current, previous);
     emit cell_selected();
 }
+
+} // namespace widgets

@@ -1,10 +1,10 @@
-#include "io/single_line.h"
+#include "widgets/single_line.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QValidator>
 
-namespace io {
+namespace widgets {
 namespace {
 
 // The field's text after an edit, the caret just behind what was inserted. A line break can
@@ -36,4 +36,4 @@ void keep_fields_single_line(QWidget* window) {
         keep_single_line(field);
 }
 
-} // namespace io
+} // namespace widgets

@@ -3,7 +3,7 @@
 class QLineEdit;
 class QWidget;
 
-namespace io {
+namespace widgets {
 
 // Keeps a one-line field on one line: a paste of text with line breaks (a column copied
 // from a spreadsheet) keeps the pasted text's first line only.
@@ -11,4 +11,4 @@ void keep_single_line(QLineEdit* field);
 // The same for every one-line field of a window.
 void keep_fields_single_line(QWidget* window);
 
-} // namespace io
+} // namespace widgets

@@ -1,0 +1,113 @@
+#include "widgets/string_grid.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <stdexcept>
+
+using widgets::string_grid;
+
+namespace {
+
+// Row numbers in column 0 and one data column "x" with the rows a, b, c.
+void fill_abc(string_grid& grid) {
+    grid.set_size(2, 4);
+    grid.set_headings({QStringLiteral("№"), QStringLiteral("x")});
+    for (int row = 1; row <= 3; ++row)
+        grid.set_cell(1, row, QString(QChar(u'a' + row - 1)));
+}
+
+// The texts of a column's data rows.
+QStringList column(const string_grid& grid, int col) {
+    QStringList texts;
+    for (int row = 1; row < grid.row_count(); ++row)
+        texts << grid.cell(col, row);
+    return texts;
+}
+
+} // namespace
+
+class StringGridTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowEditsKeepTheRowsNumbered() {
+        string_grid grid;
+        fill_abc(grid);
+        grid.insert_row(2);
+        QCOMPARE(column(grid, 1), QStringList({"a", "", "b", "c"}));
+        QCOMPARE(column(grid, 0), QStringList({"1", "2", "3", "4"}));
+        grid.remove_row(1);
+        QCOMPARE(column(grid, 1), QStringList({"", "b", "c"}));
+        QCOMPARE(column(grid, 0), QStringList({"1", "2", "3"}));
+        grid.add_row();
+        QCOMPARE(column(grid, 0), QStringList({"1", "2", "3", "4"}));
+        QCOMPARE(grid.cell(1, 0), QStringLiteral("x"));
+    }
+
+    // The heading row and rows past the last are no data rows: asking for them (a stale
+    // row of a context menu, a finding of another table size) changes nothing.
+    void rowsOutsideTheDataChangeNothing() {
+        const std::function<void(string_grid&)> edits[] = {
+            [](string_grid& g) { g.insert_row(0); },
+            [](string_grid& g) { g.insert_row(4); },
+            [](string_grid& g) { g.remove_row(0); },
+            [](string_grid& g) { g.remove_row(-1); },
+            [](string_grid& g) { g.remove_row(4); },
+            [](string_grid& g) { g.mark_cell(1, 0, QStringLiteral("note")); },
+            [](string_grid& g) { g.mark_cell(1, 4, QStringLiteral("note")); },
+            [](string_grid& g) { g.mark_cell(2, 1, QStringLiteral("note")); },
+        };
+        for (const auto& edit : edits) {
+            string_grid grid;
+            fill_abc(grid);
+            edit(grid);
+            QCOMPARE(grid.row_count(), 4);
+            QCOMPARE(column(grid, 1), QStringList({"a", "b", "c"}));
+            for (int row = 0; row < grid.rowCount(); ++row) {
+                for (int col = 0; col < grid.columnCount(); ++col)
+                    QCOMPARE(grid.item(row, col)->toolTip(), QString());
+            }
+        }
+    }
+
+    void markedCellShowsItsNoteUntilUnmarked() {
+        string_grid grid;
+        fill_abc(grid);
+        grid.mark_cell(1, 2, QStringLiteral("too deep"));
+        QCOMPARE(grid.item(1, 1)->toolTip(), QStringLiteral("too deep"));
+        QVERIFY(grid.item(1, 1)->background() != QBrush());
+        grid.mark_cell(1, 2, QString());
+        QCOMPARE(grid.item(1, 1)->toolTip(), QString());
+        QCOMPARE(grid.item(1, 1)->background(), QBrush());
+        QCOMPARE(grid.cell(1, 2), QStringLiteral("b"));
+    }
+
+    // Only the cells a recalculation changed are written back, so every other cell keeps
+    // its mark and no change is reported for it.
+    void recalculationWritesBackOnlyChangedCells() {
+        string_grid grid;
+        fill_abc(grid);
+        grid.mark_cell(1, 1, QStringLiteral("note"));
+        QSignalSpy changes(grid.model(), &QAbstractItemModel::dataChanged);
+        grid.recalculate([](calc::grid_texts& texts) { texts.set_cell(1, 3, "C"); });
+        QCOMPARE(column(grid, 1), QStringList({"a", "b", "C"}));
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(grid.item(0, 1)->toolTip(), QStringLiteral("note"));
+    }
+
+    // A recalculation stopped by a bad cell leaves the rows before it done.
+    void stoppedRecalculationKeepsWhatItChanged() {
+        string_grid grid;
+        fill_abc(grid);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, grid.recalculate([](calc::grid_texts& t) {
+            t.set_cell(1, 1, "A");
+            throw std::runtime_error("bad cell");
+        }));
+        QCOMPARE(column(grid, 1), QStringList({"A", "b", "c"}));
+    }
+};
+
+QTEST_MAIN(StringGridTest)
+#include "string_grid_test.moc"
