@@ -198,6 +198,19 @@ private slots:
             const QFontMetrics metrics = box->fontMetrics();
             check(box, text_size(metrics, box->text()) + QSize(indicator + gap, 0));
         }
+        for (int mode = 1; mode <= 4; ++mode) {
+            window.tab_bar()->setCurrentIndex(mode - 1);
+            QCustomPlot* chart = window.charts().chart(mode);
+            chart->replot();
+            // Legend entries are clipped to the legend's inner rectangle.
+            const int room = chart->legend->rect().right() + 1;
+            for (int cell = 0; cell < chart->legend->itemCount(); ++cell) {
+                const QCPAbstractLegendItem* entry = chart->legend->item(cell);
+                if (entry &&
+                    entry->outerRect().left() + entry->minimumOuterSizeHint().width() > room)
+                    cut << QStringLiteral("legend of chart %1").arg(mode);
+            }
+        }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
         for (const char* name : {"ComboBox1", "ComboBox2"}) {
             const auto* list = window_test::find<QComboBox>(&window, name);
