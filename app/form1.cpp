@@ -174,7 +174,7 @@ void TForm1::connect_handlers() {
         connect(run_buttons[static_cast<std::size_t>(mode - 1)], &QPushButton::clicked, this,
                 reporting_errors(this, [this, mode] { run_tab(mode); }));
     }
-    connect(ui->RadioGroup1, &radio_group::clicked, this,
+    connect(ui->RadioGroup1, &widgets::radio_group::clicked, this,
             reporting_errors(this, [this] { RadioGroup1Click(); }));
     // Toggled, not clicked: checking the neighbouring button unchecks this one too.
     connect(ui->RadioButton1, &QRadioButton::toggled, this,

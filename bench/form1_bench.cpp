@@ -1,7 +1,7 @@
 // The main window's costs an engineer feels: one "Расчет" with the repaint of its chart, a
 // unit switch with all four charts calculated, and the time until the window is shown.
 #include "app/form1.h"
-#include "results/radio_group.h"
+#include "widgets/radio_group.h"
 #include "widgets/string_grid.h"
 
 #include <QElapsedTimer>
@@ -83,7 +83,7 @@ private slots:
     void unitSwitchWithFourCharts() {
         for (const char* run : {"BitBtn11", "BitBtn15", "BitBtn19", "BitBtn23"})
             button(run)->click();
-        auto* units = form_->findChild<radio_group*>(QStringLiteral("RadioGroup1"));
+        auto* units = form_->findChild<widgets::radio_group*>(QStringLiteral("RadioGroup1"));
         int unit = 1;
         QBENCHMARK {
             unit = 1 - unit;

@@ -1,6 +1,6 @@
 #include "app/program_windows.h"
 #include "io/ini_file.h"
-#include "results/radio_group.h"
+#include "widgets/radio_group.h"
 #include "widgets/string_grid.h"
 #include "window_test_support.h"
 
@@ -155,7 +155,7 @@ private slots:
         QCPGraph* line = form().charts().chart2_curv[1];
         line->setPen(QPen(QColor(0, 128, 0), 1, Qt::DotLine));
         line->setName(QStringLiteral("Разрыв с запасом"));
-        QTest::mouseClick(find<radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
+        QTest::mouseClick(find<widgets::radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
 
         log_.next_folder = work_folder_.path();
         press("BitBtn17"); // every tab's "Сохранить" saves the folder
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(find<QCheckBox>("CheckBox2")->isChecked());
         QVERIFY(find<QCheckBox>("CheckBox3")->isChecked());
         QCOMPARE(grid("StringGrid1")->cell(8, 2), QStringLiteral("99"));
-        QCOMPARE(find<radio_group>("RadioGroup1")->item_index(), 0);
+        QCOMPARE(find<widgets::radio_group>("RadioGroup1")->item_index(), 0);
         const QCPGraph* loaded = form().charts().chart2_curv[1];
         QCOMPARE(loaded->pen().color(), QColor(0, 128, 0));
         QCOMPARE(loaded->pen().width(), 1);
@@ -343,7 +343,7 @@ private slots:
         start();
         field("Edit1")->setText(QStringLiteral("2500"));
         grid("StringGrid1")->set_cell(2, 1, QStringLiteral("1200"));
-        const int unit = find<radio_group>("RadioGroup1")->item_index();
+        const int unit = find<widgets::radio_group>("RadioGroup1")->item_index();
         if (!folder_file.isEmpty()) {
             QVERIFY(QDir(work_folder_.path()).mkdir(folder_file));
             put(in_work("tabs.ini"), "[tab_plast]\r\nlength=0\r\n");
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(field("Edit1")->text(), QStringLiteral("2500"));
         QCOMPARE(grid("StringGrid1")->cell(2, 1), QStringLiteral("1200"));
         QCOMPARE(find<QComboBox>("ComboBox1")->count(), 3);
-        QCOMPARE(find<radio_group>("RadioGroup1")->item_index(), unit);
+        QCOMPARE(find<widgets::radio_group>("RadioGroup1")->item_index(), unit);
     }
 
     void tableFileThatCannotBeReadKeepsTheTables() {
@@ -381,7 +381,7 @@ private slots:
         put(in_work("input.ini"), "[radigroup1]\r\n1=-4\r\n");
         put(in_work("graphics.ini"), "[chart1]\r\ncurv 0_width=40000\r\ncurv 1_width=0\r\n"
                                      "curv 2_color=-2147483643\r\n");
-        auto* units = find<radio_group>("RadioGroup1");
+        auto* units = find<widgets::radio_group>("RadioGroup1");
         QTest::mouseClick(units->item(0), Qt::LeftButton); // from "Атм"
         log_.next_folder = work_folder_.path();
         press("BitBtn14");

@@ -2,18 +2,18 @@
 #include "app/proportional_layout.h"
 #include "app/qt_translation.h"
 #include "calc/number_format.h"
-#include "results/radio_group.h"
+#include "widgets/radio_group.h"
 #include "widgets/string_grid.h"
 #include "window_test_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QStyleOptionComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QtTest>
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(find<QLineEdit>("Edit3")->text(), QStringLiteral("100"));
         QCOMPARE(find<QLineEdit>("Edit5")->text(), QStringLiteral("100"));
         QCOMPARE(find<QLineEdit>("Edit25")->text(), QStringLiteral("1"));
-        QCOMPARE(find<radio_group>("RadioGroup1")->item_index(), 1);
+        QCOMPARE(find<widgets::radio_group>("RadioGroup1")->item_index(), 1);
         QVERIFY(!find<QLineEdit>("Edit21")->isEnabled());
 
         for (int mode = 1; mode <= 4; ++mode) {
@@ -377,7 +377,7 @@ private slots:
             QVERIFY2(!form_->is_out_of_date(3), c.name); // never calculated
         }
         QVERIFY(title(2).endsWith(QStringLiteral("\n(не пересчитано)")));
-        QTest::mouseClick(find<radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
+        QTest::mouseClick(find<widgets::radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
         QVERIFY(title(2).startsWith(QStringLiteral("Атм (кгс/см2)\n"))); // the mark stays
         QVERIFY(title(2).endsWith(QStringLiteral("(не пересчитано)")));
         const QString verdict = find<QPlainTextEdit>("Memo2")->toPlainText();
@@ -413,7 +413,7 @@ private slots:
         auto* readout = find<QPlainTextEdit>("Memo5");
         readout->show();
         form_->marker_curv()[0][0]->setVisible(true);
-        QTest::mouseClick(find<radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
+        QTest::mouseClick(find<widgets::radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
         QVERIFY(!readout->isVisible());
         QVERIFY(!form_->marker_curv()[0][0]->visible());
     }
@@ -432,7 +432,7 @@ private slots:
     }
 
     void unitSwitch() {
-        auto* units = find<radio_group>("RadioGroup1");
+        auto* units = find<widgets::radio_group>("RadioGroup1");
         // Without a calculation only the titles and lines change.
         QTest::mouseClick(units->item(0), Qt::LeftButton);
         QVERIFY(form_->charts().titles[0]->text().startsWith(QStringLiteral("Атм (кгс/см2)")));
@@ -484,7 +484,7 @@ private slots:
         QCOMPARE(range_texts(1), fitted); // no rescaling
 
         QTest::mouseClick(find<QRadioButton>("RadioButton2"), Qt::LeftButton);
-        QTest::mouseClick(find<radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
+        QTest::mouseClick(find<widgets::radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
         QVERIFY(!line(1, 4)->visible() && !line(1, 9)->visible());
     }
 };

@@ -1,8 +1,10 @@
-#include "results/radio_group.h"
+#include "widgets/radio_group.h"
 
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+namespace widgets {
 
 radio_group::radio_group(QWidget* parent) : QGroupBox(parent), buttons_(this) {
     auto* layout = new QVBoxLayout(this);
@@ -39,3 +41,5 @@ void radio_group::set_item_index(int index) {
         button->setChecked(false);
     buttons_.setExclusive(true);
 }
+
+} // namespace widgets

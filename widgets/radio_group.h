@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QStringList>
 
+namespace widgets {
+
 // A titled group of radio buttons addressed by item index, like a unit selector.
 // Setting the index from code emits nothing; a user's click that chooses another item
 // emits clicked().
@@ -24,3 +26,5 @@ signals:
 private:
     QButtonGroup buttons_;
 };
+
+} // namespace widgets
