@@ -1,8 +1,7 @@
-#include "app/program_windows.h"
 #include "calc/number_format.h"
 #include "results/chart_gestures.h"
 #include "widgets/string_grid.h"
-#include "window_test_support.h"
+#include "program_fixture.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,16 +11,9 @@
 #include <qcustomplot.h>
 
 // Axis range fields, zoom and scroll with the mouse, the point readout and the line editor.
-class Form1ChartsTest : public QObject {
+class Form1ChartsTest : public QObject, window_test::program_fixture {
     Q_OBJECT
 
-    window_test::message_log log_;
-    QTemporaryDir program_folder_;
-    std::unique_ptr<program_windows> windows_;
-
-    TForm1& form() { return windows_->form1; }
-    template <typename T> T* find(const char* name) { return window_test::find<T>(&form(), name); }
-    QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
     QCustomPlot* chart1() { return form().charts().chart(1); }
     QStringList fields_of_chart1() {
         QStringList texts;
@@ -51,7 +43,7 @@ class Form1ChartsTest : public QObject {
         gradients->set_cell(2, 1, QStringLiteral("2000"));
         gradients->set_cell(3, 1, QStringLiteral("0,0125"));
         gradients->set_cell(5, 1, QStringLiteral("0,02"));
-        QTest::mouseClick(find<QPushButton>("BitBtn11"), Qt::LeftButton);
+        press("BitBtn11");
         chart1()->replot();
     }
     QPoint pixel_of(double pressure, double depth) {
@@ -61,16 +53,10 @@ class Form1ChartsTest : public QObject {
 
 private slots:
     void init() {
-        dialogs::set_dialogs(&log_);
-        log_ = window_test::message_log{};
-        windows_ = std::make_unique<program_windows>(program_folder_.path());
-        form().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        answer_dialogs();
+        start();
     }
-    void cleanup() {
-        windows_.reset();
-        dialogs::set_dialogs(nullptr);
-    }
+    void cleanup() { close_program(); }
 
     void rangeFieldsSetTheAxisOnEnter() {
         field("Edit18")->setText(QStringLiteral("50"));

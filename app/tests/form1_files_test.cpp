@@ -1,8 +1,7 @@
-#include "app/program_windows.h"
 #include "io/ini_file.h"
 #include "widgets/radio_group.h"
 #include "widgets/string_grid.h"
-#include "window_test_support.h"
+#include "program_fixture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -15,26 +14,10 @@
 #include <qcustomplot.h>
 
 // The casing lists, the settings files and the file commands of the main window.
-class Form1FilesTest : public QObject {
+class Form1FilesTest : public QObject, window_test::program_fixture {
     Q_OBJECT
 
-    window_test::message_log log_;
-    QTemporaryDir program_folder_;
-    QTemporaryDir work_folder_;
-    std::unique_ptr<program_windows> windows_;
-
-    TForm1& form() { return windows_->form1; }
-    template <typename T> T* find(const char* name) { return window_test::find<T>(&form(), name); }
-    QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
     widgets::string_grid* grid(const char* name) { return find<widgets::string_grid>(name); }
-    void press(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
-    QString in_program(const char* name) const { return program_folder_.filePath(name); }
-    QString in_work(const char* name) const { return work_folder_.filePath(name); }
-    void start() {
-        windows_ = std::make_unique<program_windows>(program_folder_.path());
-        form().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form()));
-    }
 
     static void put(const QString& path, const QByteArray& bytes) {
         QFile file(path);
@@ -57,18 +40,14 @@ class Form1FilesTest : public QObject {
 
 private slots:
     void init() {
-        dialogs::set_dialogs(&log_);
-        log_ = window_test::message_log{};
+        answer_dialogs();
         QVERIFY(program_folder_.isValid() && work_folder_.isValid());
         for (const char* name : {"base_cols.ini", "base_cols_default.ini"})
             QFile::remove(in_program(name));
         QDir(work_folder_.path()).removeRecursively(); // each test starts from an empty folder
         QVERIFY(QDir().mkpath(work_folder_.path()));
     }
-    void cleanup() {
-        windows_.reset();
-        dialogs::set_dialogs(nullptr);
-    }
+    void cleanup() { close_program(); }
 
     void startUpReadsTheOwnCatalogueBeforeTheDefault() {
         write_catalogue("base_cols_default.ini", 2);

@@ -1,6 +1,5 @@
-#include "app/program_windows.h"
 #include "cli/command_line.h"
-#include "window_test_support.h"
+#include "program_fixture.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -16,19 +15,9 @@
 #include <sstream>
 
 // The "ОТЧЕТ" buttons, the pictures of the charts, and the command line against the window.
-class Form1ReportTest : public QObject {
+class Form1ReportTest : public QObject, window_test::program_fixture {
     Q_OBJECT
 
-    window_test::message_log log_;
-    QTemporaryDir program_folder_;
-    QTemporaryDir work_folder_;
-    std::unique_ptr<program_windows> windows_;
-
-    TForm1& form() { return windows_->form1; }
-    template <typename T> T* find(const char* name) { return window_test::find<T>(&form(), name); }
-    QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
-    void press(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
-    QString in_work(const char* name) const { return work_folder_.filePath(name); }
     static QString fixture(const char* name) {
         return QStringLiteral(FIXTURE_DIR "/") + QString::fromLatin1(name);
     }
@@ -45,19 +34,12 @@ class Form1ReportTest : public QObject {
 
 private slots:
     void init() {
-        dialogs::set_dialogs(&log_);
-        log_ = window_test::message_log{};
+        answer_dialogs();
         QFile::copy(QStringLiteral(SHIPPED_DATA_DIR "/base_cols_default.ini"),
-                    program_folder_.filePath(QStringLiteral("base_cols_default.ini")));
-        windows_ = std::make_unique<program_windows>(program_folder_.path());
-        form().resize(TForm1::reference_width, TForm1::reference_height);
-        form().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+                    in_program("base_cols_default.ini"));
+        start();
     }
-    void cleanup() {
-        windows_.reset();
-        dialogs::set_dialogs(nullptr);
-    }
+    void cleanup() { close_program(); }
 
     void checkOutputIsWhatTheMemosShow() {
         for (const char* well : {"well", "exceeded", "empty"}) {
@@ -72,7 +54,7 @@ private slots:
             std::ostringstream out;
             std::ostringstream err;
             const cli::program_files files{
-                program_folder_.filePath(QStringLiteral("base_cols_default.ini")), QString()};
+                in_program("base_cols_default.ini"), QString()};
             cli::run_command({QStringLiteral("--check"), fixture(well)}, files,
                              out, err);
             // The findings on the inputs follow the tabs and are not memo lines.
