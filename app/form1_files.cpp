@@ -105,9 +105,7 @@ void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_nam
         break;
     }
     if (!notes.isEmpty())
-        dialogs::ask().error(this, QStringLiteral("Файл ") + file_name +
-                                       QStringLiteral(" прочитан не полностью: ") +
-                                       notes.join(QStringLiteral("; ")) + u'.');
+        dialogs::ask().error(this, io::incomplete_read_message(file_name, notes));
 }
 
 const std::vector<io::stored_input>& TForm1::stored_inputs() const {

@@ -39,9 +39,16 @@ std::string label_of(const io::casing_catalogue& catalogue, int index) {
                      : catalogue[static_cast<std::size_t>(index)][io::casing_entry::label];
 }
 
+// The notes of reading one file (lengths cut), as one message naming the file.
+void add_message(QStringList* messages, const QString& file, const QStringList& notes) {
+    if (messages && !notes.isEmpty())
+        *messages << io::incomplete_read_message(file, notes);
+}
+
 } // namespace
 
-report::well_document load_folder(const QString& folder, const QString& startup_catalogue) {
+report::well_document load_folder(const QString& folder, const QString& startup_catalogue,
+                                  QStringList* messages) {
     const QDir dir(folder);
     const QString folder_catalogue = io::catalogue_path(dir);
     const bool any_file =
@@ -60,13 +67,19 @@ report::well_document load_folder(const QString& folder, const QString& startup_
     report::well_document doc;
     // A folder without a catalogue keeps the one the window started with.
     const QString catalogue_path = folder_catalogue.isEmpty() ? startup_catalogue : folder_catalogue;
+    QStringList catalogue_notes;
     const io::casing_catalogue catalogue =
-        catalogue_path.isEmpty() ? io::casing_catalogue{}
-                                 : io::catalogue_from_ini(io::ini_file::read(catalogue_path));
+        catalogue_path.isEmpty()
+            ? io::casing_catalogue{}
+            : io::catalogue_from_ini(io::ini_file::read(catalogue_path), &catalogue_notes);
+    add_message(messages, catalogue_path, catalogue_notes);
     calc::well_inputs& in = doc.inputs;
     in.gradient_table = empty_grid(io::gradient_headings, io::gradient_rows);
     in.gauge_table = empty_grid(io::gauge_headings, io::gauge_rows);
-    io::tables_from_ini(io::ini_file::read(path(io::tables_file)), in.gradient_table, in.gauge_table);
+    QStringList table_notes;
+    io::tables_from_ini(io::ini_file::read(path(io::tables_file)), in.gradient_table,
+                        in.gauge_table, &table_notes);
+    add_message(messages, path(io::tables_file), table_notes);
 
     const io::ini_file inputs = io::ini_file::read(path(io::inputs_file));
     const auto text = [&inputs](const char* section) {

@@ -146,6 +146,11 @@ void tables_from_ini(const ini_file& file, calc::grid_texts& gradient_table,
     table_from_ini(file, gauge_layout, gauge_table, notes);
 }
 
+QString incomplete_read_message(const QString& file_name, const QStringList& notes) {
+    return QStringLiteral("Файл ") + file_name + QStringLiteral(" прочитан не полностью: ") +
+           notes.join(QStringLiteral("; ")) + u'.';
+}
+
 ini_file lines_to_ini(const chart_line_settings& lines) {
     ini_file file;
     for (std::size_t chart = 0; chart < lines.size(); ++chart) {
