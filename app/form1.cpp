@@ -38,6 +38,7 @@ template <std::size_t n> QStringList headings(const std::array<const char*, n>& 
 TForm1::TForm1(const QString& program_folder, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), paths_(program_folder) {
     ui->setupUi(this);
+    inputs_ = io::bind_inputs(*this);
     FormCreate();
 }
 

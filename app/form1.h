@@ -144,9 +144,8 @@ private:
     void change_pen(int chart, int index, const std::function<void(QPen&)>& change);
     void fill_string_lists();
     void string_select(QComboBox* list, QLineEdit* collapse, QLineEdit* burst);
-    // The controls of the inputs file in file order; the unit selector is stored after all
-    // but the options.
-    std::vector<io::stored_input> stored_inputs() const;
+    // The controls of the inputs file in file order.
+    const std::vector<io::stored_input>& stored_inputs() const;
     io::unit_selector unit_selector();
     // The lines of the four charts, as the chart lines group takes them.
     io::chart_lines chart_lines() const;
@@ -175,6 +174,7 @@ private:
     bool has_result(int mode) const;
 
     std::unique_ptr<Ui::TForm1> ui;
+    std::vector<io::stored_input> inputs_;
     program_paths paths_;
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;

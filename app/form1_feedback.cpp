@@ -35,19 +35,12 @@ bool text_changed(const QList<int>& roles) {
 } // namespace
 
 std::vector<TForm1::input_field> TForm1::input_fields() const {
-    using w = calc::well_inputs;
-    return {
-        {&w::bottom_depth, ui->Edit1},       {&w::upper_depth, ui->Edit2},
-        {&w::upper_kzp, ui->Edit3},          {&w::upper_collapse, ui->Edit21},
-        {&w::upper_burst, ui->Edit22},       {&w::lower_depth, ui->Edit4},
-        {&w::lower_kzp, ui->Edit5},          {&w::lower_collapse, ui->Edit23},
-        {&w::lower_burst, ui->Edit24},       {&w::bop_test_pressure, ui->Edit6},
-        {&w::fluid_density, ui->Edit9},      {&w::level_drop_depth, ui->Edit10},
-        {&w::cement1_density, ui->Edit11},   {&w::cement1_top, ui->Edit12},
-        {&w::cement1_length, ui->Edit13},    {&w::cement2_density, ui->Edit15},
-        {&w::cement2_top, ui->Edit14},       {&w::cement2_length, ui->Edit16},
-        {&w::gauge_row, ui->Edit25},
-    };
+    std::vector<input_field> fields;
+    for (const io::stored_input& input : inputs_) {
+        if (input.entry->field)
+            fields.emplace_back(input.entry->field, static_cast<QLineEdit*>(input.control));
+    }
+    return fields;
 }
 
 void TForm1::watch_input_changes() {

@@ -105,43 +105,11 @@ void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_nam
         break;
     }
     if (!notes.isEmpty())
-        dialogs::ask().error(this, QStringLiteral("Файл ") + file_name +
-                                       QStringLiteral(" прочитан не полностью: ") +
-                                       notes.join(QStringLiteral("; ")) + u'.');
+        dialogs::ask().error(this, io::incomplete_read_message(file_name, notes));
 }
 
-std::vector<io::stored_input> TForm1::stored_inputs() const {
-    using k = io::stored_input::kind;
-    return {
-        {"edit1", k::text, ui->Edit1},
-        {"combobox1", k::choice, ui->ComboBox1},
-        {"combobox2", k::choice, ui->ComboBox2},
-        {"edit21", k::kept_text, ui->Edit21},
-        {"edit22", k::kept_text, ui->Edit22},
-        {"edit23", k::text, ui->Edit23},
-        {"edit24", k::text, ui->Edit24},
-        {"edit2", k::text, ui->Edit2},
-        {"edit4", k::text, ui->Edit4},
-        {"edit3", k::text, ui->Edit3},
-        {"edit5", k::text, ui->Edit5},
-        {"edit6", k::text, ui->Edit6},
-        {"edit7", k::text, ui->Edit7},
-        {"radiobutton1", k::flag, ui->RadioButton1},
-        {"radiobutton2", k::flag, ui->RadioButton2},
-        {"edit8", k::text, ui->Edit8},
-        {"checkbox1", k::flag, ui->CheckBox1},
-        {"checkbox2", k::flag, ui->CheckBox2},
-        {"edit25", k::text, ui->Edit25},
-        {"edit9", k::text, ui->Edit9},
-        {"edit10", k::text, ui->Edit10},
-        {"edit11", k::text, ui->Edit11},
-        {"edit12", k::text, ui->Edit12},
-        {"edit13", k::text, ui->Edit13},
-        {"edit14", k::text, ui->Edit14},
-        {"edit15", k::text, ui->Edit15},
-        {"edit16", k::text, ui->Edit16},
-        {"checkbox3", k::option, ui->CheckBox3},
-    };
+const std::vector<io::stored_input>& TForm1::stored_inputs() const {
+    return inputs_;
 }
 
 io::unit_selector TForm1::unit_selector() {

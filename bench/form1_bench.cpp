@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QtTest>
 #include <qcustomplot.h>
@@ -77,6 +78,40 @@ private slots:
         QBENCHMARK {
             run->click();
             chart->replot(QCustomPlot::rpImmediateRefresh);
+        }
+    }
+
+    // A table file of 10 000 gradient and 10 000 gauge rows saved from and loaded into the
+    // window's tables, the widget fill included. Loading alternates between two files so
+    // that every load changes every cell.
+    void fillTables(const char* decimals) {
+        for (const char* name : {"StringGrid1", "StringGrid2"}) {
+            auto* grid = form_->findChild<widgets::string_grid*>(QString::fromLatin1(name));
+            grid->set_size(grid->col_count(), 10001);
+            for (int r = 1; r <= 10000; ++r)
+                for (int c = 1; c < grid->col_count(); ++c)
+                    grid->set_cell(c, r, QString::number(r * 10 + c) + QLatin1String(decimals));
+        }
+    }
+    void tableFileSave() {
+        QTemporaryDir dir;
+        fillTables(",25");
+        QBENCHMARK {
+            form_->save_ini(2, dir.filePath(QStringLiteral("tables.ini")));
+        }
+    }
+    void tableFileLoad() {
+        QTemporaryDir dir;
+        const QStringList files = {dir.filePath(QStringLiteral("a.ini")),
+                                   dir.filePath(QStringLiteral("b.ini"))};
+        fillTables(",25");
+        form_->save_ini(2, files[0]);
+        fillTables(",75");
+        form_->save_ini(2, files[1]);
+        int file = 1;
+        QBENCHMARK {
+            file = 1 - file;
+            form_->load_ini(2, files[file]);
         }
     }
 

@@ -1,5 +1,6 @@
 // Saving and loading the largest settings files the program accepts: a table file of 10 000
 // gradient and 10 000 gauge rows, and a catalogue of 10 000 entries, through a real file.
+// The file layer alone; form1_bench adds the window's tables to the same table file.
 #include "io/ini_file.h"
 #include "io/settings_groups.h"
 

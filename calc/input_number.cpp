@@ -185,4 +185,8 @@ int input_whole_number(const std::string& text) {
     return value;
 }
 
+bool is_blank_cell(const std::string& text) {
+    return text.empty() || text == "\r";
+}
+
 } // namespace calc

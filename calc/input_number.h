@@ -44,4 +44,8 @@ double input_number(const std::string& text);
 // Throws conversion_error; the caller decides what an empty text means.
 int input_whole_number(const std::string& text);
 
+// A table cell that counts as empty: nothing at all, or a lone carriage return, which an
+// emptied cell keeps in some old files.
+bool is_blank_cell(const std::string& text);
+
 } // namespace calc

@@ -41,12 +41,16 @@ int check(const report::well_document& doc, std::ostream& out) {
     return exceeded ? exit_exceeded : exit_ok;
 }
 
-int run(command c, const QStringList& args, const program_files& files, std::ostream& out) {
+int run(command c, const QStringList& args, const program_files& files, std::ostream& out,
+        std::ostream& err) {
     if (c == command::help) {
         out << usage;
         return exit_ok;
     }
-    const report::well_document doc = load_folder(args.at(1), files.catalogue);
+    QStringList messages;
+    const report::well_document doc = load_folder(args.at(1), files.catalogue, &messages);
+    for (const QString& message : messages)
+        err << message.toStdString() << '\n';
     try {
         switch (c) {
         case command::check:
@@ -94,7 +98,7 @@ int run_command(const QStringList& args, const program_files& files, std::ostrea
         return exit_failed;
     }
     try {
-        return run(c, args, files, out);
+        return run(c, args, files, out, err);
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return exit_failed;

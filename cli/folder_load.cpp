@@ -1,6 +1,7 @@
 #include "cli/folder_load.h"
 
 #include "io/ini_file.h"
+#include "io/input_entries.h"
 #include "io/settings_folder.h"
 #include "io/settings_groups.h"
 #include "io/table_headings.h"
@@ -29,8 +30,8 @@ calc::grid_texts empty_grid(const std::array<const char*, n>& headings, int rows
 // A string list after the load: the stored index when it addresses an entry, else none.
 int chosen_entry(const io::ini_file& inputs, const char* section,
                  const io::casing_catalogue& catalogue) {
-    const int index = inputs.integer(QString::fromLatin1(section), QStringLiteral("1"), 0);
-    return index >= 0 && index < static_cast<int>(catalogue.size()) ? index : -1;
+    return io::stored_choice(inputs, io::input_entry_of(section),
+                             static_cast<int>(catalogue.size()));
 }
 
 std::string label_of(const io::casing_catalogue& catalogue, int index) {
@@ -38,9 +39,16 @@ std::string label_of(const io::casing_catalogue& catalogue, int index) {
                      : catalogue[static_cast<std::size_t>(index)][io::casing_entry::label];
 }
 
+// The notes of reading one file (lengths cut), as one message naming the file.
+void add_message(QStringList* messages, const QString& file, const QStringList& notes) {
+    if (messages && !notes.isEmpty())
+        *messages << io::incomplete_read_message(file, notes);
+}
+
 } // namespace
 
-report::well_document load_folder(const QString& folder, const QString& startup_catalogue) {
+report::well_document load_folder(const QString& folder, const QString& startup_catalogue,
+                                  QStringList* messages) {
     const QDir dir(folder);
     const QString folder_catalogue = io::catalogue_path(dir);
     const bool any_file =
@@ -59,56 +67,41 @@ report::well_document load_folder(const QString& folder, const QString& startup_
     report::well_document doc;
     // A folder without a catalogue keeps the one the window started with.
     const QString catalogue_path = folder_catalogue.isEmpty() ? startup_catalogue : folder_catalogue;
+    QStringList catalogue_notes;
     const io::casing_catalogue catalogue =
-        catalogue_path.isEmpty() ? io::casing_catalogue{}
-                                 : io::catalogue_from_ini(io::ini_file::read(catalogue_path));
+        catalogue_path.isEmpty()
+            ? io::casing_catalogue{}
+            : io::catalogue_from_ini(io::ini_file::read(catalogue_path), &catalogue_notes);
+    add_message(messages, catalogue_path, catalogue_notes);
     calc::well_inputs& in = doc.inputs;
     in.gradient_table = empty_grid(io::gradient_headings, io::gradient_rows);
     in.gauge_table = empty_grid(io::gauge_headings, io::gauge_rows);
-    io::tables_from_ini(io::ini_file::read(path(io::tables_file)), in.gradient_table, in.gauge_table);
+    QStringList table_notes;
+    io::tables_from_ini(io::ini_file::read(path(io::tables_file)), in.gradient_table,
+                        in.gauge_table, &table_notes);
+    add_message(messages, path(io::tables_file), table_notes);
 
     const io::ini_file inputs = io::ini_file::read(path(io::inputs_file));
-    const auto text = [&inputs](const char* section, const std::string& kept = {}) {
-        return inputs
-            .text(QString::fromLatin1(section), QStringLiteral("1"), QString::fromStdString(kept))
-            .toStdString();
+    const auto text = [&inputs](const char* section) {
+        return io::stored_text(inputs, io::input_entry_of(section), QString()).toStdString();
     };
     const auto flag = [&inputs](const char* section) {
-        return inputs.boolean(QString::fromLatin1(section), QStringLiteral("1"), true);
+        return io::stored_flag(inputs, io::input_entry_of(section));
     };
     // The strength fields of the upper string keep what the first entry put there when the
-    // file lacks them; those of the lower string are read as plain texts.
-    const std::string first_collapse =
-        catalogue.empty() ? std::string() : catalogue[0][io::casing_entry::collapse];
-    const std::string first_burst =
-        catalogue.empty() ? std::string() : catalogue[0][io::casing_entry::burst];
-    in.bottom_depth = text("edit1");
-    in.upper_collapse = text("edit21", first_collapse);
-    in.upper_burst = text("edit22", first_burst);
-    in.lower_collapse = text("edit23");
-    in.lower_burst = text("edit24");
-    in.upper_depth = text("edit2");
-    in.lower_depth = text("edit4");
-    in.upper_kzp = text("edit3");
-    in.lower_kzp = text("edit5");
-    in.bop_test_pressure = text("edit6");
+    // file lacks them.
+    if (!catalogue.empty()) {
+        in.upper_collapse = catalogue[0][io::casing_entry::collapse];
+        in.upper_burst = catalogue[0][io::casing_entry::burst];
+    }
+    io::input_texts_from_ini(inputs, in);
     doc.cementing_head_pressure = text("edit7");
     doc.selection.bop_line_checked = flag("radiobutton1");
     doc.cementing_head_checked = flag("radiobutton2");
     doc.table_file = text("edit8");
     doc.gauge_row_checked = flag("checkbox1");
     doc.kill_fluid_shown = flag("checkbox2");
-    in.gauge_row = text("edit25");
-    in.fluid_density = text("edit9");
-    in.level_drop_depth = text("edit10");
-    in.cement1_density = text("edit11");
-    in.cement1_top = text("edit12");
-    in.cement1_length = text("edit13");
-    in.cement2_top = text("edit14");
-    in.cement2_density = text("edit15");
-    in.cement2_length = text("edit16");
-    in.fluid_above_cement =
-        inputs.boolean(QStringLiteral("checkbox3"), QStringLiteral("1"), false);
+    in.fluid_above_cement = flag("checkbox3");
     const int upper = chosen_entry(inputs, "combobox1", catalogue);
     const int lower = chosen_entry(inputs, "combobox2", catalogue);
     doc.selection.upper_selected = upper >= 0;
@@ -116,7 +109,7 @@ report::well_document load_folder(const QString& folder, const QString& startup_
     doc.upper_label = label_of(catalogue, upper);
     doc.lower_label = label_of(catalogue, lower);
     // Atm is item 0; a file without the unit reads as Atm, no unit at all shows MPa.
-    doc.mpa = inputs.integer(QStringLiteral("radigroup1"), QStringLiteral("1"), 0) != 0;
+    doc.mpa = io::stored_unit(inputs) != 0;
 
     doc.lines = io::lines_from_ini(io::ini_file::read(path(io::lines_file)));
     return doc;

@@ -3,6 +3,7 @@
 #include "report/well_document.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -19,7 +20,9 @@ public:
 // as stored (derived columns not recalculated), the inputs and the chart line settings.
 // A missing file reads as empty, as there, and a folder without a catalogue keeps
 // startup_catalogue (the one a started window reads); a folder that is not there, or holds
-// none of the four files, throws folder_error.
-report::well_document load_folder(const QString& folder, const QString& startup_catalogue);
+// none of the four files, throws folder_error. A catalogue or table file whose stored length
+// was cut adds a message naming it to messages.
+report::well_document load_folder(const QString& folder, const QString& startup_catalogue,
+                                  QStringList* messages = nullptr);
 
 } // namespace cli

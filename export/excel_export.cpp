@@ -116,15 +116,11 @@ cell_value exported_cell(const std::string& text) {
     }
 }
 
-bool is_blank_cell(const std::string& text) {
-    return text.empty() || text == "\r";
-}
-
 int exported_row_count(const calc::grid_texts& table, int last_column) {
     int count = 0;
     for (int row = 1; row < table.row_count(); ++row)
         for (int column = 1; column <= last_column; ++column)
-            if (!is_blank_cell(table.cell(column, row))) {
+            if (!calc::is_blank_cell(table.cell(column, row))) {
                 count = row;
                 break;
             }

@@ -17,10 +17,6 @@ constexpr int gauge_columns = 6;
 // number into one; any other text stays text.
 cell_value exported_cell(const std::string& text);
 
-// A cell counts as blank when it is empty or holds a lone carriage return, which the
-// tables leave behind after editing.
-bool is_blank_cell(const std::string& text);
-
 // How many data rows of the table are exported: up to the last row with a non-blank
 // cell in columns 1..last_column. Blank rows before it are exported too, so nothing
 // after a gap is lost.

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringTokenizer>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -39,14 +41,19 @@ const std::array<char, 0x10000>& code_page_bytes() {
 // breaks), so each is written as a blank.
 void append_encoded(QByteArray& out, QStringView text) {
     const auto& table = code_page_bytes();
+    // At most one byte per UTF-16 unit; filled in place, then cut to what was written.
+    qsizetype end = out.size();
+    out.resize(end + text.size());
+    char* const bytes = out.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
         // A character outside the basic plane is one "?", not two.
         if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
         const char byte = ch == u'\r' || ch == u'\n' ? ' ' : table[ch.unicode()];
-        out += byte != 0 ? byte : '?';
+        bytes[end++] = byte != 0 ? byte : '?';
     }
+    out.truncate(end);
 }
 
 QString folded(const QString& name) {
@@ -58,25 +65,49 @@ QString folded(const QString& name) {
     return name;
 }
 
+QString text_or(const QString* value, const QString& fallback) {
+    return value ? value->trimmed() : fallback;
+}
+
+// Keys of a section found by a scan; a section with more gets its key index.
+constexpr std::size_t max_scanned_keys = 16;
+
 } // namespace
+
+std::size_t ini_file::section_entries::position(const QString& folded_key) const {
+    if (!key_index.isEmpty())
+        return key_index.value(folded_key, keys.size());
+    const auto it = std::find_if(keys.begin(), keys.end(),
+                                 [&](const entry& e) { return e.folded_key == folded_key; });
+    return static_cast<std::size_t>(it - keys.begin());
+}
 
 QString& ini_file::section_entries::value(const QString& key, bool& added) {
     QString folded_key = folded(key);
-    const auto it = key_index.constFind(folded_key);
-    added = it == key_index.constEnd();
+    const std::size_t at = position(folded_key);
+    added = at == keys.size();
     if (!added)
-        return keys[it.value()].second;
-    key_index.insert(std::move(folded_key), keys.size());
-    keys.emplace_back(key, QString());
-    return keys.back().second;
+        return keys[at].value;
+    if (!key_index.isEmpty()) {
+        key_index.insert(folded_key, at);
+    } else if (at == max_scanned_keys) {
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            key_index.insert(keys[i].folded_key, i);
+        key_index.insert(folded_key, at);
+    }
+    keys.push_back({key, std::move(folded_key), QString()});
+    return keys.back().value;
 }
 
 const QString* ini_file::section_entries::find(const QString& key) const {
-    const auto it = key_index.constFind(folded(key));
-    return it != key_index.constEnd() ? &keys[it.value()].second : nullptr;
+    const std::size_t at = position(folded(key));
+    return at < keys.size() ? &keys[at].value : nullptr;
 }
 
 std::size_t ini_file::section_position(const QString& name) {
+    // Writers set a section's keys one after the other: the last section is the likely one.
+    if (!sections_.empty() && sections_.back().name == name)
+        return sections_.size() - 1;
     QString folded_name = folded(name);
     const auto it = section_index_.constFind(folded_name);
     if (it != section_index_.constEnd())
@@ -95,9 +126,14 @@ void ini_file::set(const QString& section_name, const QString& key, int value) {
     set(section_name, key, QString::number(value));
 }
 
+const ini_file::section_entries* ini_file::find_section(const QString& name) const {
+    const auto it = section_index_.constFind(folded(name));
+    return it != section_index_.constEnd() ? &sections_[it.value()] : nullptr;
+}
+
 const QString* ini_file::find_value(const QString& section_name, const QString& key) const {
-    const auto it = section_index_.constFind(folded(section_name));
-    return it != section_index_.constEnd() ? sections_[it.value()].find(key) : nullptr;
+    const section_entries* section = find_section(section_name);
+    return section ? section->find(key) : nullptr;
 }
 
 bool ini_file::has_section(const QString& section_name) const {
@@ -105,8 +141,17 @@ bool ini_file::has_section(const QString& section_name) const {
 }
 
 QString ini_file::text(const QString& section, const QString& key, const QString& fallback) const {
-    const QString* value = find_value(section, key);
-    return value ? value->trimmed() : fallback;
+    return text_or(find_value(section, key), fallback);
+}
+
+std::vector<QString> ini_file::texts(const QString& section_name, const std::vector<QString>& keys,
+                                     const QString& fallback) const {
+    const section_entries* section = find_section(section_name);
+    std::vector<QString> values;
+    values.reserve(keys.size());
+    for (const QString& key : keys)
+        values.push_back(text_or(section ? section->find(key) : nullptr, fallback));
+    return values;
 }
 
 int ini_file::integer(const QString& section, const QString& key, int fallback) const {
@@ -133,10 +178,10 @@ QByteArray ini_file::to_bytes() const {
         out += '[';
         append_encoded(out, sec.name);
         out += "]\r\n";
-        for (const auto& [key, value] : sec.keys) {
-            append_encoded(out, key);
+        for (const entry& e : sec.keys) {
+            append_encoded(out, e.key);
             out += '=';
-            append_encoded(out, value);
+            append_encoded(out, e.value);
             out += "\r\n";
         }
     }
@@ -155,16 +200,17 @@ ini_file ini_file::from_bytes(const QByteArray& bytes) {
     // Index rather than pointer: adding a section moves the others.
     std::size_t current = 0;
     bool in_section = false;
-    for (const QStringView raw : QStringView(content).split(u'\n')) {
+    for (const QStringView raw : qTokenize(content, u'\n')) {
         const QStringView line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
-        const auto close = line.indexOf(u']');
-        if (line.startsWith(u'[') && close > 0) {
-            const QString name = line.mid(1, close - 1).trimmed().toString();
-            current = file.section_position(name);
-            in_section = true;
-            continue;
+        if (line.startsWith(u'[')) {
+            const auto close = line.indexOf(u']');
+            if (close > 0) {
+                current = file.section_position(line.mid(1, close - 1).trimmed().toString());
+                in_section = true;
+                continue;
+            }
         }
         const auto eq = line.indexOf(u'=');
         if (!in_section || eq < 0)

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
 namespace io {
@@ -36,6 +35,10 @@ public:
     // without surrounding blanks.
     bool has_section(const QString& section) const;
     QString text(const QString& section, const QString& key, const QString& fallback) const;
+    // text() of several keys of one section, in the order of keys, finding the section once
+    // (a row of a stored table is a section of numbered keys).
+    std::vector<QString> texts(const QString& section, const std::vector<QString>& keys,
+                               const QString& fallback) const;
     // Missing or not an integer -> fallback.
     int integer(const QString& section, const QString& key, int fallback) const;
     // An integer, non-zero meaning true; missing or not an integer -> fallback.
@@ -58,20 +61,29 @@ public:
     void write(const QString& path) const;
 
 private:
-    // Sections and keys are found through indexes by case-folded name, so a file of tens of
-    // thousands of keys reads and writes in linear time.
+    struct entry {
+        QString key;
+        QString folded_key; // shares the key's text when that is folded already
+        QString value;
+    };
+    // Sections are found through an index by case-folded name; keys by a scan while a section
+    // holds a handful (the usual case, quicker than hashing), through an index beyond that.
+    // So a file of tens of thousands of keys reads and writes in linear time.
     struct section_entries {
         QString name;
-        std::vector<std::pair<QString, QString>> keys;
-        QHash<QString, std::size_t> key_index; // case-folded key -> position in keys
+        std::vector<entry> keys;
+        QHash<QString, std::size_t> key_index; // folded key -> position in keys; see above
 
         // The value of the key, added at the end when new.
         QString& value(const QString& key, bool& added);
         const QString* find(const QString& key) const;
+        // Position of the folded key in keys, or keys.size() when the section lacks it.
+        std::size_t position(const QString& folded_key) const;
     };
 
     // Position of the section in sections_, added at the end when new.
     std::size_t section_position(const QString& name);
+    const section_entries* find_section(const QString& name) const;
     const QString* find_value(const QString& section, const QString& key) const;
 
     std::vector<section_entries> sections_;

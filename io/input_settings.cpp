@@ -5,14 +5,12 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace io {
 
 namespace {
-
-const QString value_key = QStringLiteral("1");
-const QString unit_section = QStringLiteral("radigroup1");
-constexpr int last_unit = 1;
 
 // A button set from a file: "off" must be possible too, which a radio button of an
 // exclusive pair does not allow by itself.
@@ -26,19 +24,33 @@ void set_checked(QAbstractButton* button, bool on) {
     button->setAutoExclusive(true);
 }
 
+bool holds_kind(const QWidget* control, input_kind kind) {
+    switch (kind) {
+    case input_kind::text:
+    case input_kind::kept_text:
+        return qobject_cast<const QLineEdit*>(control) != nullptr;
+    case input_kind::choice:
+        return qobject_cast<const QComboBox*>(control) != nullptr;
+    case input_kind::flag:
+    case input_kind::option:
+        return qobject_cast<const QAbstractButton*>(control) != nullptr;
+    }
+    return false;
+}
+
 void write_input(ini_file& file, const stored_input& input) {
-    const QString section = QString::fromLatin1(input.section);
-    switch (input.type) {
-    case stored_input::kind::text:
-    case stored_input::kind::kept_text:
-        file.set(section, value_key, static_cast<QLineEdit*>(input.control)->text());
+    const QString section = QString::fromLatin1(input.entry->section);
+    switch (input.entry->kind) {
+    case input_kind::text:
+    case input_kind::kept_text:
+        file.set(section, input_value_key, static_cast<QLineEdit*>(input.control)->text());
         break;
-    case stored_input::kind::choice:
-        file.set(section, value_key, static_cast<QComboBox*>(input.control)->currentIndex());
+    case input_kind::choice:
+        file.set(section, input_value_key, static_cast<QComboBox*>(input.control)->currentIndex());
         break;
-    case stored_input::kind::flag:
-    case stored_input::kind::option:
-        file.set(section, value_key,
+    case input_kind::flag:
+    case input_kind::option:
+        file.set(section, input_value_key,
                  static_cast<QAbstractButton*>(input.control)->isChecked() ? 1 : 0);
         break;
     }
@@ -46,15 +58,34 @@ void write_input(ini_file& file, const stored_input& input) {
 
 } // namespace
 
+std::vector<stored_input> bind_inputs(const QWidget& window) {
+    // Controls of the window itself, not of a dialog it owns.
+    QList<QWidget*> controls = window.findChildren<QWidget*>();
+    controls.removeIf(
+        [&window](const QWidget* control) { return control->window() != window.window(); });
+    std::vector<stored_input> inputs;
+    for (const input_entry& entry : input_entries()) {
+        const QString section = QString::fromLatin1(entry.section);
+        const auto it = std::find_if(controls.begin(), controls.end(), [&](const QWidget* c) {
+            return c->objectName().compare(section, Qt::CaseInsensitive) == 0;
+        });
+        if (it == controls.end() || !holds_kind(*it, entry.kind))
+            throw std::logic_error("the window has no control for the input " +
+                                   std::string(entry.section));
+        inputs.push_back({&entry, *it});
+    }
+    return inputs;
+}
+
 ini_file inputs_to_ini(const std::vector<stored_input>& inputs, const unit_selector& unit) {
     const auto is_option = [](const stored_input& input) {
-        return input.type == stored_input::kind::option;
+        return input.entry->kind == input_kind::option;
     };
     ini_file file;
     for (const stored_input& input : inputs)
         if (!is_option(input))
             write_input(file, input);
-    file.set(unit_section, value_key, unit.index());
+    file.set(unit_section, input_value_key, unit.index());
     for (const stored_input& input : inputs)
         if (is_option(input))
             write_input(file, input);
@@ -64,32 +95,28 @@ ini_file inputs_to_ini(const std::vector<stored_input>& inputs, const unit_selec
 void inputs_from_ini(const ini_file& file, const std::vector<stored_input>& inputs,
                      const unit_selector& unit) {
     for (const stored_input& input : inputs) {
-        const QString section = QString::fromLatin1(input.section);
-        switch (input.type) {
-        case stored_input::kind::text:
-            static_cast<QLineEdit*>(input.control)->setText(file.text(section, value_key, {}));
-            break;
-        case stored_input::kind::kept_text: {
+        const input_entry& entry = *input.entry;
+        switch (entry.kind) {
+        case input_kind::text:
+        case input_kind::kept_text: {
             auto* field = static_cast<QLineEdit*>(input.control);
-            field->setText(file.text(section, value_key, field->text()));
+            field->setText(stored_text(file, entry, field->text()));
             break;
         }
-        case stored_input::kind::choice: {
+        case input_kind::choice: {
             auto* list = static_cast<QComboBox*>(input.control);
-            const int index = file.integer(section, value_key, 0);
-            list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+            list->setCurrentIndex(stored_choice(file, entry, list->count()));
             break;
         }
-        case stored_input::kind::flag:
-        case stored_input::kind::option:
-            set_checked(static_cast<QAbstractButton*>(input.control),
-                        file.boolean(section, value_key, input.type == stored_input::kind::flag));
+        case input_kind::flag:
+        case input_kind::option:
+            set_checked(static_cast<QAbstractButton*>(input.control), stored_flag(file, entry));
             break;
         }
     }
-    const int stored_unit = std::clamp(file.integer(unit_section, value_key, 0), -1, last_unit);
-    if (stored_unit != unit.index())
-        unit.choose(stored_unit);
+    const int stored = stored_unit(file);
+    if (stored != unit.index())
+        unit.choose(stored);
 }
 
 } // namespace io

@@ -2,6 +2,9 @@
 
 #include "calc/number_format.h"
 
+#include <QStringEncoder>
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -12,6 +15,8 @@ namespace {
 
 const QString catalogue_section = QStringLiteral("cols_mas");
 const QString length_key = QStringLiteral("length");
+// The texts of a catalogue entry, diameter to burst; the label is not stored.
+constexpr int stored_fields = casing_entry::burst + 1;
 
 // A damaged or hostile "length" must not make the program allocate without bound; no real
 // table or catalogue comes near this.
@@ -31,20 +36,25 @@ int stored_length(const ini_file& file, const QString& section, QStringList* not
     return max_stored_rows;
 }
 
-// The keys "0".."8" of the row and catalogue sections, made once: a large file asks for them
-// hundreds of thousands of times.
-const QString& number_key(int number) {
-    static const std::array<QString, 9> keys = [] {
-        std::array<QString, 9> made;
-        for (std::size_t i = 0; i < made.size(); ++i)
-            made[i] = QString::number(i);
-        return made;
-    }();
-    return keys[static_cast<std::size_t>(number)];
+// The keys "first", "first + 1", … of the row and catalogue sections, made once per file: a
+// large file asks for them hundreds of thousands of times.
+std::vector<QString> number_keys(int first, int count) {
+    std::vector<QString> keys;
+    for (int number = first; number < first + count; ++number)
+        keys.push_back(QString::number(number));
+    return keys;
 }
 
 QString qtext(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// toStdString without its intermediate QByteArray: for the cells of a large table that is a
+// fifth of the allocations of reading it.
+std::string std_text(const QString& text) {
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    QVarLengthArray<char, 64> bytes(utf8.requiredSpace(text.size()));
+    return std::string(bytes.data(), utf8.appendToBuffer(bytes.data(), text));
 }
 
 struct table_layout {
@@ -71,10 +81,11 @@ int stored_rows(const calc::grid_texts& grid, int columns) {
 void table_to_ini(ini_file& file, const table_layout& layout, const calc::grid_texts& grid) {
     const int n = stored_rows(grid, layout.columns);
     file.set(layout.section, length_key, n);
+    const std::vector<QString> keys = number_keys(1, layout.columns);
     for (int j = 0; j < n; ++j) {
         const QString section = layout.row_prefix + QString::number(j);
         for (int col = 1; col <= layout.columns; ++col)
-            file.set(section, number_key(col), qtext(grid.cell(col, j + 1)));
+            file.set(section, keys[static_cast<std::size_t>(col - 1)], qtext(grid.cell(col, j + 1)));
     }
 }
 
@@ -87,10 +98,12 @@ void table_from_ini(const ini_file& file, const table_layout& layout, calc::grid
                                                     : grid.rows.front().size();
         grid.rows.resize(static_cast<std::size_t>(n) + 2, std::vector<std::string>(width));
     }
+    const std::vector<QString> keys = number_keys(1, layout.columns);
     for (int j = 0; j < n; ++j) {
-        const QString section = layout.row_prefix + QString::number(j);
+        const std::vector<QString> row =
+            file.texts(layout.row_prefix + QString::number(j), keys, QString());
         for (int col = 1; col <= layout.columns; ++col)
-            grid.set_cell(col, j + 1, file.text(section, number_key(col), QString()).toStdString());
+            grid.set_cell(col, j + 1, std_text(row[static_cast<std::size_t>(col - 1)]));
     }
 }
 
@@ -107,11 +120,11 @@ QString line_key(int series, const char* property) {
 ini_file catalogue_to_ini(const casing_catalogue& catalogue) {
     ini_file file;
     file.set(catalogue_section, length_key, static_cast<int>(catalogue.size()));
+    const std::vector<QString> keys = number_keys(casing_entry::diameter, stored_fields);
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         const QString section = catalogue_section + u' ' + QString::number(i);
-        for (int f = casing_entry::diameter; f <= casing_entry::burst; ++f)
-            file.set(section, number_key(f),
-                     qtext(catalogue[i].fields[static_cast<std::size_t>(f)]));
+        for (std::size_t f = 0; f < keys.size(); ++f)
+            file.set(section, keys[f], qtext(catalogue[i].fields[f]));
     }
     return file;
 }
@@ -119,13 +132,13 @@ ini_file catalogue_to_ini(const casing_catalogue& catalogue) {
 casing_catalogue catalogue_from_ini(const ini_file& file, QStringList* notes) {
     casing_catalogue catalogue;
     const int n = stored_length(file, catalogue_section, notes);
+    const std::vector<QString> keys = number_keys(casing_entry::diameter, stored_fields);
     for (int i = 0; i < n; ++i) {
-        const QString section = catalogue_section + u' ' + QString::number(i);
-        std::array<std::string, 5> texts;
-        for (std::size_t f = 0; f < texts.size(); ++f)
-            texts[f] = file.text(section, number_key(static_cast<int>(f)), QStringLiteral("0.0"))
-                           .toStdString();
-        catalogue.push_back(make_casing_entry(texts[0], texts[1], texts[2], texts[3], texts[4]));
+        const std::vector<QString> texts = file.texts(
+            catalogue_section + u' ' + QString::number(i), keys, QStringLiteral("0.0"));
+        catalogue.push_back(make_casing_entry(std_text(texts[0]), std_text(texts[1]),
+                                              std_text(texts[2]), std_text(texts[3]),
+                                              std_text(texts[4])));
     }
     return catalogue;
 }
@@ -142,6 +155,11 @@ void tables_from_ini(const ini_file& file, calc::grid_texts& gradient_table,
                      calc::grid_texts& gauge_table, QStringList* notes) {
     table_from_ini(file, gradient_layout, gradient_table, notes);
     table_from_ini(file, gauge_layout, gauge_table, notes);
+}
+
+QString incomplete_read_message(const QString& file_name, const QStringList& notes) {
+    return QStringLiteral("Файл ") + file_name + QStringLiteral(" прочитан не полностью: ") +
+           notes.join(QStringLiteral("; ")) + u'.';
 }
 
 ini_file lines_to_ini(const chart_line_settings& lines) {

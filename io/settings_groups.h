@@ -33,6 +33,9 @@ ini_file tables_to_ini(const calc::grid_texts& gradient_table, const calc::grid_
 void tables_from_ini(const ini_file& file, calc::grid_texts& gradient_table,
                      calc::grid_texts& gauge_table, QStringList* notes = nullptr);
 
+// What the user is told of a file read with notes (lengths cut): the file and each note.
+QString incomplete_read_message(const QString& file_name, const QStringList& notes);
+
 // Chart lines group: sections "chart1".."chart4"; for each stored series k the keys
 // "curv " + k + "_color", "_width", "_style", "_title", "_visible" in that order.
 struct line_settings {

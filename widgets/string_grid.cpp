@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include <vector>
@@ -96,13 +97,24 @@ calc::grid_texts string_grid::texts() const {
 void string_grid::set_texts(const calc::grid_texts& grid) {
     if (grid.row_count() > row_count())
         set_size(col_count(), grid.row_count());
-    for (int row = 1; row < grid.row_count(); ++row) {
-        for (int col = 0; col < col_count(); ++col) {
-            const QString text = QString::fromStdString(grid.cell(col, row));
-            if (cell(col, row) != text)
-                set_cell(col, row, text);
+    // One change notice for the whole fill: a notice per cell has the view and the window's
+    // listeners handle a loaded 10 000-row table cell by cell.
+    bool changed = false;
+    {
+        const QSignalBlocker quiet(model());
+        for (int row = 1; row < grid.row_count(); ++row) {
+            for (int col = 0; col < col_count(); ++col) {
+                const QString text = QString::fromStdString(grid.cell(col, row));
+                if (cell(col, row) != text) {
+                    set_cell(col, row, text);
+                    changed = true;
+                }
+            }
         }
     }
+    if (changed)
+        emit model()->dataChanged(model()->index(0, 0),
+                                  model()->index(rowCount() - 1, columnCount() - 1));
 }
 
 void string_grid::recalculate(const std::function<void(calc::grid_texts&)>& step) {

@@ -366,6 +366,13 @@ private slots:
             {"field", [this] { type("Edit9", "1,3"); }},
             {"table cell",
              [this] { find<widgets::string_grid>("StringGrid2")->set_cell(6, 1, "3"); }},
+            {"table filled",
+             [this] {
+                 auto* grid = find<widgets::string_grid>("StringGrid2");
+                 calc::grid_texts texts = grid->texts();
+                 texts.set_cell(6, 2, "4");
+                 grid->set_texts(texts);
+             }},
             {"flag", [this] { find<QRadioButton>("RadioButton2")->setChecked(true); }},
         };
         for (const auto& c : changes) {

@@ -156,6 +156,21 @@ TEST(Check, FailuresExitTwoWithTheMessageOnStandardError) {
     }
 }
 
+// A stored length beyond the cap is cut as in the window, and said on standard error naming
+// the file, instead of silently.
+TEST(Check, SaysWhichFileWasReadOnlyInPart) {
+    QTemporaryDir folder;
+    QFile tables(folder.filePath(QStringLiteral("tabs.ini")));
+    ASSERT_TRUE(tables.open(QIODevice::WriteOnly));
+    tables.write("[tab_plast]\r\nlength=2000000000\r\n");
+    tables.close();
+    const run_result r = run({"--check", folder.path()});
+    EXPECT_NE(r.err.find("tabs.ini прочитан не полностью: в разделе [tab_plast] указана длина "
+                         "2000000000, прочитаны только первые 10000 строк."),
+              std::string::npos)
+        << r.err;
+}
+
 TEST(Help, PrintsTheUsage) {
     const run_result r = run({"--help"});
     EXPECT_EQ(r.code, cli::exit_ok);

@@ -59,6 +59,30 @@ TEST(IniFile, ReadsHandEditedFilesTolerantly) {
     EXPECT_EQ(file.text("", "orphan", "-"), "-");
 }
 
+// A section of a few keys is searched by a scan, a large one through an index: both match
+// names regardless of case (Cyrillic too), keep the first of a repeated key and replace a set
+// key in its place.
+TEST(IniFile, KeysMatchAlikeInSmallAndLargeSections) {
+    for (const int keys : {3, 40}) {
+        SCOPED_TRACE(keys);
+        QByteArray bytes = "[s]\r\n\xCA\xEB\xFE\xF7=cyr\r\n"; // "Ключ"
+        for (int k = 0; k < keys; ++k)
+            bytes += "Key" + QByteArray::number(k) + "=" + QByteArray::number(k) + "\r\n";
+        bytes += "KEY0=repeated\r\n";
+        io::ini_file file = io::ini_file::from_bytes(bytes);
+        EXPECT_EQ(file.text("S", "kEy0", "-"), "0");
+        EXPECT_EQ(file.text("s", QString::fromUtf8("КЛЮЧ"), "-"), "cyr");
+        EXPECT_EQ(file.integer("s", "key" + QString::number(keys - 1), -1), keys - 1);
+        EXPECT_EQ(file.text("s", "key" + QString::number(keys), "-"), "-");
+        file.set("s", "KEY1", "new");
+        file.set("s", "added", "end");
+        const QByteArray written = file.to_bytes();
+        EXPECT_TRUE(written.contains("\r\nKey1=new\r\nKey2=2\r\n"));
+        EXPECT_TRUE(written.endsWith("\r\nadded=end\r\n"));
+        EXPECT_EQ(written.count('\n'), keys + 3);
+    }
+}
+
 TEST(IniFile, ByteOrderMarkMarksAUtf8File) {
     // An editor's "save as UTF-8": the first section must not be lost to the mark.
     const io::ini_file file =
