@@ -164,12 +164,7 @@ int ini_file::integer(const QString& section, const QString& key, int fallback) 
 }
 
 bool ini_file::boolean(const QString& section, const QString& key, bool fallback) const {
-    const QString* value = find_value(section, key);
-    if (!value)
-        return fallback;
-    bool ok = false;
-    const int number = value->trimmed().toInt(&ok, 10);
-    return ok ? number != 0 : fallback;
+    return integer(section, key, fallback ? 1 : 0) != 0;
 }
 
 QByteArray ini_file::to_bytes() const {
