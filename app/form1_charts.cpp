@@ -2,6 +2,7 @@
 #include "app/form1.h"
 
 #include "app/error_report.h"
+#include "calc/chart_lines.h"
 #include "dialogs/form4.h"
 #include "results/axis_range_entry.h"
 #include "results/chart_gestures.h"
