@@ -1,5 +1,7 @@
 #include "report/chart_object.h"
 
+#include "results/series_setup.h"
+
 #include <qcustomplot.h>
 
 namespace report {
@@ -13,9 +15,11 @@ void chart_object::drawObject(QPainter* painter, const QRectF& rect, QTextDocume
     auto* plot = static_cast<QCustomPlot*>(format.property(plot_property).value<void*>());
     if (!plot || !painter_ || painter != painter_)
         return;
+    const int width = static_cast<int>(rect.width());
+    results::fit_legend_columns(plot, width);
     painter->save();
     painter->translate(rect.topLeft());
-    plot->toPainter(painter_, static_cast<int>(rect.width()), static_cast<int>(rect.height()));
+    plot->toPainter(painter_, width, static_cast<int>(rect.height()));
     painter->restore();
 }
 

@@ -92,18 +92,6 @@ void setup_axes(QCustomPlot* chart, int mode) {
     chart->xAxis2->grid()->setVisible(true);
 }
 
-// Two columns where the longest titles fit the chart's width, else one, so that no line
-// title is cut at the chart's edge when the window is small.
-void fit_legend_columns(QCustomPlot* chart) {
-    QCPLegend* legend = chart->legend;
-    for (int columns : {2, 1}) {
-        legend->setWrap(columns);
-        legend->setFillOrder(QCPLegend::foColumnsFirst, true);
-        if (legend->minimumOuterSizeHint().width() <= chart->width())
-            return;
-    }
-}
-
 QCPTextElement* setup_title_and_legend(QCustomPlot* chart) {
     chart->plotLayout()->insertRow(0);
     auto* title = new QCPTextElement(chart, QStringLiteral("МПа"),
@@ -117,13 +105,22 @@ QCPTextElement* setup_title_and_legend(QCustomPlot* chart) {
     chart->plotLayout()->addElement(2, 0, chart->legend);
     chart->plotLayout()->setRowStretchFactor(2, 0.001);
     chart->legend->setBorderPen(Qt::NoPen);
-    fit_legend_columns(chart);
     QObject::connect(chart, &QCustomPlot::beforeReplot, chart,
-                     [chart] { fit_legend_columns(chart); });
+                     [chart] { fit_legend_columns(chart, chart->width()); });
     return title;
 }
 
 } // namespace
+
+void fit_legend_columns(QCustomPlot* chart, int width) {
+    QCPLegend* legend = chart->legend;
+    for (int columns : {2, 1}) {
+        legend->setWrap(columns);
+        legend->setFillOrder(QCPLegend::foColumnsFirst, true);
+        if (legend->minimumOuterSizeHint().width() <= width)
+            return;
+    }
+}
 
 void series_setup(chart_set& set) {
     for (int mode = 1; mode <= 4; ++mode) {

@@ -1,0 +1,41 @@
+#include "results/series_setup.h"
+
+#include <QtTest>
+#include <qcustomplot.h>
+
+#include <memory>
+
+// The legend below each chart.
+class SeriesSetupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The collapse chart has the longest titles: two columns at the window's width, one where
+    // a second column would cut "…, учет КЗП"; the lines keep their order either way.
+    void legendTakesOneColumnWhereTwoWouldCutATitle_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("window") << 737 << 2;
+        QTest::newRow("report page") << 661 << 1;
+    }
+    void legendTakesOneColumnWhereTwoWouldCutATitle() {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        auto host = std::make_unique<QWidget>();
+        results::chart_set set;
+        for (QCustomPlot*& chart : set.charts)
+            chart = new QCustomPlot(host.get());
+        results::series_setup(set);
+        QCustomPlot* chart = set.chart(4);
+
+        results::fit_legend_columns(chart, width);
+        QCOMPARE(chart->legend->columnCount(), columns);
+        QVERIFY(chart->legend->minimumOuterSizeHint().width() <= width);
+        auto* second = qobject_cast<QCPPlottableLegendItem*>(chart->legend->item(1));
+        QVERIFY(second);
+        QCOMPARE(second->plottable()->name(), set.curv(4)[1]->name());
+    }
+};
+
+QTEST_MAIN(SeriesSetupTest)
+#include "series_setup_test.moc"
