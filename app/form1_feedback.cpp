@@ -27,7 +27,8 @@ QColor tone_colour(results::message_tone tone, const QColor& plain) {
     }
 }
 
-// Only a change of what a cell holds counts, not of how it is marked.
+// Only a change of what a cell holds counts, not of how it is marked, nor a number rewritten in
+// another form (string_grid::same_values_role).
 bool text_changed(const QList<int>& roles) {
     return roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole);
 }
@@ -46,6 +47,9 @@ std::vector<TForm1::input_field> TForm1::input_fields() const {
 void TForm1::watch_input_changes() {
     const auto changed = [this] { mark_out_of_date(); };
     for (const io::stored_input& input : stored_inputs()) {
+        // The table file's name, set by its load and save, enters no result.
+        if (input.control == ui->Edit8)
+            continue;
         if (auto* field = qobject_cast<QLineEdit*>(input.control))
             connect(field, &QLineEdit::textChanged, this, changed);
         else if (auto* list = qobject_cast<QComboBox*>(input.control))

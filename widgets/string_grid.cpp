@@ -1,5 +1,7 @@
 #include "widgets/string_grid.h"
 
+#include "calc/input_number.h"
+
 #include "widgets/input_marks.h"
 #include "widgets/single_line.h"
 
@@ -40,6 +42,17 @@ std::vector<QStringList> spreadsheet_block(QString text) {
     for (const QString& line : text.split(QLatin1Char('\n')))
         rows.push_back(line.split(QLatin1Char('\t')));
     return rows;
+}
+
+// Two texts of one number, such as "30" and "30,0000"; a blank cell is no number.
+bool same_number(const std::string& a, const std::string& b) {
+    if (calc::is_blank_cell(a) || calc::is_blank_cell(b))
+        return false;
+    try {
+        return calc::input_number(a) == calc::input_number(b);
+    } catch (const calc::conversion_error&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -100,13 +113,17 @@ void string_grid::set_texts(const calc::grid_texts& grid) {
     // One change notice for the whole fill: a notice per cell has the view and the window's
     // listeners handle a loaded 10 000-row table cell by cell.
     bool changed = false;
+    bool values_changed = false;
     {
         const QSignalBlocker quiet(model());
         for (int row = 1; row < grid.row_count(); ++row) {
             for (int col = 0; col < col_count(); ++col) {
-                const QString text = QString::fromStdString(grid.cell(col, row));
-                if (cell(col, row) != text) {
-                    set_cell(col, row, text);
+                const std::string& text = grid.cell(col, row);
+                const QString old_text = cell(col, row);
+                const QString new_text = QString::fromStdString(text);
+                if (old_text != new_text) {
+                    values_changed = values_changed || !same_number(old_text.toStdString(), text);
+                    set_cell(col, row, new_text);
                     changed = true;
                 }
             }
@@ -114,7 +131,8 @@ void string_grid::set_texts(const calc::grid_texts& grid) {
     }
     if (changed)
         emit model()->dataChanged(model()->index(0, 0),
-                                  model()->index(rowCount() - 1, columnCount() - 1));
+                                  model()->index(rowCount() - 1, columnCount() - 1),
+                                  values_changed ? QList<int>{} : QList<int>{same_values_role});
 }
 
 void string_grid::recalculate(const std::function<void(calc::grid_texts&)>& step) {

@@ -28,8 +28,11 @@ public:
 
     calc::grid_texts texts() const;
     // Takes the cell texts over, growing the grid to their row count; rows added this way
-    // get no number.
+    // get no number. One change notice for all cells; when every changed cell holds the same
+    // number in another form ("30" rewritten as "30,0000") its role is same_values_role, as
+    // the values read from the table did not change.
     void set_texts(const calc::grid_texts& grid);
+    static constexpr int same_values_role = Qt::UserRole + 1;
 
     // Runs a recalculation on the cell texts and writes back the cells it changed, also
     // when it stops with an error halfway.

@@ -97,6 +97,30 @@ private slots:
         QCOMPARE(grid.item(0, 1)->toolTip(), QStringLiteral("note"));
     }
 
+    // A fill that only writes numbers in another form says so, so results made from the
+    // table are not taken for out of date; any other change of a text is a change.
+    void rewrittenNumbersAreToldFromChangedValues() {
+        const struct {
+            const char* before;
+            const char* after;
+            bool same_values;
+        } cases[] = {
+            {"30", "30,0000", true},  {"0,0102", "0,01020", true}, {"30", "30,0001", false},
+            {"0.0102", "0,0102", false}, // the dotted text was no number before
+            {"", "0", false},           {"abc", "abc ", false},
+        };
+        for (const auto& c : cases) {
+            string_grid grid;
+            fill_abc(grid);
+            grid.set_cell(1, 1, QString::fromUtf8(c.before));
+            QSignalSpy changes(grid.model(), &QAbstractItemModel::dataChanged);
+            grid.recalculate([&c](calc::grid_texts& texts) { texts.set_cell(1, 1, c.after); });
+            QCOMPARE(changes.count(), 1);
+            const auto roles = changes.at(0).at(2).value<QList<int>>();
+            QCOMPARE(roles == QList<int>{string_grid::same_values_role}, c.same_values);
+        }
+    }
+
     // A recalculation stopped by a bad cell leaves the rows before it done.
     void stoppedRecalculationKeepsWhatItChanged() {
         string_grid grid;
