@@ -6,6 +6,7 @@
 #include "dialogs/form3.h"
 #include "dialogs/user_dialogs.h"
 #include "export/excel_export.h"
+#include "io/group_file.h"
 #include "io/ini_file.h"
 #include "io/input_settings.h"
 #include "io/line_graphs.h"
@@ -63,7 +64,7 @@ void TForm1::save_ini(int mode, const QString& file_name) {
         io::tables_to_ini(ui->StringGrid1->texts(), ui->StringGrid2->texts()).write(file_name);
         break;
     case 3:
-        io::inputs_to_ini(stored_inputs(), unit_selector()).write(file_name);
+        io::inputs_to_ini(stored_inputs(), unit_selector(), arrays_.default_grad).write(file_name);
         break;
     case 4:
         io::lines_to_ini(io::settings_of(chart_lines())).write(file_name);
@@ -92,11 +93,14 @@ void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_nam
         break;
     }
     case 3:
-        io::inputs_from_ini(file, stored_inputs(), unit_selector());
+        io::inputs_from_ini(file, stored_inputs(), unit_selector(), cols_mas_,
+                            arrays_.default_grad);
         break;
     case 4:
+        // Keys the file lacks keep the lines as they are: the unit switch has just shown the
+        // lines of its unit.
         io::apply_settings(
-            io::lines_from_ini(file), chart_lines(),
+            io::lines_from_ini(file, io::settings_of(chart_lines())), chart_lines(),
             [this](int chart, int k, bool on) { results::set_line_active(charts_, chart, k, on); });
         for (int chart = 1; chart <= 4; ++chart)
             charts_.chart(chart)->replot(QCustomPlot::rpQueuedReplot);
@@ -134,7 +138,8 @@ void TForm1::BitBtn5Click() {
     if (path.isEmpty())
         return;
     // Read before clearing: a mistyped name must not cost the engineer the tables.
-    const io::ini_file file = io::ini_file::read(path, io::ini_file::when_absent::error);
+    const io::ini_file file =
+        io::read_group_file(path, io::settings_group::tables, io::ini_file::when_absent::error);
     ui->Edit8->setText(path);
     BitBtn8Click();
     BitBtn9Click();
@@ -177,30 +182,29 @@ void TForm1::BitBtn14Click() {
     const QString chosen = dialogs::ask().folder(this, QStringLiteral("Выберете папку загрузки"));
     if (chosen.isEmpty())
         return;
+    const QString problem = io::folder_load_problem(chosen);
+    if (!problem.isEmpty())
+        throw io::file_error(problem.toStdString());
     const QDir folder(chosen);
     const QString catalogue = io::catalogue_path(folder);
-    const std::array<std::pair<int, QString>, 3> groups{{
-        {2, folder.filePath(io::tables_file)},
-        {3, folder.filePath(io::inputs_file)},
-        {4, folder.filePath(io::lines_file)},
+    struct group_file {
+        int mode;
+        io::settings_group group;
+        QString path;
+    };
+    const std::array<group_file, 3> groups{{
+        {2, io::settings_group::tables, folder.filePath(io::tables_file)},
+        {3, io::settings_group::inputs, folder.filePath(io::inputs_file)},
+        {4, io::settings_group::lines, folder.filePath(io::lines_file)},
     }};
-    // A folder of something else would otherwise reset the whole well to defaults.
-    if (catalogue.isEmpty() && std::none_of(groups.begin(), groups.end(), [](const auto& group) {
-            return QFileInfo::exists(group.second);
-        }))
-        throw io::file_error((QStringLiteral("В папке ") + chosen +
-                              QStringLiteral(" нет ни одного из файлов ") + io::tables_file +
-                              QStringLiteral(", ") + io::inputs_file + QStringLiteral(", ") +
-                              io::lines_file + QStringLiteral(", ") + io::catalogue_file +
-                              QStringLiteral(": ничего не загружено."))
-                                 .toStdString());
-    // Every file is read before anything changes, so one that cannot be read leaves the well
-    // as it was.
+    // Every file is read before anything changes, so one that cannot be read, or is of another
+    // kind, leaves the well as it was.
     const io::ini_file catalogue_settings =
-        catalogue.isEmpty() ? io::ini_file{} : io::ini_file::read(catalogue);
+        catalogue.isEmpty() ? io::ini_file{}
+                            : io::read_group_file(catalogue, io::settings_group::catalogue);
     std::array<io::ini_file, 3> settings;
     for (std::size_t i = 0; i < groups.size(); ++i)
-        settings[i] = io::ini_file::read(groups[i].second);
+        settings[i] = io::read_group_file(groups[i].path, groups[i].group);
     // A folder without a catalogue keeps the one in use.
     if (!catalogue.isEmpty()) {
         put_ini(0, catalogue_settings, catalogue);
@@ -209,7 +213,7 @@ void TForm1::BitBtn14Click() {
         ComboBox2Select();
     }
     for (std::size_t i = 0; i < groups.size(); ++i)
-        put_ini(groups[i].first, settings[i], groups[i].second);
+        put_ini(groups[i].mode, settings[i], groups[i].path);
     dialogs::ask().information(this, QStringLiteral("загружено"));
 }
 

@@ -32,7 +32,7 @@ report::well_document TForm1::report_document() const {
     doc.gauge_row_checked = ui->CheckBox1->isChecked();
     doc.kill_fluid_shown = ui->CheckBox2->isChecked();
     doc.table_file = ui->Edit8->text().toStdString();
-    doc.lines = io::settings_of(chart_lines());
+    doc.lines = io::lines_to_ini(io::settings_of(chart_lines()));
     return doc;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/folder_load.h"
 
+#include "io/group_file.h"
 #include "io/ini_file.h"
 #include "io/input_entries.h"
 #include "io/settings_folder.h"
@@ -15,8 +16,6 @@
 namespace cli {
 
 namespace {
-
-const QString* const io_files[] = {&io::tables_file, &io::inputs_file, &io::lines_file};
 
 template <std::size_t n>
 calc::grid_texts empty_grid(const std::array<const char*, n>& headings, int rows) {
@@ -49,52 +48,43 @@ void add_message(QStringList* messages, const QString& file, const QStringList& 
 
 report::well_document load_folder(const QString& folder, const QString& startup_catalogue,
                                   QStringList* messages) {
+    const QString problem = io::folder_load_problem(folder);
+    if (!problem.isEmpty())
+        throw folder_error(problem.toStdString());
     const QDir dir(folder);
     const QString folder_catalogue = io::catalogue_path(dir);
-    const bool any_file =
-        !folder_catalogue.isEmpty() ||
-        std::any_of(std::begin(io_files), std::end(io_files), [&dir](const QString* file) {
-            return QFileInfo::exists(dir.filePath(*file));
-        });
-    if (!QFileInfo(folder).isDir() || !any_file) {
-        throw folder_error(("Не удалось прочитать папку " + folder + ": в ней нет файлов " +
-                            io::tables_file + ", " + io::inputs_file + ", " + io::lines_file +
-                            ", " + io::catalogue_file + ".")
-                               .toStdString());
-    }
     const auto path = [&dir](const QString& file) { return dir.filePath(file); };
 
     report::well_document doc;
     // A folder without a catalogue keeps the one the window started with.
     const QString catalogue_path = folder_catalogue.isEmpty() ? startup_catalogue : folder_catalogue;
     QStringList catalogue_notes;
-    const io::casing_catalogue catalogue =
-        catalogue_path.isEmpty()
-            ? io::casing_catalogue{}
-            : io::catalogue_from_ini(io::ini_file::read(catalogue_path), &catalogue_notes);
+    io::casing_catalogue catalogue;
+    if (!folder_catalogue.isEmpty())
+        catalogue = io::catalogue_from_ini(
+            io::read_group_file(folder_catalogue, io::settings_group::catalogue),
+            &catalogue_notes);
+    else if (!startup_catalogue.isEmpty())
+        catalogue = io::catalogue_from_ini(io::ini_file::read(startup_catalogue), &catalogue_notes);
     add_message(messages, catalogue_path, catalogue_notes);
     calc::well_inputs& in = doc.inputs;
     in.gradient_table = empty_grid(io::gradient_headings, io::gradient_rows);
     in.gauge_table = empty_grid(io::gauge_headings, io::gauge_rows);
     QStringList table_notes;
-    io::tables_from_ini(io::ini_file::read(path(io::tables_file)), in.gradient_table,
-                        in.gauge_table, &table_notes);
+    io::tables_from_ini(io::read_group_file(path(io::tables_file), io::settings_group::tables),
+                        in.gradient_table, in.gauge_table, &table_notes);
     add_message(messages, path(io::tables_file), table_notes);
 
-    const io::ini_file inputs = io::ini_file::read(path(io::inputs_file));
+    const io::ini_file inputs =
+        io::read_group_file(path(io::inputs_file), io::settings_group::inputs);
     const auto text = [&inputs](const char* section) {
-        return io::stored_text(inputs, io::input_entry_of(section), QString()).toStdString();
+        return io::stored_text(inputs, io::input_entry_of(section)).toStdString();
     };
     const auto flag = [&inputs](const char* section) {
         return io::stored_flag(inputs, io::input_entry_of(section));
     };
-    // The strength fields of the upper string keep what the first entry put there when the
-    // file lacks them.
-    if (!catalogue.empty()) {
-        in.upper_collapse = catalogue[0][io::casing_entry::collapse];
-        in.upper_burst = catalogue[0][io::casing_entry::burst];
-    }
-    io::input_texts_from_ini(inputs, in);
+    io::input_texts_from_ini(inputs, catalogue, in);
+    doc.default_grad = io::stored_default_gradients(inputs);
     doc.cementing_head_pressure = text("edit7");
     doc.selection.bop_line_checked = flag("radiobutton1");
     doc.cementing_head_checked = flag("radiobutton2");
@@ -111,7 +101,7 @@ report::well_document load_folder(const QString& folder, const QString& startup_
     // Atm is item 0; a file without the unit reads as Atm, no unit at all shows MPa.
     doc.mpa = io::stored_unit(inputs) != 0;
 
-    doc.lines = io::lines_from_ini(io::ini_file::read(path(io::lines_file)));
+    doc.lines = io::read_group_file(path(io::lines_file), io::settings_group::lines);
     return doc;
 }
 

@@ -17,10 +17,12 @@ public:
 
 // Reads a saved folder as the window's folder load takes it into a freshly started window:
 // the catalogue (both string lists at its first entry until the inputs choose), the tables
-// as stored (derived columns not recalculated), the inputs and the chart line settings.
+// as stored (derived columns not recalculated), the inputs with the default gradients and the
+// chart line settings as stored.
 // A missing file reads as empty, as there, and a folder without a catalogue keeps
-// startup_catalogue (the one a started window reads); a folder that is not there, or holds
-// none of the four files, throws folder_error. A catalogue or table file whose stored length
+// startup_catalogue (the one a started window reads); a folder that is not there, is a file,
+// or holds none of the four files, throws folder_error; a file of the folder that cannot be
+// read, is not text or holds none of its group's sections throws io::file_error. A catalogue or table file whose stored length
 // was cut adds a message naming it to messages.
 report::well_document load_folder(const QString& folder, const QString& startup_catalogue,
                                   QStringList* messages = nullptr);

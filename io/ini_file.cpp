@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -183,10 +184,29 @@ QByteArray ini_file::to_bytes() const {
     return out;
 }
 
+// A text editor saves UTF-8 without the mark by default. Cyrillic of the code page is never
+// valid UTF-8 in practice (its letters would have to alternate with bytes 0x80-0xBF), so a file
+// of valid UTF-8 holding any multi-byte sequence is taken as UTF-8; plain ASCII reads the same
+// either way.
+std::optional<QString> utf8_text(const QByteArray& bytes) {
+    if (bytes.startsWith(utf8_bom))
+        return QString::fromUtf8(bytes.mid(utf8_bom.size()));
+    const bool multi_byte =
+        std::any_of(bytes.begin(), bytes.end(), [](char byte) { return (byte & 0x80) != 0; });
+    if (!multi_byte)
+        return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
 ini_file ini_file::from_bytes(const QByteArray& bytes) {
+    std::optional<QString> utf8 = utf8_text(bytes);
     QString content;
-    if (bytes.startsWith(utf8_bom)) {
-        content = QString::fromUtf8(bytes.mid(utf8_bom.size()));
+    if (utf8) {
+        content = std::move(*utf8);
     } else {
         QStringDecoder decode(code_page);
         content = decode(bytes);
@@ -219,23 +239,28 @@ ini_file ini_file::from_bytes(const QByteArray& bytes) {
     return file;
 }
 
-ini_file ini_file::read(const QString& path, when_absent absent) {
+QByteArray ini_file::read_bytes(const QString& path, when_absent absent) {
     const QFileInfo info(path);
     if (!info.exists() && absent == when_absent::empty)
         return {};
     QFile f(path);
-    QString reason;
     if (!info.exists())
-        reason = QStringLiteral("файл не найден");
-    else if (info.isDir())
-        reason = QStringLiteral("это папка, а не файл");
-    else if (!f.open(QIODevice::ReadOnly))
-        reason = f.errorString();
-    if (!reason.isEmpty())
-        throw file_error(
-            (QStringLiteral("Не удалось прочитать файл ") + path + QStringLiteral(": ") + reason)
-                .toStdString());
-    return from_bytes(f.readAll());
+        throw_read_error(path, QStringLiteral("файл не найден"));
+    if (info.isDir())
+        throw_read_error(path, QStringLiteral("это папка, а не файл"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw_read_error(path, f.errorString());
+    return f.readAll();
+}
+
+ini_file ini_file::read(const QString& path, when_absent absent) {
+    return from_bytes(read_bytes(path, absent));
+}
+
+void throw_read_error(const QString& path, const QString& reason) {
+    throw file_error(
+        (QStringLiteral("Не удалось прочитать файл ") + path + QStringLiteral(": ") + reason)
+            .toStdString());
 }
 
 void ini_file::write(const QString& path) const {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -14,6 +15,14 @@ class file_error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The text of a file an editor saved as UTF-8: one that begins with the byte-order mark, or one
+// of valid UTF-8 holding at least one multi-byte sequence; nothing for any other file, which is
+// read in the code page.
+std::optional<QString> utf8_text(const QByteArray& bytes);
+
+// Throws file_error: "Не удалось прочитать файл " path ": " reason.
+[[noreturn]] void throw_read_error(const QString& path, const QString& reason);
 
 // Replaces the file atomically (temporary file in the same folder, then rename), so a failed
 // write leaves any old file as it was, and the file keeps its permissions; throws file_error
@@ -49,14 +58,15 @@ public:
     QByteArray to_bytes() const;
     // Tolerant of what a hand-edited file may hold: CRLF or LF, blank lines, ';' comment lines
     // and lines without '=' are skipped; of a key given twice in a section the first counts.
-    // A file beginning with the UTF-8 byte-order mark was saved as UTF-8 by an editor and is
-    // read as such.
+    // A file an editor saved as UTF-8 (utf8_text) is read as such.
     static ini_file from_bytes(const QByteArray& bytes);
     // What a file that does not exist means to the caller.
     enum class when_absent { empty, error };
     // A file that exists but cannot be read (a folder, no permission) throws file_error naming
     // it; so does a missing file when the caller asks for it, otherwise that reads as empty.
     static ini_file read(const QString& path, when_absent absent = when_absent::empty);
+    // The bytes read() parses, under the same rules.
+    static QByteArray read_bytes(const QString& path, when_absent absent);
     // Written with write_file.
     void write(const QString& path) const;
 

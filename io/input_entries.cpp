@@ -1,8 +1,11 @@
 #include "io/input_entries.h"
 
+#include "calc/calc_state.h"
+#include "calc/number_format.h"
 #include "calc/well_inputs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +13,7 @@ namespace io {
 
 const QString input_value_key = QStringLiteral("1");
 const QString unit_section = QStringLiteral("radigroup1");
+const QString default_gradients_section = QStringLiteral("default_grad");
 
 namespace {
 
@@ -28,10 +32,10 @@ const std::vector<input_entry>& input_entries() {
         {"edit1", k::text, &w::bottom_depth},
         {"combobox1", k::choice},
         {"combobox2", k::choice},
-        {"edit21", k::kept_text, &w::upper_collapse},
-        {"edit22", k::kept_text, &w::upper_burst},
-        {"edit23", k::text, &w::lower_collapse},
-        {"edit24", k::text, &w::lower_burst},
+        {"edit21", k::strength, &w::upper_collapse, "combobox1", casing_entry::collapse},
+        {"edit22", k::strength, &w::upper_burst, "combobox1", casing_entry::burst},
+        {"edit23", k::strength, &w::lower_collapse, "combobox2", casing_entry::collapse},
+        {"edit24", k::strength, &w::lower_burst, "combobox2", casing_entry::burst},
         {"edit2", k::text, &w::upper_depth},
         {"edit4", k::text, &w::lower_depth},
         {"edit3", k::text, &w::upper_kzp},
@@ -66,9 +70,17 @@ const input_entry& input_entry_of(std::string_view section) {
     return *it;
 }
 
-QString stored_text(const ini_file& file, const input_entry& entry, const QString& current) {
-    return file.text(section_of(entry), input_value_key,
-                     entry.kind == input_kind::kept_text ? current : QString());
+QString stored_text(const ini_file& file, const input_entry& entry,
+                    const casing_catalogue& catalogue) {
+    QString chosen_pipe_value;
+    if (entry.kind == input_kind::strength) {
+        const int pipe = stored_choice(file, input_entry_of(entry.list),
+                                       static_cast<int>(catalogue.size()));
+        if (pipe >= 0)
+            chosen_pipe_value = QString::fromStdString(
+                catalogue[static_cast<std::size_t>(pipe)][entry.column]);
+    }
+    return file.text(section_of(entry), input_value_key, chosen_pipe_value);
 }
 
 int stored_choice(const ini_file& file, const input_entry& entry, int count) {
@@ -84,12 +96,46 @@ int stored_unit(const ini_file& file) {
     return std::clamp(file.integer(unit_section, input_value_key, 0), -1, last_unit);
 }
 
-void input_texts_from_ini(const ini_file& file, calc::well_inputs& in) {
+void input_texts_from_ini(const ini_file& file, const casing_catalogue& catalogue,
+                          calc::well_inputs& in) {
     for (const input_entry& entry : input_entries()) {
         if (entry.field)
-            in.*entry.field =
-                stored_text(file, entry, QString::fromStdString(in.*entry.field)).toStdString();
+            in.*entry.field = stored_text(file, entry, catalogue).toStdString();
     }
+}
+
+void default_gradients_to_ini(ini_file& file, const std::array<double, 3>& gradients) {
+    if (gradients == calc::calc_state::start_grad)
+        return;
+    for (std::size_t i = 0; i < gradients.size(); ++i)
+        file.set(default_gradients_section, QString::number(i + 1),
+                 QString::fromStdString(calc::format_general(gradients[i])));
+}
+
+std::array<double, 3> stored_default_gradients(const ini_file& file) {
+    std::array<double, 3> gradients = calc::calc_state::start_grad;
+    for (std::size_t i = 0; i < gradients.size(); ++i) {
+        const std::string text =
+            file.text(default_gradients_section, QString::number(i + 1), QString()).toStdString();
+        if (calc::is_blank_cell(text))
+            continue;
+        try {
+            const double value = calc::input_number(text);
+            if (std::isfinite(value))
+                gradients[i] = value;
+        } catch (const calc::conversion_error&) {
+            // a damaged value: the start value, as for a missing one
+        }
+    }
+    return gradients;
+}
+
+bool holds_inputs(const ini_file& file) {
+    const std::vector<input_entry>& entries = input_entries();
+    return file.has_section(unit_section) || file.has_section(default_gradients_section) ||
+           std::any_of(entries.begin(), entries.end(), [&file](const input_entry& entry) {
+               return file.has_section(section_of(entry));
+           });
 }
 
 } // namespace io

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "calc/input_number.h"
+#include "io/casing_catalogue.h"
 #include "io/ini_file.h"
 
 #include <QString>
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -19,17 +21,22 @@ namespace io {
 // (input_settings), the command line reads the file without any.
 
 // How a control's value is stored. text: a line field, empty when the file lacks it;
-// kept_text: a line field that keeps its text then; choice: a list's index, one beyond the list
-// selecting nothing; flag: a button, on when the file lacks it; option: a button newer than the
-// unit selector, stored after it and off when the file lacks it, so older files read as
-// unchecked.
-enum class input_kind { text, kept_text, choice, flag, option };
+// strength: a line field showing a strength limit of the pipe its list selects, which the file
+// lacks only when written by hand or by a script, and then gets that pipe's limit (empty when
+// the list selects none), as choosing the pipe would give it; choice: a list's index, one beyond
+// the list selecting nothing; flag: a button, on when the file lacks it; option: a button newer
+// than the unit selector, stored after it and off when the file lacks it, so older files read
+// as unchecked.
+enum class input_kind { text, strength, choice, flag, option };
 
 struct input_entry {
     const char* section;
     input_kind kind;
     // The text of the calculation's inputs the line field holds; none for the other controls.
     calc::input_field field = nullptr;
+    // A strength field's list, and the column of the catalogue it shows.
+    const char* list = nullptr;
+    casing_entry::field column = casing_entry::label;
 };
 
 extern const QString input_value_key;
@@ -42,16 +49,30 @@ const std::vector<input_entry>& input_entries();
 // (std::logic_error).
 const input_entry& input_entry_of(std::string_view section);
 
-// A line field's text; current is what the field holds, which a kept text keeps.
-QString stored_text(const ini_file& file, const input_entry& entry, const QString& current);
+// A line field's text; a strength field the file lacks takes its column of the catalogue entry
+// that the file's choice of its list selects.
+QString stored_text(const ini_file& file, const input_entry& entry,
+                    const casing_catalogue& catalogue = {});
 // A list's index when it addresses one of its count items, else -1 (nothing selected).
 int stored_choice(const ini_file& file, const input_entry& entry, int count);
 bool stored_flag(const ini_file& file, const input_entry& entry);
 // The unit index brought into -1 (no unit) … 1; a file without it reads as 0.
 int stored_unit(const ini_file& file);
 
-// The calculation's texts as the window's fields take them from the file: each field the file
-// lacks is emptied, a kept text keeps what `in` holds.
-void input_texts_from_ini(const ini_file& file, calc::well_inputs& in);
+// The calculation's texts as the window's fields take them from the file, with the window's
+// catalogue.
+void input_texts_from_ini(const ini_file& file, const casing_catalogue& catalogue,
+                          calc::well_inputs& in);
+
+// The default gradients (formation, fracture, overburden in MPa/m), stored as this section after
+// every other input, keys "1" to "3" in the general number format. Written only when they differ
+// from the program's start values, so the files of wells that keep those stay as they were.
+extern const QString default_gradients_section;
+void default_gradients_to_ini(ini_file& file, const std::array<double, 3>& gradients);
+// A gradient the file lacks, or one that is not a number, is the program's start value.
+std::array<double, 3> stored_default_gradients(const ini_file& file);
+
+// Whether the file holds any section of the inputs group.
+bool holds_inputs(const ini_file& file);
 
 } // namespace io

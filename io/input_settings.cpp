@@ -27,7 +27,7 @@ void set_checked(QAbstractButton* button, bool on) {
 bool holds_kind(const QWidget* control, input_kind kind) {
     switch (kind) {
     case input_kind::text:
-    case input_kind::kept_text:
+    case input_kind::strength:
         return qobject_cast<const QLineEdit*>(control) != nullptr;
     case input_kind::choice:
         return qobject_cast<const QComboBox*>(control) != nullptr;
@@ -42,7 +42,7 @@ void write_input(ini_file& file, const stored_input& input) {
     const QString section = QString::fromLatin1(input.entry->section);
     switch (input.entry->kind) {
     case input_kind::text:
-    case input_kind::kept_text:
+    case input_kind::strength:
         file.set(section, input_value_key, static_cast<QLineEdit*>(input.control)->text());
         break;
     case input_kind::choice:
@@ -77,7 +77,8 @@ std::vector<stored_input> bind_inputs(const QWidget& window) {
     return inputs;
 }
 
-ini_file inputs_to_ini(const std::vector<stored_input>& inputs, const unit_selector& unit) {
+ini_file inputs_to_ini(const std::vector<stored_input>& inputs, const unit_selector& unit,
+                       const std::array<double, 3>& default_grad) {
     const auto is_option = [](const stored_input& input) {
         return input.entry->kind == input_kind::option;
     };
@@ -89,20 +90,20 @@ ini_file inputs_to_ini(const std::vector<stored_input>& inputs, const unit_selec
     for (const stored_input& input : inputs)
         if (is_option(input))
             write_input(file, input);
+    default_gradients_to_ini(file, default_grad);
     return file;
 }
 
 void inputs_from_ini(const ini_file& file, const std::vector<stored_input>& inputs,
-                     const unit_selector& unit) {
+                     const unit_selector& unit, const casing_catalogue& catalogue,
+                     std::array<double, 3>& default_grad) {
     for (const stored_input& input : inputs) {
         const input_entry& entry = *input.entry;
         switch (entry.kind) {
         case input_kind::text:
-        case input_kind::kept_text: {
-            auto* field = static_cast<QLineEdit*>(input.control);
-            field->setText(stored_text(file, entry, field->text()));
+        case input_kind::strength:
+            static_cast<QLineEdit*>(input.control)->setText(stored_text(file, entry, catalogue));
             break;
-        }
         case input_kind::choice: {
             auto* list = static_cast<QComboBox*>(input.control);
             list->setCurrentIndex(stored_choice(file, entry, list->count()));
@@ -117,6 +118,7 @@ void inputs_from_ini(const ini_file& file, const std::vector<stored_input>& inpu
     const int stored = stored_unit(file);
     if (stored != unit.index())
         unit.choose(stored);
+    default_grad = stored_default_gradients(file);
 }
 
 } // namespace io

@@ -3,6 +3,7 @@
 #include "io/ini_file.h"
 #include "io/input_entries.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -29,9 +30,13 @@ struct unit_selector {
     std::function<void(int)> choose;
 };
 
-ini_file inputs_to_ini(const std::vector<stored_input>& inputs, const unit_selector& unit);
-// Sets the controls in the order given, then the unit if it differs.
+// The default gradients are stored after the inputs (input_entries).
+ini_file inputs_to_ini(const std::vector<stored_input>& inputs, const unit_selector& unit,
+                       const std::array<double, 3>& default_grad);
+// Sets the controls in the order given, then the unit if it differs, then the default
+// gradients. The strength fields the file lacks come from catalogue, which the lists show.
 void inputs_from_ini(const ini_file& file, const std::vector<stored_input>& inputs,
-                     const unit_selector& unit);
+                     const unit_selector& unit, const casing_catalogue& catalogue,
+                     std::array<double, 3>& default_grad);
 
 } // namespace io

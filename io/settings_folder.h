@@ -16,4 +16,9 @@ extern const QString lines_file;
 // The folder's base_cols.ini, else its base_cols_default.ini; empty when it has neither.
 QString catalogue_path(const QDir& folder);
 
+// Why a folder cannot be loaded as a well, naming it: it is not there, it is a file, or it
+// holds none of the four files (a folder of something else would reset the whole well to
+// defaults); empty when it can.
+QString folder_load_problem(const QString& folder);
+
 } // namespace io

@@ -178,21 +178,39 @@ ini_file lines_to_ini(const chart_line_settings& lines) {
     return file;
 }
 
-chart_line_settings lines_from_ini(const ini_file& file) {
+chart_line_settings lines_from_ini(const ini_file& file, const chart_line_settings& current) {
     chart_line_settings lines;
     for (std::size_t chart = 0; chart < lines.size(); ++chart) {
         const QString section = chart_section(chart);
         for (int k = 0; k < stored_line_counts[chart]; ++k) {
-            line_settings line;
+            const auto at = static_cast<std::size_t>(k);
+            line_settings line =
+                at < current[chart].size() ? current[chart][at] : line_settings{};
             line.colour = file.integer(section, line_key(k, "color"), line.colour);
             line.width = file.integer(section, line_key(k, "width"), line.width);
-            line.dashed = file.integer(section, line_key(k, "style"), 0) != 0;
+            line.dashed = file.integer(section, line_key(k, "style"), line.dashed ? 1 : 0) != 0;
             line.title = file.text(section, line_key(k, "title"), line.title);
             line.visible = file.boolean(section, line_key(k, "visible"), line.visible);
             lines[chart].push_back(line);
         }
     }
     return lines;
+}
+
+bool holds_catalogue(const ini_file& file) {
+    return file.has_section(catalogue_section);
+}
+
+bool holds_tables(const ini_file& file) {
+    return file.has_section(gradient_layout.section) || file.has_section(gauge_layout.section);
+}
+
+bool holds_lines(const ini_file& file) {
+    for (std::size_t chart = 0; chart < stored_line_counts.size(); ++chart) {
+        if (file.has_section(chart_section(chart)))
+            return true;
+    }
+    return false;
 }
 
 int drawn_width(int stored) {

@@ -53,9 +53,16 @@ constexpr std::array<int, 4> stored_line_counts = {
     calc::data_line_count(4)};
 // Each chart holds at least its stored_line_counts series; those beyond are left out.
 ini_file lines_to_ini(const chart_line_settings& lines);
-// Exactly stored_line_counts series per chart; defaults: colour 0, width 2, solid, empty title,
-// visible.
-chart_line_settings lines_from_ini(const ini_file& file);
+// Exactly stored_line_counts series per chart. A key the file lacks keeps the value of the
+// series in current (the lines as they are); a series current lacks takes colour 0, width 2,
+// solid, empty title, visible.
+chart_line_settings lines_from_ini(const ini_file& file, const chart_line_settings& current = {});
+
+// Whether the file holds any section of the group: a file that holds none is another kind of
+// file under the group's name.
+bool holds_catalogue(const ini_file& file);
+bool holds_tables(const ini_file& file);
+bool holds_lines(const ini_file& file);
 
 // The pen width a stored width is drawn with: a hand-edited width of thousands of pixels
 // would take seconds per repaint.

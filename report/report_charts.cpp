@@ -1,5 +1,6 @@
 #include "report/report_charts.h"
 
+#include "calc/chart_lines.h"
 #include "io/line_graphs.h"
 #include "io/settings_groups.h"
 #include "results/chart_scaling.h"
@@ -17,14 +18,18 @@ namespace {
 constexpr int chart_width = 737;
 constexpr int chart_height = 560;
 
-// The lines drawn as the window's line editor left them, through the same routine.
-void apply_looks(const results::chart_set& set, const io::chart_line_settings& lines) {
+// The lines drawn as the window's line editor left them, through the same routine, over the
+// looks the set has. Only the lines of the document's unit are drawn: a stored visibility of
+// the other unit's copies would put atm values under an MPa title or the other way round.
+void apply_looks(const results::chart_set& set, const io::ini_file& stored, bool mpa) {
     io::chart_lines graphs;
     for (int mode = 1; mode <= 4; ++mode)
         graphs[static_cast<std::size_t>(mode - 1)] = set.curv(mode);
-    io::apply_settings(lines, graphs, [&set](int chart, int index, bool visible) {
-        results::set_line_active(set, chart, index, visible);
-    });
+    io::apply_settings(io::lines_from_ini(stored, io::settings_of(graphs)), graphs,
+                       [&set, mpa](int chart, int index, bool visible) {
+                           const bool in_unit = (index < calc::unit_offset(chart)) == mpa;
+                           results::set_line_active(set, chart, index, visible && in_unit);
+                       });
 }
 
 } // namespace
@@ -38,7 +43,7 @@ report_charts::report_charts(const well_document& doc) : host_(std::make_unique<
     }
     results::series_setup(set_);
     results::show_unit(set_, doc.mpa, doc.selection.bop_line_checked);
-    apply_looks(set_, doc.lines);
+    apply_looks(set_, doc.lines, doc.mpa);
 }
 
 report_charts::~report_charts() = default;

@@ -24,9 +24,9 @@ struct well_document {
     bool gauge_row_checked = false;      // "Учитывать в расчете строку №:"
     bool kill_fluid_shown = false;       // "Показать раствор глушения"
     std::string table_file;              // Edit8
-    // The look of every data line of the four charts; an empty list keeps the look the
-    // charts are created with.
-    io::chart_line_settings lines;
+    // The chart lines group as stored: the look of the data lines of the four charts. A key it
+    // lacks keeps the look the line has in a freshly started window in the document's unit.
+    io::ini_file lines;
 };
 
 } // namespace report

@@ -19,6 +19,11 @@ class Form1FilesTest : public QObject, window_test::program_fixture {
 
     widgets::string_grid* grid(const char* name) { return find<widgets::string_grid>(name); }
 
+    QByteArray read_work(const char* name) {
+        QFile file(in_work(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     static void put(const QString& path, const QByteArray& bytes) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -309,22 +314,34 @@ private slots:
     }
 
     void filesThatCannotBeLoadedChangeNothing_data() {
-        QTest::addColumn<QString>("folder_file");   // made a folder, so it cannot be read
+        QTest::addColumn<QString>("bad_file");      // the file that cannot be loaded, if any
+        QTest::addColumn<QByteArray>("contents");   // what it holds; none: it is a folder
         QTest::addColumn<QString>("message_names"); // what the error must name
-        QTest::newRow("no settings file at all") << QString() << work_folder_.path();
-        QTest::newRow("unreadable inputs") << "input.ini" << in_work("input.ini");
-        QTest::newRow("unreadable catalogue") << "base_cols.ini" << in_work("base_cols.ini");
+        QTest::newRow("no settings file at all") << QString() << QByteArray() << work_folder_.path();
+        QTest::newRow("unreadable inputs") << "input.ini" << QByteArray() << in_work("input.ini");
+        QTest::newRow("unreadable catalogue")
+            << "base_cols.ini" << QByteArray() << in_work("base_cols.ini");
+        QTest::newRow("binary inputs")
+            << "input.ini" << QByteArray("\x01\x02\x03\xFF junk") << in_work("input.ini");
+        QTest::newRow("tables as inputs")
+            << "input.ini" << QByteArray("[tab_plast]\r\nlength=0\r\n") << in_work("input.ini");
+        QTest::newRow("inputs as lines")
+            << "graphics.ini" << QByteArray("[edit1]\r\n1=3000\r\n") << in_work("graphics.ini");
     }
     void filesThatCannotBeLoadedChangeNothing() {
-        QFETCH(QString, folder_file);
+        QFETCH(QString, bad_file);
+        QFETCH(QByteArray, contents);
         QFETCH(QString, message_names);
         write_catalogue("base_cols.ini", 3);
         start();
         field("Edit1")->setText(QStringLiteral("2500"));
         grid("StringGrid1")->set_cell(2, 1, QStringLiteral("1200"));
         const int unit = find<widgets::radio_group>("RadioGroup1")->item_index();
-        if (!folder_file.isEmpty()) {
-            QVERIFY(QDir(work_folder_.path()).mkdir(folder_file));
+        if (!bad_file.isEmpty()) {
+            if (contents.isEmpty())
+                QVERIFY(QDir(work_folder_.path()).mkdir(bad_file));
+            else
+                put(work_folder_.filePath(bad_file), contents);
             put(in_work("tabs.ini"), "[tab_plast]\r\nlength=0\r\n");
         }
         put(in_work("note.txt"), "not a settings file");
@@ -344,15 +361,123 @@ private slots:
         grid("StringGrid1")->set_cell(2, 1, QStringLiteral("1200"));
         field("Edit8")->setText(QStringLiteral("прежний.ini"));
         QVERIFY(QDir(work_folder_.path()).mkdir("папка.ini"));
-        for (const char* chosen : {"опечатка.ini", "папка.ini"}) {
+        put(in_work("input.ini"), "[edit1]\r\n1=3000\r\n"); // an inputs file, not tables
+        for (const char* chosen : {"опечатка.ini", "папка.ini", "input.ini"}) {
             log_.next_file = in_work(chosen);
             press("BitBtn5");
             QVERIFY(log_.errors.last().contains(log_.next_file));
         }
-        QCOMPARE(log_.errors.size(), 2);
+        QCOMPARE(log_.errors.size(), 3);
         QVERIFY(log_.notes.isEmpty());
         QCOMPARE(grid("StringGrid1")->cell(2, 1), QStringLiteral("1200"));
         QCOMPARE(field("Edit8")->text(), QStringLiteral("прежний.ini"));
+    }
+
+    void aFolderThatIsNotThereOrIsAFileIsSaidSo() {
+        start();
+        field("Edit1")->setText(QStringLiteral("2500"));
+        put(in_work("input.ini"), "[edit1]\r\n1=3000\r\n");
+        const struct {
+            QString chosen;
+            QString reason;
+        } cases[] = {
+            {in_work("нет такой"), QStringLiteral(": папка не найдена.")},
+            {in_work("input.ini"), QStringLiteral(": это файл, а не папка.")},
+        };
+        for (const auto& c : cases) {
+            log_.next_folder = c.chosen;
+            press("BitBtn14");
+            QCOMPARE(log_.errors.last(),
+                     QStringLiteral("Не удалось прочитать папку ") + c.chosen + c.reason);
+        }
+        QVERIFY(log_.notes.isEmpty());
+        QCOMPARE(field("Edit1")->text(), QStringLiteral("2500"));
+    }
+
+    // A folder written by a script or an older tool, without the strength fields: they come
+    // from the pipes chosen, as choosing them would give them.
+    void missingStrengthFieldsComeFromTheChosenPipes() {
+        write_catalogue("base_cols.ini", 3);
+        start();
+        put(in_work("input.ini"), "[combobox2]\r\n1=2\r\n[edit24]\r\n1=99\r\n");
+        log_.next_folder = work_folder_.path();
+        press("BitBtn14");
+        QCOMPARE(log_.notes.last(), QStringLiteral("загружено"));
+        QCOMPARE(field("Edit21")->text(), QStringLiteral("20,5"));
+        QCOMPARE(field("Edit22")->text(), QStringLiteral("30"));
+        QCOMPARE(field("Edit23")->text(), QStringLiteral("22,5"));
+        QCOMPARE(field("Edit24")->text(), QStringLiteral("99")); // a stored one stands
+    }
+
+    // Without a lines file the lines keep their looks, and the unit switch has shown only the
+    // copies of its unit.
+    void aFolderWithoutLinesKeepsTheLines() {
+        start();
+        QCPGraph* line = form().charts().chart1_curv[0];
+        line->setPen(QPen(QColor(255, 0, 0), 3));
+        line->setName(QStringLiteral("своя"));
+        log_.next_folder = work_folder_.path();
+        press("BitBtn13");
+        QVERIFY(QFile::remove(in_work("graphics.ini")));
+        QFile inputs(in_work("input.ini"));
+        QVERIFY(inputs.open(QIODevice::ReadWrite));
+        const QByteArray text = inputs.readAll().replace("[radigroup1]\r\n1=1", "[radigroup1]\r\n1=0");
+        inputs.resize(0);
+        inputs.write(text);
+        inputs.close();
+        press("BitBtn14");
+        QCOMPARE(log_.notes.last(), QStringLiteral("загружено"));
+        const auto& lines = form().charts().chart1_curv;
+        QCOMPARE(lines[0]->pen().color(), QColor(255, 0, 0));
+        QCOMPARE(lines[0]->pen().width(), 3);
+        QCOMPARE(lines[0]->name(), QStringLiteral("своя"));
+        QCOMPARE(lines[6]->name(), QStringLiteral("Давление ГРП"));
+        QVERIFY(!lines[0]->visible()); // the file chose atm: only the atm copies show
+        QVERIFY(lines[6]->visible());
+    }
+
+    // The default gradients are part of the well: the same folder gives the same numbers
+    // anywhere. A well that keeps the start values writes its file as before.
+    void defaultGradientsAreStoredWithTheWell() {
+        start();
+        log_.next_folder = work_folder_.path();
+        press("BitBtn13");
+        const QByteArray plain = read_work("input.ini");
+        QVERIFY(plain.endsWith("[checkbox3]\r\n1=0\r\n"));
+
+        form().default_grad()[1] = 0.0185;
+        press("BitBtn13");
+        QCOMPARE(read_work("input.ini"),
+                 plain + "[default_grad]\r\n1=0,01\r\n2=0,0185\r\n3=0,023\r\n");
+        form().default_grad()[1] = 0.02;
+        press("BitBtn14");
+        QCOMPARE(form().default_grad(), (std::array<double, 3>{0.01, 0.0185, 0.023}));
+
+        put(in_work("input.ini"), plain); // a folder without them sets the start values
+        press("BitBtn14");
+        QCOMPARE(form().default_grad(), (std::array<double, 3>{0.01, 0.017, 0.023}));
+    }
+
+    // Saving a table file writes the derived cells anew; a number rewritten in another form
+    // ("30" as "30,0000") leaves the results current.
+    void savingATableFileKeepsCurrentResultsCurrent() {
+        start();
+        field("Edit1")->setText(QStringLiteral("3000"));
+        field("Edit9")->setText(QStringLiteral("1,2"));
+        widgets::string_grid* gauges = grid("StringGrid2");
+        gauges->set_cell(1, 1, QStringLiteral("0"));
+        gauges->set_cell(2, 1, QStringLiteral("1000"));
+        gauges->set_cell(6, 1, QStringLiteral("30"));
+        form().recalc_tab_manom();
+        press("BitBtn11");
+        QVERIFY(!form().is_out_of_date(1));
+        log_.next_file = in_work("таблица.ini");
+        press("BitBtn6");
+        QCOMPARE(gauges->cell(6, 1), QStringLiteral("30,0000"));
+        QVERIFY(!form().is_out_of_date(1));
+
+        gauges->set_cell(6, 1, QStringLiteral("31")); // a typed change still counts
+        QVERIFY(form().is_out_of_date(1));
     }
 
     void storedValuesOutsideWhatIsShownComeBackUnchanged() {

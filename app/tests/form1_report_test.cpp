@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "report/report_charts.h"
 #include "program_fixture.h"
 
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <qcustomplot.h>
 
 #include <sstream>
+#include <vector>
 
 // The "ОТЧЕТ" buttons, the pictures of the charts, and the command line against the window.
 class Form1ReportTest : public QObject, window_test::program_fixture {
@@ -40,6 +42,38 @@ private slots:
         start();
     }
     void cleanup() { close_program(); }
+
+    // The report draws the lines of the unit it names: a stored visibility of the other unit's
+    // copies cannot put them under its title, a hidden line of its unit stays hidden, and keys
+    // a folder lacks give the looks of a freshly started window.
+    void reportDrawsTheLinesOfItsUnit() {
+        const struct {
+            bool mpa;
+            QByteArray stored;
+            std::vector<int> shown; // of chart 1's data lines
+        } cases[] = {
+            {true, "", {0, 1, 2, 3, 4}},
+            {false, "", {5, 6, 7, 8, 9}},
+            {true, "[chart1]\r\ncurv 1_visible=0\r\ncurv 5_visible=1\r\ncurv 6_visible=1\r\n",
+             {0, 2, 3, 4}},
+        };
+        for (const auto& c : cases) {
+            report::well_document doc;
+            doc.mpa = c.mpa;
+            doc.selection.bop_line_checked = true;
+            doc.lines = io::ini_file::from_bytes(c.stored);
+            const report::report_charts charts(doc);
+            QCustomPlot* chart = charts.chart(1);
+            std::vector<int> shown;
+            for (int k = 0; k < 10; ++k) {
+                if (chart->graph(k)->visible())
+                    shown.push_back(k);
+            }
+            QCOMPARE(shown, c.shown);
+            QCOMPARE(chart->graph(0)->pen().color(), QColor(0, 0, 255));
+            QCOMPARE(chart->graph(5)->name(), QStringLiteral("Пластовое давление"));
+        }
+    }
 
     void checkOutputIsWhatTheMemosShow() {
         for (const char* well : {"well", "exceeded", "empty"}) {

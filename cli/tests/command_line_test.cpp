@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -89,7 +90,9 @@ TEST(FolderLoad, TakesTheInputsAndTheChosenStrings) {
     EXPECT_TRUE(doc.selection.bop_line_checked);
     EXPECT_EQ(doc.lower_label, "Dк=168,3мм dст=8,9мм груп.пр=N");
     EXPECT_TRUE(doc.mpa);
-    EXPECT_EQ(doc.lines[2][3].title.toStdString(), "Предел прочности на сжатие ОК вверх, учет КЗП");
+    EXPECT_EQ(doc.lines.text("chart3", "curv 3_title", QString()).toStdString(),
+              "Предел прочности на сжатие ОК вверх, учет КЗП");
+    EXPECT_EQ(doc.default_grad, calc::calc_state::start_grad);
 }
 
 TEST(FolderLoad, AFolderWithoutCatalogueKeepsTheStartedOne) {
@@ -103,6 +106,38 @@ TEST(FolderLoad, AFolderWithoutCatalogueKeepsTheStartedOne) {
     EXPECT_FALSE(bare.selection.upper_selected);
     EXPECT_FALSE(bare.selection.lower_selected);
     EXPECT_EQ(bare.inputs.upper_collapse, "");
+}
+
+// Strength fields the file lacks take the limits of the pipe the file chooses, as choosing it
+// in the window would; stored ones stand.
+TEST(FolderLoad, MissingStrengthFieldsComeFromTheChosenPipe) {
+    const report::well_document chosen = cli::load_folder(fixture("empty"), shipped_catalogue);
+    const saved_inputs folder("[combobox2]\r\n1=1\r\n[edit23]\r\n1=77\r\n");
+    const report::well_document doc = cli::load_folder(folder.path(), shipped_catalogue);
+    EXPECT_EQ(doc.inputs.upper_collapse, chosen.inputs.upper_collapse);
+    EXPECT_EQ(doc.inputs.lower_collapse, "77");
+    EXPECT_FALSE(doc.inputs.lower_burst.empty());
+    EXPECT_NE(doc.inputs.lower_burst, chosen.inputs.upper_burst); // the second pipe's
+}
+
+TEST(FolderLoad, TakesTheStoredDefaultGradients) {
+    const saved_inputs folder("[edit1]\r\n1=3000\r\n[default_grad]\r\n1=0,01\r\n2=0,0185\r\n"
+                              "3=0,023\r\n");
+    EXPECT_EQ(cli::load_folder(folder.path(), shipped_catalogue).default_grad,
+              (std::array<double, 3>{0.01, 0.0185, 0.023}));
+}
+
+// A damaged or foreign inputs file would load as a well with every field empty.
+TEST(FolderLoad, RefusesAnInputsFileOfAnotherKind) {
+    for (const char* contents : {"\x01\x02\x03junk", "[tab_plast]\r\nlength=0\r\n"}) {
+        const saved_inputs folder(contents);
+        const run_result r = run({"--check", folder.path()});
+        EXPECT_EQ(r.code, cli::exit_failed);
+        EXPECT_NE(r.err.find(QDir(folder.path()).filePath("input.ini").toStdString()),
+                  std::string::npos)
+            << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
 }
 
 TEST(FolderLoad, ReadsTheFluidAboveCementOption) {
@@ -143,7 +178,8 @@ TEST(Check, FailuresExitTwoWithTheMessageOnStandardError) {
         const char* message_part;
     } cases[] = {
         {{"--check", fixture("bad_number")}, "поле «Плотность жидкости в скважине»: \"1.2\""},
-        {{"--check", fixture("missing")}, "Не удалось прочитать папку"},
+        {{"--check", fixture("missing")}, "missing: папка не найдена"},
+        {{"--check", fixture("well/tabs.ini")}, "tabs.ini: это файл, а не папка"},
         {{"--check", QStringLiteral(FIXTURE_DIR)}, "нет файлов"},
         {{"--report", fixture("well")}, "Неверные аргументы"},
         {{"--export", fixture("well"), fixture("no_such_folder/out.xlsx")},

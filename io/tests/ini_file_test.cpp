@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -90,6 +91,29 @@ TEST(IniFile, ByteOrderMarkMarksAUtf8File) {
                                  QString::fromUtf8("Глубина").toUtf8() + "\r\n");
     EXPECT_EQ(file.integer("cols_mas", "length", 0), 2);
     EXPECT_EQ(file.text("edit1", "1", "-"), QString::fromUtf8("Глубина"));
+}
+
+// An editor's default "UTF-8 without mark": valid UTF-8 with a multi-byte sequence is UTF-8,
+// anything else the code page, as the program writes it.
+TEST(IniFile, Utf8WithoutTheMarkIsToldFromTheCodePage) {
+    const QString title = QString::fromUtf8("Пластовое давление №1");
+    const QByteArray cp1251 = QStringEncoder("windows-1251").encode(title);
+    const struct {
+        const char* what;
+        QByteArray value;
+        QString expected;
+    } cases[] = {
+        {"UTF-8", title.toUtf8(), title},
+        {"code page", cp1251, title},
+        {"code page that starts like UTF-8", "\xD0\x9F" + cp1251,
+         QString::fromUtf8("РџПластовое давление №1")},
+        {"ASCII", "0,0102", QStringLiteral("0,0102")},
+    };
+    for (const auto& c : cases) {
+        const io::ini_file file =
+            io::ini_file::from_bytes("[chart1]\r\ncurv 0_title=" + c.value + "\r\n");
+        EXPECT_EQ(file.text("chart1", "curv 0_title", QString()), c.expected) << c.what;
+    }
 }
 
 TEST(IniFile, CharactersTheCodePageLacksAreWrittenAsQuestionMarks) {

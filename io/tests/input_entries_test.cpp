@@ -13,19 +13,68 @@ const io::input_entry& entry(const char* section) {
 }
 
 // The command line takes the calculation's texts as the window's fields take them: a text the
-// file lacks is emptied, a kept text keeps what the field held; section names match in any
-// letter case.
+// file lacks is emptied, a strength field it lacks gets the limit of the pipe its list selects;
+// section names match in any letter case.
 TEST(InputEntries, TextsComeFromTheFileAsTheWindowTakesThem) {
+    const io::casing_catalogue catalogue = {io::make_casing_entry("146", "7", "D", "20", "30"),
+                                            io::make_casing_entry("168", "8", "E", "25,5", "35")};
     calc::well_inputs in;
     in.bottom_depth = "2500";
-    in.upper_collapse = "30";
-    in.upper_burst = "40";
+    in.upper_collapse = "99";
+    in.lower_burst = "99";
     io::input_texts_from_ini(
-        io::ini_file::from_bytes("[EDIT9]\r\n1= 1,2 \r\n[edit22]\r\n1=45\r\n"), in);
+        io::ini_file::from_bytes("[EDIT9]\r\n1= 1,2 \r\n[edit22]\r\n1=45\r\n"
+                                 "[combobox2]\r\n1=1\r\n"),
+        catalogue, in);
     EXPECT_EQ(in.fluid_density, "1,2");
     EXPECT_EQ(in.bottom_depth, "");
-    EXPECT_EQ(in.upper_collapse, "30");
+    EXPECT_EQ(in.upper_collapse, "20"); // no choice stored: the list's first pipe
     EXPECT_EQ(in.upper_burst, "45");
+    EXPECT_EQ(in.lower_collapse, "25,5");
+    EXPECT_EQ(in.lower_burst, "35");
+}
+
+TEST(InputEntries, StrengthFieldsWithoutAPipeAreEmpty) {
+    const io::casing_catalogue catalogue = {io::make_casing_entry("146", "7", "D", "20", "30")};
+    const io::ini_file file =
+        io::ini_file::from_bytes("[combobox1]\r\n1=-1\r\n[combobox2]\r\n1=5\r\n");
+    for (const char* section : {"edit21", "edit22", "edit23", "edit24"})
+        EXPECT_EQ(io::stored_text(file, entry(section), catalogue), QString()) << section;
+    EXPECT_EQ(io::stored_text(io::ini_file(), entry("edit24"), catalogue), QStringLiteral("30"));
+}
+
+// Stored after every other input and only when they differ from the start values, so the
+// files of wells that keep those are what older programs wrote.
+TEST(InputEntries, DefaultGradientsAreStoredWhenTheyDiffer) {
+    io::ini_file kept;
+    io::default_gradients_to_ini(kept, {0.01, 0.017, 0.023});
+    EXPECT_TRUE(kept.to_bytes().isEmpty());
+
+    io::ini_file changed;
+    changed.set(QStringLiteral("checkbox3"), QStringLiteral("1"), 1);
+    io::default_gradients_to_ini(changed, {0.01, 0.0185, 0.023});
+    EXPECT_EQ(changed.to_bytes(), QByteArray("[checkbox3]\r\n1=1\r\n[default_grad]\r\n"
+                                             "1=0,01\r\n2=0,0185\r\n3=0,023\r\n"));
+    EXPECT_EQ(io::stored_default_gradients(changed), (std::array<double, 3>{0.01, 0.0185, 0.023}));
+
+    const std::array<double, 3> start{0.01, 0.017, 0.023};
+    EXPECT_EQ(io::stored_default_gradients(io::ini_file()), start);
+    EXPECT_EQ(io::stored_default_gradients(io::ini_file::from_bytes(
+                  "[default_grad]\n1=abc\n2=\n3=0,03\n")),
+              (std::array<double, 3>{0.01, 0.017, 0.03}));
+}
+
+TEST(InputEntries, AnInputsFileHoldsOneOfItsSections) {
+    const struct {
+        const char* text;
+        bool inputs;
+    } cases[] = {
+        {"[edit1]\n1=3000\n", true},     {"[RadiGroup1]\n1=0\n", true},
+        {"[default_grad]\n1=0,01\n", true}, {"[tab_plast]\nlength=0\n", false},
+        {"1=3000\n", false},               {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(io::holds_inputs(io::ini_file::from_bytes(c.text)), c.inputs) << c.text;
 }
 
 // What a missing or out-of-range value reads as depends on the kind of control.

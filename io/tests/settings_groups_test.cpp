@@ -266,6 +266,49 @@ TEST(LinesGroup, MissingOrOddValuesReadAsDefaults) {
     expect_same_lines(lines, expected);
 }
 
+// A file without some keys, or none at all, keeps the lines as they are: defaults would turn
+// every line black, untitled and shown, in both units at once.
+TEST(LinesGroup, KeysTheFileLacksKeepTheCurrentLines) {
+    io::chart_line_settings current = default_lines();
+    for (auto& chart : current) {
+        for (io::line_settings& line : chart)
+            line = io::line_settings{0xFF0000, 3, true, "линия", false};
+    }
+    expect_same_lines(io::lines_from_ini(io::ini_file(), current), current);
+
+    const io::chart_line_settings lines = io::lines_from_ini(
+        io::ini_file::from_bytes("[chart2]\ncurv 1_color=255\ncurv 1_style=0\n"
+                                 "curv 4_title=stored\ncurv 5_visible=1\n"),
+        current);
+    io::chart_line_settings expected = current;
+    expected[1][1].colour = 255;
+    expected[1][1].dashed = false;
+    expected[1][4].title = "stored";
+    expected[1][5].visible = true;
+    expect_same_lines(lines, expected);
+}
+
+TEST(SettingsGroups, EachGroupKnowsItsOwnFiles) {
+    const struct {
+        const char* text;
+        bool catalogue, tables, lines;
+    } cases[] = {
+        {"[cols_mas]\nlength=0\n", true, false, false},
+        {"[TAB_MANOM]\nlength=0\n", false, true, false},
+        {"[tab_plast]\n", false, true, false},
+        {"[chart4]\n", false, false, true},
+        {"[edit1]\n1=3000\n[cols_mas 0]\n0=1\n[tab_plast_row 0]\n[chart]\n", false, false,
+         false},
+        {"", false, false, false},
+    };
+    for (const auto& c : cases) {
+        const io::ini_file file = io::ini_file::from_bytes(c.text);
+        EXPECT_EQ(io::holds_catalogue(file), c.catalogue) << c.text;
+        EXPECT_EQ(io::holds_tables(file), c.tables) << c.text;
+        EXPECT_EQ(io::holds_lines(file), c.lines) << c.text;
+    }
+}
+
 TEST(LinesGroup, ColoursMapToTheStoredInteger) {
     struct row {
         QColor colour;

@@ -1,0 +1,63 @@
+#include "io/group_file.h"
+
+#include "io/input_entries.h"
+#include "io/settings_groups.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace io {
+
+namespace {
+
+bool is_text(const QByteArray& bytes) {
+    return std::none_of(bytes.begin(), bytes.end(), [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return code < 0x20 && byte != '\t' && byte != '\r' && byte != '\n';
+    });
+}
+
+bool holds_group(const ini_file& file, settings_group group) {
+    switch (group) {
+    case settings_group::catalogue:
+        return holds_catalogue(file);
+    case settings_group::tables:
+        return holds_tables(file);
+    case settings_group::inputs:
+        return holds_inputs(file);
+    case settings_group::lines:
+        return holds_lines(file);
+    }
+    return false;
+}
+
+QString group_name(settings_group group) {
+    switch (group) {
+    case settings_group::catalogue:
+        return QStringLiteral("каталога труб");
+    case settings_group::tables:
+        return QStringLiteral("таблиц давлений");
+    case settings_group::inputs:
+        return QStringLiteral("исходных данных");
+    case settings_group::lines:
+        return QStringLiteral("линий графиков");
+    }
+    return {};
+}
+
+} // namespace
+
+ini_file read_group_file(const QString& path, settings_group group, ini_file::when_absent absent) {
+    if (absent == ini_file::when_absent::empty && !QFileInfo::exists(path))
+        return {};
+    const QByteArray bytes = ini_file::read_bytes(path, absent);
+    if (!is_text(bytes))
+        throw_read_error(path, QStringLiteral("это не текстовый файл настроек"));
+    ini_file file = ini_file::from_bytes(bytes);
+    if (!holds_group(file, group))
+        throw_read_error(path, QStringLiteral("в нем нет ни одного раздела ") + group_name(group));
+    return file;
+}
+
+} // namespace io
