@@ -29,7 +29,6 @@ report::well_document TForm1::report_document() const {
     doc.lower_label = ui->ComboBox2->currentText().toStdString();
     doc.cementing_head_pressure = ui->Edit7->text().toStdString();
     doc.cementing_head_checked = ui->RadioButton2->isChecked();
-    doc.gauge_row_checked = ui->CheckBox1->isChecked();
     doc.kill_fluid_shown = ui->CheckBox2->isChecked();
     doc.table_file = ui->Edit8->text().toStdString();
     doc.lines = io::settings_of(chart_lines());

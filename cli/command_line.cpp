@@ -28,6 +28,9 @@ int check(const report::well_document& doc, std::ostream& out) {
     calc::calc_state state;
     state.default_grad = doc.default_grad;
     report::no_chart sink;
+    // The lines then read as the memos do, so the switched-off gauge row is said before them.
+    if (!doc.inputs.gauge_row_checked)
+        out << "[i] Строка манометра в расчете: " << report::gauge_row_in_use(doc) << '\n';
     bool exceeded = false;
     for (int mode = 1; mode <= 4; ++mode) {
         const report::tab_run run = report::run_tab(mode, doc, state, sink);

@@ -104,6 +104,9 @@ void evaluate(const std::vector<double>& profile, const std::vector<double>& dep
 
 void check_gauge(const calc::well_inputs& in, const selection_state& selection,
                  message_lists& lists) {
+    // An unticked row number is not read at all, as the calculation does not read it.
+    if (!in.gauge_row_checked)
+        return;
     const int r = in.gauge_row.empty() ? 0 : calc::input_whole_number(in.gauge_row);
     const std::string& gauge_text = in.gauge_table.cell(6, r);
     if (gauge_text.empty() || r <= 0)

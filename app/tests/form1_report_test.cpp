@@ -42,7 +42,8 @@ private slots:
     void cleanup() { close_program(); }
 
     void checkOutputIsWhatTheMemosShow() {
-        for (const char* well : {"well", "exceeded", "empty"}) {
+        // The window takes "Учитывать в расчете строку №" as the command line does.
+        for (const char* well : {"well", "exceeded", "empty", "gauge_unticked"}) {
             load_folder(well);
             QString memos;
             const char* run_buttons[] = {"BitBtn11", "BitBtn15", "BitBtn19", "BitBtn23"};

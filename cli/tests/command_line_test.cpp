@@ -137,6 +137,19 @@ TEST(Check, ExitsOneWhenALimitIsExceeded) {
               std::string::npos);
 }
 
+TEST(Check, AnUntickedGaugeRowIsLeftOutAndSaidSo) {
+    const run_result ticked = run({"--check", fixture("well")});
+    const run_result unticked = run({"--check", fixture("gauge_unticked")});
+    EXPECT_EQ(unticked.code, cli::exit_ok) << unticked.err;
+    EXPECT_EQ(lines_of(unticked.out).front(),
+              "[i] Строка манометра в расчете: не используется: флажок «Учитывать в расчете "
+              "строку №» снят");
+    const std::string gauge_line = "Крит.: Давления на манометре не превышает Р опресс ПВО*80%";
+    EXPECT_NE(ticked.out.find(gauge_line), std::string::npos);
+    EXPECT_EQ(unticked.out.find(gauge_line), std::string::npos) << unticked.out;
+    EXPECT_EQ(ticked.out.find("[i]"), std::string::npos);
+}
+
 TEST(Check, FailuresExitTwoWithTheMessageOnStandardError) {
     const struct {
         QStringList args;

@@ -50,7 +50,7 @@ class ReportPdf : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(folder().isValid());
-        for (const char* well : {"well", "empty", "exceeded"}) {
+        for (const char* well : {"well", "empty", "exceeded", "gauge_unticked"}) {
             const process_result r =
                 run_program({QStringLiteral("--report"), fixture(well), pdf_of(well)});
             ASSERT_EQ(r.code, 0) << r.err.toStdString();
@@ -117,6 +117,15 @@ TEST_F(ReportPdf, ShowsTheCheckLinesOfTheMemos) {
             EXPECT_TRUE(text.contains(line.left(60))) << line.toStdString();
         }
     }
+}
+
+TEST_F(ReportPdf, SaysWhetherTheGaugeRowIsUsed) {
+    EXPECT_TRUE(text_of("well").contains(QStringLiteral("Строка манометра в расчете: строка 1")));
+    const QString unticked = text_of("gauge_unticked");
+    EXPECT_TRUE(unticked.contains(QStringLiteral(
+        "Строка манометра в расчете: не используется: флажок «Учитывать в расчете строку №» снят")))
+        << unticked.toStdString();
+    EXPECT_FALSE(unticked.contains(QStringLiteral("Давления на манометре")));
 }
 
 TEST_F(ReportPdf, SummaryShowsTheLargestLoadsAndVerdicts) {

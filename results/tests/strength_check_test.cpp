@@ -195,6 +195,7 @@ TEST(StrengthCheck, GaugeAgainstBopTestPressure) {
         std::string row, gauge, bop;
         bool bop_checked;
         lines expected;
+        bool gauge_row_checked = true;
     };
     const std::string above = "Крит.: Превышение давления на манометре над Р опресс ПВО*80%";
     const std::string within = "Крит.: Давления на манометре не превышает Р опресс ПВО*80%";
@@ -211,6 +212,9 @@ TEST(StrengthCheck, GaugeAgainstBopTestPressure) {
         {"above 80 %", "1", "16,01", "20", false, {above}},
         {"negative, no BOP pressure", "1", "-1", "", true, {negative, no_bop}},
         {"no BOP pressure, not in use", "1", "5", "", false, {}},
+        {"gauge row unticked, above 80 %", "1", "16,01", "20", true, {}, false},
+        {"gauge row unticked, negative", "1", "-1", "", true, {}, false},
+        {"gauge row unticked, not a number", "x", "16", "20", true, {}, false},
     };
     for (const auto& g : cases) {
         check_case c;
@@ -218,6 +222,7 @@ TEST(StrengthCheck, GaugeAgainstBopTestPressure) {
         c.in.gauge_table.set_cell(6, 1, g.gauge);
         c.in.bop_test_pressure = g.bop;
         c.selection.bop_line_checked = g.bop_checked;
+        c.in.gauge_row_checked = g.gauge_row_checked;
         EXPECT_EQ(c.run(1), g.expected) << g.name;
     }
 }
