@@ -227,6 +227,27 @@ TEST(StrengthCheck, GaugeAgainstBopTestPressure) {
     }
 }
 
+TEST(StrengthCheck, LinesSayingACriticalInputIsMissingAreToldApart) {
+    // Every critical line a well without any input gets says so; warnings about missing
+    // inputs and the verdicts do not.
+    check_case empty;
+    empty.in = calc::well_inputs{};
+    empty.selection = {};
+    for (int mode = 1; mode <= 4; ++mode) {
+        for (const std::string& line : empty.run(mode))
+            EXPECT_EQ(results::reports_missing_input(line), line.rfind("Крит", 0) == 0) << line;
+    }
+    check_case filled;
+    filled.in.lower_kzp.clear();
+    filled.profile({{0, 1}, {2000, 2}});
+    for (int mode = 1; mode <= 4; ++mode) {
+        for (const std::string& line : filled.run(mode))
+            EXPECT_FALSE(results::reports_missing_input(line)) << line;
+    }
+    EXPECT_FALSE(results::reports_missing_input(
+        "Крит.: Давления на манометре не превышает Р опресс ПВО*80%"));
+}
+
 TEST(StrengthCheck, TextThatIsNotANumberStopsTheCheck) {
     const std::vector<std::function<void(check_case&)>> spoil = {
         [](check_case& c) { c.in.gauge_row = "x"; },
