@@ -7,6 +7,7 @@
 #include "results/tab_captions.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -28,13 +29,14 @@ struct process_result {
     QString err;
 };
 
-// Runs a program as from a terminal without a display.
+// Runs a program as from a terminal without a display or a desktop session (cron, ssh).
 process_result run(const QString& program, const QStringList& args) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     process.setProcessEnvironment(env);
     process.start(program, args);
     process.waitForFinished(60000);
@@ -54,6 +56,7 @@ protected:
             const process_result r =
                 run_program({QStringLiteral("--report"), fixture(well), pdf_of(well)});
             ASSERT_EQ(r.code, 0) << r.err.toStdString();
+            EXPECT_EQ(r.err, QString()) << "nothing but the program's own messages";
         }
     }
     static QTemporaryDir& folder() {
@@ -180,6 +183,7 @@ TEST(Export, WritesTheWorkbookOfTheFolder) {
     const QString target = dir.filePath(QStringLiteral("tables.xlsx"));
     const process_result r = run_program({QStringLiteral("--export"), fixture("well"), target});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err, QString());
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.read(2), QByteArray("PK"));
@@ -187,12 +191,23 @@ TEST(Export, WritesTheWorkbookOfTheFolder) {
 
 TEST(ReportProcess, FailuresExitTwoAndNameTheirCause) {
     QTemporaryDir dir;
-    const QString target = dir.filePath(QStringLiteral("нет такой папки/отчет.pdf"));
-    const process_result unwritable =
-        run_program({QStringLiteral("--report"), fixture("well"), target});
-    EXPECT_EQ(unwritable.code, 2);
-    EXPECT_TRUE(unwritable.err.contains(QStringLiteral("Не удалось записать файл ") + target))
-        << unwritable.err.toStdString();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("папка.pdf")));
+    const struct {
+        const char* target;
+        const char* reason;
+    } unwritable_targets[] = {
+        {"нет такой папки/отчет.pdf", "папка не существует"},
+        {"папка.pdf", "под этим именем уже есть папка"},
+    };
+    for (const auto& c : unwritable_targets) {
+        const QString target = dir.filePath(QString::fromUtf8(c.target));
+        const process_result unwritable =
+            run_program({QStringLiteral("--report"), fixture("well"), target});
+        EXPECT_EQ(unwritable.code, 2);
+        EXPECT_EQ(unwritable.err, QStringLiteral("Не удалось записать файл ") + target +
+                                      QStringLiteral(": ") + QString::fromUtf8(c.reason) +
+                                      QLatin1Char('\n'));
+    }
 
     const QString pdf = dir.filePath(QStringLiteral("отчет.pdf"));
     const process_result bad =
@@ -203,7 +218,12 @@ TEST(ReportProcess, FailuresExitTwoAndNameTheirCause) {
 }
 
 TEST(CheckProcess, ExitCodesAndUtf8Output) {
-    EXPECT_EQ(run_program({QStringLiteral("--check"), fixture("well")}).code, 0);
+    const process_result checked = run_program({QStringLiteral("--check"), fixture("well")});
+    EXPECT_EQ(checked.code, 0);
+    EXPECT_EQ(checked.err, QString());
+    const process_result help = run_program({QStringLiteral("--help")});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.err, QString());
     const process_result exceeded = run_program({QStringLiteral("--check"), fixture("exceeded")});
     EXPECT_EQ(exceeded.code, 1);
     EXPECT_TRUE(exceeded.out.startsWith(QStringLiteral("[1] Общее распределение давления\n")));
