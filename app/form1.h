@@ -191,4 +191,6 @@ private:
     std::vector<results::input_place> marked_cells_;
     std::vector<ctrl_rect> ctrl_rects;
     QString last_report_folder_;
+    // The folder the well was last loaded from or saved to; it names the report.
+    QString well_folder_;
 };

@@ -170,6 +170,7 @@ void TForm1::BitBtn13Click() {
     save_ini(2, folder.filePath(io::tables_file));
     save_ini(3, folder.filePath(io::inputs_file));
     save_ini(4, folder.filePath(io::lines_file));
+    well_folder_ = chosen;
     dialogs::ask().information(this, QStringLiteral("сохранено"));
 }
 
@@ -210,6 +211,7 @@ void TForm1::BitBtn14Click() {
     }
     for (std::size_t i = 0; i < groups.size(); ++i)
         put_ini(groups[i].first, settings[i], groups[i].second);
+    well_folder_ = chosen;
     dialogs::ask().information(this, QStringLiteral("загружено"));
 }
 

@@ -7,8 +7,23 @@
 #include "results/chart_picture.h"
 #include "ui_form1.h"
 
+#include <QDir>
 #include <QMenu>
-#include <QStandardPaths>
+
+namespace {
+
+// The report is named after the well, so the reports of several wells stand side by side:
+// the well's folder, else its table file, else a general name.
+QString report_file_name(const QString& well_folder, const QString& table_file) {
+    QString name = well_folder.isEmpty() ? QString() : QDir(well_folder).dirName();
+    if (name.isEmpty() && !table_file.isEmpty())
+        name = QFileInfo(table_file).completeBaseName();
+    if (name.isEmpty())
+        name = QStringLiteral("отчет");
+    return name + QStringLiteral(".pdf");
+}
+
+} // namespace
 
 void TForm1::connect_report_commands() {
     connect_clicks({
@@ -36,11 +51,13 @@ report::well_document TForm1::report_document() const {
 }
 
 void TForm1::BitBtn12Click() {
-    const QString folder = last_report_folder_.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : last_report_folder_;
-    const QString path = dialogs::ask().save_file_name(this, folder, QStringLiteral("PDF (*.pdf)"),
-                                                       QStringLiteral("pdf"));
+    const QString folder = QFileInfo(last_report_folder_).isDir()
+                               ? last_report_folder_
+                               : program_paths::documents_folder();
+    const QString proposed =
+        QDir(folder).filePath(report_file_name(well_folder_, ui->Edit8->text()));
+    const QString path = dialogs::ask().save_file_name(
+        this, proposed, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     report::write_well_report(report_document(), path);

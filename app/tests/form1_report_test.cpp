@@ -2,6 +2,7 @@
 #include "program_fixture.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -9,9 +10,11 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 #include <qcustomplot.h>
 
+#include <functional>
 #include <sstream>
 
 // The "ОТЧЕТ" buttons, the pictures of the charts, and the command line against the window.
@@ -89,6 +92,41 @@ private slots:
         QVERIFY(find<QPlainTextEdit>("Memo4")->toPlainText().isEmpty());
         // The report took the inputs as they stand now.
         QVERIFY(pdf_text(log_.next_file).contains(QStringLiteral("3500")));
+    }
+
+    void reportDialogProposesTheWellsNameInAFolderThatExists() {
+        const QByteArray saved_home = qgetenv("HOME");
+        const auto restore_home = qScopeGuard([&saved_home] { qputenv("HOME", saved_home); });
+        const QString home = in_work("home");
+        QVERIFY(QDir().mkpath(home));
+        qputenv("HOME", QFile::encodeName(home));
+        const struct {
+            const char* name;
+            std::function<void()> step;
+            QString proposed;
+        } steps[] = {
+            {"no documents folder, nothing named", [] {}, home + QStringLiteral("/отчет.pdf")},
+            {"table file", [this] { field("Edit8")->setText(QStringLiteral("/нет/скв 12.ini")); },
+             home + QStringLiteral("/скв 12.pdf")},
+            {"well folder", [this] { load_folder("well"); }, home + QStringLiteral("/well.pdf")},
+            {"documents folder", [&home] { QDir(home).mkdir(QStringLiteral("Documents")); },
+             home + QStringLiteral("/Documents/well.pdf")},
+            {"last report's folder",
+             [this] {
+                 QDir(work_folder_.path()).mkdir(QStringLiteral("отчеты"));
+                 log_.next_file = in_work("отчеты/первый.pdf");
+                 press("BitBtn12");
+                 log_.next_file.clear();
+             },
+             in_work("отчеты/well.pdf")},
+        };
+        for (const auto& s : steps) {
+            s.step();
+            press("BitBtn16");
+            QVERIFY2(log_.save_starts.last() == s.proposed,
+                     qPrintable(QString::fromUtf8(s.name) + QStringLiteral(": ") +
+                                log_.save_starts.last()));
+        }
     }
 
     void aTextThatIsNotANumberWritesNoFile() {
