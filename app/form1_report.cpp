@@ -5,6 +5,7 @@
 #include "dialogs/user_dialogs.h"
 #include "report/well_report.h"
 #include "results/chart_picture.h"
+#include "results/tab_captions.h"
 #include "ui_form1.h"
 
 #include <QDir>
@@ -72,16 +73,18 @@ void TForm1::chart_menu(int mode, QPoint position) {
     menu->addAction(QStringLiteral("Копировать изображение"), this,
                     reporting_errors(this, [chart] { results::copy_chart_image(chart); }));
     menu->addAction(QStringLiteral("Сохранить изображение…"), this,
-                    reporting_errors(this, [this, chart] { save_chart_image(chart); }));
+                    reporting_errors(this, [this, mode] { save_chart_image(mode); }));
     menu->popup(chart->mapToGlobal(position));
 }
 
-void TForm1::save_chart_image(QCustomPlot* chart) {
+void TForm1::save_chart_image(int mode) {
     const QString path = dialogs::ask().save_file_name(
         this, paths_.dialog_folder(), QString::fromLatin1(results::chart_image_filter),
         QStringLiteral("png"));
     if (path.isEmpty())
         return;
-    results::save_chart_image(chart, path);
+    results::save_chart_image(
+        charts_.chart(mode), path,
+        QString::fromUtf8(results::tab_captions[static_cast<std::size_t>(mode - 1)]));
     dialogs::ask().information(this, QStringLiteral("сохранен файл ") + path);
 }

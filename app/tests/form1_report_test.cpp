@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtTest>
 #include <qcustomplot.h>
@@ -179,6 +180,17 @@ private slots:
             QCOMPARE(file.read(4), picture.start);
         }
         QCOMPARE(log_.errors, QStringList());
+        // The vector pictures carry the tab's caption as their title.
+        QFile svg(in_work("график.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(svg.readAll())
+                    .contains(QStringLiteral("<title>Общее распределение давления</title>")));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {in_work("график.pdf")});
+        info.waitForFinished(30000);
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(
+                        QStringLiteral("Title:\\s+Общее распределение давления\n"))));
         log_.next_file = in_work("нет такой папки/график.png");
         actions[1]->trigger();
         QCOMPARE(log_.errors,

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -88,9 +89,16 @@ TEST_F(ReportPdf, HasA4PagesWithFootersAndTheTitle) {
     for (const char* well : {"well", "empty"}) {
         const QString info = run(QStringLiteral("pdfinfo"), {pdf_of(well)}).out;
         EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+        for (const char* field : {"Title", "Creator"}) {
+            const QRegularExpression line(QString::fromLatin1(field) +
+                                          QStringLiteral(":\\s+(.*)\n"));
+            EXPECT_EQ(line.match(info).captured(1), QStringLiteral("Проверка обсадных колонн 0.1"))
+                << field;
+        }
         const QString text = text_of(well);
         EXPECT_TRUE(text.contains(QStringLiteral("Проверка прочности обсадных колонн")));
-        EXPECT_TRUE(text.contains(QStringLiteral("Casing check")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Проверка обсадных колонн 0.1")));
+        EXPECT_FALSE(text.contains(QStringLiteral("Casing check")));
         EXPECT_TRUE(text.contains(QStringLiteral("Страница 1 из ")));
         EXPECT_EQ(text.count(QStringLiteral("Страница ")), text.count(QChar(u'\f')))
             << "every page has a footer";
