@@ -235,6 +235,7 @@ calc::well_inputs TForm1::gather_inputs() const {
     calc::well_inputs in;
     for (const auto& [member, field] : input_fields())
         in.*member = field->text().toStdString();
+    in.gauge_row_checked = ui->CheckBox1->isChecked();
     in.fluid_above_cement = ui->CheckBox3->isChecked();
     in.gradient_table = ui->StringGrid1->texts();
     in.gauge_table = ui->StringGrid2->texts();

@@ -137,7 +137,8 @@ private:
     void connect_file_commands();
     void connect_chart_events();
     void connect_report_commands();
-    void save_chart_image(QCustomPlot* chart);
+    // Mode 1-4: the tab whose chart is saved, its caption the picture's title.
+    void save_chart_image(int mode);
     results::selection_state selection() const;
     void show_readout(int mode, const QCPGraph* line, int point_index, QPoint position);
     QCPGraph* addressed_line(int chart, int index) const;
@@ -191,4 +192,6 @@ private:
     std::vector<results::input_place> marked_cells_;
     std::vector<ctrl_rect> ctrl_rects;
     QString last_report_folder_;
+    // The folder the well was last loaded from or saved to; it names the report.
+    QString well_folder_;
 };

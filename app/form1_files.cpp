@@ -175,6 +175,7 @@ void TForm1::BitBtn13Click() {
     save_ini(2, folder.filePath(io::tables_file));
     save_ini(3, folder.filePath(io::inputs_file));
     save_ini(4, folder.filePath(io::lines_file));
+    well_folder_ = chosen;
     dialogs::ask().information(this, QStringLiteral("сохранено"));
 }
 
@@ -214,6 +215,7 @@ void TForm1::BitBtn14Click() {
     }
     for (std::size_t i = 0; i < groups.size(); ++i)
         put_ini(groups[i].mode, settings[i], groups[i].path);
+    well_folder_ = chosen;
     dialogs::ask().information(this, QStringLiteral("загружено"));
 }
 

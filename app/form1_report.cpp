@@ -5,10 +5,26 @@
 #include "dialogs/user_dialogs.h"
 #include "report/well_report.h"
 #include "results/chart_picture.h"
+#include "results/tab_captions.h"
 #include "ui_form1.h"
 
+#include <QDir>
 #include <QMenu>
-#include <QStandardPaths>
+
+namespace {
+
+// The report is named after the well, so the reports of several wells stand side by side:
+// the well's folder, else its table file, else a general name.
+QString report_file_name(const QString& well_folder, const QString& table_file) {
+    QString name = well_folder.isEmpty() ? QString() : QDir(well_folder).dirName();
+    if (name.isEmpty() && !table_file.isEmpty())
+        name = QFileInfo(table_file).completeBaseName();
+    if (name.isEmpty())
+        name = QStringLiteral("отчет");
+    return name + QStringLiteral(".pdf");
+}
+
+} // namespace
 
 void TForm1::connect_report_commands() {
     connect_clicks({
@@ -29,7 +45,6 @@ report::well_document TForm1::report_document() const {
     doc.lower_label = ui->ComboBox2->currentText().toStdString();
     doc.cementing_head_pressure = ui->Edit7->text().toStdString();
     doc.cementing_head_checked = ui->RadioButton2->isChecked();
-    doc.gauge_row_checked = ui->CheckBox1->isChecked();
     doc.kill_fluid_shown = ui->CheckBox2->isChecked();
     doc.table_file = ui->Edit8->text().toStdString();
     doc.lines = io::lines_to_ini(io::settings_of(chart_lines()));
@@ -37,11 +52,13 @@ report::well_document TForm1::report_document() const {
 }
 
 void TForm1::BitBtn12Click() {
-    const QString folder = last_report_folder_.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : last_report_folder_;
-    const QString path = dialogs::ask().save_file_name(this, folder, QStringLiteral("PDF (*.pdf)"),
-                                                       QStringLiteral("pdf"));
+    const QString folder = QFileInfo(last_report_folder_).isDir()
+                               ? last_report_folder_
+                               : program_paths::documents_folder();
+    const QString proposed =
+        QDir(folder).filePath(report_file_name(well_folder_, ui->Edit8->text()));
+    const QString path = dialogs::ask().save_file_name(
+        this, proposed, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     report::write_well_report(report_document(), path);
@@ -56,16 +73,18 @@ void TForm1::chart_menu(int mode, QPoint position) {
     menu->addAction(QStringLiteral("Копировать изображение"), this,
                     reporting_errors(this, [chart] { results::copy_chart_image(chart); }));
     menu->addAction(QStringLiteral("Сохранить изображение…"), this,
-                    reporting_errors(this, [this, chart] { save_chart_image(chart); }));
+                    reporting_errors(this, [this, mode] { save_chart_image(mode); }));
     menu->popup(chart->mapToGlobal(position));
 }
 
-void TForm1::save_chart_image(QCustomPlot* chart) {
+void TForm1::save_chart_image(int mode) {
     const QString path = dialogs::ask().save_file_name(
         this, paths_.dialog_folder(), QString::fromLatin1(results::chart_image_filter),
         QStringLiteral("png"));
     if (path.isEmpty())
         return;
-    results::save_chart_image(chart, path);
+    results::save_chart_image(
+        charts_.chart(mode), path,
+        QString::fromUtf8(results::tab_captions[static_cast<std::size_t>(mode - 1)]));
     dialogs::ask().information(this, QStringLiteral("сохранен файл ") + path);
 }

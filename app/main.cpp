@@ -3,6 +3,7 @@
 #include "app/program_windows.h"
 #include "app/qt_translation.h"
 #include "cli/command_line.h"
+#include "cli/library_messages.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     if (command != cli::command::window) {
         // The commands never show a window, so they need no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        drop_library_notes();
         const std::unique_ptr<QCoreApplication> app =
             cli::needs_widgets(command) ? std::make_unique<QApplication>(argc, argv)
                                         : std::make_unique<QCoreApplication>(argc, argv);

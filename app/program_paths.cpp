@@ -67,7 +67,10 @@ QString program_paths::startup_catalogue() const {
 }
 
 QString program_paths::dialog_folder() const {
-    return program_folder_writable()
-               ? program_folder_
-               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return program_folder_writable() ? program_folder_ : documents_folder();
+}
+
+QString program_paths::documents_folder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }

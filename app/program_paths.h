@@ -24,8 +24,12 @@ public:
     // The catalogue a started program reads: its own, else the shipped one.
     QString startup_catalogue() const;
 
-    // Where the open and save dialogs start.
+    // Where the open and save dialogs start: the program's folder when it is writable, else
+    // the documents folder.
     QString dialog_folder() const;
+    // The user's documents folder, the home folder when there is none: a dialog started in a
+    // folder that does not exist would offer the folder's name as the file name.
+    static QString documents_folder();
 
 private:
     bool program_folder_writable() const;

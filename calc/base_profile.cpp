@@ -51,28 +51,34 @@ std::vector<depth_interval> intervals_of(const grid_texts& table, int gradient_c
     return intervals;
 }
 
-// The gauge row takes part when it is a data row (1 … row count − 1) with its four cells filled.
-gauge_values gauge_of(const std::string& gauge_row, const grid_texts& table) {
+gauge_values gauge_of(const well_inputs& in) {
     gauge_values g;
-    if (gauge_row.empty() || gauge_row == "0")
+    const int r = gauge_row_in_use(in);
+    if (r == 0)
         return g;
-    const int r = input_whole_number(gauge_row);
-    if (r <= 0 || r >= table.row_count())
-        return g;
-    const std::string& pressure = table.cell(col_gauge_pressure, r);
-    const std::string& gradient = table.cell(col_gauge_grad, r);
-    const std::string& zmin = table.cell(col_zmin, r);
-    const std::string& zmax = table.cell(col_zmax, r);
-    if (pressure.empty() || gradient.empty() || zmin.empty() || zmax.empty())
-        return g;
-    g.pressure = input_number(pressure);
-    g.gradient = input_number(gradient);
-    g.zmin = input_number(zmin);
-    g.zmax = input_number(zmax);
+    const grid_texts& table = in.gauge_table;
+    g.pressure = input_number(table.cell(col_gauge_pressure, r));
+    g.gradient = input_number(table.cell(col_gauge_grad, r));
+    g.zmin = input_number(table.cell(col_zmin, r));
+    g.zmax = input_number(table.cell(col_zmax, r));
     return g;
 }
 
 } // namespace
+
+int gauge_row_in_use(const well_inputs& in) {
+    if (!in.gauge_row_checked || in.gauge_row.empty() || in.gauge_row == "0")
+        return 0;
+    const int r = input_whole_number(in.gauge_row);
+    const grid_texts& table = in.gauge_table;
+    if (r <= 0 || r >= table.row_count())
+        return 0;
+    for (int col : {col_gauge_pressure, col_gauge_grad, col_zmin, col_zmax}) {
+        if (table.cell(col, r).empty())
+            return 0;
+    }
+    return r;
+}
 
 depth_range_error::depth_range_error(double depth)
     : calc_error("Глубина забоя " + format_general(depth) + " м вне допустимых пределов 0…" +
@@ -108,7 +114,7 @@ void calc_base_profile(const well_inputs& in, calc_state& state) {
         intervals_of(in.gradient_table, col_formation_grad, depths);
     const std::vector<depth_interval> fracture_intervals =
         intervals_of(in.gradient_table, col_fracture_grad, depths);
-    const gauge_values gauge = gauge_of(in.gauge_row, in.gauge_table);
+    const gauge_values gauge = gauge_of(in);
     const double h = fluid_gradient(in);
 
     const double* depth = state.depth_mas.data();

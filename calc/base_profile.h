@@ -23,8 +23,14 @@ double fluid_gradient(const well_inputs& in);
 // Node count of the grid for a bottomhole depth D: one node per metre, the last node at D.
 int node_count(double bottom_depth);
 
+// The gauge table row the calculation takes, 0 for none: the row named in gauge_row when the
+// box beside it is ticked, the row is a data row (1 … row count − 1) and its gauge pressure,
+// gradient, Zmin and Zmax are filled. Throws conversion_error for a row text that is not a
+// whole number.
+int gauge_row_in_use(const well_inputs& in);
+
 // Lays the depth grid and fills base_mas from the bottomhole depth, the fluid density, the
-// gradient table, the chosen gauge row and the default gradients.
+// gradient table, the gauge row in use and the default gradients.
 // Throws conversion_error (after depth_mas is rebuilt, before any base_mas node is written)
 // or depth_range_error (before anything changes).
 void calc_base_profile(const well_inputs& in, calc_state& state);

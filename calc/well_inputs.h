@@ -49,6 +49,9 @@ struct well_inputs {
     std::string cement2_top;       // Edit14, m
     std::string cement2_length;    // Edit16, m
     std::string gauge_row;         // Edit25, row number of the gauge table
+    // CheckBox1 "Учитывать в расчете строку №:": unticked, no gauge row takes part and
+    // gauge_row is not read.
+    bool gauge_row_checked = true;
     // CheckBox3: the annulus holds the well's fluid wherever no slurry stands.
     bool fluid_above_cement = false;
 

@@ -10,6 +10,7 @@
 #include "results/input_plausibility.h"
 #include "results/tab_captions.h"
 
+#include <algorithm>
 
 namespace cli {
 namespace {
@@ -21,24 +22,40 @@ const char* usage =
     "  casing_check --check ПАПКА                проверки прочности четырех вкладок\n"
     "  casing_check --export ПАПКА ТАБЛИЦЫ.xlsx  таблицы давлений в книгу Excel\n"
     "  casing_check --help                       эта справка\n"
-    "Коды выхода: 0 — превышений нет, 1 — есть превышение (--check),\n"
-    "2 — ошибка в данных, папке или файле.\n";
+    "Коды выхода:\n"
+    "  0  готово; у --check все проверки выполнены и превышений нет\n"
+    "  1  --check: есть превышение\n"
+    "  2  ошибка в данных, папке или файле (важнее кодов 1 и 3)\n"
+    "  3  --check: превышений нет, но не введены данные, без которых проверку\n"
+    "     не выполнить (строка «Крит» о том, что не введено, не выбрано или\n"
+    "     отсутствует)\n";
 
 int check(const report::well_document& doc, std::ostream& out) {
     calc::calc_state state;
     state.default_grad = doc.default_grad;
     report::no_chart sink;
-    bool exceeded = false;
+    // The lines then read as the memos do, so the switched-off gauge row is said before them.
+    if (!doc.inputs.gauge_row_checked)
+        out << "[i] Строка манометра в расчете: " << report::gauge_row_in_use(doc) << '\n';
+    verdict worst = verdict::checked;
     for (int mode = 1; mode <= 4; ++mode) {
         const report::tab_run run = report::run_tab(mode, doc, state, sink);
         const std::string header = "[" + calc::format_general(mode) + "] " +
                                    results::tab_captions[static_cast<std::size_t>(mode - 1)];
-        exceeded = print_block(out, header, run.check_lines) || exceeded;
+        worst = std::max(worst, print_block(out, header, run.check_lines));
     }
     const std::vector<std::string> findings = results::plausibility_lines(doc.inputs);
     if (!findings.empty())
         print_block(out, "[!] Проверка исходных данных", findings);
-    return exceeded ? exit_exceeded : exit_ok;
+    switch (worst) {
+    case verdict::exceeded:
+        return exit_exceeded;
+    case verdict::incomplete:
+        return exit_incomplete;
+    case verdict::checked:
+        break;
+    }
+    return exit_ok;
 }
 
 int run(command c, const QStringList& args, const program_files& files, std::ostream& out,

@@ -89,8 +89,8 @@ report::well_document load_folder(const QString& folder, const QString& startup_
     doc.selection.bop_line_checked = flag("radiobutton1");
     doc.cementing_head_checked = flag("radiobutton2");
     doc.table_file = text("edit8");
-    doc.gauge_row_checked = flag("checkbox1");
     doc.kill_fluid_shown = flag("checkbox2");
+    in.gauge_row_checked = flag("checkbox1");
     in.fluid_above_cement = flag("checkbox3");
     const int upper = chosen_entry(inputs, "combobox1", catalogue);
     const int lower = chosen_entry(inputs, "combobox2", catalogue);

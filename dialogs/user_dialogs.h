@@ -15,7 +15,8 @@ public:
     virtual void error(QWidget* parent, const QString& text) = 0;
     virtual void information(QWidget* parent, const QString& text) = 0;
     // The chosen file's full path, or an empty text when the user cancelled. A name typed
-    // without extension gets default_suffix.
+    // without extension gets default_suffix. The dialog starts in folder; a path that ends in
+    // a file name in an existing folder proposes that name.
     virtual QString open_file_name(QWidget* parent, const QString& folder, const QString& filter,
                                    const QString& default_suffix) = 0;
     virtual QString save_file_name(QWidget* parent, const QString& folder, const QString& filter,

@@ -3,6 +3,7 @@
 #include "calc/input_number.h"
 #include "export/quoted.h"
 #include "storage/atomic_write.h"
+#include "storage/failure_reason.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -36,7 +37,7 @@ text_block block_of(const calc::grid_texts& table, int rows, int last_column) {
 // The failure of the temporary copy, worded for the user.
 workbook_error replace_failure(const storage::replace_error& e, const std::string& target_path,
                                const fs::path& folder) {
-    const std::string reason = system_reason(e.reason().value());
+    const std::string reason = storage::failure_reason(e);
     switch (e.failed()) {
     case storage::replace_error::step::create:
         return workbook_error("Не удалось записать файл " + quoted(target_path) + ": в папке " +

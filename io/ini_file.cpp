@@ -1,6 +1,7 @@
 #include "io/ini_file.h"
 
 #include "storage/atomic_write.h"
+#include "storage/failure_reason.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -274,7 +275,7 @@ void write_file(const QString& path, const QByteArray& bytes) {
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const storage::replace_error& e) {
         throw file_error((QStringLiteral("Не удалось записать файл ") + path +
-                          QStringLiteral(": ") + QString::fromLocal8Bit(e.what()))
+                          QStringLiteral(": ") + QString::fromStdString(storage::failure_reason(e)))
                              .toStdString());
     }
 }

@@ -1,5 +1,6 @@
 #include "report/input_fields.h"
 
+#include "calc/base_profile.h"
 #include "calc/input_number.h"
 #include "calc/number_format.h"
 #include "io/table_headings.h"
@@ -61,7 +62,7 @@ std::vector<input_field> input_fields(const well_document& doc) {
         flag("P опрессовки ЦК: учитывать в расчете", doc.cementing_head_checked),
         shown("Файл таблиц", doc.table_file, ""),
         flag("Показать раствор глушения", doc.kill_fluid_shown),
-        flag("Учитывать в расчете строку манометра", doc.gauge_row_checked),
+        flag("Учитывать в расчете строку манометра", in.gauge_row_checked),
         typed("Номер строки манометра", in.gauge_row, ""),
         shown("Строка манометра в расчете", gauge_row_in_use(doc), ""),
         typed("Плотность жидкости в скважине", in.fluid_density, "г/см3"),
@@ -80,24 +81,14 @@ std::vector<input_field> input_fields(const well_document& doc) {
 }
 
 std::string gauge_row_in_use(const well_document& doc) {
-    const calc::well_inputs& in = doc.inputs;
-    const char* unused = "не используется";
-    if (in.gauge_row.empty() || in.gauge_row == "0")
-        return unused;
+    if (!doc.inputs.gauge_row_checked)
+        return "не используется: флажок «Учитывать в расчете строку №» снят";
     int r = 0;
     try {
-        r = calc::input_whole_number(in.gauge_row);
+        r = calc::gauge_row_in_use(doc.inputs);
     } catch (const calc::conversion_error&) {
-        return unused;
     }
-    const calc::grid_texts& grid = in.gauge_table;
-    if (r <= 0 || r >= grid.row_count() - 1)
-        return unused;
-    for (int col : {6, 3, 1, 2}) {
-        if (grid.cell(col, r).empty())
-            return unused;
-    }
-    return "строка " + calc::format_general(r);
+    return r == 0 ? "не используется" : "строка " + calc::format_general(r);
 }
 
 std::string place_of_text(const well_document& doc, const std::string& text) {

@@ -19,8 +19,8 @@ struct input_field {
 // Every field of the window in the order of its panels, with label and unit.
 std::vector<input_field> input_fields(const well_document& doc);
 
-// The gauge table row the calculation takes, as the report names it: "строка N" or
-// "не используется".
+// The gauge table row the calculation takes, as the report and the command line name it:
+// "строка N", or "не используется" with the reason when the box beside the row is unticked.
 std::string gauge_row_in_use(const well_document& doc);
 
 // Where a text that failed to convert was typed: the field's label, or the table, row and

@@ -21,7 +21,6 @@ struct well_document {
     std::string lower_label; // the same for the lower string
     std::string cementing_head_pressure; // Edit7, MPa
     bool cementing_head_checked = false; // "Учитывать в расчете" beside it
-    bool gauge_row_checked = false;      // "Учитывать в расчете строку №:"
     bool kill_fluid_shown = false;       // "Показать раствор глушения"
     std::string table_file;              // Edit8
     // The chart lines group as stored: the look of the data lines of the four charts. A key it

@@ -141,7 +141,7 @@ void model_section(report_document& out, bool fluid_above_cement) {
 } // namespace
 
 QString program_title() {
-    return QStringLiteral("Casing check " CASING_CHECK_VERSION);
+    return QStringLiteral(APP_NAME_RU " " CASING_CHECK_VERSION);
 }
 
 void write_well_report(const well_document& doc, const QString& path) {

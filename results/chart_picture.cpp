@@ -14,7 +14,7 @@ void copy_chart_image(QCustomPlot* chart) {
 
 namespace {
 
-bool save_svg(QCustomPlot* chart, const QString& path) {
+bool save_svg(QCustomPlot* chart, const QString& path, const QString& title) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -22,7 +22,7 @@ bool save_svg(QCustomPlot* chart, const QString& path) {
     svg.setOutputDevice(&file);
     svg.setSize(chart->size());
     svg.setViewBox(chart->rect());
-    svg.setTitle(chart->objectName());
+    svg.setTitle(title);
     QCPPainter painter(&svg);
     chart->toPainter(&painter, chart->width(), chart->height());
     painter.end();
@@ -31,12 +31,13 @@ bool save_svg(QCustomPlot* chart, const QString& path) {
 
 } // namespace
 
-void save_chart_image(QCustomPlot* chart, const QString& path) {
+void save_chart_image(QCustomPlot* chart, const QString& path, const QString& title) {
     const auto ends_with = [&path](const char* suffix) {
         return path.endsWith(QString::fromLatin1(suffix), Qt::CaseInsensitive);
     };
-    const bool saved = ends_with(".pdf")   ? chart->savePdf(path)
-                       : ends_with(".svg") ? save_svg(chart, path)
+    const bool saved = ends_with(".pdf")
+                           ? chart->savePdf(path, 0, 0, QCP::epAllowCosmetic, QString(), title)
+                       : ends_with(".svg") ? save_svg(chart, path, title)
                                            : chart->savePng(path);
     if (!saved)
         throw picture_error((QStringLiteral("Не удалось записать файл ") + path).toStdString());

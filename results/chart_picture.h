@@ -21,8 +21,8 @@ constexpr const char* chart_image_filter = "PNG (*.png);;SVG (*.svg);;PDF (*.pdf
 void copy_chart_image(QCustomPlot* chart);
 
 // Saves the chart as it is shown: PDF or SVG (vector) for a name ending ".pdf" or ".svg",
-// PNG otherwise.
+// PNG otherwise. A vector picture carries the title in its metadata.
 // Throws picture_error.
-void save_chart_image(QCustomPlot* chart, const QString& path);
+void save_chart_image(QCustomPlot* chart, const QString& path, const QString& title);
 
 } // namespace results

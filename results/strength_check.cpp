@@ -3,6 +3,8 @@
 #include "calc/input_number.h"
 #include "calc/number_format.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace results {
@@ -28,6 +30,10 @@ constexpr const char* no_lower_collapse = "Крит: отсутствует пр
 constexpr const char* no_upper_depth = "Крит: не указана глубина ОК вверх";
 constexpr const char* no_lower_depth = "Крит: не указана глубина ОК низ";
 constexpr const char* no_cement1 = "Крит.: не указаны параметры цемента №1";
+// The critical lines that say an input the check needs is not there.
+constexpr std::array<const char*, 9> missing_critical_inputs = {
+    no_bottom_depth,   no_upper_string, no_lower_string, no_upper_burst, no_upper_collapse,
+    no_lower_collapse, no_upper_depth,  no_lower_depth,  no_cement1};
 constexpr const char* gauge_above_bop =
     "Крит.: Превышение давления на манометре над Р опресс ПВО*80%";
 constexpr const char* gauge_within_bop =
@@ -104,6 +110,9 @@ void evaluate(const std::vector<double>& profile, const std::vector<double>& dep
 
 void check_gauge(const calc::well_inputs& in, const selection_state& selection,
                  message_lists& lists) {
+    // An unticked row number is not read at all, as the calculation does not read it.
+    if (!in.gauge_row_checked)
+        return;
     const int r = in.gauge_row.empty() ? 0 : calc::input_whole_number(in.gauge_row);
     const std::string& gauge_text = in.gauge_table.cell(6, r);
     if (gauge_text.empty() || r <= 0)
@@ -145,6 +154,11 @@ bool reports_exceedance(const std::string& line) {
             return true;
     }
     return false;
+}
+
+bool reports_missing_input(const std::string& line) {
+    return std::any_of(missing_critical_inputs.begin(), missing_critical_inputs.end(),
+                       [&line](const char* text) { return line == text; });
 }
 
 std::vector<std::string> strength_check(int mode, const calc::well_inputs& in,

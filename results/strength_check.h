@@ -26,4 +26,8 @@ std::vector<std::string> strength_check(int mode, const calc::well_inputs& in,
 // the gauge pressure above 80 % of the BOP test pressure.
 bool reports_exceedance(const std::string& line);
 
+// Whether a line of strength_check is a critical line saying that an input the check needs is
+// not entered, not chosen or missing, so the check could not be made.
+bool reports_missing_input(const std::string& line);
+
 } // namespace results

@@ -3,6 +3,7 @@
 #include "program_fixture.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -10,9 +11,12 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 #include <qcustomplot.h>
 
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -76,7 +80,8 @@ private slots:
     }
 
     void checkOutputIsWhatTheMemosShow() {
-        for (const char* well : {"well", "exceeded", "empty"}) {
+        // The window takes "Учитывать в расчете строку №" as the command line does.
+        for (const char* well : {"well", "exceeded", "empty", "gauge_unticked"}) {
             load_folder(well);
             QString memos;
             const char* run_buttons[] = {"BitBtn11", "BitBtn15", "BitBtn19", "BitBtn23"};
@@ -122,6 +127,41 @@ private slots:
         QVERIFY(find<QPlainTextEdit>("Memo4")->toPlainText().isEmpty());
         // The report took the inputs as they stand now.
         QVERIFY(pdf_text(log_.next_file).contains(QStringLiteral("3500")));
+    }
+
+    void reportDialogProposesTheWellsNameInAFolderThatExists() {
+        const QByteArray saved_home = qgetenv("HOME");
+        const auto restore_home = qScopeGuard([&saved_home] { qputenv("HOME", saved_home); });
+        const QString home = in_work("home");
+        QVERIFY(QDir().mkpath(home));
+        qputenv("HOME", QFile::encodeName(home));
+        const struct {
+            const char* name;
+            std::function<void()> step;
+            QString proposed;
+        } steps[] = {
+            {"no documents folder, nothing named", [] {}, home + QStringLiteral("/отчет.pdf")},
+            {"table file", [this] { field("Edit8")->setText(QStringLiteral("/нет/скв 12.ini")); },
+             home + QStringLiteral("/скв 12.pdf")},
+            {"well folder", [this] { load_folder("well"); }, home + QStringLiteral("/well.pdf")},
+            {"documents folder", [&home] { QDir(home).mkdir(QStringLiteral("Documents")); },
+             home + QStringLiteral("/Documents/well.pdf")},
+            {"last report's folder",
+             [this] {
+                 QDir(work_folder_.path()).mkdir(QStringLiteral("отчеты"));
+                 log_.next_file = in_work("отчеты/первый.pdf");
+                 press("BitBtn12");
+                 log_.next_file.clear();
+             },
+             in_work("отчеты/well.pdf")},
+        };
+        for (const auto& s : steps) {
+            s.step();
+            press("BitBtn16");
+            QVERIFY2(log_.save_starts.last() == s.proposed,
+                     qPrintable(QString::fromUtf8(s.name) + QStringLiteral(": ") +
+                                log_.save_starts.last()));
+        }
     }
 
     void aTextThatIsNotANumberWritesNoFile() {
@@ -174,6 +214,17 @@ private slots:
             QCOMPARE(file.read(4), picture.start);
         }
         QCOMPARE(log_.errors, QStringList());
+        // The vector pictures carry the tab's caption as their title.
+        QFile svg(in_work("график.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(svg.readAll())
+                    .contains(QStringLiteral("<title>Общее распределение давления</title>")));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {in_work("график.pdf")});
+        info.waitForFinished(30000);
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(
+                        QStringLiteral("Title:\\s+Общее распределение давления\n"))));
         log_.next_file = in_work("нет такой папки/график.png");
         actions[1]->trigger();
         QCOMPARE(log_.errors,

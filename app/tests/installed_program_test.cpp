@@ -162,13 +162,19 @@ private slots:
 
     void fileDialogsStartWhereTheUserMayWrite_data() {
         QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("documents");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("writable program folder") << true << "usr/bin";
-        QTest::newRow("read-only program folder") << false << "home/Documents";
+        QTest::newRow("writable program folder") << true << true << "usr/bin";
+        QTest::newRow("read-only program folder") << false << true << "home/Documents";
+        // A dialog started in a missing folder would offer "Documents" as the file name.
+        QTest::newRow("read-only program folder, no Documents") << false << false << "home";
     }
     void fileDialogsStartWhereTheUserMayWrite() {
         QFETCH(bool, writable);
+        QFETCH(bool, documents);
         QFETCH(QString, expected);
+        if (documents)
+            QVERIFY(QDir(home()).mkdir(QStringLiteral("Documents")));
         set_writable(program_folder(), writable);
         start();
         // Tables open and save, workbook export; each cancelled.

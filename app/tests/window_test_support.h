@@ -21,6 +21,7 @@ public:
     QString next_file;   // the file the user "chooses"; empty means cancel
     QString next_folder; // the folder the user "chooses"; empty means cancel
     QStringList folder_titles;
+    QStringList save_starts; // where each save dialog started: a folder, or a proposed file
     std::function<int(QDialog*)> on_exec = [](QDialog*) { return 0; };
 
     void error(QWidget*, const QString& text) override { errors << text; }
@@ -28,7 +29,9 @@ public:
     QString open_file_name(QWidget*, const QString&, const QString&, const QString&) override {
         return next_file;
     }
-    QString save_file_name(QWidget*, const QString&, const QString&, const QString&) override {
+    QString save_file_name(QWidget*, const QString& start, const QString&,
+                           const QString&) override {
+        save_starts << start;
         return next_file;
     }
     QString folder(QWidget*, const QString& title) override {

@@ -145,24 +145,30 @@ TEST(BaseProfile, GaugeRowReplacesFormationPressureAndAddsItsPressure) {
 
 TEST(BaseProfile, EveryDataRowOfTheGaugeTableCanBeChosen) {
     // Rows 8 and 9 (the last of 10) are complete, row 1 lacks its gauge pressure; empty, "0"
-    // and numbers beyond the data rows choose nothing.
+    // and numbers beyond the data rows choose nothing, nor does any row with the box unticked
+    // (its number is then not even read).
     struct chosen {
         std::string row;
         double gradient; // 0,01 is the default: no gauge row took part
         double pressure;
+        bool checked = true;
     };
-    const chosen cases[] = {{"", 0.01, 0},  {"0", 0.01, 0}, {"-1", 0.01, 0}, {"1", 0.01, 0},
-                            {"8", 0.03, 4}, {"9", 0.04, 5}, {"10", 0.01, 0}, {"100", 0.01, 0}};
+    const chosen cases[] = {{"", 0.01, 0},         {"0", 0.01, 0},       {"-1", 0.01, 0},
+                            {"1", 0.01, 0},        {"8", 0.03, 4},       {"9", 0.04, 5},
+                            {"10", 0.01, 0},       {"100", 0.01, 0},     {"8", 0.01, 0, false},
+                            {"9", 0.01, 0, false}, {"x", 0.01, 0, false}};
     for (const chosen& c : cases) {
         calc::well_inputs in = gauge_well(c.row, "0,02");
+        in.gauge_row_checked = c.checked;
         test_well::set_row(in.gauge_table, 8, {"8", "1000", "1500", "0,03", "", "", "4"});
         test_well::set_row(in.gauge_table, 9, {"9", "1000", "1500", "0,04", "", "", "5"});
         test_well::set_row(in.gauge_table, 1, {"1", "1000", "1500", "0,05", "", "", ""});
         calc::calc_state s;
         calc::calc_base_profile(in, s);
         const std::size_t i = node_at(s, 1200);
-        EXPECT_TRUE(near(s.base_mas[0][i], c.gradient * 1200)) << c.row;
-        EXPECT_TRUE(near(s.base_mas[3][i] - s.base_mas[2][i], c.pressure)) << c.row;
+        EXPECT_TRUE(near(s.base_mas[0][i], c.gradient * 1200)) << c.row << c.checked;
+        EXPECT_TRUE(near(s.base_mas[3][i] - s.base_mas[2][i], c.pressure)) << c.row << c.checked;
+        EXPECT_EQ(calc::gauge_row_in_use(in), c.pressure == 0 ? 0 : std::stoi(c.row)) << c.row;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,6 +51,43 @@ public:
 private:
     QTemporaryDir folder_;
 };
+
+// A saved folder made from a fixture: the files named are copied, with the value of each
+// given section of input.ini replaced.
+class fixture_copy {
+public:
+    fixture_copy(const char* name, const QStringList& files,
+                 const std::vector<std::pair<QByteArray, QByteArray>>& inputs = {}) {
+        for (const QString& file : files) {
+            QFile source(fixture(name) + QLatin1Char('/') + file);
+            if (!source.open(QIODevice::ReadOnly))
+                ADD_FAILURE() << "cannot read " << source.fileName().toStdString();
+            QByteArray bytes = source.readAll();
+            if (file == QStringLiteral("input.ini"))
+                replace_values(bytes, inputs);
+            QFile copy(folder_.filePath(file));
+            if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) < 0)
+                ADD_FAILURE() << "cannot write " << copy.fileName().toStdString();
+        }
+    }
+    QString path() const { return folder_.path(); }
+
+private:
+    static void replace_values(QByteArray& bytes,
+                               const std::vector<std::pair<QByteArray, QByteArray>>& values) {
+        for (const auto& [section, value] : values) {
+            const QByteArray line = "[" + section + "]\r\n1=";
+            const qsizetype at = bytes.indexOf(line);
+            ASSERT_GE(at, 0) << section.toStdString();
+            const qsizetype from = at + line.size();
+            bytes.replace(from, bytes.indexOf("\r\n", from) - from, value);
+        }
+    }
+
+    QTemporaryDir folder_;
+};
+
+const QStringList every_file = {"base_cols.ini", "graphics.ini", "input.ini", "tabs.ini"};
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
@@ -172,6 +210,45 @@ TEST(Check, ExitsOneWhenALimitIsExceeded) {
               std::string::npos);
 }
 
+// The worst of all tabs decides: a text that is not a number, then an exceedance, then a
+// critical input that is not there.
+TEST(Check, ExitCodeRanksFailureExceedanceAndMissingInput) {
+    const struct {
+        const char* name;
+        fixture_copy folder;
+        int code;
+    } cases[] = {
+        {"complete well", {"well", every_file}, cli::exit_ok},
+        {"exceeded", {"exceeded", every_file}, cli::exit_exceeded},
+        {"tables and lines only", {"well", {"tabs.ini", "graphics.ini"}}, cli::exit_incomplete},
+        {"no cement 1 length", {"well", every_file, {{"edit13", ""}}}, cli::exit_incomplete},
+        {"no lower string", {"well", every_file, {{"combobox2", "-1"}}}, cli::exit_incomplete},
+        {"exceeded, no cement 1 length",
+         {"exceeded", every_file, {{"edit13", ""}}},
+         cli::exit_exceeded},
+        {"no bottom depth, gauge row not a number",
+         {"well", every_file, {{"edit1", ""}, {"edit25", "x"}}},
+         cli::exit_failed},
+    };
+    for (const auto& c : cases) {
+        const run_result r = run({"--check", c.folder.path()});
+        EXPECT_EQ(r.code, c.code) << c.name << "\n" << r.out << r.err;
+    }
+}
+
+TEST(Check, AnUntickedGaugeRowIsLeftOutAndSaidSo) {
+    const run_result ticked = run({"--check", fixture("well")});
+    const run_result unticked = run({"--check", fixture("gauge_unticked")});
+    EXPECT_EQ(unticked.code, cli::exit_ok) << unticked.err;
+    EXPECT_EQ(lines_of(unticked.out).front(),
+              "[i] Строка манометра в расчете: не используется: флажок «Учитывать в расчете "
+              "строку №» снят");
+    const std::string gauge_line = "Крит.: Давления на манометре не превышает Р опресс ПВО*80%";
+    EXPECT_NE(ticked.out.find(gauge_line), std::string::npos);
+    EXPECT_EQ(unticked.out.find(gauge_line), std::string::npos) << unticked.out;
+    EXPECT_EQ(ticked.out.find("[i]"), std::string::npos);
+}
+
 TEST(Check, FailuresExitTwoWithTheMessageOnStandardError) {
     const struct {
         QStringList args;
@@ -212,6 +289,34 @@ TEST(Help, PrintsTheUsage) {
     EXPECT_EQ(r.code, cli::exit_ok);
     for (const char* option : {"--report", "--check", "--export", "--help"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
+    for (const char* code : {"  0  ", "  1  ", "  2  ", "  3  "})
+        EXPECT_NE(r.out.find(code), std::string::npos) << code;
+}
+
+// The manual page lists every option and exit code --help prints.
+TEST(Help, TheManualPageListsWhatHelpLists) {
+    QFile page(QStringLiteral(MANUAL_PAGE));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const std::string manual = page.readAll().toStdString();
+    const std::string usage = run({"--help"}).out;
+    int options = 0;
+    for (std::size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at)) {
+        const std::size_t end = usage.find_first_of(" \n,):", at);
+        const std::string option = usage.substr(at + 2, end - at - 2);
+        EXPECT_NE(manual.find("\\-\\-" + option), std::string::npos) << option;
+        ++options;
+        at = end;
+    }
+    EXPECT_GE(options, 4);
+    int codes = 0;
+    for (const std::string& line : lines_of(usage)) {
+        if (line.size() > 3 && line.rfind("  ", 0) == 0 &&
+            std::isdigit(static_cast<unsigned char>(line[2])) && line[3] == ' ') {
+            EXPECT_NE(manual.find(std::string(".B ") + line[2] + "\n"), std::string::npos) << line;
+            ++codes;
+        }
+    }
+    EXPECT_EQ(codes, 4);
 }
 
 } // namespace

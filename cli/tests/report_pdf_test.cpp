@@ -7,9 +7,11 @@
 #include "results/tab_captions.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,13 +30,14 @@ struct process_result {
     QString err;
 };
 
-// Runs a program as from a terminal without a display.
+// Runs a program as from a terminal without a display or a desktop session (cron, ssh).
 process_result run(const QString& program, const QStringList& args) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     process.setProcessEnvironment(env);
     process.start(program, args);
     process.waitForFinished(60000);
@@ -50,10 +53,11 @@ class ReportPdf : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(folder().isValid());
-        for (const char* well : {"well", "empty", "exceeded"}) {
+        for (const char* well : {"well", "empty", "exceeded", "gauge_unticked"}) {
             const process_result r =
                 run_program({QStringLiteral("--report"), fixture(well), pdf_of(well)});
             ASSERT_EQ(r.code, 0) << r.err.toStdString();
+            EXPECT_EQ(r.err, QString()) << "nothing but the program's own messages";
         }
     }
     static QTemporaryDir& folder() {
@@ -85,9 +89,16 @@ TEST_F(ReportPdf, HasA4PagesWithFootersAndTheTitle) {
     for (const char* well : {"well", "empty"}) {
         const QString info = run(QStringLiteral("pdfinfo"), {pdf_of(well)}).out;
         EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+        for (const char* field : {"Title", "Creator"}) {
+            const QRegularExpression line(QString::fromLatin1(field) +
+                                          QStringLiteral(":\\s+(.*)\n"));
+            EXPECT_EQ(line.match(info).captured(1), QStringLiteral("Проверка обсадных колонн 0.1"))
+                << field;
+        }
         const QString text = text_of(well);
         EXPECT_TRUE(text.contains(QStringLiteral("Проверка прочности обсадных колонн")));
-        EXPECT_TRUE(text.contains(QStringLiteral("Casing check")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Проверка обсадных колонн 0.1")));
+        EXPECT_FALSE(text.contains(QStringLiteral("Casing check")));
         EXPECT_TRUE(text.contains(QStringLiteral("Страница 1 из ")));
         EXPECT_EQ(text.count(QStringLiteral("Страница ")), text.count(QChar(u'\f')))
             << "every page has a footer";
@@ -117,6 +128,15 @@ TEST_F(ReportPdf, ShowsTheCheckLinesOfTheMemos) {
             EXPECT_TRUE(text.contains(line.left(60))) << line.toStdString();
         }
     }
+}
+
+TEST_F(ReportPdf, SaysWhetherTheGaugeRowIsUsed) {
+    EXPECT_TRUE(text_of("well").contains(QStringLiteral("Строка манометра в расчете: строка 1")));
+    const QString unticked = text_of("gauge_unticked");
+    EXPECT_TRUE(unticked.contains(QStringLiteral(
+        "Строка манометра в расчете: не используется: флажок «Учитывать в расчете строку №» снят")))
+        << unticked.toStdString();
+    EXPECT_FALSE(unticked.contains(QStringLiteral("Давления на манометре")));
 }
 
 TEST_F(ReportPdf, SummaryShowsTheLargestLoadsAndVerdicts) {
@@ -171,6 +191,7 @@ TEST(Export, WritesTheWorkbookOfTheFolder) {
     const QString target = dir.filePath(QStringLiteral("tables.xlsx"));
     const process_result r = run_program({QStringLiteral("--export"), fixture("well"), target});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err, QString());
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.read(2), QByteArray("PK"));
@@ -178,12 +199,23 @@ TEST(Export, WritesTheWorkbookOfTheFolder) {
 
 TEST(ReportProcess, FailuresExitTwoAndNameTheirCause) {
     QTemporaryDir dir;
-    const QString target = dir.filePath(QStringLiteral("нет такой папки/отчет.pdf"));
-    const process_result unwritable =
-        run_program({QStringLiteral("--report"), fixture("well"), target});
-    EXPECT_EQ(unwritable.code, 2);
-    EXPECT_TRUE(unwritable.err.contains(QStringLiteral("Не удалось записать файл ") + target))
-        << unwritable.err.toStdString();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("папка.pdf")));
+    const struct {
+        const char* target;
+        const char* reason;
+    } unwritable_targets[] = {
+        {"нет такой папки/отчет.pdf", "папка не существует"},
+        {"папка.pdf", "под этим именем уже есть папка"},
+    };
+    for (const auto& c : unwritable_targets) {
+        const QString target = dir.filePath(QString::fromUtf8(c.target));
+        const process_result unwritable =
+            run_program({QStringLiteral("--report"), fixture("well"), target});
+        EXPECT_EQ(unwritable.code, 2);
+        EXPECT_EQ(unwritable.err, QStringLiteral("Не удалось записать файл ") + target +
+                                      QStringLiteral(": ") + QString::fromUtf8(c.reason) +
+                                      QLatin1Char('\n'));
+    }
 
     const QString pdf = dir.filePath(QStringLiteral("отчет.pdf"));
     const process_result bad =
@@ -194,7 +226,12 @@ TEST(ReportProcess, FailuresExitTwoAndNameTheirCause) {
 }
 
 TEST(CheckProcess, ExitCodesAndUtf8Output) {
-    EXPECT_EQ(run_program({QStringLiteral("--check"), fixture("well")}).code, 0);
+    const process_result checked = run_program({QStringLiteral("--check"), fixture("well")});
+    EXPECT_EQ(checked.code, 0);
+    EXPECT_EQ(checked.err, QString());
+    const process_result help = run_program({QStringLiteral("--help")});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.err, QString());
     const process_result exceeded = run_program({QStringLiteral("--check"), fixture("exceeded")});
     EXPECT_EQ(exceeded.code, 1);
     EXPECT_TRUE(exceeded.out.startsWith(QStringLiteral("[1] Общее распределение давления\n")));

@@ -378,6 +378,20 @@ TEST_F(ExcelExport, NumbersBecomeNumberCellsOtherTextsStayTexts) {
     }
 }
 
+// The shipped template explains the export to whoever opens it; its note on numbers must
+// say what the test above shows.
+TEST_F(ExcelExport, TheTemplatesNoteOnNumbersSaysTheyBecomeNumberCells) {
+    const book_contents& book = template_book();
+    ASSERT_EQ(book.titles.at(2), "Примечания");
+    std::string note;
+    for (const auto& [place, value] : book.cells) {
+        if (place.first == 3 && value.find("Числа") != std::string::npos)
+            note = value;
+    }
+    EXPECT_NE(note.find("Числа выгружаются числовыми ячейками"), std::string::npos) << note;
+    EXPECT_EQ(note.find("выгружаются текстом"), std::string::npos) << note;
+}
+
 TEST_F(ExcelExport, NewCellsTakeTheTemplatesFormatsAndLongTextsAreCut) {
     // Column B formatted as a whole, row 3 with a format of its own, cell A4 already there.
     std::string sheet1 = zip_entry_data(template_path, sheet1_part);

@@ -195,6 +195,7 @@ TEST(StrengthCheck, GaugeAgainstBopTestPressure) {
         std::string row, gauge, bop;
         bool bop_checked;
         lines expected;
+        bool gauge_row_checked = true;
     };
     const std::string above = "Крит.: Превышение давления на манометре над Р опресс ПВО*80%";
     const std::string within = "Крит.: Давления на манометре не превышает Р опресс ПВО*80%";
@@ -211,6 +212,9 @@ TEST(StrengthCheck, GaugeAgainstBopTestPressure) {
         {"above 80 %", "1", "16,01", "20", false, {above}},
         {"negative, no BOP pressure", "1", "-1", "", true, {negative, no_bop}},
         {"no BOP pressure, not in use", "1", "5", "", false, {}},
+        {"gauge row unticked, above 80 %", "1", "16,01", "20", true, {}, false},
+        {"gauge row unticked, negative", "1", "-1", "", true, {}, false},
+        {"gauge row unticked, not a number", "x", "16", "20", true, {}, false},
     };
     for (const auto& g : cases) {
         check_case c;
@@ -218,8 +222,30 @@ TEST(StrengthCheck, GaugeAgainstBopTestPressure) {
         c.in.gauge_table.set_cell(6, 1, g.gauge);
         c.in.bop_test_pressure = g.bop;
         c.selection.bop_line_checked = g.bop_checked;
+        c.in.gauge_row_checked = g.gauge_row_checked;
         EXPECT_EQ(c.run(1), g.expected) << g.name;
     }
+}
+
+TEST(StrengthCheck, LinesSayingACriticalInputIsMissingAreToldApart) {
+    // Every critical line a well without any input gets says so; warnings about missing
+    // inputs and the verdicts do not.
+    check_case empty;
+    empty.in = calc::well_inputs{};
+    empty.selection = {};
+    for (int mode = 1; mode <= 4; ++mode) {
+        for (const std::string& line : empty.run(mode))
+            EXPECT_EQ(results::reports_missing_input(line), line.rfind("Крит", 0) == 0) << line;
+    }
+    check_case filled;
+    filled.in.lower_kzp.clear();
+    filled.profile({{0, 1}, {2000, 2}});
+    for (int mode = 1; mode <= 4; ++mode) {
+        for (const std::string& line : filled.run(mode))
+            EXPECT_FALSE(results::reports_missing_input(line)) << line;
+    }
+    EXPECT_FALSE(results::reports_missing_input(
+        "Крит.: Давления на манометре не превышает Р опресс ПВО*80%"));
 }
 
 TEST(StrengthCheck, TextThatIsNotANumberStopsTheCheck) {

@@ -1,0 +1,63 @@
+#include "storage/failure_reason.h"
+
+#include <cerrno>
+
+namespace storage {
+
+namespace {
+
+// Missing rights read differently for the new file and for the one it replaces.
+std::string no_rights(replace_error::step failed) {
+    switch (failed) {
+    case replace_error::step::create:
+        return "нет прав на создание файла в этой папке";
+    case replace_error::step::write:
+        return "нет прав на запись";
+    case replace_error::step::replace:
+        break;
+    }
+    return "нет прав на замену этого файла";
+}
+
+} // namespace
+
+std::string failure_reason(const replace_error& e) {
+    if (e.reason().category() != std::system_category())
+        return "ошибка записи";
+    switch (e.reason().value()) {
+    case EACCES:
+    case EPERM:
+        return no_rights(e.failed());
+    case EISDIR:
+        return "под этим именем уже есть папка";
+    case ENOENT:
+        return e.failed() == replace_error::step::create ? "папка не существует"
+                                                         : "файл исчез во время записи";
+    case ENOTDIR:
+        return "часть пути — файл, а не папка";
+    case EROFS:
+        return "диск доступен только для чтения";
+    case ENOSPC:
+        return "на диске нет места";
+    case EDQUOT:
+        return "исчерпана дисковая квота";
+    case EFBIG:
+        return "файл больше, чем разрешено";
+    case ENAMETOOLONG:
+        return "слишком длинное имя файла";
+    case ELOOP:
+        return "в пути слишком много символических ссылок";
+    case EIO:
+        return "ошибка ввода-вывода на диске";
+    case EBUSY:
+    case ETXTBSY:
+        return "файл занят";
+    case EMFILE:
+    case ENFILE:
+        return "открыто слишком много файлов";
+    default:
+        return "системная ошибка № " + std::to_string(e.reason().value());
+    }
+}
+
+} // namespace storage
