@@ -394,6 +394,23 @@ private slots:
         QCOMPARE(find<QPlainTextEdit>("Memo2")->toPlainText().isEmpty(), verdict.isEmpty());
     }
 
+    void aFailedRunMarksItsTabOutOfDate() {
+        const auto title = [this] { return form_->charts().titles[1]->text(); };
+        for (const char* bottom : {"30000", "1e308", "abc"}) {
+            fill_well();
+            press("BitBtn15");
+            QVERIFY2(!form_->is_out_of_date(2), bottom);
+            log_.errors.clear();
+            type("Edit1", QString::fromLatin1(bottom));
+            press("BitBtn15");
+            QVERIFY2(!log_.errors.isEmpty(), bottom);
+            // The previous well's lines are still drawn, so the tab says they are stale.
+            QVERIFY2(!line(2, 0)->data()->isEmpty(), bottom);
+            QVERIFY2(form_->is_out_of_date(2), bottom);
+            QVERIFY2(title().endsWith(QStringLiteral("\n(не пересчитано)")), bottom);
+        }
+    }
+
     void messagesAreColouredByWhatTheySay() {
         fill_well();
         type("Edit3", "");
