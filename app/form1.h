@@ -140,7 +140,8 @@ private:
     void save_chart_image(QCustomPlot* chart);
     results::selection_state selection() const;
     void show_readout(int mode, const QCPGraph* line, int point_index, QPoint position);
-    QCPGraph* addressed_line(int chart, int index) const;
+    // The addressed data line and its copy in the other unit; none for a wrong address.
+    std::vector<QCPGraph*> addressed_lines(int chart, int index) const;
     void change_pen(int chart, int index, const std::function<void(QPen&)>& change);
     void fill_string_lists();
     void string_select(QComboBox* list, QLineEdit* collapse, QLineEdit* burst);

@@ -271,9 +271,10 @@ private slots:
         const auto bop = line(1, 4)->data()->at(1);
         QCOMPARE(bop->value, 16.0);
         QCOMPARE(bop->key, 1502.0);
-        // Chart 2: the burst limit 40 is the largest pressure.
-        QCOMPARE(range_texts(2)[0], QStringLiteral("-4,0000"));
-        QCOMPARE(range_texts(2)[1], QStringLiteral("44,0000"));
+        // Chart 2: the burst limit 40 is the largest pressure, the difference below the shoe
+        // the lowest (-25); the fit leaves a tenth of the 65 between them on either side.
+        QCOMPARE(range_texts(2)[0], QStringLiteral("-31,5000"));
+        QCOMPARE(range_texts(2)[1], QStringLiteral("46,5000"));
     }
 
     void fluidAboveCementReachesTheCementingTab() {
