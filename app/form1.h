@@ -171,6 +171,8 @@ private:
     void watch_input_changes();
     void mark_out_of_date();
     void show_out_of_date(int mode, bool out_of_date);
+    // The catalogue pipes chosen and the default gradients, as the plausibility check takes them.
+    results::plausibility_context plausibility_reference() const;
     void mark_implausible_inputs();
     bool has_result(int mode) const;
 

@@ -38,7 +38,7 @@ std::vector<depth_interval> intervals_of(const grid_texts& table, int gradient_c
         const std::string& zmin = table.cell(col_zmin, r);
         const std::string& zmax = table.cell(col_zmax, r);
         const std::string& grad = table.cell(gradient_col, r);
-        if (zmin.empty() || zmax.empty() || grad.empty())
+        if (is_blank_cell(zmin) || is_blank_cell(zmax) || is_blank_cell(grad))
             continue;
         row_depths& row = depths[static_cast<std::size_t>(r)];
         if (!row.converted) {
@@ -63,7 +63,8 @@ gauge_values gauge_of(const std::string& gauge_row, const grid_texts& table) {
     const std::string& gradient = table.cell(col_gauge_grad, r);
     const std::string& zmin = table.cell(col_zmin, r);
     const std::string& zmax = table.cell(col_zmax, r);
-    if (pressure.empty() || gradient.empty() || zmin.empty() || zmax.empty())
+    if (is_blank_cell(pressure) || is_blank_cell(gradient) || is_blank_cell(zmin) ||
+        is_blank_cell(zmax))
         return g;
     g.pressure = input_number(pressure);
     g.gradient = input_number(gradient);

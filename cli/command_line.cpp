@@ -35,7 +35,8 @@ int check(const report::well_document& doc, std::ostream& out) {
                                    results::tab_captions[static_cast<std::size_t>(mode - 1)];
         exceeded = print_block(out, header, run.check_lines) || exceeded;
     }
-    const std::vector<std::string> findings = results::plausibility_lines(doc.inputs);
+    const std::vector<std::string> findings =
+        results::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}});
     if (!findings.empty())
         print_block(out, "[!] Проверка исходных данных", findings);
     return exceeded ? exit_exceeded : exit_ok;

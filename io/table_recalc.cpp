@@ -71,7 +71,8 @@ void recalc_tab_plast(calc::grid_texts& grid) {
         const std::string zmax = grid.cell(col_zmax, row);
         for (const gradient_column& c : columns) {
             const std::string gradient = grid.cell(c.gradient, row);
-            if (calc::is_blank_cell(gradient) || zmin.empty() || zmax.empty())
+            if (calc::is_blank_cell(gradient) || calc::is_blank_cell(zmin) ||
+                calc::is_blank_cell(zmax))
                 continue;
             calc::input_number(zmin); // must be a number, though only Zmax is used
             const double bottom = calc::input_number(zmax);
