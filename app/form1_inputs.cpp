@@ -77,9 +77,9 @@ void TForm1::recalc_tab_manom() {
     const std::string density = ui->Edit9->text().toStdString();
     std::map<int, io::gauge_source> typed;
     for (const auto& [row, col] : ui->StringGrid2->typed_cols()) {
-        if (col == io::gauge_gradient_col)
+        if (col == calc::col_gauge_gradient)
             typed[row] = io::gauge_source::gradient;
-        else if (col == io::gauge_reading_col)
+        else if (col == calc::col_gauge_reading)
             typed[row] = io::gauge_source::reading;
     }
     naming_inputs([this, &density, &typed] {

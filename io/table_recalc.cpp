@@ -98,16 +98,16 @@ void recalc_tab_manom(calc::grid_texts& grid, const std::string& density,
             typed_cell != typed.end() && typed_cell->second == gauge_source::reading;
         const std::string zmin_text = grid.cell(col_zmin, row);
         const std::string zmax_text = grid.cell(col_zmax, row);
-        const std::string gradient_text = grid.cell(gauge_gradient_col, row);
-        const std::string gauge_text = grid.cell(gauge_reading_col, row);
+        const std::string gradient_text = grid.cell(calc::col_gauge_gradient, row);
+        const std::string gauge_text = grid.cell(calc::col_gauge_reading, row);
         const bool gradient_blank = calc::is_blank_cell(gradient_text);
         const bool gauge_blank = calc::is_blank_cell(gauge_text);
         const bool typed_empty =
             (typed_gradient && gradient_blank) || (typed_reading && gauge_blank);
         if (typed_empty) {
             // Nothing is left to derive the others from.
-            for (int col :
-                 {gauge_gradient_col, col_pressure_top, col_pressure_bottom, gauge_reading_col}) {
+            for (int col : {calc::col_gauge_gradient, col_pressure_top, col_pressure_bottom,
+                            calc::col_gauge_reading}) {
                 if (!grid.cell(col, row).empty())
                     grid.set_cell(col, row, std::string());
             }
@@ -123,7 +123,7 @@ void recalc_tab_manom(calc::grid_texts& grid, const std::string& density,
             const double rho = calc::input_number(density);
             write(col_pressure_top, row, gradient * zmin);
             write(col_pressure_bottom, row, gradient * zmax);
-            write(gauge_reading_col, row, gradient * zmax - fluid_column(rho, zmax));
+            write(calc::col_gauge_reading, row, gradient * zmax - fluid_column(rho, zmax));
         } else if (!gauge_blank) {
             const double zmin = calc::input_number(zmin_text);
             double zmax = calc::input_number(zmax_text);
@@ -135,7 +135,7 @@ void recalc_tab_manom(calc::grid_texts& grid, const std::string& density,
             write(col_pressure_top, row, G * zmin);
             write(col_pressure_bottom, row, G * zmax);
             // Eight significant digits, so case A gives the typed reading back next time.
-            write_cell(grid, gauge_gradient_col, row, G, general_8);
+            write_cell(grid, calc::col_gauge_gradient, row, G, general_8);
         }
     }
 }

@@ -19,8 +19,6 @@ void recalc_tab_plast(calc::grid_texts& grid);
 
 // Which of the two cells of a gauge-table row that give each other the user typed last.
 enum class gauge_source { gradient, reading };
-constexpr int gauge_gradient_col = 3;
-constexpr int gauge_reading_col = 6;
 
 // Gauge table: with a gradient (column 3) the pressures at Zmin and Zmax (4, 5) and the
 // wellhead gauge reading (6) for a well full of fluid of the given density (g/cm3); without

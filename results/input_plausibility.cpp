@@ -171,12 +171,11 @@ input_place formation_source(const calc::well_inputs& in, double depth) {
         const auto zmax = given_number(grid.cell(calc::col_zmax, row));
         return zmin && zmax && *zmin <= depth && depth <= *zmax;
     };
-    constexpr int gauge_gradient_col = 3;
     const auto gauge_row = given_number(in.gauge_row);
     if (gauge_row && *gauge_row >= 1 && *gauge_row < in.gauge_table.row_count()) {
         const int row = static_cast<int>(*gauge_row);
         if (holds(in.gauge_table, row))
-            return {nullptr, &w::gauge_table, gauge_gradient_col, row};
+            return {nullptr, &w::gauge_table, calc::col_gauge_gradient, row};
     }
     for (int row = 1; row < in.gradient_table.row_count(); ++row) {
         if (holds(in.gradient_table, row) &&
