@@ -249,12 +249,18 @@ void TForm1::run_tab(int mode) {
     show_out_of_date(mode, false);
     const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });
     const calc::well_inputs in = gather_inputs();
-    naming_inputs([this, mode, &in] {
-        results::chart_sink sink(charts_, mode);
-        if (results::calculate_tab(mode, in, arrays_, sink))
-            results::scale_chart(charts_, mode, results::has_result(mode, arrays_));
-        strength_check(mode, in);
-    });
+    try {
+        naming_inputs([this, mode, &in] {
+            results::chart_sink sink(charts_, mode);
+            if (results::calculate_tab(mode, in, arrays_, sink))
+                results::scale_chart(charts_, mode, results::has_result(mode, arrays_));
+            strength_check(mode, in);
+        });
+    } catch (...) {
+        // Whatever the chart still shows is not the result of these inputs.
+        show_out_of_date(mode, true);
+        throw;
+    }
 }
 
 void TForm1::naming_inputs(const std::function<void()>& step) const {

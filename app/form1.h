@@ -141,7 +141,8 @@ private:
     void save_chart_image(int mode);
     results::selection_state selection() const;
     void show_readout(int mode, const QCPGraph* line, int point_index, QPoint position);
-    QCPGraph* addressed_line(int chart, int index) const;
+    // The addressed data line and its copy in the other unit; none for a wrong address.
+    std::vector<QCPGraph*> addressed_lines(int chart, int index) const;
     void change_pen(int chart, int index, const std::function<void(QPen&)>& change);
     void fill_string_lists();
     void string_select(QComboBox* list, QLineEdit* collapse, QLineEdit* burst);
@@ -171,6 +172,8 @@ private:
     void watch_input_changes();
     void mark_out_of_date();
     void show_out_of_date(int mode, bool out_of_date);
+    // The catalogue pipes chosen and the default gradients, as the plausibility check takes them.
+    results::plausibility_context plausibility_reference() const;
     void mark_implausible_inputs();
     bool has_result(int mode) const;
 

@@ -111,21 +111,27 @@ void TForm1::show_readout(int mode, const QCPGraph* line, int point_index, QPoin
                               ui->TabControl1->pos() + position);
 }
 
-QCPGraph* TForm1::addressed_line(int chart, int index) const {
+std::vector<QCPGraph*> TForm1::addressed_lines(int chart, int index) const {
     if (chart < 1 || chart > 4 || index < 0 || index >= calc::data_line_count(chart))
-        return nullptr;
-    return charts_.curv(chart)[static_cast<std::size_t>(index)];
+        return {};
+    const auto& curv = charts_.curv(chart);
+    return {curv[static_cast<std::size_t>(index)],
+            curv[static_cast<std::size_t>(calc::other_unit_copy(chart, index))]};
 }
 
 void TForm1::series_active(int chart, int index, bool active) {
-    if (addressed_line(chart, index)) {
-        results::set_line_active(charts_, chart, index, active);
-        charts_.chart(chart)->replot(QCustomPlot::rpQueuedReplot);
-    }
+    if (addressed_lines(chart, index).empty())
+        return;
+    // The copy in the unit not shown stays off; the unit switch shows it only while this
+    // line is on.
+    results::set_line_active(charts_, chart, index, active);
+    if (!active)
+        results::set_line_active(charts_, chart, calc::other_unit_copy(chart, index), false);
+    charts_.chart(chart)->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void TForm1::series_name(int chart, int index, const QString& title) {
-    if (QCPGraph* line = addressed_line(chart, index)) {
+    for (QCPGraph* line : addressed_lines(chart, index)) {
         line->setName(title);
         charts_.chart(chart)->replot(QCustomPlot::rpQueuedReplot);
     }
@@ -145,7 +151,7 @@ void TForm1::series_width(int chart, int index, int width) {
 }
 
 void TForm1::change_pen(int chart, int index, const std::function<void(QPen&)>& change) {
-    if (QCPGraph* line = addressed_line(chart, index)) {
+    for (QCPGraph* line : addressed_lines(chart, index)) {
         QPen pen = line->pen();
         change(pen);
         line->setPen(pen);

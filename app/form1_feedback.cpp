@@ -105,9 +105,27 @@ void TForm1::show_messages(int mode, const std::vector<std::string>& lines) {
     }
 }
 
+results::plausibility_context TForm1::plausibility_reference() const {
+    results::plausibility_context context;
+    context.default_grad = arrays_.default_grad;
+    const auto chosen = [this](const QComboBox* list) -> std::optional<results::chosen_pipe> {
+        const int index = list->currentIndex();
+        if (index < 0 || index >= static_cast<int>(cols_mas_.size()))
+            return std::nullopt;
+        const io::casing_entry& entry = cols_mas_[static_cast<std::size_t>(index)];
+        return results::chosen_pipe{entry[io::casing_entry::label],
+                                    entry[io::casing_entry::collapse],
+                                    entry[io::casing_entry::burst]};
+    };
+    context.upper_pipe = chosen(ui->ComboBox1);
+    context.lower_pipe = chosen(ui->ComboBox2);
+    return context;
+}
+
 void TForm1::mark_implausible_inputs() {
     const calc::well_inputs in = gather_inputs();
-    const std::vector<results::input_finding> findings = results::check_plausibility(in);
+    const std::vector<results::input_finding> findings =
+        results::check_plausibility(in, plausibility_reference());
     const auto notes_at = [&findings](const results::input_place& place) {
         QStringList notes;
         for (const results::input_finding& finding : findings) {

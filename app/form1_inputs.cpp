@@ -2,12 +2,27 @@
 #include "app/form1.h"
 
 #include "app/error_report.h"
+#include "calc/number_format.h"
+#include "dialogs/user_dialogs.h"
 #include "io/cement_rule.h"
+#include "io/table_headings.h"
 #include "io/table_recalc.h"
 #include "ui_form1.h"
 #include "widgets/field_events.h"
 
 #include <QScopeGuard>
+
+namespace {
+
+// What the user is told when a paste reached the last row a table file holds.
+QString paste_cut_message(int rows_left_out) {
+    const auto number = [](int n) { return QString::fromStdString(calc::format_general(n)); };
+    return QStringLiteral("Вставка остановлена на строке ") + number(io::max_stored_rows) +
+           QStringLiteral(": файл таблицы хранит не больше ") + number(io::max_stored_rows) +
+           QStringLiteral(" строк. Не вставлено строк: ") + number(rows_left_out) + u'.';
+}
+
+} // namespace
 
 void TForm1::connect_input_rules() {
     field_events_ = std::make_unique<widgets::field_events>();
@@ -36,6 +51,13 @@ void TForm1::connect_input_rules() {
         connect(ui->StringGrid2, signal, this,
                 reporting_errors(this, [this] { recalc_tab_manom(); }));
     }
+    for (widgets::string_grid* grid : {ui->StringGrid1, ui->StringGrid2}) {
+        // A longer table could not be read back in full from its file.
+        grid->set_data_row_limit(io::max_stored_rows);
+        connect(grid, &widgets::string_grid::paste_cut, this, [this](int rows_left_out) {
+            dialogs::ask().error(this, paste_cut_message(rows_left_out));
+        });
+    }
     connect_clicks({
         {ui->BitBtn8, &TForm1::BitBtn8Click},
         {ui->BitBtn9, &TForm1::BitBtn9Click},
@@ -53,9 +75,17 @@ void TForm1::recalc_tab_plast() {
 void TForm1::recalc_tab_manom() {
     const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });
     const std::string density = ui->Edit9->text().toStdString();
-    naming_inputs([this, &density] {
-        ui->StringGrid2->recalculate(
-            [&density](calc::grid_texts& grid) { io::recalc_tab_manom(grid, density); });
+    std::map<int, io::gauge_source> typed;
+    for (const auto& [row, col] : ui->StringGrid2->typed_cols()) {
+        if (col == calc::col_gauge_gradient)
+            typed[row] = io::gauge_source::gradient;
+        else if (col == calc::col_gauge_reading)
+            typed[row] = io::gauge_source::reading;
+    }
+    naming_inputs([this, &density, &typed] {
+        ui->StringGrid2->recalculate([&density, &typed](calc::grid_texts& grid) {
+            io::recalc_tab_manom(grid, density, typed);
+        });
     });
 }
 

@@ -38,7 +38,7 @@ std::vector<depth_interval> intervals_of(const grid_texts& table, int gradient_c
         const std::string& zmin = table.cell(col_zmin, r);
         const std::string& zmax = table.cell(col_zmax, r);
         const std::string& grad = table.cell(gradient_col, r);
-        if (zmin.empty() || zmax.empty() || grad.empty())
+        if (is_blank_cell(zmin) || is_blank_cell(zmax) || is_blank_cell(grad))
             continue;
         row_depths& row = depths[static_cast<std::size_t>(r)];
         if (!row.converted) {
@@ -74,7 +74,7 @@ int gauge_row_in_use(const well_inputs& in) {
     if (r <= 0 || r >= table.row_count())
         return 0;
     for (int col : {col_gauge_pressure, col_gauge_grad, col_zmin, col_zmax}) {
-        if (table.cell(col, r).empty())
+        if (is_blank_cell(table.cell(col, r)))
             return 0;
     }
     return r;

@@ -23,6 +23,11 @@ constexpr int line_count(int chart) {
     return data_line_count(chart) + zero_line_count;
 }
 
+// The same line in the other unit, for a data line (index below data_line_count(chart)).
+constexpr int other_unit_copy(int chart, int index) {
+    return index < unit_offset(chart) ? index + unit_offset(chart) : index - unit_offset(chart);
+}
+
 // Chart 1's line of 80 % of the BOP test pressure, in MPa.
 constexpr int bop_line = 4;
 

@@ -186,7 +186,9 @@ int input_whole_number(const std::string& text) {
 }
 
 bool is_blank_cell(const std::string& text) {
-    return text.empty() || text == "\r";
+    const char* first = nullptr;
+    const char* last = nullptr;
+    return !trimmed(text, first, last);
 }
 
 } // namespace calc

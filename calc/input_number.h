@@ -44,8 +44,9 @@ double input_number(const std::string& text);
 // Throws conversion_error; the caller decides what an empty text means.
 int input_whole_number(const std::string& text);
 
-// A table cell that counts as empty: nothing at all, or a lone carriage return, which an
-// emptied cell keeps in some old files.
+// A table cell that counts as empty: nothing but white space (blanks, tabs, line breaks,
+// no-break spaces), as a lone carriage return an emptied cell keeps in some old files, or
+// blanks typed over a value. Every reader of the tables takes such a cell as not given.
 bool is_blank_cell(const std::string& text);
 
 } // namespace calc

@@ -26,6 +26,10 @@ constexpr int col_zmax = 2;
 constexpr int col_formation_grad = 3;
 constexpr int col_fracture_grad = 5;
 constexpr int col_overburden_grad = 7;
+// Gauge table: the pressure gradient and the wellhead gauge reading, each derived from the
+// other.
+constexpr int col_gauge_gradient = 3;
+constexpr int col_gauge_reading = 6;
 
 // The texts one calculation reads, exactly as the user left them in the window.
 // Each text is converted only at the moment a step needs it.

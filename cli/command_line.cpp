@@ -44,7 +44,8 @@ int check(const report::well_document& doc, std::ostream& out) {
                                    results::tab_captions[static_cast<std::size_t>(mode - 1)];
         worst = std::max(worst, print_block(out, header, run.check_lines));
     }
-    const std::vector<std::string> findings = results::plausibility_lines(doc.inputs);
+    const std::vector<std::string> findings =
+        results::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}});
     if (!findings.empty())
         print_block(out, "[!] Проверка исходных данных", findings);
     switch (worst) {

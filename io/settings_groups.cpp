@@ -1,6 +1,7 @@
 #include "io/settings_groups.h"
 
 #include "calc/number_format.h"
+#include "io/table_headings.h"
 
 #include <QStringEncoder>
 #include <QVarLengthArray>
@@ -19,8 +20,7 @@ const QString length_key = QStringLiteral("length");
 constexpr int stored_fields = casing_entry::burst + 1;
 
 // A damaged or hostile "length" must not make the program allocate without bound; no real
-// table or catalogue comes near this.
-constexpr int max_stored_rows = 10000;
+// table or catalogue comes near max_stored_rows.
 
 // A length beyond the cap is cut to it, and the note says so.
 int stored_length(const ini_file& file, const QString& section, QStringList* notes) {

@@ -13,4 +13,8 @@ constexpr std::array<const char*, 7> gauge_headings = {"№",    "Zmin", "Zmax",
                                                        "P от", "P до", "P на маном."};
 constexpr int gauge_rows = 10;
 
+// The most data rows a table or catalogue file holds: a longer stored length is taken for a
+// damaged file and cut to this, so the window never makes a table longer.
+constexpr int max_stored_rows = 10000;
+
 } // namespace io

@@ -71,7 +71,8 @@ void recalc_tab_plast(calc::grid_texts& grid) {
         const std::string zmax = grid.cell(col_zmax, row);
         for (const gradient_column& c : columns) {
             const std::string gradient = grid.cell(c.gradient, row);
-            if (calc::is_blank_cell(gradient) || zmin.empty() || zmax.empty())
+            if (calc::is_blank_cell(gradient) || calc::is_blank_cell(zmin) ||
+                calc::is_blank_cell(zmax))
                 continue;
             calc::input_number(zmin); // must be a number, though only Zmax is used
             const double bottom = calc::input_number(zmax);
@@ -81,31 +82,49 @@ void recalc_tab_plast(calc::grid_texts& grid) {
     }
 }
 
-void recalc_tab_manom(calc::grid_texts& grid, const std::string& density) {
-    constexpr int col_gradient = 3;
+void recalc_tab_manom(calc::grid_texts& grid, const std::string& density,
+                      const std::map<int, gauge_source>& typed) {
     constexpr int col_pressure_top = 4;
     constexpr int col_pressure_bottom = 5;
-    constexpr int col_gauge = 6;
     separator_pass(grid);
     const auto write = [&grid](int col, int row, double value) {
         write_cell(grid, col, row, value, calc::format_fixed);
     };
     for (int row = 1; row < grid.row_count(); ++row) {
+        const auto typed_cell = typed.find(row);
+        const bool typed_gradient =
+            typed_cell != typed.end() && typed_cell->second == gauge_source::gradient;
+        const bool typed_reading =
+            typed_cell != typed.end() && typed_cell->second == gauge_source::reading;
         const std::string zmin_text = grid.cell(col_zmin, row);
         const std::string zmax_text = grid.cell(col_zmax, row);
-        const std::string gradient_text = grid.cell(col_gradient, row);
-        const std::string gauge_text = grid.cell(col_gauge, row);
-        if (zmin_text.empty() || zmax_text.empty() || density.empty())
+        const std::string gradient_text = grid.cell(calc::col_gauge_gradient, row);
+        const std::string gauge_text = grid.cell(calc::col_gauge_reading, row);
+        const bool gradient_blank = calc::is_blank_cell(gradient_text);
+        const bool gauge_blank = calc::is_blank_cell(gauge_text);
+        const bool typed_empty =
+            (typed_gradient && gradient_blank) || (typed_reading && gauge_blank);
+        if (typed_empty) {
+            // Nothing is left to derive the others from.
+            for (int col : {calc::col_gauge_gradient, col_pressure_top, col_pressure_bottom,
+                            calc::col_gauge_reading}) {
+                if (!grid.cell(col, row).empty())
+                    grid.set_cell(col, row, std::string());
+            }
             continue;
-        if (!gradient_text.empty()) {
+        }
+        if (calc::is_blank_cell(zmin_text) || calc::is_blank_cell(zmax_text) || density.empty())
+            continue;
+        const bool by_gradient = !gradient_blank && !typed_reading;
+        if (by_gradient) {
             const double zmin = calc::input_number(zmin_text);
             const double zmax = calc::input_number(zmax_text);
             const double gradient = calc::input_number(gradient_text);
             const double rho = calc::input_number(density);
             write(col_pressure_top, row, gradient * zmin);
             write(col_pressure_bottom, row, gradient * zmax);
-            write(col_gauge, row, gradient * zmax - fluid_column(rho, zmax));
-        } else if (!gauge_text.empty()) {
+            write(calc::col_gauge_reading, row, gradient * zmax - fluid_column(rho, zmax));
+        } else if (!gauge_blank) {
             const double zmin = calc::input_number(zmin_text);
             double zmax = calc::input_number(zmax_text);
             const double gauge = calc::input_number(gauge_text);
@@ -116,7 +135,7 @@ void recalc_tab_manom(calc::grid_texts& grid, const std::string& density) {
             write(col_pressure_top, row, G * zmin);
             write(col_pressure_bottom, row, G * zmax);
             // Eight significant digits, so case A gives the typed reading back next time.
-            write_cell(grid, col_gradient, row, G, general_8);
+            write_cell(grid, calc::col_gauge_gradient, row, G, general_8);
         }
     }
 }

@@ -115,7 +115,8 @@ void summary_section(report_document& out, const well_document& doc,
 }
 
 void plausibility_section(report_document& out, const well_document& doc) {
-    std::vector<std::string> lines = results::plausibility_lines(doc.inputs);
+    std::vector<std::string> lines =
+        results::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}});
     if (lines.empty())
         lines.push_back("Замечаний нет.");
     out.check_section(QStringLiteral("Проверка исходных данных"), lines);

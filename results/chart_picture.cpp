@@ -1,6 +1,7 @@
 #include "results/chart_picture.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -32,13 +33,23 @@ bool save_svg(QCustomPlot* chart, const QString& path, const QString& title) {
 } // namespace
 
 void save_chart_image(QCustomPlot* chart, const QString& path, const QString& title) {
-    const auto ends_with = [&path](const char* suffix) {
-        return path.endsWith(QString::fromLatin1(suffix), Qt::CaseInsensitive);
-    };
-    const bool saved = ends_with(".pdf")
-                           ? chart->savePdf(path, 0, 0, QCP::epAllowCosmetic, QString(), title)
-                       : ends_with(".svg") ? save_svg(chart, path, title)
-                                           : chart->savePng(path);
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    bool saved = false;
+    if (suffix == QLatin1String("pdf"))
+        saved = chart->savePdf(path, 0, 0, QCP::epAllowCosmetic, QString(), title);
+    else if (suffix == QLatin1String("svg"))
+        saved = save_svg(chart, path, title);
+    else if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        saved = chart->saveJpg(path);
+    else if (suffix == QLatin1String("png") || suffix.isEmpty())
+        saved = chart->savePng(path);
+    else
+        throw picture_error(
+            (QStringLiteral("Неизвестный формат изображения «.") + suffix +
+             QStringLiteral("» в имени файла ") + path +
+             QStringLiteral(". Изображение сохраняется в форматах PNG (.png), JPEG (.jpg, "
+                            ".jpeg), SVG (.svg) и PDF (.pdf)."))
+                .toStdString());
     if (!saved)
         throw picture_error((QStringLiteral("Не удалось записать файл ") + path).toStdString());
 }

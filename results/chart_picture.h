@@ -15,14 +15,15 @@ public:
 };
 
 // The file types a chart picture can be saved as.
-constexpr const char* chart_image_filter = "PNG (*.png);;SVG (*.svg);;PDF (*.pdf)";
+constexpr const char* chart_image_filter =
+    "PNG (*.png);;JPEG (*.jpg *.jpeg);;SVG (*.svg);;PDF (*.pdf)";
 
 // Puts the chart, as it is shown, on the clipboard.
 void copy_chart_image(QCustomPlot* chart);
 
-// Saves the chart as it is shown: PDF or SVG (vector) for a name ending ".pdf" or ".svg",
-// PNG otherwise. A vector picture carries the title in its metadata.
-// Throws picture_error.
+// Saves the chart as it is shown, in the format its extension names: PNG (".png" or none),
+// JPEG (".jpg", ".jpeg"), or PDF and SVG as vector graphics carrying the title in their metadata.
+// Throws picture_error, naming the formats when the extension is none of them.
 void save_chart_image(QCustomPlot* chart, const QString& path, const QString& title);
 
 } // namespace results

@@ -14,26 +14,34 @@ namespace {
 const char* mpa_title = "МПа (МН/м2)";
 const char* atm_title = "Атм (кгс/см2)";
 
-// Largest pressure and depth of a line; an empty line counts as the point (0, 0).
-std::pair<double, double> largest_values(const QCPGraph* line) {
-    if (line->data()->isEmpty())
-        return {0.0, 0.0};
-    double x = line->data()->constBegin()->value;
-    double y = line->data()->constBegin()->key;
-    for (const QCPGraphData& point : *line->data()) {
-        x = std::max(x, point.value);
-        y = std::max(y, point.key);
+// The values an axis has to show, zero included, so that a chart of positive loads starts at
+// zero as the profiles do.
+struct extent {
+    double lowest = 0.0;
+    double highest = 0.0;
+    void cover(double value) {
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
     }
-    return {x, y};
+};
+
+// Sets the axis to the extent with a tenth of its width as margin on either side.
+void fit_axis(QCPAxis* axis, const extent& values) {
+    const double margin = 0.1 * (values.highest - values.lowest);
+    set_axis_range(axis, values.lowest - margin, values.highest + margin);
 }
 
 } // namespace
 
-std::vector<bool> unit_visibility(int mode, bool mpa, bool bop_line_checked) {
+std::vector<bool> unit_visibility(int mode, bool mpa, bool bop_line_checked,
+                                  const std::vector<bool>& line_on) {
     const int offset = calc::unit_offset(mode);
     std::vector<bool> on(static_cast<std::size_t>(calc::data_line_count(mode)), false);
-    for (int k = 0; k < offset; ++k)
-        on[static_cast<std::size_t>(mpa ? k : k + offset)] = true;
+    for (int k = 0; k < offset; ++k) {
+        const bool pair_on =
+            line_on[static_cast<std::size_t>(k)] || line_on[static_cast<std::size_t>(k + offset)];
+        on[static_cast<std::size_t>(mpa ? k : k + offset)] = pair_on;
+    }
     if (mode == 1)
         on[static_cast<std::size_t>(mpa ? calc::bop_line : calc::bop_line + offset)] =
             bop_line_checked;
@@ -44,7 +52,10 @@ void show_unit(const chart_set& set, bool mpa, bool bop_line_checked) {
     for (int mode = 1; mode <= 4; ++mode) {
         set_title_first_line(set.titles[static_cast<std::size_t>(mode - 1)],
                              QString::fromUtf8(mpa ? mpa_title : atm_title));
-        const std::vector<bool> on = unit_visibility(mode, mpa, bop_line_checked);
+        std::vector<bool> line_on;
+        for (int k = 0; k < calc::data_line_count(mode); ++k)
+            line_on.push_back(set.curv(mode)[static_cast<std::size_t>(k)]->visible());
+        const std::vector<bool> on = unit_visibility(mode, mpa, bop_line_checked, line_on);
         for (std::size_t k = 0; k < on.size(); ++k)
             set_line_active(set, mode, static_cast<int>(k), on[k]);
         set.chart(mode)->replot(QCustomPlot::rpQueuedReplot);
@@ -61,20 +72,25 @@ void show_bop_line(const chart_set& set, bool mpa, bool bop_line_checked) {
 void scale_chart(const chart_set& set, int mode, bool has_result) {
     if (mode < 1 || mode > 4 || !has_result)
         return;
-    double max_x = -10000.0;
-    double max_y = -10000.0;
+    extent pressures;
+    extent depths;
+    bool any_shown = false;
     const std::vector<QCPGraph*>& lines = set.curv(mode);
     for (int k = 0; k < calc::data_line_count(mode); ++k) {
         const QCPGraph* line = lines[static_cast<std::size_t>(k)];
         if (!line->visible())
             continue;
-        const auto [x, y] = largest_values(line);
-        max_x = std::max(max_x, x);
-        max_y = std::max(max_y, y);
+        any_shown = true;
+        for (const QCPGraphData& point : *line->data()) {
+            pressures.cover(point.value);
+            depths.cover(point.key);
+        }
     }
     QCustomPlot* chart = set.chart(mode);
-    set_axis_range(chart->xAxis2, -0.1 * max_x, 1.1 * max_x);
-    set_axis_range(chart->yAxis, -0.1 * max_y, 1.1 * max_y);
+    if (any_shown) {
+        fit_axis(chart->xAxis2, pressures);
+        fit_axis(chart->yAxis, depths);
+    }
     chart_gestures::forget_zoom(chart);
     show_axis_limits(set, mode);
     chart->replot(QCustomPlot::rpQueuedReplot);

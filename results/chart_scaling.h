@@ -4,19 +4,24 @@
 
 namespace results {
 
-// The lines the unit switch turns on for one chart, indexed as the chart's data lines.
-// On chart 1 the BOP line of the shown unit follows its check box.
-std::vector<bool> unit_visibility(int mode, bool mpa, bool bop_line_checked);
+// The lines the unit switch turns on for one chart, indexed as the chart's data lines, from
+// which of them are on now (line_on, same indices): a line switched off in the line editor
+// stays off in the other unit, every other line of the chosen unit is on. On chart 1 the BOP
+// line of the shown unit follows its check box.
+std::vector<bool> unit_visibility(int mode, bool mpa, bool bop_line_checked,
+                                  const std::vector<bool>& line_on);
 
-// Titles every chart with the unit and shows the lines of that unit.
+// Titles every chart with the unit and shows the lines of that unit that are not switched off.
 void show_unit(const chart_set& set, bool mpa, bool bop_line_checked);
 
 // Shows or hides the BOP line of the current unit on chart 1, without rescaling.
 void show_bop_line(const chart_set& set, bool mpa, bool bop_line_checked);
 
-// Fits the pressure and depth axes of a calculated chart to its lines that are on, from
-// -0,1 to 1,1 times the largest value, and writes the limits into its range fields.
-// A chart without a calculation (has_result false) keeps its axes and fields.
+// Fits the pressure and depth axes of a calculated chart to every point of its lines that are
+// on, zero included, with a tenth of the covered width as margin on both sides (0 to 100 fits
+// -10 to 110, -70 to 40 fits -81 to 51), and writes the limits into its range fields. With no
+// line on, the axes stay. A chart without a calculation (has_result false) keeps its axes and
+// fields.
 void scale_chart(const chart_set& set, int mode, bool has_result);
 
 // Writes the current axis limits of a chart into its four range fields; a limit that is not

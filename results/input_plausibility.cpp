@@ -1,9 +1,11 @@
 #include "results/input_plausibility.h"
 
+#include "calc/base_profile.h"
 #include "calc/input_number.h"
 #include "calc/number_format.h"
 
 #include <optional>
+#include <utility>
 
 namespace results {
 namespace {
@@ -25,7 +27,7 @@ constexpr int gradient_cols[] = {calc::col_formation_grad, calc::col_fracture_gr
 // A text the user gave as a number; an empty text is no value, and one that is not a number
 // is the run's to report.
 std::optional<double> given_number(const std::string& text) {
-    if (text.find_first_not_of(" \t") == std::string::npos)
+    if (calc::is_blank_cell(text))
         return std::nullopt;
     try {
         return calc::input_number(text);
@@ -141,9 +143,101 @@ void check_gradient_table(findings& out) {
     }
 }
 
+// A cell every reader of the table stops at: neither blank nor a number.
+void check_cells_are_numbers(findings& out, table_member table, const char* name) {
+    const calc::grid_texts& grid = out.in.*table;
+    for (int row = 1; row < grid.row_count(); ++row) {
+        const int cols = static_cast<int>(grid.rows[static_cast<std::size_t>(row)].size());
+        for (int col = 1; col < cols; ++col) {
+            const std::string& text = grid.cell(col, row);
+            if (calc::is_blank_cell(text) || given_number(text))
+                continue;
+            const std::string& heading = grid.cell(col, 0);
+            out.add_cell(table, col, row,
+                         std::string(name) + ", строка " + std::to_string(row) + ": " +
+                             (heading.empty() ? "столбец " + std::to_string(col) : heading) + " «" +
+                             text + "» — не число");
+        }
+    }
+}
+
+// The cell that gives the formation pressure at a depth: the gauge row's gradient where the
+// gauge row holds that depth, else the first gradient row holding it with a formation
+// gradient; the default gradient has no cell, so the bottomhole field stands for it.
+input_place formation_source(const calc::well_inputs& in, double depth) {
+    using w = calc::well_inputs;
+    const auto holds = [depth](const calc::grid_texts& grid, int row) {
+        const auto zmin = given_number(grid.cell(calc::col_zmin, row));
+        const auto zmax = given_number(grid.cell(calc::col_zmax, row));
+        return zmin && zmax && *zmin <= depth && depth <= *zmax;
+    };
+    const auto gauge_row = given_number(in.gauge_row);
+    if (gauge_row && *gauge_row >= 1 && *gauge_row < in.gauge_table.row_count()) {
+        const int row = static_cast<int>(*gauge_row);
+        if (holds(in.gauge_table, row))
+            return {nullptr, &w::gauge_table, calc::col_gauge_gradient, row};
+    }
+    for (int row = 1; row < in.gradient_table.row_count(); ++row) {
+        if (holds(in.gradient_table, row) &&
+            !calc::is_blank_cell(in.gradient_table.cell(calc::col_formation_grad, row)))
+            return {nullptr, &w::gradient_table, calc::col_formation_grad, row};
+    }
+    return {&w::bottom_depth, nullptr, 0, 0};
+}
+
+// A formation pressure above the fracture pressure would fracture the rock it is held in:
+// the depth where it is highest above it, on the profile the run would draw.
+void check_formation_below_fracture(findings& out, const std::array<double, 3>& default_grad) {
+    if (!out.value(&calc::well_inputs::bottom_depth))
+        return;
+    calc::calc_state state;
+    state.default_grad = default_grad;
+    try {
+        calc::calc_base_profile(out.in, state);
+    } catch (const calc::calc_error&) {
+        return; // the run says what stops it
+    }
+    const std::vector<double>& formation = state.base_mas[calc::base_formation];
+    const std::vector<double>& fracture = state.base_mas[calc::base_fracture];
+    constexpr double tolerance = 1e-6; // MPa, below any pressure shown
+    std::optional<std::size_t> worst;
+    for (std::size_t i = 0; i < formation.size(); ++i) {
+        const double excess = formation[i] - fracture[i];
+        if (excess > tolerance && (!worst || excess > formation[*worst] - fracture[*worst]))
+            worst = i;
+    }
+    if (!worst)
+        return;
+    const double depth = state.depth_mas[*worst];
+    out.list.push_back({formation_source(out.in, depth),
+                        "Пластовое давление " + calc::format_general(formation[*worst], 8) +
+                            " МПа больше давления ГРП " +
+                            calc::format_general(fracture[*worst], 8) + " МПа на глубине " +
+                            number(depth) + " м"});
+}
+
+// A strength field that is not the chosen pipe's: the list then names one pipe and the
+// check uses another.
+void check_pipe_strengths(findings& out, const std::optional<chosen_pipe>& pipe,
+                          const labelled_field& collapse, const labelled_field& burst) {
+    if (!pipe)
+        return;
+    const std::pair<const labelled_field&, const std::string&> strengths[] = {
+        {collapse, pipe->collapse}, {burst, pipe->burst}};
+    for (const auto& [f, stored] : strengths) {
+        const auto typed = out.value(f.member);
+        const auto catalogue = given_number(stored);
+        if (typed && catalogue && *typed != *catalogue)
+            out.add_field(f.member, std::string(f.label) + " " + number(*typed) +
+                                        " МПа не совпадает со значением " + number(*catalogue) +
+                                        " МПа выбранной трубы " + pipe->label);
+    }
+}
+
 } // namespace
 
-std::vector<input_finding> check_plausibility(const calc::well_inputs& in) {
+std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
+                                              const plausibility_context& context) {
     using w = calc::well_inputs;
     findings out{in, {}};
 
@@ -187,8 +281,16 @@ std::vector<input_finding> check_plausibility(const calc::well_inputs& in) {
           labelled_field{&w::lower_burst, "Разрыв ОК низ"}})
         out.not_negative(pressure, "МПа");
     for (const labelled_field& kzp : {labelled_field{&w::upper_kzp, "КЗП ОК верх"},
-                                      labelled_field{&w::lower_kzp, "КЗП ОК низ"}})
+                                      labelled_field{&w::lower_kzp, "КЗП ОК низ"}}) {
         out.within(kzp, 0.0, max_kzp, "%");
+        if (out.value(kzp.member) == 0.0)
+            out.add_field(kzp.member,
+                          std::string(kzp.label) + " 0 %: с учетом КЗП у колонны нет прочности");
+    }
+    check_pipe_strengths(out, context.upper_pipe, {&w::upper_collapse, "Смятие ОК верх"},
+                         {&w::upper_burst, "Разрыв ОК верх"});
+    check_pipe_strengths(out, context.lower_pipe, {&w::lower_collapse, "Смятие ОК низ"},
+                         {&w::lower_burst, "Разрыв ОК низ"});
 
     const auto upper = out.value(&w::upper_depth);
     const auto lower = out.value(&w::lower_depth);
@@ -198,12 +300,16 @@ std::vector<input_finding> check_plausibility(const calc::well_inputs& in) {
 
     check_gradient_table(out);
     depth_rows(out, &w::gauge_table, "Таблица манометра");
+    check_cells_are_numbers(out, &w::gradient_table, "Таблица градиентов");
+    check_cells_are_numbers(out, &w::gauge_table, "Таблица манометра");
+    check_formation_below_fracture(out, context.default_grad);
     return std::move(out.list);
 }
 
-std::vector<std::string> plausibility_lines(const calc::well_inputs& in) {
+std::vector<std::string> plausibility_lines(const calc::well_inputs& in,
+                                            const plausibility_context& context) {
     std::vector<std::string> lines;
-    for (const input_finding& finding : check_plausibility(in))
+    for (const input_finding& finding : check_plausibility(in, context))
         lines.push_back(finding.text);
     return lines;
 }

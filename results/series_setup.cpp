@@ -1,5 +1,7 @@
 #include "results/series_setup.h"
 
+#include "results/number_ticker.h"
+
 #include <qcustomplot.h>
 
 #include <iterator>
@@ -90,6 +92,7 @@ void setup_axes(QCustomPlot* chart, int mode) {
     }
     chart->xAxis->grid()->setVisible(false);
     chart->xAxis2->grid()->setVisible(true);
+    use_number_ticks(chart);
 }
 
 QCPTextElement* setup_title_and_legend(QCustomPlot* chart) {

@@ -115,7 +115,7 @@ void check_gauge(const calc::well_inputs& in, const selection_state& selection,
         return;
     const int r = in.gauge_row.empty() ? 0 : calc::input_whole_number(in.gauge_row);
     const std::string& gauge_text = in.gauge_table.cell(6, r);
-    if (gauge_text.empty() || r <= 0)
+    if (calc::is_blank_cell(gauge_text) || r <= 0)
         return;
     const double g = calc::input_number(gauge_text);
     lists.warning_if(g < 0, negative_gauge);

@@ -13,15 +13,17 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <vector>
 
 namespace widgets {
 namespace {
 
-// The cell editor is a one-line field like any other.
+// The cell editor is a one-line field like any other. A text it changes is reported as typed.
 class single_line_cells : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    single_line_cells(string_grid* grid, std::function<void(int, int)> typed)
+        : QStyledItemDelegate(grid), typed_(std::move(typed)) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
@@ -30,6 +32,17 @@ public:
             keep_single_line(field);
         return editor;
     }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        const QString before = index.data(Qt::EditRole).toString();
+        QStyledItemDelegate::setModelData(editor, model, index);
+        if (index.data(Qt::EditRole).toString() != before)
+            typed_(index.column(), index.row() + 1);
+    }
+
+private:
+    std::function<void(int, int)> typed_;
 };
 
 // A block copied from a spreadsheet: each row ends with a line break, cells are separated
@@ -58,7 +71,8 @@ bool same_number(const std::string& a, const std::string& b) {
 } // namespace
 
 string_grid::string_grid(QWidget* parent) : QTableWidget(parent) {
-    setItemDelegate(new single_line_cells(this));
+    setItemDelegate(
+        new single_line_cells(this, [this](int col, int row) { typed_cols_[row] = col; }));
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(20);
     horizontalHeader()->setHighlightSections(false);
@@ -108,6 +122,7 @@ calc::grid_texts string_grid::texts() const {
 }
 
 void string_grid::set_texts(const calc::grid_texts& grid) {
+    typed_cols_.clear();
     if (grid.row_count() > row_count())
         set_size(col_count(), grid.row_count());
     // One change notice for the whole fill: a notice per cell has the view and the window's
@@ -140,7 +155,10 @@ void string_grid::recalculate(const std::function<void(calc::grid_texts&)>& step
     try {
         step(grid);
     } catch (...) {
+        // The typed cells still count once the input that stopped the step is mended.
+        const std::map<int, int> typed = typed_cols_;
         set_texts(grid);
+        typed_cols_ = typed;
         throw;
     }
     set_texts(grid);
@@ -154,6 +172,7 @@ void string_grid::add_row() {
 void string_grid::insert_row(int row) {
     if (row < 1 || row >= row_count())
         return;
+    typed_cols_.clear();
     insertRow(row - 1);
     number_rows_from(row);
 }
@@ -161,6 +180,7 @@ void string_grid::insert_row(int row) {
 void string_grid::remove_row(int row) {
     if (row < 1 || row >= row_count())
         return;
+    typed_cols_.clear();
     removeRow(row - 1);
     number_rows_from(row);
 }
@@ -171,6 +191,7 @@ void string_grid::number_rows_from(int row) {
 }
 
 void string_grid::clear_cells() {
+    typed_cols_.clear();
     for (int row = 1; row < row_count(); ++row) {
         for (int col = 1; col < col_count(); ++col) {
             if (!cell(col, row).isEmpty())
@@ -198,7 +219,10 @@ void string_grid::paste_block(const QString& text) {
         return;
     const int first_col = currentColumn();
     const int first_row = currentRow() + 1;
-    const std::vector<QStringList> rows = spreadsheet_block(text);
+    std::vector<QStringList> rows = spreadsheet_block(text);
+    const int room = std::max(0, data_row_limit_ - first_row + 1);
+    const int left_out = std::max(0, static_cast<int>(rows.size()) - room);
+    rows.resize(rows.size() - static_cast<std::size_t>(left_out));
     while (first_row + static_cast<int>(rows.size()) > row_count())
         add_row();
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -207,6 +231,8 @@ void string_grid::paste_block(const QString& text) {
             set_cell(first_col + c, row, rows[r][c]);
     }
     emit block_pasted();
+    if (left_out > 0)
+        emit paste_cut(left_out);
 }
 
 void string_grid::keyPressEvent(QKeyEvent* event) {

@@ -4,7 +4,9 @@
 
 #include <QTableWidget>
 
+#include <climits>
 #include <functional>
+#include <map>
 
 namespace widgets {
 
@@ -34,6 +36,11 @@ public:
     void set_texts(const calc::grid_texts& grid);
     static constexpr int same_values_role = Qt::UserRole + 1;
 
+    // The column the user last typed a new text into, for each data row typed into since the
+    // program last filled, cleared or moved the cells (set_texts, a recalculation that ends,
+    // clear_cells, insert_row, remove_row).
+    const std::map<int, int>& typed_cols() const { return typed_cols_; }
+
     // Runs a recalculation on the cell texts and writes back the cells it changed, also
     // when it stops with an error halfway.
     void recalculate(const std::function<void(calc::grid_texts&)>& step);
@@ -50,20 +57,28 @@ public:
     // note takes the mark away.
     void mark_cell(int col, int row, const QString& note);
     // Fills a block copied from a spreadsheet in from the current cell: right along tabs,
-    // down along line breaks, adding numbered rows as needed; columns past the last are
-    // dropped.
+    // down along line breaks, adding numbered rows as needed up to the data row limit;
+    // columns past the last and rows past the limit are dropped.
     void paste_block(const QString& text);
+    // The last data row a paste may fill; unlimited unless set.
+    void set_data_row_limit(int rows) { data_row_limit_ = rows; }
 
 signals:
     // The user moved to another cell; an open cell editor has been committed by then.
     void cell_selected();
     // Ctrl+V filled cells from the clipboard.
     void block_pasted();
+    // A paste reached the data row limit; rows_left_out rows of the block were not filled in.
+    void paste_cut(int rows_left_out);
 
 protected:
     void number_rows_from(int row);
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    std::map<int, int> typed_cols_;
+    int data_row_limit_ = INT_MAX;
 };
 
 } // namespace widgets

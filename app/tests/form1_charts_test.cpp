@@ -1,7 +1,8 @@
 #include "calc/number_format.h"
-#include "results/chart_gestures.h"
-#include "widgets/string_grid.h"
 #include "program_fixture.h"
+#include "results/chart_gestures.h"
+#include "widgets/radio_group.h"
+#include "widgets/string_grid.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -278,7 +279,8 @@ private slots:
         }
     }
 
-    void rightClickEditsOnlyThatLine() {
+    // The line editor edits a line, whichever unit shows it.
+    void rightClickEditsTheLineInBothUnits() {
         calculate_chart1();
         QTest::mouseClick(chart1(), Qt::RightButton, Qt::NoModifier, pixel_of(12.5, 1000));
         QVERIFY(windows_->form4.isVisible());
@@ -289,18 +291,30 @@ private slots:
         form().series_name(1, 0, QStringLiteral("Поровое"));
         form().series_col(1, 0, Qt::red);
         form().series_active(1, 0, false);
-        const QCPGraph* edited = form().charts().chart1_curv[0];
-        const QCPGraph* atm_copy = form().charts().chart1_curv[5];
-        QCOMPARE(edited->pen().width(), 5);
-        QCOMPARE(edited->pen().style(), Qt::DashLine);
-        QCOMPARE(edited->name(), QStringLiteral("Поровое"));
-        QCOMPARE(edited->pen().color(), QColor(Qt::red));
-        QVERIFY(!edited->visible());
-        QCOMPARE(atm_copy->pen().width(), 2);
-        QCOMPARE(atm_copy->name(), QStringLiteral("Пластовое давление"));
+        const auto& lines = form().charts().chart1_curv;
+        for (const QCPGraph* edited : {lines[0], lines[5]}) {
+            QCOMPARE(edited->pen().width(), 5);
+            QCOMPARE(edited->pen().style(), Qt::DashLine);
+            QCOMPARE(edited->name(), QStringLiteral("Поровое"));
+            QCOMPARE(edited->pen().color(), QColor(Qt::red));
+            QVERIFY(!edited->visible());
+        }
+        QCOMPARE(lines[1]->pen().width(), 2); // the other lines keep their looks
+        QCOMPARE(lines[6]->name(), QStringLiteral("Давление ГРП"));
+
+        // Switched off in MPa, it stays off in atm; switched on there, it is on in MPa again.
+        auto* units = find<widgets::radio_group>("RadioGroup1");
+        QTest::mouseClick(units->item(0), Qt::LeftButton);
+        QVERIFY(!lines[5]->visible() && !lines[0]->visible());
+        QVERIFY(lines[6]->visible());
+        form().series_active(1, 5, true);
+        QVERIFY(lines[5]->visible() && !lines[0]->visible());
+        QTest::mouseClick(units->item(1), Qt::LeftButton);
+        QVERIFY(lines[0]->visible() && !lines[5]->visible());
+
         form().series_width(5, 0, 3);  // no such chart
         form().series_width(1, 10, 3); // a zero line cannot be addressed
-        QCOMPARE(form().charts().chart1_curv[10]->pen().width(), 1);
+        QCOMPARE(lines[10]->pen().width(), 1);
     }
 };
 

@@ -29,6 +29,19 @@ class Form1InputsTest : public QObject {
         field("Edit8")->setFocus(); // a field without rules
     }
     widgets::string_grid* grid(const char* name) const { return find<widgets::string_grid>(name); }
+    // Typing into a cell's editor, replacing its text, and clicking another cell.
+    void type_in_cell(widgets::string_grid* table, int col, int row, const QString& text) {
+        table->setFocus();
+        table->setCurrentCell(row - 1, col);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // earlier editors
+        table->edit(table->model()->index(row - 1, col));
+        auto* editor = table->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, text);
+        table->setCurrentCell(row, 1);
+    }
     QStringList memo_lines(const char* name) const {
         return find<QPlainTextEdit>(name)->toPlainText().split('\n', Qt::SkipEmptyParts);
     }
@@ -139,6 +152,30 @@ private slots:
         QCOMPARE(gauge->cell(3, 1), QString());
     }
 
+    // The gauge reading and the gradient give each other: the one typed last wins.
+    void typedGaugeReadingOrGradientWins() {
+        widgets::string_grid* gauge = grid("StringGrid2");
+        field("Edit9")->setText(QStringLiteral("1"));
+        gauge->set_cell(1, 1, QStringLiteral("50"));
+        gauge->set_cell(2, 1, QStringLiteral("100"));
+        type_in_cell(gauge, 3, 1, QStringLiteral("0,02"));
+        QCOMPARE(gauge->cell(6, 1), QStringLiteral("1,0190"));
+
+        type_in_cell(gauge, 6, 1, QStringLiteral("30"));
+        QCOMPARE(gauge->cell(3, 1), QStringLiteral("0,30981"));
+        QCOMPARE(gauge->cell(5, 1), QStringLiteral("30,9810"));
+        gauge->setCurrentCell(2, 2); // the next recalculation keeps the reading
+        QCOMPARE(gauge->cell(6, 1), QStringLiteral("30,0000"));
+
+        type_in_cell(gauge, 3, 1, QStringLiteral("0,03"));
+        QCOMPARE(gauge->cell(6, 1), QStringLiteral("2,0190"));
+        type_in_cell(gauge, 3, 1, QString()); // nothing left to derive the reading from
+        for (int col = 3; col <= 6; ++col)
+            QCOMPARE(gauge->cell(col, 1), QString());
+        QCOMPARE(gauge->cell(2, 1), QStringLiteral("100"));
+        QVERIFY(log_.errors.isEmpty());
+    }
+
     void selectingACellRecalculatesAndKeepsWhatWasTyped() {
         widgets::string_grid* gradients = grid("StringGrid1");
         gradients->set_cell(1, 1, QStringLiteral("0"));
@@ -210,6 +247,23 @@ private slots:
         QTest::keyClick(gauge, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(gauge->cell(6, 1), QStringLiteral("1,0190"));
         QCOMPARE(gauge->row_count(), 10);
+    }
+
+    // A table file holds 10 000 rows, so a paste stops there and says what it left out.
+    void pasteStopsAtTheRowsATableFileHolds() {
+        widgets::string_grid* gauge = grid("StringGrid2");
+        gauge->setFocus();
+        gauge->setCurrentCell(0, 1);
+        QStringList block;
+        for (int row = 1; row <= 10002; ++row)
+            block << QString::number(row);
+        QGuiApplication::clipboard()->setText(block.join(QLatin1Char('\n')));
+        QTest::keyClick(gauge, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(gauge->row_count(), 10001);
+        QCOMPARE(gauge->cell(1, 10000), QStringLiteral("10000"));
+        QCOMPARE(log_.errors, QStringList{QStringLiteral(
+                                  "Вставка остановлена на строке 10000: файл таблицы "
+                                  "хранит не больше 10000 строк. Не вставлено строк: 2.")});
     }
 
     void pastedLineBreaksKeepTheFirstLine() {

@@ -205,13 +205,17 @@ private slots:
         const struct {
             const char* name;
             QByteArray start;
-        } pictures[] = {{"график.png", "\x89PNG"}, {"график.svg", "<?xm"}, {"график.pdf", "%PDF"}};
+        } pictures[] = {{"график.png", "\x89PNG"},
+                        {"график.svg", "<?xm"},
+                        {"график.pdf", "%PDF"},
+                        {"chart4.jpg", "\xFF\xD8\xFF"},
+                        {"chart4.JPEG", "\xFF\xD8\xFF"}};
         for (const auto& picture : pictures) {
             log_.next_file = in_work(picture.name);
             actions[1]->trigger();
             QFile file(log_.next_file);
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.read(4), picture.start);
+            QCOMPARE(file.read(picture.start.size()), picture.start);
         }
         QCOMPARE(log_.errors, QStringList());
         // The vector pictures carry the tab's caption as their title.
@@ -225,6 +229,15 @@ private slots:
         QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
                     .contains(QRegularExpression(
                         QStringLiteral("Title:\\s+Общее распределение давления\n"))));
+        // An extension of no format it writes: nothing is written, the message lists them.
+        log_.next_file = in_work("график.bmp");
+        actions[1]->trigger();
+        QVERIFY(!QFile::exists(log_.next_file));
+        QCOMPARE(log_.errors.size(), 1);
+        for (const char* format : {"«.bmp»", "PNG", "JPEG", "SVG", "PDF"})
+            QVERIFY2(log_.errors[0].contains(QString::fromUtf8(format)),
+                     qPrintable(log_.errors[0]));
+        log_.errors.clear();
         log_.next_file = in_work("нет такой папки/график.png");
         actions[1]->trigger();
         QCOMPARE(log_.errors,

@@ -271,9 +271,10 @@ private slots:
         const auto bop = line(1, 4)->data()->at(1);
         QCOMPARE(bop->value, 16.0);
         QCOMPARE(bop->key, 1502.0);
-        // Chart 2: the burst limit 40 is the largest pressure.
-        QCOMPARE(range_texts(2)[0], QStringLiteral("-4,0000"));
-        QCOMPARE(range_texts(2)[1], QStringLiteral("44,0000"));
+        // Chart 2: the burst limit 40 is the largest pressure, the difference below the shoe
+        // the lowest (-25); the fit leaves a tenth of the 65 between them on either side.
+        QCOMPARE(range_texts(2)[0], QStringLiteral("-31,5000"));
+        QCOMPARE(range_texts(2)[1], QStringLiteral("46,5000"));
     }
 
     void fluidAboveCementReachesTheCementingTab() {
@@ -392,6 +393,23 @@ private slots:
         QVERIFY(!form_->is_out_of_date(2) && form_->is_out_of_date(1));
         QVERIFY(!title(2).contains(QStringLiteral("не пересчитано")));
         QCOMPARE(find<QPlainTextEdit>("Memo2")->toPlainText().isEmpty(), verdict.isEmpty());
+    }
+
+    void aFailedRunMarksItsTabOutOfDate() {
+        const auto title = [this] { return form_->charts().titles[1]->text(); };
+        for (const char* bottom : {"30000", "1e308", "abc"}) {
+            fill_well();
+            press("BitBtn15");
+            QVERIFY2(!form_->is_out_of_date(2), bottom);
+            log_.errors.clear();
+            type("Edit1", QString::fromLatin1(bottom));
+            press("BitBtn15");
+            QVERIFY2(!log_.errors.isEmpty(), bottom);
+            // The previous well's lines are still drawn, so the tab says they are stale.
+            QVERIFY2(!line(2, 0)->data()->isEmpty(), bottom);
+            QVERIFY2(form_->is_out_of_date(2), bottom);
+            QVERIFY2(title().endsWith(QStringLiteral("\n(не пересчитано)")), bottom);
+        }
     }
 
     void messagesAreColouredByWhatTheySay() {

@@ -68,15 +68,16 @@ TEST(InputNumber, ExponentTooLongIsAnErrorWhateverTheDecimals) {
     EXPECT_EQ(calc::input_number("1e-00000000000000000003"), 1e-3); // long only in zeros
 }
 
-// The table recalculation skips a blank cell and the export leaves it out; anything more
-// than a lone carriage return is a text of the cell, even one the input rules read as 0.
-TEST(BlankCell, IsEmptyOrALoneCarriageReturn) {
+// The calculation, the table recalculation and the plausibility check skip a blank cell and
+// the export leaves it out; a cell of white space alone is blank, anything else is a text.
+TEST(BlankCell, IsNothingButWhiteSpace) {
     const struct {
         std::string text;
         bool blank;
     } cases[] = {
-        {"", true}, {"\r", true}, {"\r\r", false}, {"\r\n", false},
-        {"\n", false}, {" ", false}, {"0", false}, {"1\r", false},
+        {"", true},   {"\r", true},   {"\r\r", true}, {"\r\n", true},
+        {"\n", true}, {" ", true},    {"  \t", true}, {"\u00A0 ", true},
+        {"0", false}, {"1\r", false}, {" x ", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(calc::is_blank_cell(c.text), c.blank) << '"' << c.text << '"';

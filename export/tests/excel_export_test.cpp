@@ -446,7 +446,8 @@ TEST(ExportedRows, CountsUpToTheLastFilledRow) {
          6,
          1},
         {"last exported column counts", {{"1"}, {"", "", "", "", "", "x"}}, 6, 2},
-        {"CR with more text is not blank", {{"\r\r"}, {" "}}, 8, 2},
+        {"white space alone is blank", {{"\r\r"}, {" "}}, 8, 0},
+        {"text in white space is not blank", {{"\r\r"}, {" x"}}, 8, 2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(xlsx::exported_row_count(table(c.rows, c.columns), c.columns), c.count) << c.name;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -136,6 +138,51 @@ TEST(RecalcTabManom, TypedGaugeReadingSurvivesTheNextRecalculation) {
         const int row = static_cast<int>(r) + 1;
         EXPECT_EQ(g.cell(6, row), calc::format_fixed(calc::input_number(rows[r].second)))
             << g.cell(3, row);
+    }
+}
+
+// In interactive editing the cell typed last gives the row; a row not typed keeps the rule
+// that the gradient wins.
+TEST(RecalcTabManom, TheCellTypedLastWins) {
+    struct typed_case {
+        const char* name;
+        std::vector<std::string> row; // Zmin, Zmax, gradient, P от, P до, reading
+        std::optional<io::gauge_source> typed;
+        std::vector<std::string> expected;
+    };
+    using src = io::gauge_source;
+    const typed_case cases[] = {
+        {"reading typed over a gradient",
+         {"50", "100", "0,02", "1,0000", "2,0000", "30"},
+         src::reading,
+         {"50", "100", "0,30981", "15,4905", "30,9810", "30"}},
+        {"gradient typed over a reading",
+         {"50", "100", "0,03", "1,0000", "2,0000", "1,0190"},
+         src::gradient,
+         {"50", "100", "0,03", "1,5000", "3,0000", "2,0190"}},
+        {"gradient typed empty",
+         {"50", "100", "", "1,0000", "2,0000", "1,0190"},
+         src::gradient,
+         {"50", "100", "", "", "", ""}},
+        {"reading typed empty",
+         {"50", "100", "0,02", "1,0000", "2,0000", ""},
+         src::reading,
+         {"50", "100", "", "", "", ""}},
+        {"not typed: the gradient wins",
+         {"50", "100", "0,02", "1,0000", "2,0000", "30"},
+         std::nullopt,
+         {"50", "100", "0,02", "1,0000", "2,0000", "1,0190"}},
+    };
+    for (const typed_case& c : cases) {
+        calc::grid_texts g = gauge_table();
+        set_row(g, 2, c.row);
+        std::map<int, io::gauge_source> typed;
+        if (c.typed)
+            typed[2] = *c.typed;
+        io::recalc_tab_manom(g, "1", typed);
+        for (std::size_t col = 0; col < c.expected.size(); ++col)
+            EXPECT_EQ(g.cell(static_cast<int>(col) + 1, 2), c.expected[col])
+                << c.name << ", column " << col + 1;
     }
 }
 

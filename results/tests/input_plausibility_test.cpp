@@ -1,5 +1,7 @@
 #include "results/input_plausibility.h"
 
+#include "calc/base_profile.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -58,9 +60,21 @@ TEST(InputPlausibility, PlausibleWellHasNoFindings) {
     w in = plausible_well();
     in.upper_depth = "abc"; // the run reports a text that is not a number
     in.fluid_density = "";
-    in.upper_kzp = "0";
     in.cement1_density = "2,6";
     EXPECT_TRUE(results::check_plausibility(in).empty());
+}
+
+// A cell of white space alone is no value, for the check as for the calculation.
+TEST(InputPlausibility, BlankCellsAreEmptyForTheCheckAndTheRun) {
+    w in = plausible_well();
+    in.gradient_table.rows[2][5] = "  "; // the default fracture gradient below 2000 m
+    in.gradient_table.rows[3] = {"3", " ", "\u00A0", "\t"};
+    in.gauge_table.rows[2] = {"2", " ", " ", " ", "", "", " "};
+    in.gauge_row = "2";
+    EXPECT_TRUE(results::check_plausibility(in).empty());
+    calc::calc_state state;
+    EXPECT_NO_THROW(calc::calc_base_profile(in, state));
+    EXPECT_DOUBLE_EQ(state.base_mas[calc::base_fracture].back(), 0.017 * 3500);
 }
 
 TEST(InputPlausibility, EachRuleNamesItsFieldOrCell) {
@@ -109,6 +123,26 @@ TEST(InputPlausibility, EachRuleNamesItsFieldOrCell) {
          "Таблица градиентов, строка 1: Pгрп град 0,3 МПа/м вне пределов от 0,005 до 0,03 МПа/м"},
         {"gauge row upside down", [](w& in) { in.gauge_table.rows[1][2] = "-1"; },
          cell(&w::gauge_table, 1, 1), "Таблица манометра, строка 1: Zmin 0 м больше Zmax -1 м"},
+        {"КЗП 0", [](w& in) { in.lower_kzp = "0"; }, field(&w::lower_kzp),
+         "КЗП ОК низ 0 %: с учетом КЗП у колонны нет прочности"},
+        {"gradient cell not a number", [](w& in) { in.gradient_table.rows[1][5] = "0,0l8"; },
+         cell(&w::gradient_table, 5, 1),
+         "Таблица градиентов, строка 1: Pгрп град «0,0l8» — не число"},
+        {"gauge cell not a number, in a row the run does not read",
+         [](w& in) {
+             in.gauge_table.rows[3] = {"3", "", "1OO"};
+         },
+         cell(&w::gauge_table, 2, 3), "Таблица манометра, строка 3: столбец 2 «1OO» — не число"},
+        {"gauge gradient above the fracture gradient",
+         [](w& in) {
+             in.gauge_table.rows[1] = {"1", "0", "3500", "0,0203", "", "", "1"};
+             in.gauge_row = "1";
+         },
+         cell(&w::gauge_table, 3, 1),
+         "Пластовое давление 40,6 МПа больше давления ГРП 36 МПа на глубине 2000 м"},
+        {"table formation gradient above the fracture gradient",
+         [](w& in) { in.gradient_table.rows[1][3] = "0,019"; }, cell(&w::gradient_table, 3, 1),
+         "Пластовое давление 38 МПа больше давления ГРП 36 МПа на глубине 2000 м"},
     };
     for (const finding_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,6 +153,29 @@ TEST(InputPlausibility, EachRuleNamesItsFieldOrCell) {
         EXPECT_TRUE(found[0].where == c.where);
         EXPECT_EQ(found[0].text, c.text);
     }
+}
+
+// The default gradients and the chosen pipes come from outside the inputs.
+TEST(InputPlausibility, ChecksAgainstTheDefaultGradientsAndTheChosenPipes) {
+    w in = plausible_well();
+    in.gradient_table.rows.resize(1);
+    results::plausibility_context context;
+    EXPECT_TRUE(results::check_plausibility(in, context).empty());
+    context.default_grad = {0.02, 0.017, 0.023};
+    auto found = results::check_plausibility(in, context);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].where == field(&w::bottom_depth));
+    EXPECT_EQ(found[0].text,
+              "Пластовое давление 70 МПа больше давления ГРП 59,5 МПа на глубине 3500 м");
+
+    context = {};
+    context.upper_pipe = results::chosen_pipe{"Dк=245мм dст=10мм груп.пр=Д", "30", "40"};
+    context.lower_pipe = results::chosen_pipe{"Dк=168мм dст=8мм груп.пр=Е", "35", "45,5"};
+    found = results::check_plausibility(in, context);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].where == field(&w::lower_burst));
+    EXPECT_EQ(found[0].text, "Разрыв ОК низ 45 МПа не совпадает со значением 45,5 МПа "
+                             "выбранной трубы Dк=168мм dст=8мм груп.пр=Е");
 }
 
 TEST(InputPlausibility, RowsThatOnlyTouchDoNotOverlap) {

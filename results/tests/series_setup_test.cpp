@@ -35,6 +35,29 @@ private slots:
         QVERIFY(second);
         QCOMPARE(second->plottable()->name(), set.curv(4)[1]->name());
     }
+
+    // Every axis of every chart, zoomed to a range of fractional ticks.
+    void tickLabelsUseTheDecimalComma() {
+        auto host = std::make_unique<QWidget>();
+        results::chart_set set;
+        for (QCustomPlot*& chart : set.charts) {
+            chart = new QCustomPlot(host.get());
+            chart->resize(737, 560);
+        }
+        results::series_setup(set);
+        QCustomPlot* chart = set.chart(3);
+        chart->xAxis2->setRange(40, 41);
+        chart->yAxis->setRange(1000.5, 1001.5);
+        chart->replot();
+        for (QCPAxis* axis : chart->axisRect()->axes()) {
+            const QVector<QString> labels = axis->tickVectorLabels();
+            QVERIFY(!labels.isEmpty());
+            for (const QString& label : labels)
+                QVERIFY2(!label.contains(QLatin1Char('.')), qPrintable(label));
+        }
+        QVERIFY(chart->xAxis2->tickVectorLabels().contains(QStringLiteral("40,2")));
+        QVERIFY(chart->yAxis2->tickVectorLabels().contains(QStringLiteral("1001,2")));
+    }
 };
 
 QTEST_MAIN(SeriesSetupTest)

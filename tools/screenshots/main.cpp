@@ -5,6 +5,7 @@
 #include "widgets/string_grid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,11 +23,16 @@ void fill_realistic_well(TForm1& form) {
         {"Edit1", "3000"},  {"Edit2", "1200"},  {"Edit4", "3000"},  {"Edit6", "21"},
         {"Edit9", "1,15"},  {"Edit10", "900"},  {"Edit11", "1,85"}, {"Edit12", "900"},
         {"Edit13", "1300"}, {"Edit15", "1,9"},  {"Edit14", "2200"}, {"Edit16", "800"},
-        {"Edit21", "24,3"}, {"Edit22", "33,4"}, {"Edit23", "48,2"}, {"Edit24", "53,6"},
         {"Edit3", "90"},    {"Edit5", "85"},
     };
     for (const auto& f : fields)
         type(form, f[0], f[1]);
+    // The strengths come with the pipes, as choosing them in the lists gives them: J55 above,
+    // the stronger L80 below.
+    form.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(0);
+    form.ComboBox1Select();
+    form.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(2);
+    form.ComboBox2Select();
     auto* gradients = form.findChild<widgets::string_grid*>(QStringLiteral("StringGrid1"));
     const char* rows[][6] = {{"0", "1200", "0,0102", "", "0,0165"},
                              {"1200", "2500", "0,0106", "", "0,0175"},

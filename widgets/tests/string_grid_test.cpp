@@ -1,5 +1,6 @@
 #include "widgets/string_grid.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -130,6 +131,60 @@ private slots:
             throw std::runtime_error("bad cell");
         }));
         QCOMPARE(column(grid, 1), QStringList({"A", "b", "c"}));
+    }
+
+    // A paste grows the table up to its data row limit and says how many rows it left out.
+    void pasteStopsAtTheDataRowLimit_data() {
+        QTest::addColumn<int>("from_row");
+        QTest::addColumn<int>("block_rows");
+        QTest::addColumn<int>("row_count");
+        QTest::addColumn<int>("left_out");
+        QTest::newRow("fits") << 2 << 4 << 6 << 0;
+        QTest::newRow("two past the limit") << 2 << 6 << 6 << 2;
+        QTest::newRow("from the last data row") << 3 << 5 << 6 << 2;
+    }
+    void pasteStopsAtTheDataRowLimit() {
+        QFETCH(int, from_row);
+        QFETCH(int, block_rows);
+        QFETCH(int, row_count);
+        QFETCH(int, left_out);
+        string_grid grid;
+        fill_abc(grid);
+        grid.set_data_row_limit(5);
+        grid.setCurrentCell(from_row - 1, 1);
+        QStringList block;
+        for (int r = 0; r < block_rows; ++r)
+            block << QString::number(r);
+        QSignalSpy cut(&grid, &string_grid::paste_cut);
+        grid.paste_block(block.join(QLatin1Char('\n')));
+        QCOMPARE(grid.row_count(), row_count);
+        QCOMPARE(grid.cell(1, from_row), QStringLiteral("0"));
+        QCOMPARE(grid.cell(1, 5), QString::number(5 - from_row));
+        QCOMPARE(cut.count(), left_out > 0 ? 1 : 0);
+        if (left_out > 0)
+            QCOMPARE(cut[0][0].toInt(), left_out);
+    }
+
+    // Cells the user typed into are named by row until the program fills the cells again.
+    void typedCellsAreRememberedUntilTheNextFill() {
+        string_grid grid;
+        fill_abc(grid);
+        grid.show();
+        grid.setCurrentCell(1, 1);
+        grid.edit(grid.model()->index(1, 1));
+        auto* editor = grid.viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "x");
+        grid.setCurrentCell(2, 1); // commits the editor
+        QCOMPARE(grid.typed_cols(), (std::map<int, int>{{2, 1}}));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, grid.recalculate([](calc::grid_texts&) {
+            throw std::runtime_error("bad cell");
+        }));
+        QCOMPARE(grid.typed_cols().size(), std::size_t{1}); // kept for the next try
+        grid.recalculate([](calc::grid_texts&) {});
+        QVERIFY(grid.typed_cols().empty());
+        grid.set_cell(1, 3, QStringLiteral("set by the program"));
+        QVERIFY(grid.typed_cols().empty());
     }
 };
 
