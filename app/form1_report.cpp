@@ -5,6 +5,7 @@
 #include "dialogs/user_dialogs.h"
 #include "report/well_report.h"
 #include "results/chart_picture.h"
+#include "results/chart_scaling.h"
 #include "results/tab_captions.h"
 #include "ui_form1.h"
 
@@ -74,6 +75,10 @@ void TForm1::chart_menu(int mode, QPoint position) {
                     reporting_errors(this, [chart] { results::copy_chart_image(chart); }));
     menu->addAction(QStringLiteral("Сохранить изображение…"), this,
                     reporting_errors(this, [this, mode] { save_chart_image(mode); }));
+    menu->addAction(QStringLiteral("Показать все линии"), this, [this, mode] {
+        results::show_all_lines(charts_, mode, ui->RadioGroup1->item_index() != 0,
+                                ui->RadioButton1->isChecked());
+    });
     menu->popup(chart->mapToGlobal(position));
 }
 

@@ -48,6 +48,18 @@ std::vector<bool> unit_visibility(int mode, bool mpa, bool bop_line_checked,
     return on;
 }
 
+namespace {
+
+void show_lines(const chart_set& set, int mode, bool mpa, bool bop_line_checked,
+                const std::vector<bool>& line_on) {
+    const std::vector<bool> on = unit_visibility(mode, mpa, bop_line_checked, line_on);
+    for (std::size_t k = 0; k < on.size(); ++k)
+        set_line_active(set, mode, static_cast<int>(k), on[k]);
+    set.chart(mode)->replot(QCustomPlot::rpQueuedReplot);
+}
+
+} // namespace
+
 void show_unit(const chart_set& set, bool mpa, bool bop_line_checked) {
     for (int mode = 1; mode <= 4; ++mode) {
         set_title_first_line(set.titles[static_cast<std::size_t>(mode - 1)],
@@ -55,11 +67,13 @@ void show_unit(const chart_set& set, bool mpa, bool bop_line_checked) {
         std::vector<bool> line_on;
         for (int k = 0; k < calc::data_line_count(mode); ++k)
             line_on.push_back(set.curv(mode)[static_cast<std::size_t>(k)]->visible());
-        const std::vector<bool> on = unit_visibility(mode, mpa, bop_line_checked, line_on);
-        for (std::size_t k = 0; k < on.size(); ++k)
-            set_line_active(set, mode, static_cast<int>(k), on[k]);
-        set.chart(mode)->replot(QCustomPlot::rpQueuedReplot);
+        show_lines(set, mode, mpa, bop_line_checked, line_on);
     }
+}
+
+void show_all_lines(const chart_set& set, int mode, bool mpa, bool bop_line_checked) {
+    show_lines(set, mode, mpa, bop_line_checked,
+               std::vector<bool>(static_cast<std::size_t>(calc::data_line_count(mode)), true));
 }
 
 void show_bop_line(const chart_set& set, bool mpa, bool bop_line_checked) {

@@ -14,6 +14,10 @@ std::vector<bool> unit_visibility(int mode, bool mpa, bool bop_line_checked,
 // Titles every chart with the unit and shows the lines of that unit that are not switched off.
 void show_unit(const chart_set& set, bool mpa, bool bop_line_checked);
 
+// Shows every line of one chart in the unit shown, those switched off in the line editor too
+// (a line that is off answers no click, so this is the way back to it).
+void show_all_lines(const chart_set& set, int mode, bool mpa, bool bop_line_checked);
+
 // Shows or hides the BOP line of the current unit on chart 1, without rescaling.
 void show_bop_line(const chart_set& set, bool mpa, bool bop_line_checked);
 

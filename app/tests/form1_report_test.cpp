@@ -195,9 +195,19 @@ private slots:
         QMenu* menu = form().findChild<QMenu*>();
         QVERIFY(menu && menu->isVisible());
         const QList<QAction*> actions = menu->actions();
-        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.size(), 3);
         QCOMPARE(actions[0]->text(), QStringLiteral("Копировать изображение"));
         QCOMPARE(actions[1]->text(), QStringLiteral("Сохранить изображение…"));
+        QCOMPARE(actions[2]->text(), QStringLiteral("Показать все линии"));
+
+        // A line switched off answers no click: the menu is the way back to it, in the unit
+        // shown only.
+        const auto& lines = form().charts().chart1_curv;
+        form().series_active(1, 2, false);
+        QVERIFY(!lines[2]->visible());
+        actions[2]->trigger();
+        QVERIFY(lines[2]->visible());
+        QVERIFY(!lines[2 + 5]->visible());
 
         actions[0]->trigger();
         QCOMPARE(QGuiApplication::clipboard()->image().size(), chart->size());
