@@ -19,10 +19,8 @@ const QString length_key = QStringLiteral("length");
 // The texts of a catalogue entry, diameter to burst; the label is not stored.
 constexpr int stored_fields = casing_entry::burst + 1;
 
-// A damaged or hostile "length" must not make the program allocate without bound; no real
-// table or catalogue comes near max_stored_rows.
-
-// A length beyond the cap is cut to it, and the note says so.
+// A damaged or hostile "length" must not make the program allocate without bound: a length
+// beyond max_stored_rows is cut to it, and the note says so.
 int stored_length(const ini_file& file, const QString& section, QStringList* notes) {
     const int length = file.integer(section, length_key, 0);
     if (length <= max_stored_rows)
