@@ -195,6 +195,10 @@ chart_line_settings lines_from_ini(const ini_file& file, const chart_line_settin
     return lines;
 }
 
+chart_line_settings lines_from_ini(const ini_file& file) {
+    return lines_from_ini(file, chart_line_settings{});
+}
+
 bool holds_catalogue(const ini_file& file) {
     return file.has_section(catalogue_section);
 }

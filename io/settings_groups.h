@@ -56,7 +56,9 @@ ini_file lines_to_ini(const chart_line_settings& lines);
 // Exactly stored_line_counts series per chart. A key the file lacks keeps the value of the
 // series in current (the lines as they are); a series current lacks takes colour 0, width 2,
 // solid, empty title, visible.
-chart_line_settings lines_from_ini(const ini_file& file, const chart_line_settings& current = {});
+chart_line_settings lines_from_ini(const ini_file& file, const chart_line_settings& current);
+// The same over the default looks.
+chart_line_settings lines_from_ini(const ini_file& file);
 
 // Whether the file holds any section of the group: a file that holds none is another kind of
 // file under the group's name.
