@@ -166,7 +166,10 @@ ini_file lines_to_ini(const chart_line_settings& lines) {
     ini_file file;
     for (std::size_t chart = 0; chart < lines.size(); ++chart) {
         const QString section = chart_section(chart);
-        for (int k = 0; k < stored_line_counts[chart]; ++k) {
+        // Series the caller lacks are left out; reading fills them in from the lines as they are.
+        const auto given = static_cast<int>(
+            std::min(lines[chart].size(), static_cast<std::size_t>(stored_line_counts[chart])));
+        for (int k = 0; k < given; ++k) {
             const line_settings& line = lines[chart][static_cast<std::size_t>(k)];
             file.set(section, line_key(k, "color"), line.colour);
             file.set(section, line_key(k, "width"), line.width);
