@@ -50,34 +50,60 @@ const std::array<char, 0x10000>& code_page_bytes() {
     return table;
 }
 
-// Appends the text in the code page. The Qt encoder writes an unmappable character as 0x1A,
-// which no editor shows as anything. A line break inside a value would end it early and turn
-// the rest into other lines, even into a section (a pasted spreadsheet column brings such
-// breaks), so each is written as a blank.
+// The character at i as the file holds it, i moved past a pair of surrogates. The Qt encoder
+// writes an unmappable character as 0x1A, which no editor shows as anything: it is "?", as
+// Windows writes it, and a character outside the basic plane is one "?", not two. A line break
+// inside a value would end it early and turn the rest into other lines, even into a section (a
+// pasted spreadsheet column brings such breaks), so each is a blank.
+QChar written_char(QStringView text, qsizetype& i) {
+    const QChar ch = text[i];
+    if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        ++i;
+        return u'?';
+    }
+    if (ch == u'\r' || ch == u'\n')
+        return u' ';
+    return code_page_bytes()[ch.unicode()] != 0 ? ch : QChar(u'?');
+}
+
+// Appends the text in the code page.
 void append_encoded(QByteArray& out, QStringView text) {
     const auto& table = code_page_bytes();
     // At most one byte per UTF-16 unit; filled in place, then cut to what was written.
     qsizetype end = out.size();
     out.resize(end + text.size());
     char* const bytes = out.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        // A character outside the basic plane is one "?", not two.
-        if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        const char byte = ch == u'\r' || ch == u'\n' ? ' ' : table[ch.unicode()];
-        bytes[end++] = byte != 0 ? byte : '?';
-    }
+    for (qsizetype i = 0; i < text.size(); ++i)
+        bytes[end++] = table[written_char(text, i).unicode()];
     out.truncate(end);
 }
 
+// A section or key name as the file gives it back: each character as written, the whole
+// trimmed as a read trims it. Names are kept in this form, so two names the file cannot keep
+// apart ("a\rb" and "a b", two characters the code page lacks) are one name here too.
+QString written_name(const QString& name) {
+    // The program's own names are printable ASCII: no copy for them.
+    const bool printable = std::all_of(name.begin(), name.end(), [](QChar ch) {
+        return ch.unicode() >= 0x20 && ch.unicode() < 0x7F;
+    });
+    if (printable && !name.startsWith(u' ') && !name.endsWith(u' '))
+        return name;
+    QString written;
+    written.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i)
+        written += written_char(name, i);
+    return written.trimmed();
+}
+
+// The name by which a section or key is found: as written, regardless of letter case.
 QString folded(const QString& name) {
+    const QString written = written_name(name);
     // The program's own names are lower-case ASCII already: no copy for them.
-    for (const QChar ch : name) {
+    for (const QChar ch : written) {
         if (ch.unicode() >= 0x80 || (ch >= u'A' && ch <= u'Z'))
-            return name.toCaseFolded();
+            return written.toCaseFolded();
     }
-    return name;
+    return written;
 }
 
 QString text_or(const QString* value, const QString& fallback) {
@@ -110,7 +136,7 @@ QString& ini_file::section_entries::value(const QString& key, bool& added) {
             key_index.insert(keys[i].folded_key, i);
         key_index.insert(folded_key, at);
     }
-    keys.push_back({key, std::move(folded_key), QString()});
+    keys.push_back({written_name(key), std::move(folded_key), QString()});
     return keys.back().value;
 }
 
@@ -128,7 +154,7 @@ std::size_t ini_file::section_position(const QString& name) {
     if (it != section_index_.constEnd())
         return it.value();
     section_index_.insert(std::move(folded_name), sections_.size());
-    sections_.push_back({name, {}, {}});
+    sections_.push_back({written_name(name), {}, {}});
     return sections_.size() - 1;
 }
 

@@ -59,6 +59,8 @@ public:
 
     // Windows-1251, CRLF after every line, no BOM, no blank lines. A character the code page
     // cannot hold is written as "?", as Windows writes it; a CR or LF inside a value as a blank.
+    // Section and key names are kept as they will be written and read back (so trimmed): two
+    // names the file could not keep apart are one name from the start.
     QByteArray to_bytes() const;
     // Tolerant of what a hand-edited file may hold: CRLF, LF or CR line ends, blank lines, ';'
     // comment lines and lines without '=' are skipped; of a key given twice in a section the

@@ -162,6 +162,25 @@ TEST(IniFile, IntegersAndBooleansFallBackOnAnythingElse) {
     EXPECT_FALSE(empty.boolean("s", "k", false));
 }
 
+// A name is what the file can hold of it: names that would be written alike are one name, so
+// what is written reads back as the same document.
+TEST(IniFile, NamesTheFileCannotKeepApartAreOneName) {
+    io::ini_file file;
+    file.set("a\rb", "k", "1");
+    file.set("a b", "k", "2");
+    file.set("s", QString::fromUtf8("中"), "x");
+    file.set("s", "?", "y");
+    file.set("s", QString::fromUtf8("\xF0\x9F\x98\x80"), "z"); // outside the basic plane
+    file.set(" s\n", " padded ", "w");
+    file.set("s", QString::fromUtf8("Ключ"), "cyr");
+    const QByteArray expected =
+        "[a b]\r\nk=2\r\n[s]\r\n?=z\r\npadded=w\r\n\xCA\xEB\xFE\xF7=cyr\r\n";
+    EXPECT_EQ(file.to_bytes(), expected);
+    EXPECT_EQ(io::ini_file::from_bytes(expected).to_bytes(), expected);
+    EXPECT_EQ(file.text("a\nb", "K", "-"), "2");
+    EXPECT_EQ(file.text("s", QString::fromUtf8("日"), "-"), "z");
+}
+
 TEST(IniFile, MissingFileReadsAsEmptyDocument) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
