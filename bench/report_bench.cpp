@@ -26,7 +26,8 @@ QTemporaryDir& work() {
     return dir;
 }
 
-// A saved folder of the deep well: every gradient row its own interval.
+// A saved folder of the deep well: every gradient row its own interval. No chart lines file,
+// so the report draws the lines in the program's default looks.
 QString deep_well_folder() {
     const QDir folder(work().path());
     calc::grid_texts gradients;
@@ -58,7 +59,6 @@ QString deep_well_folder() {
     inputs.write(folder.filePath(io::inputs_file));
     QFile::copy(QStringLiteral(SHIPPED_DATA_DIR "/base_cols_default.ini"),
                 folder.filePath(io::catalogue_file));
-    io::lines_to_ini({}).write(folder.filePath(io::lines_file));
     return folder.path();
 }
 

@@ -52,8 +52,12 @@ bool trimmed(const std::string& text, const char*& first, const char*& last) {
 }
 
 std::string quoted_message(const std::string& text, conversion_error::expected kind) {
+    // A NUL (pasted from a binary file) would end the message where it stands: shown as "\0".
+    std::string shown;
+    for (const char ch : text)
+        shown += ch == '\0' ? std::string_view("\\0") : std::string_view(&ch, 1);
     // Engineers used to other programs type a point: the message says what is expected.
-    return "\"" + text + "\" — " +
+    return "\"" + shown + "\" — " +
            (kind == conversion_error::expected::whole
                 ? "не целое число."
                 : "не число. Дробную часть отделяйте запятой, например 12,5.");

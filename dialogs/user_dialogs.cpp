@@ -21,13 +21,23 @@ QString chosen_file(QWidget* parent, QFileDialog::AcceptMode mode, const QString
     return dialog.selectedFiles().constFirst();
 }
 
+// A message holds the user's own text (a typed value, a value from someone else's file): shown as
+// plain text, so markup in it is not obeyed, and a NUL in it as "\0" rather than ending it.
+void show_message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                  const QString& text) {
+    QMessageBox box(icon, title, QString(text).replace(QChar(u'\0'), QStringLiteral("\\0")),
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 class real_dialogs : public user_dialogs {
 public:
     void error(QWidget* parent, const QString& text) override {
-        QMessageBox::critical(parent, QStringLiteral("Ошибка"), text);
+        show_message(parent, QMessageBox::Critical, QStringLiteral("Ошибка"), text);
     }
     void information(QWidget* parent, const QString& text) override {
-        QMessageBox::information(parent, QStringLiteral("Сообщение"), text);
+        show_message(parent, QMessageBox::Information, QStringLiteral("Сообщение"), text);
     }
     QString open_file_name(QWidget* parent, const QString& folder, const QString& filter,
                            const QString& default_suffix) override {

@@ -1,5 +1,6 @@
 #include "export/workbook.h"
 
+#include "calc/number_format.h"
 #include "export/quoted.h"
 #include "export/xml_nodes.h"
 
@@ -69,6 +70,11 @@ std::string rels_of(const std::string& part) {
     return (folder.empty() ? "" : folder + "/") + "_rels/" + file + ".rels";
 }
 
+// A part of a real workbook unpacks to a few MiB at most; a zip bomb of a megabyte unpacks to
+// gigabytes, so a part beyond this is not read on.
+constexpr std::size_t max_part_mib = 64;
+constexpr std::size_t max_part_bytes = max_part_mib * 1024 * 1024;
+
 struct sheet_info {
     std::string name;
     std::string part;
@@ -118,6 +124,13 @@ struct workbook::impl {
             if (got == 0)
                 break;
             data.append(buffer, static_cast<std::size_t>(got));
+            // Counted as it unpacks: the size the archive states may lie.
+            if (data.size() > max_part_bytes) {
+                zip_fclose(file);
+                broken("часть " + part + " больше " +
+                       calc::format_general(static_cast<double>(max_part_mib)) +
+                       " МБ в распакованном виде");
+            }
         }
         zip_fclose(file);
         return data;

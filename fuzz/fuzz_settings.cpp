@@ -1,7 +1,15 @@
 // The INI reader on arbitrary bytes and the loading of each settings group from it; what
 // was loaded is saved, loaded and saved again, and the two saves must be the same bytes.
+#include "io/input_settings.h"
 #include "io/settings_groups.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,8 +33,9 @@ void round_trip_document(const io::ini_file& file) {
     expect_same(first, io::ini_file::from_bytes(first).to_bytes(), "document");
 }
 
-void round_trip_catalogue(const io::ini_file& file) {
-    const QByteArray first = io::catalogue_to_ini(io::catalogue_from_ini(file)).to_bytes();
+// The catalogue as the file gives it.
+void round_trip_catalogue(const io::casing_catalogue& catalogue) {
+    const QByteArray first = io::catalogue_to_ini(catalogue).to_bytes();
     const QByteArray second =
         io::catalogue_to_ini(io::catalogue_from_ini(io::ini_file::from_bytes(first))).to_bytes();
     expect_same(first, second, "catalogue");
@@ -44,20 +53,103 @@ void round_trip_tables(const io::ini_file& file) {
 }
 
 void round_trip_lines(const io::ini_file& file) {
-    const QByteArray first = io::lines_to_ini(io::lines_from_ini(file)).to_bytes();
+    // Named rather than the default argument, which clang 14 leaves without the vector's
+    // constructor here.
+    const io::chart_line_settings none{};
+    const QByteArray first = io::lines_to_ini(io::lines_from_ini(file, none)).to_bytes();
     const QByteArray second =
-        io::lines_to_ini(io::lines_from_ini(io::ini_file::from_bytes(first))).to_bytes();
+        io::lines_to_ini(io::lines_from_ini(io::ini_file::from_bytes(first), none)).to_bytes();
     expect_same(first, second, "chart lines");
 }
 
+// A stand-in for the main window: one control of the right kind per stored input, bound as the
+// window binds its own, and the unit selector as a number.
+class input_window {
+public:
+    input_window() {
+        for (const io::input_entry& entry : io::input_entries()) {
+            QWidget* control = nullptr;
+            switch (entry.kind) {
+            case io::input_kind::text:
+            case io::input_kind::strength:
+                control = new QLineEdit(&window_);
+                break;
+            case io::input_kind::choice:
+                control = new QComboBox(&window_);
+                lists_.push_back(static_cast<QComboBox*>(control));
+                break;
+            case io::input_kind::flag:
+            case io::input_kind::option:
+                control = new QCheckBox(&window_);
+                break;
+            }
+            control->setObjectName(QString::fromLatin1(entry.section));
+        }
+        inputs_ = io::bind_inputs(window_);
+    }
+
+    // The inputs the file gives, saved again; the pipe lists show the catalogue, as the
+    // window's do.
+    QByteArray saved(const io::ini_file& file, const io::casing_catalogue& catalogue) {
+        for (QComboBox* list : lists_) {
+            while (list->count() < static_cast<int>(catalogue.size()))
+                list->addItem(QString::number(list->count()));
+            while (list->count() > static_cast<int>(catalogue.size()))
+                list->removeItem(list->count() - 1);
+        }
+        std::array<double, 3> default_grad{};
+        io::inputs_from_ini(file, inputs_, unit_, catalogue, default_grad);
+        return io::inputs_to_ini(inputs_, unit_, default_grad).to_bytes();
+    }
+
+private:
+    QWidget window_;
+    std::vector<QComboBox*> lists_;
+    std::vector<io::stored_input> inputs_;
+    int unit_index_ = 0;
+    io::unit_selector unit_{[this] { return unit_index_; }, [this](int u) { unit_index_ = u; }};
+};
+
+// Made on first use, after the application it needs. Neither is ever destroyed: ending the
+// application at exit drops Qt's hold on the fonts fontconfig loaded, which the leak check
+// would then report as lost.
+input_window& inputs_window() {
+    static int argc = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // no display for a window never shown
+        return 1;
+    }();
+    static char name[] = "fuzz_settings";
+    static char* argv[] = {name, nullptr};
+    static const QApplication* const app = new QApplication(argc, argv);
+    static input_window* const window = new input_window;
+    Q_UNUSED(app);
+    return *window;
+}
+
+void round_trip_inputs(const io::ini_file& file, io::casing_catalogue catalogue) {
+    // A few pipes are enough to choose from; a list of thousands would cost most of the run.
+    constexpr std::size_t listed_pipes = 4;
+    catalogue.resize(std::min(catalogue.size(), listed_pipes));
+    const QByteArray first = inputs_window().saved(file, catalogue);
+    expect_same(first, inputs_window().saved(io::ini_file::from_bytes(first), catalogue), "inputs");
+}
+
 } // namespace
+
+// fontconfig loses a few hundred bytes parsing its configuration, once, when the stand-in
+// window first asks Qt for a font; nothing here can free them.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const io::ini_file file = io::ini_file::from_bytes(
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     round_trip_document(file);
-    round_trip_catalogue(file);
+    const io::casing_catalogue catalogue = io::catalogue_from_ini(file);
+    round_trip_catalogue(catalogue);
     round_trip_tables(file);
     round_trip_lines(file);
+    round_trip_inputs(file, catalogue);
     return 0;
 }

@@ -11,10 +11,10 @@ namespace io {
 
 namespace {
 
-bool is_text(const QByteArray& bytes) {
-    return std::none_of(bytes.begin(), bytes.end(), [](char byte) {
-        const auto code = static_cast<unsigned char>(byte);
-        return code < 0x20 && byte != '\t' && byte != '\r' && byte != '\n';
+// Judged on the decoded text, so UTF-16, whose Latin letters carry a zero byte, counts as text.
+bool is_text(const QString& text) {
+    return std::none_of(text.begin(), text.end(), [](QChar ch) {
+        return ch.unicode() < 0x20 && ch != u'\t' && ch != u'\r' && ch != u'\n';
     });
 }
 
@@ -51,10 +51,10 @@ QString group_name(settings_group group) {
 ini_file read_group_file(const QString& path, settings_group group, ini_file::when_absent absent) {
     if (absent == ini_file::when_absent::empty && !QFileInfo::exists(path))
         return {};
-    const QByteArray bytes = ini_file::read_bytes(path, absent);
-    if (!is_text(bytes))
+    const QString text = settings_text(ini_file::read_bytes(path, absent));
+    if (!is_text(text))
         throw_read_error(path, QStringLiteral("это не текстовый файл настроек"));
-    ini_file file = ini_file::from_bytes(bytes);
+    ini_file file = ini_file::from_text(text);
     if (!holds_group(file, group))
         throw_read_error(path, QStringLiteral("в нем нет ни одного раздела ") + group_name(group));
     return file;

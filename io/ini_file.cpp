@@ -1,18 +1,25 @@
 #include "io/ini_file.h"
 
+#include "calc/number_format.h"
 #include "storage/atomic_write.h"
 #include "storage/failure_reason.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <QStringTokenizer>
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
 #include <utility>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace io {
 
@@ -21,6 +28,13 @@ namespace {
 constexpr const char* code_page = "windows-1251";
 
 const QByteArray utf8_bom = QByteArrayLiteral("\xEF\xBB\xBF");
+const QByteArray utf16le_bom = QByteArrayLiteral("\xFF\xFE");
+const QByteArray utf16be_bom = QByteArrayLiteral("\xFE\xFF");
+
+// The 10 000-row limits keep real settings files under a few MiB; a larger file is not one,
+// and reading it whole could take all the memory there is.
+constexpr qint64 max_file_mib = 64;
+constexpr qint64 max_file_bytes = max_file_mib * 1024 * 1024;
 
 // Byte of each character of the code page by its UTF-16 unit; 0 for characters it lacks.
 const std::array<char, 0x10000>& code_page_bytes() {
@@ -37,34 +51,60 @@ const std::array<char, 0x10000>& code_page_bytes() {
     return table;
 }
 
-// Appends the text in the code page. The Qt encoder writes an unmappable character as 0x1A,
-// which no editor shows as anything. A line break inside a value would end it early and turn
-// the rest into other lines, even into a section (a pasted spreadsheet column brings such
-// breaks), so each is written as a blank.
+// The character at i as the file holds it, i moved past a pair of surrogates. The Qt encoder
+// writes an unmappable character as 0x1A, which no editor shows as anything: it is "?", as
+// Windows writes it, and a character outside the basic plane is one "?", not two. A line break
+// inside a value would end it early and turn the rest into other lines, even into a section (a
+// pasted spreadsheet column brings such breaks), so each is a blank.
+QChar written_char(QStringView text, qsizetype& i) {
+    const QChar ch = text[i];
+    if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        ++i;
+        return u'?';
+    }
+    if (ch == u'\r' || ch == u'\n')
+        return u' ';
+    return code_page_bytes()[ch.unicode()] != 0 ? ch : QChar(u'?');
+}
+
+// Appends the text in the code page.
 void append_encoded(QByteArray& out, QStringView text) {
     const auto& table = code_page_bytes();
     // At most one byte per UTF-16 unit; filled in place, then cut to what was written.
     qsizetype end = out.size();
     out.resize(end + text.size());
     char* const bytes = out.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        // A character outside the basic plane is one "?", not two.
-        if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        const char byte = ch == u'\r' || ch == u'\n' ? ' ' : table[ch.unicode()];
-        bytes[end++] = byte != 0 ? byte : '?';
-    }
+    for (qsizetype i = 0; i < text.size(); ++i)
+        bytes[end++] = table[written_char(text, i).unicode()];
     out.truncate(end);
 }
 
+// A section or key name as the file gives it back: each character as written, the whole
+// trimmed as a read trims it. Names are kept in this form, so two names the file cannot keep
+// apart ("a\rb" and "a b", two characters the code page lacks) are one name here too.
+QString written_name(const QString& name) {
+    // The program's own names are printable ASCII: no copy for them.
+    const bool printable = std::all_of(name.begin(), name.end(), [](QChar ch) {
+        return ch.unicode() >= 0x20 && ch.unicode() < 0x7F;
+    });
+    if (printable && !name.startsWith(u' ') && !name.endsWith(u' '))
+        return name;
+    QString written;
+    written.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i)
+        written += written_char(name, i);
+    return written.trimmed();
+}
+
+// The name by which a section or key is found: as written, regardless of letter case.
 QString folded(const QString& name) {
+    const QString written = written_name(name);
     // The program's own names are lower-case ASCII already: no copy for them.
-    for (const QChar ch : name) {
+    for (const QChar ch : written) {
         if (ch.unicode() >= 0x80 || (ch >= u'A' && ch <= u'Z'))
-            return name.toCaseFolded();
+            return written.toCaseFolded();
     }
-    return name;
+    return written;
 }
 
 QString text_or(const QString* value, const QString& fallback) {
@@ -97,7 +137,7 @@ QString& ini_file::section_entries::value(const QString& key, bool& added) {
             key_index.insert(keys[i].folded_key, i);
         key_index.insert(folded_key, at);
     }
-    keys.push_back({key, std::move(folded_key), QString()});
+    keys.push_back({written_name(key), std::move(folded_key), QString()});
     return keys.back().value;
 }
 
@@ -115,7 +155,7 @@ std::size_t ini_file::section_position(const QString& name) {
     if (it != section_index_.constEnd())
         return it.value();
     section_index_.insert(std::move(folded_name), sections_.size());
-    sections_.push_back({name, {}, {}});
+    sections_.push_back({written_name(name), {}, {}});
     return sections_.size() - 1;
 }
 
@@ -203,21 +243,35 @@ std::optional<QString> utf8_text(const QByteArray& bytes) {
     return text;
 }
 
-ini_file ini_file::from_bytes(const QByteArray& bytes) {
-    std::optional<QString> utf8 = utf8_text(bytes);
-    QString content;
-    if (utf8) {
-        content = std::move(*utf8);
-    } else {
-        QStringDecoder decode(code_page);
-        content = decode(bytes);
+QString settings_text(const QByteArray& bytes) {
+    // Notepad's "Unicode" save: UTF-16 after its byte-order mark, little- or big-endian.
+    for (const auto& [bom, encoding] : {std::pair{utf16le_bom, QStringDecoder::Utf16LE},
+                                        {utf16be_bom, QStringDecoder::Utf16BE}}) {
+        if (bytes.startsWith(bom))
+            return QStringDecoder(encoding, QStringDecoder::Flag::Stateless)(
+                QByteArrayView(bytes).sliced(bom.size()));
     }
+    if (std::optional<QString> utf8 = utf8_text(bytes))
+        return std::move(*utf8);
+    return QStringDecoder(code_page)(bytes);
+}
+
+ini_file ini_file::from_bytes(const QByteArray& bytes) {
+    return from_text(settings_text(bytes));
+}
+
+ini_file ini_file::from_text(QStringView content) {
     ini_file file;
     // Index rather than pointer: adding a section moves the others.
     std::size_t current = 0;
     bool in_section = false;
-    for (const QStringView raw : qTokenize(content, u'\n')) {
-        const QStringView line = raw.trimmed();
+    // CRLF, LF, and the lone CR of old Mac editors all end a line; the empty line between CR
+    // and LF is skipped as any blank line is.
+    for (qsizetype start = 0, end = 0; start <= content.size(); start = end + 1) {
+        end = start;
+        while (end < content.size() && content[end] != u'\n' && content[end] != u'\r')
+            ++end;
+        const QStringView line = content.sliced(start, end - start).trimmed();
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
         if (line.startsWith(u'[')) {
@@ -240,18 +294,75 @@ ini_file ini_file::from_bytes(const QByteArray& bytes) {
     return file;
 }
 
+namespace {
+
+QString too_large() {
+    return QStringLiteral("файл больше ") +
+           QString::fromStdString(calc::format_general(static_cast<double>(max_file_mib))) +
+           QStringLiteral(" МБ, это не файл настроек");
+}
+
+// Why a file is no settings file by its type or size; empty when it may be one.
+QString refusal_by_type(const struct stat& info) {
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("это папка, а не файл");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return QStringLiteral("это устройство, а не файл");
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("это канал (FIFO), а не файл");
+    if (S_ISSOCK(info.st_mode))
+        return QStringLiteral("это сокет, а не файл");
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("это не обычный файл");
+    if (info.st_size > max_file_bytes)
+        return too_large();
+    return {};
+}
+
+void refuse_unless_settings_file(const QString& path, const struct stat& info) {
+    if (const QString refusal = refusal_by_type(info); !refusal.isEmpty())
+        throw_read_error(path, refusal);
+}
+
+} // namespace
+
 QByteArray ini_file::read_bytes(const QString& path, when_absent absent) {
-    const QFileInfo info(path);
-    if (!info.exists() && absent == when_absent::empty)
-        return {};
-    QFile f(path);
-    if (!info.exists())
+    if (!QFileInfo::exists(path)) {
+        if (absent == when_absent::empty)
+            return {};
         throw_read_error(path, QStringLiteral("файл не найден"));
-    if (info.isDir())
-        throw_read_error(path, QStringLiteral("это папка, а не файл"));
-    if (!f.open(QIODevice::ReadOnly))
+    }
+    // Judged by its type before it is opened (opening a FIFO no one writes to would wait,
+    // a socket cannot be opened at all), then opened without blocking and judged again by what
+    // was opened, in case the name changed in between.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) == 0)
+        refuse_unless_settings_file(path, info);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw_read_error(path, QString::fromLocal8Bit(std::strerror(errno)));
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         throw_read_error(path, f.errorString());
-    return f.readAll();
+    }
+    if (::fstat(fd, &info) != 0)
+        throw_read_error(path, QString::fromLocal8Bit(std::strerror(errno)));
+    refuse_unless_settings_file(path, info);
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(info.st_size));
+    std::array<char, 65536> chunk{};
+    qint64 got = 0;
+    while ((got = f.read(chunk.data(), chunk.size())) > 0) {
+        bytes.append(chunk.data(), static_cast<qsizetype>(got));
+        // A file that grew since it was judged.
+        if (bytes.size() > max_file_bytes)
+            throw_read_error(path, too_large());
+    }
+    if (got < 0)
+        throw_read_error(path, f.errorString());
+    return bytes;
 }
 
 ini_file ini_file::read(const QString& path, when_absent absent) {

@@ -16,6 +16,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The text of a settings file: UTF-16 when it begins with that byte-order mark, UTF-8 as
+// utf8_text finds it, otherwise the code page.
+QString settings_text(const QByteArray& bytes);
+
 // The text of a file an editor saved as UTF-8: one that begins with the byte-order mark, or one
 // of valid UTF-8 holding at least one multi-byte sequence; nothing for any other file, which is
 // read in the code page.
@@ -55,15 +59,20 @@ public:
 
     // Windows-1251, CRLF after every line, no BOM, no blank lines. A character the code page
     // cannot hold is written as "?", as Windows writes it; a CR or LF inside a value as a blank.
+    // Section and key names are kept as they will be written and read back (so trimmed): two
+    // names the file could not keep apart are one name from the start.
     QByteArray to_bytes() const;
-    // Tolerant of what a hand-edited file may hold: CRLF or LF, blank lines, ';' comment lines
-    // and lines without '=' are skipped; of a key given twice in a section the first counts.
-    // A file an editor saved as UTF-8 (utf8_text) is read as such.
+    // Tolerant of what a hand-edited file may hold: CRLF, LF or CR line ends, blank lines, ';'
+    // comment lines and lines without '=' are skipped; of a key given twice in a section the
+    // first counts. The bytes are read as settings_text finds them.
     static ini_file from_bytes(const QByteArray& bytes);
+    // The same for the text already decoded.
+    static ini_file from_text(QStringView content);
     // What a file that does not exist means to the caller.
     enum class when_absent { empty, error };
-    // A file that exists but cannot be read (a folder, no permission) throws file_error naming
-    // it; so does a missing file when the caller asks for it, otherwise that reads as empty.
+    // A file that exists but cannot be read (a folder, a device, a FIFO or a socket, a file
+    // over 64 MiB, no permission) throws file_error naming it; so does a missing file when the
+    // caller asks for it, otherwise that reads as empty.
     static ini_file read(const QString& path, when_absent absent = when_absent::empty);
     // The bytes read() parses, under the same rules.
     static QByteArray read_bytes(const QString& path, when_absent absent);

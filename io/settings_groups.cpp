@@ -109,8 +109,24 @@ QString chart_section(std::size_t chart) {
     return QStringLiteral("chart") + QString::number(chart + 1);
 }
 
-QString line_key(int series, const char* property) {
-    return QStringLiteral("curv ") + QString::number(series) + u'_' + QLatin1String(property);
+enum class line_property { color, width, style, title, visible };
+constexpr std::size_t line_property_count = 5;
+
+// "curv " + series + "_" + property, made once: every load and save of the lines asks for all.
+const QString& line_key(int series, line_property property) {
+    constexpr int most_series = std::max({stored_line_counts[0], stored_line_counts[1],
+                                          stored_line_counts[2], stored_line_counts[3]});
+    static const auto keys = [] {
+        const char* const names[line_property_count] = {"color", "width", "style", "title",
+                                                        "visible"};
+        std::array<std::array<QString, line_property_count>, most_series> made;
+        for (int k = 0; k < most_series; ++k)
+            for (std::size_t p = 0; p < line_property_count; ++p)
+                made[static_cast<std::size_t>(k)][p] =
+                    QStringLiteral("curv ") + QString::number(k) + u'_' + QLatin1String(names[p]);
+        return made;
+    }();
+    return keys[static_cast<std::size_t>(series)][static_cast<std::size_t>(property)];
 }
 
 } // namespace
@@ -164,13 +180,16 @@ ini_file lines_to_ini(const chart_line_settings& lines) {
     ini_file file;
     for (std::size_t chart = 0; chart < lines.size(); ++chart) {
         const QString section = chart_section(chart);
-        for (int k = 0; k < stored_line_counts[chart]; ++k) {
+        // Series the caller lacks are left out; reading fills them in from the lines as they are.
+        const auto given = static_cast<int>(
+            std::min(lines[chart].size(), static_cast<std::size_t>(stored_line_counts[chart])));
+        for (int k = 0; k < given; ++k) {
             const line_settings& line = lines[chart][static_cast<std::size_t>(k)];
-            file.set(section, line_key(k, "color"), line.colour);
-            file.set(section, line_key(k, "width"), line.width);
-            file.set(section, line_key(k, "style"), line.dashed ? 1 : 0);
-            file.set(section, line_key(k, "title"), line.title);
-            file.set(section, line_key(k, "visible"), line.visible ? 1 : 0);
+            file.set(section, line_key(k, line_property::color), line.colour);
+            file.set(section, line_key(k, line_property::width), line.width);
+            file.set(section, line_key(k, line_property::style), line.dashed ? 1 : 0);
+            file.set(section, line_key(k, line_property::title), line.title);
+            file.set(section, line_key(k, line_property::visible), line.visible ? 1 : 0);
         }
     }
     return file;
@@ -184,11 +203,12 @@ chart_line_settings lines_from_ini(const ini_file& file, const chart_line_settin
             const auto at = static_cast<std::size_t>(k);
             line_settings line =
                 at < current[chart].size() ? current[chart][at] : line_settings{};
-            line.colour = file.integer(section, line_key(k, "color"), line.colour);
-            line.width = file.integer(section, line_key(k, "width"), line.width);
-            line.dashed = file.integer(section, line_key(k, "style"), line.dashed ? 1 : 0) != 0;
-            line.title = file.text(section, line_key(k, "title"), line.title);
-            line.visible = file.boolean(section, line_key(k, "visible"), line.visible);
+            line.colour = file.integer(section, line_key(k, line_property::color), line.colour);
+            line.width = file.integer(section, line_key(k, line_property::width), line.width);
+            line.dashed =
+                file.integer(section, line_key(k, line_property::style), line.dashed ? 1 : 0) != 0;
+            line.title = file.text(section, line_key(k, line_property::title), line.title);
+            line.visible = file.boolean(section, line_key(k, line_property::visible), line.visible);
             lines[chart].push_back(line);
         }
     }

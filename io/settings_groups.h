@@ -51,7 +51,7 @@ using chart_line_settings = std::array<std::vector<line_settings>, 4>;
 constexpr std::array<int, 4> stored_line_counts = {
     calc::data_line_count(1), calc::data_line_count(2), calc::data_line_count(3),
     calc::data_line_count(4)};
-// Each chart holds at least its stored_line_counts series; those beyond are left out.
+// Up to stored_line_counts series per chart; those beyond, and those a chart lacks, are left out.
 ini_file lines_to_ini(const chart_line_settings& lines);
 // Exactly stored_line_counts series per chart. A key the file lacks keeps the value of the
 // series in current (the lines as they are); a series current lacks takes colour 0, width 2,

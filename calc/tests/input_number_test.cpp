@@ -60,6 +60,24 @@ TEST(InputNumber, RefusesAnythingElseQuotingTheText) {
     }
 }
 
+TEST(InputNumber, ANulInTheTextIsQuotedAsBackslashZero) {
+    using namespace std::string_literals;
+    for (const std::string& text : {"1\0"s
+                                    "2"s,
+                                    "\0"s}) {
+        try {
+            calc::input_number(text);
+            ADD_FAILURE() << "accepted a NUL";
+        } catch (const calc::conversion_error& e) {
+            EXPECT_EQ(e.text(), text);
+            std::string shown = text;
+            shown.replace(shown.find('\0'), 1, "\\0");
+            EXPECT_EQ(std::string(e.what()).rfind('"' + shown + "\" — не число.", 0), 0u)
+                << e.what();
+        }
+    }
+}
+
 TEST(InputNumber, ExponentTooLongIsAnErrorWhateverTheDecimals) {
     // Decimals enough to bring a capped exponent back into range must not give a value.
     const std::string text = "1," + std::string(99998, '0') + "e1000000000";

@@ -324,6 +324,27 @@ TEST_F(ExcelExport, BrokenTemplatesAreReported) {
     }
 }
 
+// A template of under a megabyte whose workbook part unpacks to 65 MiB: refused as it unpacks,
+// not read into memory whole.
+TEST_F(ExcelExport, APartThatUnpacksBeyondTheLimitIsRefused) {
+    const fs::path bomb = dir / "bomb.xlsx";
+    std::string book = zip_entry_data(template_path, "xl/workbook.xml");
+    book.insert(book.rfind("</"), std::string(65 * 1024 * 1024, ' '));
+    rewrite_zip(template_path, bomb, {{"xl/workbook.xml", book}});
+    book.clear();
+    ASSERT_LT(fs::file_size(bomb), 1024 * 1024);
+    const fs::path target = dir / "out.xlsx";
+    try {
+        xlsx::excel_export(bomb.string(), target.string(), table({{"1"}}, 8), table({{"1"}}, 6));
+        ADD_FAILURE() << "export succeeded";
+    } catch (const xlsx::workbook_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Книга «" + bomb.string() +
+                      "» повреждена: часть xl/workbook.xml больше 64 МБ в распакованном виде.");
+    }
+    EXPECT_FALSE(fs::exists(target));
+}
+
 TEST_F(ExcelExport, RefusesAWorkbookWithOneSheet) {
     const fs::path one_sheet = dir / "one_sheet.xlsx";
     ASSERT_EQ(run_reader("one-sheet", one_sheet).exit_code, 0);

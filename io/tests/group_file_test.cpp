@@ -17,6 +17,15 @@ void put(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// The ASCII text in UTF-16LE; a leading "\xFF\xFE" becomes the byte-order mark.
+QByteArray utf16le(const QByteArray& ascii) {
+    const bool marked = ascii.startsWith("\xFF\xFE");
+    QByteArray bytes = marked ? QByteArray("\xFF\xFE") : QByteArray();
+    for (const char ch : ascii.mid(marked ? 2 : 0))
+        bytes += QByteArray(1, ch) + '\0';
+    return bytes;
+}
+
 // A load refuses a file that is not its group's, naming it, as it refuses one it cannot read:
 // loading it would empty every field of the well.
 TEST(GroupFile, AFileOfAnotherKindIsRefusedNamingIt) {
@@ -38,6 +47,13 @@ TEST(GroupFile, AFileOfAnotherKindIsRefusedNamingIt) {
         {"empty file", "", g::catalogue, "нет ни одного раздела"},
         {"binary junk", QByteArray("[edit1]\r\n1=\0\x01\x7F\xFE", 15), g::inputs,
          "не текстовый файл"},
+        {"inputs saved as UTF-16 with its mark", utf16le("\xFF\xFE[edit1]\r\n1=3000\r\n"),
+         g::inputs, ""},
+        {"UTF-16 without the mark", utf16le("[edit1]\r\n1=3000\r\n"), g::inputs,
+         "не текстовый файл"},
+        {"UTF-16 catalogue as inputs", utf16le("\xFF\xFE[cols_mas]\r\nlength=0\r\n"), g::inputs,
+         "нет ни одного раздела"},
+        {"lines with CR line ends", "[chart2]\rcurv 0_width=2\r", g::lines, ""},
     };
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

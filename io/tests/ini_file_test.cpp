@@ -8,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -157,6 +162,25 @@ TEST(IniFile, IntegersAndBooleansFallBackOnAnythingElse) {
     EXPECT_FALSE(empty.boolean("s", "k", false));
 }
 
+// A name is what the file can hold of it: names that would be written alike are one name, so
+// what is written reads back as the same document.
+TEST(IniFile, NamesTheFileCannotKeepApartAreOneName) {
+    io::ini_file file;
+    file.set("a\rb", "k", "1");
+    file.set("a b", "k", "2");
+    file.set("s", QString::fromUtf8("中"), "x");
+    file.set("s", "?", "y");
+    file.set("s", QString::fromUtf8("\xF0\x9F\x98\x80"), "z"); // outside the basic plane
+    file.set(" s\n", " padded ", "w");
+    file.set("s", QString::fromUtf8("Ключ"), "cyr");
+    const QByteArray expected =
+        "[a b]\r\nk=2\r\n[s]\r\n?=z\r\npadded=w\r\n\xCA\xEB\xFE\xF7=cyr\r\n";
+    EXPECT_EQ(file.to_bytes(), expected);
+    EXPECT_EQ(io::ini_file::from_bytes(expected).to_bytes(), expected);
+    EXPECT_EQ(file.text("a\nb", "K", "-"), "2");
+    EXPECT_EQ(file.text("s", QString::fromUtf8("日"), "-"), "z");
+}
+
 TEST(IniFile, MissingFileReadsAsEmptyDocument) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -199,6 +223,81 @@ TEST(IniFile, FileThatCannotBeReadIsAnErrorNamingIt) {
             EXPECT_TRUE(message.startsWith(QString::fromUtf8("Не удалось прочитать файл ")));
             EXPECT_TRUE(message.contains(path)) << e.what();
         }
+    }
+}
+
+// Anything but a regular file of sane size is refused before a byte is read: a FIFO no one
+// writes to would block the read forever, a device like /dev/zero never ends.
+TEST(IniFile, SpecialAndHugeFilesAreRefusedNamingWhatTheyAre) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir folder(dir.path());
+    const QString fifo = folder.filePath("fifo.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = folder.filePath("device.ini");
+    ASSERT_TRUE(QFile::link("/dev/null", device));
+    const QString socket_path = folder.filePath("socket.ini");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socket_name = QFile::encodeName(socket_path);
+    ASSERT_LT(static_cast<std::size_t>(socket_name.size()), sizeof address.sun_path);
+    std::copy(socket_name.begin(), socket_name.end(), address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const QString huge = folder.filePath("huge.ini");
+    {
+        QFile f(huge); // sparse: no disk space taken
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(64 * 1024 * 1024 + 1));
+    }
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {fifo, "это канал (FIFO), а не файл"},
+        {device, "это устройство, а не файл"},
+        {socket_path, "это сокет, а не файл"},
+        {huge, "файл больше 64 МБ, это не файл настроек"},
+    };
+    for (const auto& c : cases) {
+        try {
+            io::ini_file::read(c.path);
+            ADD_FAILURE() << c.reason;
+        } catch (const io::file_error& e) {
+            EXPECT_EQ(e.what(),
+                      "Не удалось прочитать файл " + c.path.toStdString() + ": " + c.reason);
+        }
+    }
+    ::close(sock);
+}
+
+TEST(IniFile, ReadsUtf16WithItsMarkAndEveryKindOfLineEnd) {
+    const QString text = QString::fromUtf8("[edit1]\r\n1=Забой\r\n[edit2]\r\n2=12,5\r\n");
+    QByteArray little = QByteArrayLiteral("\xFF\xFE");
+    QByteArray big = QByteArrayLiteral("\xFE\xFF");
+    for (const QChar ch : text) {
+        const auto unit = ch.unicode();
+        little += static_cast<char>(unit & 0xFF);
+        little += static_cast<char>(unit >> 8);
+        big += static_cast<char>(unit >> 8);
+        big += static_cast<char>(unit & 0xFF);
+    }
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-16LE", little},
+        {"UTF-16BE", big},
+        {"CRLF", "[edit1]\r\n1=\xC7\xE0\xE1\xEE\xE9\r\n[edit2]\r\n2=12,5\r\n"},
+        {"LF", "[edit1]\n1=\xC7\xE0\xE1\xEE\xE9\n[edit2]\n2=12,5\n"},
+        {"CR of old Mac editors", "[edit1]\r1=\xC7\xE0\xE1\xEE\xE9\r[edit2]\r2=12,5\r"},
+    };
+    for (const auto& c : cases) {
+        const io::ini_file file = io::ini_file::from_bytes(c.bytes);
+        EXPECT_EQ(file.text("edit1", "1", "-"), QString::fromUtf8("Забой")) << c.what;
+        EXPECT_EQ(file.text("edit2", "2", "-"), "12,5") << c.what;
+        EXPECT_EQ(file.text("edit1", "2", "-"), "-") << c.what;
     }
 }
 

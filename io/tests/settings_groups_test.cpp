@@ -249,6 +249,21 @@ TEST(LinesGroup, WritesOnlyTheStoredSeries) {
     expect_same_lines(io::lines_from_ini(file), default_lines());
 }
 
+TEST(LinesGroup, SeriesNotGivenAreLeftOutAndReadFromTheCurrentLines) {
+    io::chart_line_settings lines;
+    lines[2].resize(1, io::line_settings{255, 4, true, "first", true});
+    const io::ini_file file = io::lines_to_ini(lines);
+    EXPECT_FALSE(file.has_section("chart1"));
+    EXPECT_EQ(file.integer("chart3", "curv 0_width", 0), 4);
+    EXPECT_EQ(file.text("chart3", "curv 1_width", "-"), "-");
+
+    io::chart_line_settings current = default_lines();
+    current[2][1].title = "current";
+    const io::chart_line_settings back = io::lines_from_ini(file, current);
+    EXPECT_EQ(back[2][0].title, "first");
+    EXPECT_EQ(back[2][1].title, "current");
+}
+
 TEST(LinesGroup, MissingOrOddValuesReadAsDefaults) {
     expect_same_lines(io::lines_from_ini(io::ini_file()), default_lines());
 

@@ -1,0 +1,58 @@
+// The real message boxes: what they show of a text the user or someone else's file supplied.
+#include "dialogs/user_dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+class UserDialogsTest : public QObject {
+    Q_OBJECT
+
+    // Shows the message box through the seam and returns it as it stood, closing it.
+    struct shown_box {
+        Qt::TextFormat format = Qt::AutoText;
+        QString text;
+    };
+    static shown_box shown(const std::function<void(const QString&)>& show, const QString& text) {
+        shown_box seen;
+        QTimer::singleShot(0, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen = {box->textFormat(), box->text()};
+            box->accept();
+        });
+        show(text);
+        return seen;
+    }
+
+private slots:
+    void messagesShowTheTextAsItIs_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("markup") << QStringLiteral("\"<h1>BIG</h1>\" — не число.")
+                                << QStringLiteral("\"<h1>BIG</h1>\" — не число.");
+        QTest::newRow("a spoofed line")
+            << QStringLiteral("<b>Сохранено</b><br>") << QStringLiteral("<b>Сохранено</b><br>");
+        QTest::newRow("NUL") << QStringLiteral("\"1") + QChar(u'\0') +
+                                    QStringLiteral("2\" — не число.")
+                             << QStringLiteral("\"1\\02\" — не число.");
+    }
+    void messagesShowTheTextAsItIs() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const std::function<void(const QString&)> kinds[] = {
+            [](const QString& t) { dialogs::ask().error(nullptr, t); },
+            [](const QString& t) { dialogs::ask().information(nullptr, t); }};
+        for (const auto& show : kinds) {
+            const shown_box box = shown(show, text);
+            QCOMPARE(box.format, Qt::PlainText);
+            QCOMPARE(box.text, expected);
+        }
+    }
+};
+
+QTEST_MAIN(UserDialogsTest)
+#include "user_dialogs_test.moc"
