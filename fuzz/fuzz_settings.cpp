@@ -53,12 +53,9 @@ void round_trip_tables(const io::ini_file& file) {
 }
 
 void round_trip_lines(const io::ini_file& file) {
-    // Named rather than the default argument, which clang 14 leaves without the vector's
-    // constructor here.
-    const io::chart_line_settings none{};
-    const QByteArray first = io::lines_to_ini(io::lines_from_ini(file, none)).to_bytes();
+    const QByteArray first = io::lines_to_ini(io::lines_from_ini(file)).to_bytes();
     const QByteArray second =
-        io::lines_to_ini(io::lines_from_ini(io::ini_file::from_bytes(first), none)).to_bytes();
+        io::lines_to_ini(io::lines_from_ini(io::ini_file::from_bytes(first))).to_bytes();
     expect_same(first, second, "chart lines");
 }
 
