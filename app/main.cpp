@@ -4,30 +4,40 @@
 #include "app/qt_translation.h"
 #include "cli/command_line.h"
 #include "cli/library_messages.h"
+#include "io/native_path.h"
 
 #include <QApplication>
 
 #include <iostream>
-#include <memory>
 
-int main(int argc, char* argv[]) {
+namespace {
+
+// The arguments after the program name, file names kept byte for byte.
+QStringList arguments_of(int argc, char* argv[]) {
     QStringList args;
     for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
-    const cli::command command = cli::command_of(args);
-    if (command != cli::command::window) {
+        args.append(io::path_from_native(QByteArray(argv[i])));
+    return args;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const bool command_line = cli::names_a_command(arguments_of(argc, argv));
+    if (command_line) {
         // The commands never show a window, so they need no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         drop_library_notes();
-        const std::unique_ptr<QCoreApplication> app =
-            cli::needs_widgets(command) ? std::make_unique<QApplication>(argc, argv)
-                                        : std::make_unique<QCoreApplication>(argc, argv);
+    }
+    // Takes Qt's own options (-platform, -style, …) out of argv.
+    QApplication app(argc, argv);
+    const QStringList args = arguments_of(argc, argv);
+    if (cli::command_of(args) != cli::command::window) {
         const program_paths paths(QCoreApplication::applicationDirPath());
         const cli::program_files files{paths.startup_catalogue(),
                                        paths.shipped_file(QStringLiteral("obj_plast.xlsx"))};
         return cli::run_command(args, files, std::cout, std::cerr);
     }
-    QApplication app(argc, argv);
     set_application_identity();
     install_qt_russian(app);
     program_windows windows(QCoreApplication::applicationDirPath());

@@ -4,6 +4,7 @@
 #include "cli/check_output.h"
 #include "cli/folder_load.h"
 #include "export/excel_export.h"
+#include "io/native_path.h"
 #include "report/input_fields.h"
 #include "report/well_report.h"
 #include "report/well_run.h"
@@ -77,8 +78,9 @@ int run(command c, const QStringList& args, const program_files& files, std::ost
             report::write_well_report(doc, args.at(2));
             return exit_ok;
         default: {
-            xlsx::excel_export(files.workbook_template.toStdString(), args.at(2).toStdString(),
-                               doc.inputs.gradient_table, doc.inputs.gauge_table);
+            xlsx::excel_export(io::native_path(files.workbook_template).toStdString(),
+                               io::native_path(args.at(2)).toStdString(), doc.inputs.gradient_table,
+                               doc.inputs.gauge_table);
             return exit_ok;
         }
         }
@@ -87,25 +89,40 @@ int run(command c, const QStringList& args, const program_files& files, std::ost
     }
 }
 
+// Each command's name and its number of arguments, the name included.
+struct command_name {
+    const char* name;
+    command meant;
+    int argument_count;
+};
+
+constexpr command_name command_names[] = {
+    {"--help", command::help, 1},
+    {"-h", command::help, 1},
+    {"--check", command::check, 2},
+    {"--report", command::report, 3},
+    {"--export", command::export_tables, 3},
+};
+
+const command_name* name_of(const QString& arg) {
+    for (const command_name& named : command_names)
+        if (arg == QLatin1String(named.name))
+            return &named;
+    return nullptr;
+}
+
 } // namespace
 
 command command_of(const QStringList& args) {
     if (args.isEmpty())
         return command::window;
-    const QString& name = args.first();
-    if (name == QStringLiteral("--help") || name == QStringLiteral("-h"))
-        return args.size() == 1 ? command::help : command::bad_usage;
-    if (name == QStringLiteral("--check"))
-        return args.size() == 2 ? command::check : command::bad_usage;
-    if (name == QStringLiteral("--report"))
-        return args.size() == 3 ? command::report : command::bad_usage;
-    if (name == QStringLiteral("--export"))
-        return args.size() == 3 ? command::export_tables : command::bad_usage;
-    return command::bad_usage;
+    const command_name* named = name_of(args.first());
+    return named && args.size() == named->argument_count ? named->meant : command::bad_usage;
 }
 
-bool needs_widgets(command c) {
-    return c == command::window || c == command::report;
+bool names_a_command(const QStringList& args) {
+    return std::any_of(args.begin(), args.end(),
+                       [](const QString& arg) { return name_of(arg) != nullptr; });
 }
 
 int run_command(const QStringList& args, const program_files& files, std::ostream& out,

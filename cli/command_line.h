@@ -18,8 +18,9 @@ constexpr int exit_incomplete = 3;
 enum class command { window, help, check, report, export_tables, bad_usage };
 command command_of(const QStringList& args);
 
-// Whether the command draws charts and so needs the widget library (no display needed).
-bool needs_widgets(command c);
+// Whether the arguments name one of the commands anywhere, so that no display is needed; told
+// before Qt takes its own options (-platform, -style, …) out of them.
+bool names_a_command(const QStringList& args);
 
 // The program's own files the commands read: the catalogue a started window loads and the
 // workbook template.

@@ -35,13 +35,12 @@ text_block block_of(const calc::grid_texts& table, int rows, int last_column) {
 }
 
 // The failure of the temporary copy, worded for the user.
-workbook_error replace_failure(const storage::replace_error& e, const std::string& target_path,
-                               const fs::path& folder) {
+workbook_error replace_failure(const storage::replace_error& e, const std::string& target_path) {
     const std::string reason = storage::failure_reason(e);
     switch (e.failed()) {
     case storage::replace_error::step::create:
-        return workbook_error("Не удалось записать файл " + quoted(target_path) + ": в папке " +
-                              quoted(folder.string()) + " нельзя создать файл (" + reason + ").");
+        return workbook_error("Не удалось записать файл " + quoted(target_path) + ": " +
+                              storage::failure_cause(e, target_path) + ".");
     case storage::replace_error::step::write:
         return workbook_error("Не удалось записать файл " + quoted(target_path) + " (" + reason +
                               ").");
@@ -53,17 +52,16 @@ workbook_error replace_failure(const storage::replace_error& e, const std::strin
 
 // A temporary file beside the target: the template is copied there, filled, and only then
 // takes the target's place.
-storage::replacement temp_copy_for(const fs::path& target, const std::string& target_path,
-                                   const fs::path& folder) {
+storage::replacement temp_copy_for(const fs::path& target, const std::string& target_path) {
     try {
         return storage::replacement(target);
     } catch (const storage::replace_error& e) {
-        throw replace_failure(e, target_path, folder);
+        throw replace_failure(e, target_path);
     }
 }
 
 void copy_template(const std::string& template_path, storage::replacement& temp,
-                   const std::string& target_path, const fs::path& folder) {
+                   const std::string& target_path) {
     const int in = ::open(template_path.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         throw workbook_error("Не удалось прочитать шаблон " + quoted(template_path) + " (" +
@@ -85,7 +83,7 @@ void copy_template(const std::string& template_path, storage::replacement& temp,
             temp.write(std::string_view(buffer, static_cast<std::size_t>(got)));
         } catch (const storage::replace_error& e) {
             ::close(in);
-            throw replace_failure(e, target_path, folder);
+            throw replace_failure(e, target_path);
         }
     }
     ::close(in);
@@ -156,8 +154,8 @@ void excel_export(const std::string& template_path, const std::string& target_pa
         throw workbook_error("Не удалось записать файл " + quoted(target_path) +
                              ": под этим именем уже есть папка.");
 
-    storage::replacement temp = temp_copy_for(target, target_path, folder);
-    copy_template(template_path, temp, target_path, folder);
+    storage::replacement temp = temp_copy_for(target, target_path);
+    copy_template(template_path, temp, target_path);
     {
         workbook book(temp.path().string(), template_path);
         if (book.sheet_count() < 2)
@@ -176,7 +174,7 @@ void excel_export(const std::string& template_path, const std::string& target_pa
     try {
         temp.commit();
     } catch (const storage::replace_error& e) {
-        throw replace_failure(e, target_path, folder);
+        throw replace_failure(e, target_path);
     }
 }
 

@@ -1,9 +1,8 @@
 #include "io/group_file.h"
 
 #include "io/input_entries.h"
+#include "io/native_path.h"
 #include "io/settings_groups.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -49,7 +48,7 @@ QString group_name(settings_group group) {
 } // namespace
 
 ini_file read_group_file(const QString& path, settings_group group, ini_file::when_absent absent) {
-    if (absent == ini_file::when_absent::empty && !QFileInfo::exists(path))
+    if (absent == ini_file::when_absent::empty && !path_exists(path))
         return {};
     const QString text = settings_text(ini_file::read_bytes(path, absent));
     if (!is_text(text))

@@ -1,11 +1,11 @@
 #include "io/ini_file.h"
 
 #include "calc/number_format.h"
+#include "io/native_path.h"
 #include "storage/atomic_write.h"
 #include "storage/failure_reason.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -327,7 +327,7 @@ void refuse_unless_settings_file(const QString& path, const struct stat& info) {
 } // namespace
 
 QByteArray ini_file::read_bytes(const QString& path, when_absent absent) {
-    if (!QFileInfo::exists(path)) {
+    if (!path_exists(path)) {
         if (absent == when_absent::empty)
             return {};
         throw_read_error(path, QStringLiteral("файл не найден"));
@@ -335,7 +335,7 @@ QByteArray ini_file::read_bytes(const QString& path, when_absent absent) {
     // Judged by its type before it is opened (opening a FIFO no one writes to would wait,
     // a socket cannot be opened at all), then opened without blocking and judged again by what
     // was opened, in case the name changed in between.
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = native_path(path);
     struct stat info {};
     if (::stat(name.constData(), &info) == 0)
         refuse_unless_settings_file(path, info);
@@ -380,13 +380,14 @@ void ini_file::write(const QString& path) const {
 }
 
 void write_file(const QString& path, const QByteArray& bytes) {
+    const std::string target = native_path(path).toStdString();
     try {
         storage::replace_file(
-            QFile::encodeName(path).toStdString(),
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const storage::replace_error& e) {
         throw file_error((QStringLiteral("Не удалось записать файл ") + path +
-                          QStringLiteral(": ") + QString::fromStdString(storage::failure_reason(e)))
+                          QStringLiteral(": ") +
+                          QString::fromStdString(storage::failure_cause(e, target)))
                              .toStdString());
     }
 }

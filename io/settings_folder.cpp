@@ -1,6 +1,6 @@
 #include "io/settings_folder.h"
 
-#include <QFileInfo>
+#include "io/native_path.h"
 
 #include <algorithm>
 #include <iterator>
@@ -23,25 +23,23 @@ const QString* const well_files[] = {&tables_file, &inputs_file, &lines_file};
 QString catalogue_path(const QDir& folder) {
     for (const QString& name : {catalogue_file, default_catalogue_file}) {
         const QString path = folder.filePath(name);
-        if (QFileInfo::exists(path))
+        if (path_exists(path))
             return path;
     }
     return {};
 }
 
 QString folder_load_problem(const QString& folder) {
-    const QFileInfo info(folder);
     const QDir dir(folder);
     QString reason;
-    if (!info.exists()) {
+    if (!path_exists(folder)) {
         reason = QStringLiteral("папка не найдена");
-    } else if (!info.isDir()) {
+    } else if (!is_folder(folder)) {
         reason = QStringLiteral("это файл, а не папка");
     } else if (catalogue_path(dir).isEmpty() &&
-               std::none_of(std::begin(well_files), std::end(well_files),
-                            [&dir](const QString* file) {
-                                return QFileInfo::exists(dir.filePath(*file));
-                            })) {
+               std::none_of(
+                   std::begin(well_files), std::end(well_files),
+                   [&dir](const QString* file) { return path_exists(dir.filePath(*file)); })) {
         reason = QStringLiteral("в ней нет файлов ") + tables_file + QStringLiteral(", ") +
                  inputs_file + QStringLiteral(", ") + lines_file + QStringLiteral(", ") +
                  catalogue_file;

@@ -60,4 +60,11 @@ std::string failure_reason(const replace_error& e) {
     }
 }
 
+std::string failure_cause(const replace_error& e, const std::filesystem::path& target) {
+    if (e.failed() != replace_error::step::create)
+        return failure_reason(e);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    return "в папке «" + folder.string() + "» нельзя создать файл (" + failure_reason(e) + ")";
+}
+
 } // namespace storage

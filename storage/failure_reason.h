@@ -2,6 +2,7 @@
 
 #include "storage/atomic_write.h"
 
+#include <filesystem>
 #include <string>
 
 namespace storage {
@@ -11,5 +12,11 @@ namespace storage {
 // The system's own text is English, so a reason without a wording of its own is named by
 // its number.
 std::string failure_reason(const replace_error& e);
+
+// What went wrong, as a message about a failed write of target ends. A new file that could not
+// be created beside the target is the folder's fault, while the target itself may well be
+// writable, so the folder is named: "в папке «…» нельзя создать файл (<reason>)"; any other
+// failure is the reason alone.
+std::string failure_cause(const replace_error& e, const std::filesystem::path& target);
 
 } // namespace storage

@@ -118,6 +118,14 @@ TEST(CommandOf, ReadsEachCommandWithItsArgumentCount) {
         EXPECT_EQ(cli::command_of(test.args), test.expected) << test.args.join(' ').toStdString();
 }
 
+// Told before Qt takes its own options out, so that a command needs no display.
+TEST(NamesACommand, FindsACommandAmongQtsOwnOptions) {
+    EXPECT_TRUE(cli::names_a_command({"-platform", "offscreen", "--check", "dir"}));
+    EXPECT_TRUE(cli::names_a_command({"-h"}));
+    EXPECT_FALSE(cli::names_a_command({"-style", "fusion"}));
+    EXPECT_FALSE(cli::names_a_command({}));
+}
+
 TEST(FolderLoad, TakesTheInputsAndTheChosenStrings) {
     const report::well_document doc = cli::load_folder(fixture("well"), shipped_catalogue);
     EXPECT_EQ(doc.inputs.bottom_depth, "3000");

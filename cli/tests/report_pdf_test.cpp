@@ -16,7 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +52,23 @@ process_result run(const QString& program, const QStringList& args) {
 
 process_result run_program(const QStringList& args) {
     return run(QStringLiteral(PROGRAM), args);
+}
+
+// Runs the program with arguments given as bytes, as a shell passes a name that is not UTF-8:
+// each argument reaches the program through printf's octal escapes.
+process_result run_program_with_bytes(const std::vector<std::string>& args) {
+    QString script = QStringLiteral("exec \"$0\"");
+    QStringList shell_args{QStringLiteral("-c"), QString(), QStringLiteral(PROGRAM)};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        script += QStringLiteral(" \"$(printf \"$%1\")\"").arg(i + 1);
+        QString escaped;
+        for (const char byte : args[i])
+            escaped += QStringLiteral("\\%1").arg(
+                static_cast<uint>(static_cast<unsigned char>(byte)), 3, 8, QLatin1Char('0'));
+        shell_args << escaped;
+    }
+    shell_args[1] = script;
+    return run(QStringLiteral("/bin/sh"), shell_args);
 }
 
 class ReportPdf : public ::testing::Test {
@@ -204,7 +226,8 @@ TEST(ReportProcess, FailuresExitTwoAndNameTheirCause) {
         const char* target;
         const char* reason;
     } unwritable_targets[] = {
-        {"нет такой папки/отчет.pdf", "папка не существует"},
+        {"нет такой папки/отчет.pdf",
+         "в папке «%1/нет такой папки» нельзя создать файл (папка не существует)"},
         {"папка.pdf", "под этим именем уже есть папка"},
     };
     for (const auto& c : unwritable_targets) {
@@ -212,9 +235,9 @@ TEST(ReportProcess, FailuresExitTwoAndNameTheirCause) {
         const process_result unwritable =
             run_program({QStringLiteral("--report"), fixture("well"), target});
         EXPECT_EQ(unwritable.code, 2);
-        EXPECT_EQ(unwritable.err, QStringLiteral("Не удалось записать файл ") + target +
-                                      QStringLiteral(": ") + QString::fromUtf8(c.reason) +
-                                      QLatin1Char('\n'));
+        EXPECT_EQ(unwritable.err,
+                  QStringLiteral("Не удалось записать файл ") + target + QStringLiteral(": ") +
+                      QString::fromUtf8(c.reason).arg(dir.path()) + QLatin1Char('\n'));
     }
 
     const QString pdf = dir.filePath(QStringLiteral("отчет.pdf"));
@@ -223,6 +246,30 @@ TEST(ReportProcess, FailuresExitTwoAndNameTheirCause) {
     EXPECT_EQ(bad.code, 2);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("\"1.2\"")));
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// The file could be written in place, but a new version is made beside it: the folder is what
+// stops the report and the export, and both say so.
+TEST(ReportProcess, AReadOnlyFolderIsNamedAsTheCause) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser may create files in any folder";
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("только чтение"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString cause =
+        QStringLiteral("в папке «") + folder + QStringLiteral("» нельзя создать файл");
+    for (const char* command : {"--report", "--export"}) {
+        const QString target = folder + QStringLiteral("/итог");
+        QFile existing(target);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        const process_result r =
+            run_program({QString::fromLatin1(command), fixture("well"), target});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.err.contains(cause)) << command << ": " << r.err.toStdString();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 TEST(CheckProcess, ExitCodesAndUtf8Output) {
@@ -238,6 +285,35 @@ TEST(CheckProcess, ExitCodesAndUtf8Output) {
     const process_result bad = run_program({QStringLiteral("--check"), fixture("bad_number")});
     EXPECT_EQ(bad.code, 2);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("Плотность жидкости в скважине")));
+}
+
+// A folder copied from a Windows disk keeps its Windows-1251 name ("Пап"), which is no UTF-8;
+// Qt's own options may stand anywhere among the arguments.
+TEST(CommandLineNames, AFolderNamedInWindows1251IsReadAndWrittenInto) {
+    namespace fs = std::filesystem;
+    QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/\xcf\xe0\xef";
+    ASSERT_TRUE(fs::create_directory(folder));
+    for (const char* file : {"base_cols.ini", "graphics.ini", "input.ini", "tabs.ini"})
+        fs::copy_file(QFile::encodeName(fixture("well")).toStdString() + "/" + file,
+                      folder + "/" + file);
+
+    const process_result check =
+        run_program_with_bytes({"-platform", "offscreen", "--check", folder});
+    EXPECT_EQ(check.code, 0) << check.err.toStdString();
+    EXPECT_EQ(check.out, run_program({QStringLiteral("--check"), fixture("well")}).out);
+
+    const std::string report = folder + "/\xee\xf2\xf7\xe5\xf2.pdf"; // "отчет.pdf"
+    const process_result reported =
+        run_program_with_bytes({"--report", folder, report, "-style", "fusion"});
+    EXPECT_EQ(reported.code, 0) << reported.err.toStdString();
+    EXPECT_TRUE(fs::is_regular_file(report));
+
+    const std::string tables = folder + "/tables.xlsx";
+    const process_result exported = run_program_with_bytes({"--export", folder, tables});
+    EXPECT_EQ(exported.code, 0) << exported.err.toStdString();
+    EXPECT_TRUE(fs::is_regular_file(tables));
+    fs::remove_all(folder); // QTemporaryDir cannot name it
 }
 
 } // namespace

@@ -65,4 +65,24 @@ TEST(FailureReason, ARealFailedWriteIsExplained) {
     fs::remove_all(folder);
 }
 
+// A file may be writable in a folder that is not: the new version cannot be made beside it,
+// and the message must say so rather than blame the file.
+TEST(FailureCause, BlamesTheFolderWhenNoFileCanBeCreatedInIt) {
+    const struct {
+        step failed;
+        int code;
+        const char* target;
+        const char* cause;
+    } cases[] = {
+        {step::create, EACCES, "/srv/wells/report.pdf",
+         "в папке «/srv/wells» нельзя создать файл (нет прав на создание файла в этой папке)"},
+        {step::create, EROFS, "report.pdf",
+         "в папке «.» нельзя создать файл (диск доступен только для чтения)"},
+        {step::replace, EPERM, "/srv/wells/report.pdf", "нет прав на замену этого файла"},
+        {step::write, ENOSPC, "/srv/wells/report.pdf", "на диске нет места"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(storage::failure_cause(failure(c.failed, c.code), c.target), c.cause) << c.target;
+}
+
 } // namespace
