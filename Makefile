@@ -2,7 +2,8 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 SANITIZE_DIR ?= build-sanitize
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = fuzz_numbers fuzz_settings fuzz_calculation fuzz_sheet_xml fuzz_export
+FUZZ_TARGETS = fuzz_numbers fuzz_settings fuzz_calculation fuzz_sheet_xml fuzz_export \
+	fuzz_folder fuzz_paste
 
 .PHONY: deps configure build run test bench package clean build-sanitize test-sanitize fuzz
 

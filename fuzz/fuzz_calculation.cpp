@@ -2,7 +2,9 @@
 // cases, the drawing steps into a sink that keeps nothing, the strength checks of every
 // tab and the recalculation of both tables.
 #include "calc/well_calc.h"
+#include "calc_steps.h"
 #include "fuzz_input.h"
+#include "fuzz_tables.h"
 #include "io/table_recalc.h"
 #include "results/strength_check.h"
 
@@ -18,8 +20,7 @@ public:
     void set_active(int, bool) override {}
 };
 
-// The fields in a fixed order, one line each; then the table rows, one line each with
-// tab-separated cells, the gradient table first and an empty line before the gauge table.
+// The fields in a fixed order, one line each; then the table rows (see take_tables).
 calc::well_inputs inputs_from(fuzz_input& input) {
     calc::well_inputs in;
     for (std::string* field :
@@ -29,27 +30,8 @@ calc::well_inputs inputs_from(fuzz_input& input) {
           &in.cement1_top, &in.cement1_length, &in.cement2_density, &in.cement2_top,
           &in.cement2_length, &in.gauge_row})
         *field = input.take_until('\n');
-    calc::grid_texts* table = &in.gradient_table;
-    for (int row = 1; !input.empty() && row < 200;) {
-        const std::string line = input.take_until('\n');
-        if (line.empty() && table == &in.gradient_table) {
-            table = &in.gauge_table;
-            row = 1;
-            continue;
-        }
-        fuzz_input cells(reinterpret_cast<const std::uint8_t*>(line.data()), line.size());
-        for (int column = 1; column <= 8 && !cells.empty(); ++column)
-            table->set_cell(column, row, cells.take_until('\t'));
-        ++row;
-    }
+    take_tables(input, in.gradient_table, in.gauge_table);
     return in;
-}
-
-template <typename Step> void run(Step step) {
-    try {
-        step();
-    } catch (const calc::calc_error&) {
-    }
 }
 
 } // namespace
@@ -60,23 +42,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calc::well_inputs in = inputs_from(input);
     calc::calc_state state;
 
-    run([&] { calc::calc_base_profile(in, state); });
-    run([&] { calc::calc_upper(in, state); });
-    run([&] { calc::calc_cement(in, state); });
-    run([&] { calc::calc_exploit(in, state); });
+    run_step([&] { calc::calc_base_profile(in, state); });
+    run_step([&] { calc::calc_upper(in, state); });
+    run_step([&] { calc::calc_cement(in, state); });
+    run_step([&] { calc::calc_exploit(in, state); });
 
     null_sink sink;
-    run([&] { calc::draw_general(in, state, sink); });
-    run([&] { calc::draw_upper(in, state, sink); });
-    run([&] { calc::draw_cement(in, state, sink); });
-    run([&] { calc::draw_exploit(in, state, sink); });
+    run_step([&] { calc::draw_general(in, state, sink); });
+    run_step([&] { calc::draw_upper(in, state, sink); });
+    run_step([&] { calc::draw_cement(in, state, sink); });
+    run_step([&] { calc::draw_exploit(in, state, sink); });
 
     const results::selection_state selection{(choices & 1) != 0, (choices & 2) != 0,
                                              (choices & 4) != 0};
     for (int mode = 0; mode <= 5; ++mode)
-        run([&] { results::strength_check(mode, in, selection, state); });
+        run_step([&] { results::strength_check(mode, in, selection, state); });
 
-    run([&] { io::recalc_tab_plast(in.gradient_table); });
-    run([&] { io::recalc_tab_manom(in.gauge_table, in.fluid_density); });
+    run_step([&] { io::recalc_tab_plast(in.gradient_table); });
+    run_step([&] { io::recalc_tab_manom(in.gauge_table, in.fluid_density); });
     return 0;
 }

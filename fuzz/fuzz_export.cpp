@@ -1,8 +1,10 @@
-// The export on an arbitrary template package: either the bytes are the .xlsx file, or
-// they are split into the parts of a package that the target zips itself, so the fuzzer
-// reaches the XML inside without having to get zip checksums right.
+// The export of arbitrary cell values on an arbitrary template package: after the cells, either
+// the bytes are the .xlsx file, or they are split into the parts of a package that the target
+// zips itself, so the fuzzer reaches the XML inside without having to get zip checksums right.
 #include "export/excel_export.h"
 #include "fuzz_input.h"
+#include "fuzz_tables.h"
+#include "scratch_folder.h"
 
 #include <zip.h>
 
@@ -11,20 +13,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path& work_folder() {
-    static const fs::path folder = [] {
-        const fs::path made =
-            fs::temp_directory_path() / ("fuzz_export_" + std::to_string(::getpid()));
-        fs::create_directories(made);
-        return made;
-    }();
-    return folder;
+    static const scratch_folder folder("fuzz_export");
+    return folder.path();
 }
 
 constexpr const char* part_names[] = {
@@ -51,27 +47,26 @@ void write_package(const fs::path& path, fuzz_input& input) {
         std::abort();
 }
 
-calc::grid_texts table(int columns) {
-    calc::grid_texts grid;
-    for (int row = 0; row <= 2; ++row)
-        for (int column = 0; column <= columns; ++column)
-            grid.set_cell(column, row, row == 2 && column == 1 ? "текст" : "1,5");
-    return grid;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz_input input(data, size);
     const fs::path template_path = work_folder() / "template.xlsx";
     const fs::path target = work_folder() / "out.xlsx";
-    if (input.take<std::uint8_t>() % 2 == 0) {
+    const bool whole_file = input.take<std::uint8_t>() % 2 == 0;
+    // The cells up to a NUL byte, one table row a line (see take_tables).
+    const std::string cell_text = input.take_until('\0');
+    fuzz_input cells(cell_text);
+    calc::grid_texts gradient;
+    calc::grid_texts gauge;
+    take_tables(cells, gradient, gauge);
+    if (whole_file) {
         std::ofstream(template_path, std::ios::binary | std::ios::trunc) << input.take_rest();
     } else {
         write_package(template_path, input);
     }
     try {
-        xlsx::excel_export(template_path.string(), target.string(), table(8), table(6));
+        xlsx::excel_export(template_path.string(), target.string(), gradient, gauge);
     } catch (const xlsx::workbook_error&) {
     }
     return 0;

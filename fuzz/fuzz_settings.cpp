@@ -2,8 +2,8 @@
 // was loaded is saved, loaded and saved again, and the two saves must be the same bytes.
 #include "io/input_settings.h"
 #include "io/settings_groups.h"
+#include "offscreen_application.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -107,19 +107,10 @@ private:
     io::unit_selector unit_{[this] { return unit_index_; }, [this](int u) { unit_index_ = u; }};
 };
 
-// Made on first use, after the application it needs. Neither is ever destroyed: ending the
-// application at exit drops Qt's hold on the fonts fontconfig loaded, which the leak check
-// would then report as lost.
+// Made on first use, after the application it needs; never destroyed, as the application.
 input_window& inputs_window() {
-    static int argc = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen"); // no display for a window never shown
-        return 1;
-    }();
-    static char name[] = "fuzz_settings";
-    static char* argv[] = {name, nullptr};
-    static const QApplication* const app = new QApplication(argc, argv);
+    offscreen_application("fuzz_settings");
     static input_window* const window = new input_window;
-    Q_UNUSED(app);
     return *window;
 }
 
@@ -132,12 +123,6 @@ void round_trip_inputs(const io::ini_file& file, io::casing_catalogue catalogue)
 }
 
 } // namespace
-
-// fontconfig loses a few hundred bytes parsing its configuration, once, when the stand-in
-// window first asks Qt for a font; nothing here can free them.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const io::ini_file file = io::ini_file::from_bytes(

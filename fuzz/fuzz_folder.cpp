@@ -1,0 +1,79 @@
+// A saved well folder made of the bytes: the catalogue, tables, inputs and lines files, then
+// what the command line does with it: the folder load, each tab's checks, the input findings,
+// the summary of the strength checks and the PDF report.
+#include "calc_steps.h"
+#include "cli/folder_load.h"
+#include "fuzz_input.h"
+#include "io/ini_file.h"
+#include "io/settings_folder.h"
+#include "offscreen_application.h"
+#include "report/report_document.h"
+#include "report/strength_summary.h"
+#include "report/well_report.h"
+#include "report/well_run.h"
+#include "results/input_plausibility.h"
+#include "scratch_folder.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Four NUL bytes end a file; a UTF-16 text holds at most three in a row.
+constexpr std::string_view file_end("\0\0\0\0", 4);
+
+// The files in this order; an empty one is left out of the folder.
+const QString* const folder_files[] = {&io::catalogue_file, &io::tables_file, &io::inputs_file,
+                                       &io::lines_file};
+
+void write_folder(const fs::path& folder, fuzz_input& input) {
+    for (const QString* name : folder_files) {
+        const fs::path path = folder / name->toStdString();
+        const std::string bytes = input.take_until(file_end);
+        if (bytes.empty())
+            fs::remove(path);
+        else
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    offscreen_application("fuzz_folder");
+    static const scratch_folder scratch("fuzz_folder");
+    const fs::path folder = scratch.path() / "well";
+    const fs::path report = scratch.path() / "report.pdf";
+    fs::create_directories(folder);
+    fuzz_input input(data, size);
+    write_folder(folder, input);
+
+    report::well_document doc;
+    try {
+        QStringList messages;
+        doc = cli::load_folder(QString::fromStdString(folder.string()),
+                               QStringLiteral(SHIPPED_CATALOGUE), &messages);
+    } catch (const cli::folder_error&) {
+        return 0;
+    } catch (const io::file_error&) {
+        return 0;
+    }
+    calc::calc_state state;
+    state.default_grad = doc.default_grad;
+    report::no_chart sink;
+    for (int mode = 1; mode <= 4; ++mode)
+        run_step([&] { report::run_tab(mode, doc, state, sink); });
+    results::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}});
+    run_step([&] { report::strength_summary(doc.inputs, state); });
+    run_step([&] {
+        try {
+            report::write_well_report(doc, QString::fromStdString(report.string()));
+        } catch (const report::report_error&) {
+        }
+    });
+    fs::remove(report);
+    return 0;
+}

@@ -1,0 +1,53 @@
+// A block pasted into an input table as Ctrl+V pastes it, from a cell the bytes choose, then
+// the table's recalculation as the window runs it after a paste.
+#include "calc_steps.h"
+#include "fuzz_input.h"
+#include "io/table_headings.h"
+#include "io/table_recalc.h"
+#include "offscreen_application.h"
+#include "widgets/string_grid.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+template <std::size_t n>
+std::unique_ptr<widgets::string_grid> grid_of(const std::array<const char*, n>& headings,
+                                              int rows) {
+    auto grid = std::make_unique<widgets::string_grid>();
+    grid->set_size(static_cast<int>(n), rows);
+    QStringList heading_texts;
+    for (const char* heading : headings)
+        heading_texts << QString::fromUtf8(heading);
+    grid->set_headings(heading_texts);
+    grid->set_data_row_limit(io::max_stored_rows);
+    return grid;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    offscreen_application("fuzz_paste");
+    fuzz_input input(data, size);
+    const bool gauge = input.take<std::uint8_t>() % 2 != 0;
+    const int column = input.take<std::uint8_t>();
+    const int row = input.take<std::uint16_t>();
+    const std::string density = input.take_until('\n');
+    const auto grid = gauge ? grid_of(io::gauge_headings, io::gauge_rows)
+                            : grid_of(io::gradient_headings, io::gradient_rows);
+    grid->setCurrentCell(row % grid->rowCount(), column % grid->columnCount());
+    grid->paste_block(QString::fromUtf8(input.take_rest()));
+    if (grid->row_count() - 1 > io::max_stored_rows)
+        std::abort(); // more rows than a table file can hold
+    run_step([&] {
+        grid->recalculate([&](calc::grid_texts& texts) {
+            if (gauge)
+                io::recalc_tab_manom(texts, density);
+            else
+                io::recalc_tab_plast(texts);
+        });
+    });
+    return 0;
+}
