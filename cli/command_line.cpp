@@ -121,8 +121,18 @@ command command_of(const QStringList& args) {
 }
 
 bool names_a_command(const QStringList& args) {
-    return std::any_of(args.begin(), args.end(),
-                       [](const QString& arg) { return name_of(arg) != nullptr; });
+    const auto qt_option = [](const QString& arg) {
+        return arg.startsWith(QLatin1Char('-')) && !arg.startsWith(QLatin1String("--"));
+    };
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (name_of(arg) != nullptr)
+            return true;
+        const bool value_of_qt_option = i > 0 && qt_option(args[i - 1]);
+        if (!qt_option(arg) && !value_of_qt_option)
+            return true;
+    }
+    return false;
 }
 
 int run_command(const QStringList& args, const program_files& files, std::ostream& out,

@@ -18,8 +18,10 @@ constexpr int exit_incomplete = 3;
 enum class command { window, help, check, report, export_tables, bad_usage };
 command command_of(const QStringList& args);
 
-// Whether the arguments name one of the commands anywhere, so that no display is needed; told
-// before Qt takes its own options (-platform, -style, …) out of them.
+// Whether the arguments ask for the command line rather than the window, so that no display is
+// needed: they name a command anywhere, or hold a word that is neither one of Qt's own options
+// (-platform, -style, …) nor the value after one (a mistyped command gets its usage text
+// without a display). Told before Qt takes its options out of them.
 bool names_a_command(const QStringList& args);
 
 // The program's own files the commands read: the catalogue a started window loads and the

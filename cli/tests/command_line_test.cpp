@@ -124,6 +124,10 @@ TEST(NamesACommand, FindsACommandAmongQtsOwnOptions) {
     EXPECT_TRUE(cli::names_a_command({"-h"}));
     EXPECT_FALSE(cli::names_a_command({"-style", "fusion"}));
     EXPECT_FALSE(cli::names_a_command({}));
+    // A mistyped command is answered with the usage, which needs no display.
+    EXPECT_TRUE(cli::names_a_command({"--chek", "dir"}));
+    EXPECT_TRUE(cli::names_a_command({"dir"}));
+    EXPECT_TRUE(cli::names_a_command({"-style", "fusion", "dir"}));
 }
 
 TEST(FolderLoad, TakesTheInputsAndTheChosenStrings) {
