@@ -23,8 +23,9 @@ int main(int argc, char* argv[]) {
             cli::needs_widgets(command) ? std::make_unique<QApplication>(argc, argv)
                                         : std::make_unique<QCoreApplication>(argc, argv);
         const program_paths paths(QCoreApplication::applicationDirPath());
-        const cli::program_files files{paths.startup_catalogue(),
-                                       paths.shipped_file(QStringLiteral("obj_plast.xlsx"))};
+        const cli::program_files files{
+            paths.startup_catalogue(), paths.shipped_file(QStringLiteral("obj_plast.xlsx")),
+            paths.shipped_file(QStringLiteral("base_cols_default.ini"))};
         return cli::run_command(args, files, std::cout, std::cerr);
     }
     QApplication app(argc, argv);
