@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <list>
 #include <random>
 
 namespace storage {
@@ -247,6 +248,11 @@ void replacement::close() {
     fd_ = -1;
 }
 
+void replacement::sync() {
+    if (::fsync(fd_) != 0)
+        fail(replace_error::step::write);
+}
+
 void replacement::copy_into_target(int temp_fd) {
     const open_file target(::open(target_.c_str(), O_WRONLY | O_CLOEXEC));
     if (target.fd() < 0)
@@ -298,6 +304,34 @@ void replace_file(const fs::path& target, std::string_view bytes) {
     replacement file(target);
     file.write(bytes);
     file.commit();
+}
+
+} // namespace storage
+
+namespace storage {
+
+void replace_files(const std::vector<std::pair<fs::path, std::string_view>>& files) {
+    // A list: a replacement cannot move.
+    std::list<replacement> written;
+    std::size_t index = 0;
+    try {
+        for (; index < files.size(); ++index) {
+            written.emplace_back(files[index].first);
+            written.back().write(files[index].second);
+            written.back().sync();
+        }
+    } catch (const replace_error& e) {
+        throw files_replace_error(e, index, true);
+    }
+    index = 0;
+    try {
+        for (replacement& file : written) {
+            file.commit();
+            ++index;
+        }
+    } catch (const replace_error& e) {
+        throw files_replace_error(e, index, index == 0);
+    }
 }
 
 } // namespace storage

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <cstddef>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace storage {
 
@@ -54,6 +57,8 @@ public:
     void write(std::string_view bytes);
     // Ends writing through this object, e.g. before a library rewrites the file by its path.
     void close();
+    // Pushes what was written to the disk, so that only the rename is left to commit().
+    void sync();
     // Pushes the temporary file to the disk and renames it over the target (or, for a file
     // with links or another owner, copies it into the target).
     void commit();
@@ -73,5 +78,26 @@ private:
 
 // Replaces the file with the given bytes (see replacement).
 void replace_file(const std::filesystem::path& target, std::string_view bytes);
+
+// The failure of one file of several replaced together.
+class files_replace_error : public replace_error {
+public:
+    files_replace_error(const replace_error& e, std::size_t file, bool none_replaced)
+        : replace_error(e), file_(file), none_replaced_(none_replaced) {}
+    // Which of the files failed, counted from 0.
+    std::size_t file() const { return file_; }
+    // Whether every file is as it was; false only when a rename failed after others were done.
+    bool none_replaced() const { return none_replaced_; }
+
+private:
+    std::size_t file_;
+    bool none_replaced_;
+};
+
+// Replaces several files as one: every new version is written completely and pushed to the
+// disk before the first takes its target's place, so a failure while writing any of them
+// replaces none. Throws files_replace_error.
+void replace_files(
+    const std::vector<std::pair<std::filesystem::path, std::string_view>>& files);
 
 } // namespace storage
