@@ -84,6 +84,7 @@ public:
 
     // Files: the settings groups (0 catalogue, 2 tables, 3 inputs, 4 chart lines) and the
     // commands that load and save them.
+    io::ini_file ini_of(int mode);
     void save_ini(int mode, const QString& file_name);
     void load_ini(int mode, const QString& file_name);
     void BitBtn5Click();

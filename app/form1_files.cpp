@@ -55,23 +55,22 @@ void TForm1::connect_file_commands() {
             reporting_errors(this, [this] { ComboBox2Select(); }));
 }
 
-void TForm1::save_ini(int mode, const QString& file_name) {
+io::ini_file TForm1::ini_of(int mode) {
     switch (mode) {
     case 0:
-        io::catalogue_to_ini(cols_mas_).write(file_name);
-        break;
+        return io::catalogue_to_ini(cols_mas_);
     case 2:
-        io::tables_to_ini(ui->StringGrid1->texts(), ui->StringGrid2->texts()).write(file_name);
-        break;
+        return io::tables_to_ini(ui->StringGrid1->texts(), ui->StringGrid2->texts());
     case 3:
-        io::inputs_to_ini(stored_inputs(), unit_selector(), arrays_.default_grad).write(file_name);
-        break;
-    case 4:
-        io::lines_to_ini(io::settings_of(chart_lines())).write(file_name);
-        break;
+        return io::inputs_to_ini(stored_inputs(), unit_selector(), arrays_.default_grad);
     default:
         break;
     }
+    return io::lines_to_ini(io::settings_of(chart_lines()));
+}
+
+void TForm1::save_ini(int mode, const QString& file_name) {
+    ini_of(mode).write(file_name);
 }
 
 void TForm1::load_ini(int mode, const QString& file_name) {
@@ -171,10 +170,12 @@ void TForm1::BitBtn13Click() {
     if (chosen.isEmpty())
         return;
     const QDir folder(chosen);
-    save_ini(0, folder.filePath(io::catalogue_file));
-    save_ini(2, folder.filePath(io::tables_file));
-    save_ini(3, folder.filePath(io::inputs_file));
-    save_ini(4, folder.filePath(io::lines_file));
+    // All four or none: a catalogue replaced alone would let the old inputs' pipe numbers
+    // point at other pipes.
+    io::write_files({{folder.filePath(io::catalogue_file), ini_of(0).to_bytes()},
+                     {folder.filePath(io::tables_file), ini_of(2).to_bytes()},
+                     {folder.filePath(io::inputs_file), ini_of(3).to_bytes()},
+                     {folder.filePath(io::lines_file), ini_of(4).to_bytes()}});
     well_folder_ = chosen;
     dialogs::ask().information(this, QStringLiteral("сохранено"));
 }

@@ -34,8 +34,9 @@ int main(int argc, char* argv[]) {
     const QStringList args = arguments_of(argc, argv);
     if (cli::command_of(args) != cli::command::window) {
         const program_paths paths(QCoreApplication::applicationDirPath());
-        const cli::program_files files{paths.startup_catalogue(),
-                                       paths.shipped_file(QStringLiteral("obj_plast.xlsx"))};
+        const cli::program_files files{
+            paths.startup_catalogue(), paths.shipped_file(QStringLiteral("obj_plast.xlsx")),
+            paths.shipped_file(QStringLiteral("base_cols_default.ini"))};
         return cli::run_command(args, files, std::cout, std::cerr);
     }
     set_application_identity();

@@ -3,6 +3,7 @@
 #include "calc/number_format.h"
 #include "cli/check_output.h"
 #include "cli/folder_load.h"
+#include "cli/protected_outputs.h"
 #include "export/excel_export.h"
 #include "io/native_path.h"
 #include "report/input_fields.h"
@@ -12,6 +13,7 @@
 #include "results/tab_captions.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace cli {
 namespace {
@@ -66,6 +68,8 @@ int run(command c, const QStringList& args, const program_files& files, std::ost
         out << usage;
         return exit_ok;
     }
+    if (c == command::report || c == command::export_tables)
+        refuse_protected_output(args.at(2), files, args.at(1));
     QStringList messages;
     const report::well_document doc = load_folder(args.at(1), files.catalogue, &messages);
     for (const QString& message : messages)
@@ -143,7 +147,11 @@ int run_command(const QStringList& args, const program_files& files, std::ostrea
         return exit_failed;
     }
     try {
-        return run(c, args, files, out, err);
+        const int code = run(c, args, files, out, err);
+        // A full disk or a closed output shows only when the last lines are pushed out.
+        if (!out.flush())
+            throw std::runtime_error("Не удалось записать результат в стандартный вывод.");
+        return code;
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return exit_failed;

@@ -25,13 +25,15 @@ command command_of(const QStringList& args);
 bool names_a_command(const QStringList& args);
 
 // The program's own files the commands read: the catalogue a started window loads and the
-// workbook template.
+// workbook template; with the catalogue it ships, no command writes over them.
 struct program_files {
     QString catalogue;
     QString workbook_template;
+    QString shipped_catalogue = {};
 };
 
-// Runs a command other than window; lines go to out and err in UTF-8. Returns the exit code.
+// Runs a command other than window; lines go to out and err in UTF-8. Returns the exit code;
+// output that cannot be written to out is a failure too.
 int run_command(const QStringList& args, const program_files& files, std::ostream& out,
                 std::ostream& err);
 

@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <cerrno>
 #include <cstring>
@@ -379,15 +381,38 @@ void ini_file::write(const QString& path) const {
     write_file(path, to_bytes());
 }
 
+namespace {
+
+std::string_view view_of(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QString write_failure(const QString& path, const storage::replace_error& e) {
+    return QStringLiteral("Не удалось записать файл ") + path + QStringLiteral(": ") +
+           QString::fromStdString(storage::failure_cause(e, native_path(path).toStdString()));
+}
+
+} // namespace
+
 void write_file(const QString& path, const QByteArray& bytes) {
-    const std::string target = native_path(path).toStdString();
     try {
-        storage::replace_file(
-            target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        storage::replace_file(native_path(path).toStdString(), view_of(bytes));
     } catch (const storage::replace_error& e) {
-        throw file_error((QStringLiteral("Не удалось записать файл ") + path +
-                          QStringLiteral(": ") +
-                          QString::fromStdString(storage::failure_cause(e, target)))
+        throw file_error(write_failure(path, e).toStdString());
+    }
+}
+
+void write_files(const QList<QPair<QString, QByteArray>>& files) {
+    std::vector<std::pair<std::filesystem::path, std::string_view>> targets;
+    for (const auto& [path, bytes] : files)
+        targets.emplace_back(native_path(path).toStdString(), view_of(bytes));
+    try {
+        storage::replace_files(targets);
+    } catch (const storage::files_replace_error& e) {
+        const QString path = files.at(static_cast<qsizetype>(e.file())).first;
+        throw file_error((write_failure(path, e) +
+                          (e.none_replaced() ? QStringLiteral(". Ни один файл не заменен.")
+                                             : QStringLiteral(". Предыдущие файлы уже заменены.")))
                              .toStdString());
     }
 }

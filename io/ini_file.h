@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <optional>
@@ -32,6 +34,10 @@ std::optional<QString> utf8_text(const QByteArray& bytes);
 // write leaves any old file as it was, and the file keeps its permissions; throws file_error
 // naming the file.
 void write_file(const QString& path, const QByteArray& bytes);
+
+// Replaces the files as one (see storage::replace_files): a failure while writing any of them
+// replaces none, and the message names the file that failed and says so.
+void write_files(const QList<QPair<QString, QByteArray>>& files);
 
 // An INI document in the engineers' format: sections and keys in the order written,
 // Windows-1251 text, CRLF line ends, "key=value" with nothing around "=", section lines "[name]".

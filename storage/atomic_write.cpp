@@ -1,6 +1,7 @@
 #include "storage/atomic_write.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <list>
 #include <random>
 
 namespace storage {
@@ -57,6 +59,17 @@ bool is_temp_name_for(const std::string& name, const std::string& target_name) {
            (name[own] == '.' && all_of(name, own + 1, library_suffix - 1, ::isalnum));
 }
 
+// Removes a temporary file only when no writer holds its lock; the lock is held while
+// removing, so the writer that takes it next finds the file gone.
+void remove_if_unheld(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(path.c_str());
+    ::close(fd);
+}
+
 void remove_stale_temp_files(const fs::path& folder, const std::string& target_name) {
     std::error_code error;
     const auto now = fs::file_time_type::clock::now();
@@ -66,60 +79,15 @@ void remove_stale_temp_files(const fs::path& folder, const std::string& target_n
             continue;
         std::error_code ignored;
         const auto written = fs::last_write_time(it->path(), ignored);
+        // A file just made is not locked yet; its age keeps it safe until it is.
         if (!ignored && now - written > stale_age)
-            fs::remove(it->path(), ignored);
+            remove_if_unheld(it->path());
     }
 }
 
-void sync_path(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        const std::error_code reason = last_error();
-        if (fd >= 0)
-            ::close(fd);
-        throw replace_error(replace_error::step::write, reason);
-    }
-    ::close(fd);
-}
-
-} // namespace
-
-replace_error::replace_error(step failed, std::error_code reason)
-    : std::runtime_error(reason.message()), failed_(failed), reason_(reason) {}
-
-replacement::replacement(fs::path target) : target_(std::move(target)) {
-    const fs::path folder = folder_of(target_);
-    const std::string name = target_.filename().string();
-    remove_stale_temp_files(folder, name);
-    // The random part keeps two writers of the same file apart.
-    std::random_device rng;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char digits[random_digits + 1];
-        std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(rng()));
-        const fs::path candidate = folder / ("." + temp_stem(name) + "." + digits + temp_suffix);
-        // 0666 so that umask decides, as for any file the user saves.
-        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ >= 0) {
-            temp_ = candidate;
-            return;
-        }
-        if (errno != EEXIST)
-            break;
-    }
-    throw replace_error(replace_error::step::create, last_error());
-}
-
-replacement::~replacement() {
-    close();
-    if (!temp_.empty())
-        ::unlink(temp_.c_str());
-}
-
-void replacement::write(std::string_view bytes) {
-    const char* data = bytes.data();
-    std::size_t size = bytes.size();
+void write_all(int fd, const char* data, std::size_t size) {
     while (size > 0) {
-        const ssize_t done = fd_ >= 0 ? ::write(fd_, data, size) : (errno = EBADF, -1);
+        const ssize_t done = fd >= 0 ? ::write(fd, data, size) : (errno = EBADF, -1);
         if (done < 0 && errno == EINTR)
             continue;
         if (done < 0)
@@ -129,35 +97,241 @@ void replacement::write(std::string_view bytes) {
     }
 }
 
+// Closes the descriptor when the scope ends, however it ends.
+class open_file {
+public:
+    explicit open_file(int fd) : fd_(fd) {}
+    ~open_file() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    open_file(const open_file&) = delete;
+    open_file& operator=(const open_file&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+[[noreturn]] void fail(replace_error::step failed) {
+    throw replace_error(failed, last_error());
+}
+
+// The file a symbolic link points to, through any chain of links; a link to a file not made
+// yet names the file to make.
+fs::path resolved(fs::path target) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat entry {};
+        if (::lstat(target.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+            return target;
+        std::error_code error;
+        const fs::path link = fs::read_symlink(target, error);
+        if (error)
+            throw replace_error(replace_error::step::create, error);
+        target = link.is_absolute() ? link : folder_of(target) / link;
+    }
+    throw replace_error(replace_error::step::create, {ELOOP, std::system_category()});
+}
+
+// Why a path that exists cannot be replaced, or nothing for a regular file the user may write.
+void refuse_unwritable(const fs::path& target, const struct stat& file) {
+    using refusal = replace_error::refusal;
+    if (S_ISDIR(file.st_mode))
+        throw replace_error(replace_error::step::replace, {EISDIR, std::system_category()});
+    if (S_ISCHR(file.st_mode) || S_ISBLK(file.st_mode))
+        throw replace_error(refusal::device);
+    if (S_ISFIFO(file.st_mode))
+        throw replace_error(refusal::fifo);
+    if (S_ISSOCK(file.st_mode))
+        throw replace_error(refusal::socket);
+    if (!S_ISREG(file.st_mode))
+        throw replace_error(refusal::other_kind);
+    // The owner's write bit counts even for the administrator, whom access() lets write anything.
+    if ((file.st_mode & S_IWUSR) == 0)
+        throw replace_error(refusal::write_protected);
+    if (::access(target.c_str(), W_OK) != 0) {
+        if (errno == EACCES)
+            throw replace_error(refusal::write_protected);
+        fail(replace_error::step::replace);
+    }
+}
+
+// The permissions a new file gets from the user's umask. Read once: umask() can only be read by
+// setting it, so it is set back at once, before the program writes anything.
+mode_t new_file_mode() {
+    static const mode_t mode = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return static_cast<mode_t>(0666 & ~mask);
+    }();
+    return mode;
+}
+
+class refusal_category_t : public std::error_category {
+public:
+    const char* name() const noexcept override { return "storage refusal"; }
+    // Callers word refusals through failure_reason; this text is only for a log.
+    std::string message(int code) const override {
+        return "not a regular file the user may write (" + std::to_string(code) + ")";
+    }
+};
+
+} // namespace
+
+const std::error_category& refusal_category() {
+    static const refusal_category_t category;
+    return category;
+}
+
+replace_error::replace_error(step failed, std::error_code reason)
+    : std::runtime_error(reason.message()), failed_(failed), reason_(reason) {}
+
+replace_error::replace_error(refusal why)
+    : replace_error(step::replace, {static_cast<int>(why), refusal_category()}) {}
+
+replacement::replacement(fs::path target) : target_(resolved(std::move(target))) {
+    const fs::path folder = folder_of(target_);
+    const std::string name = target_.filename().string();
+    struct stat old_file {};
+    target_exists_ = ::stat(target_.c_str(), &old_file) == 0;
+    if (target_exists_) {
+        refuse_unwritable(target_, old_file);
+        mode_ = old_file.st_mode & 07777;
+    }
+    remove_stale_temp_files(folder, name);
+    // Readable only as the target is, from the first byte on.
+    const mode_t temp_mode = target_exists_ ? (old_file.st_mode & 0777) : 0600;
+    // The random part keeps two writers of the same file apart.
+    std::random_device rng;
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        char digits[random_digits + 1];
+        std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(rng()));
+        const fs::path candidate = folder / ("." + temp_stem(name) + "." + digits + temp_suffix);
+        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, temp_mode);
+        if (fd_ >= 0)
+            temp_ = candidate;
+        else if (errno != EEXIST)
+            break;
+    }
+    if (fd_ < 0)
+        fail(replace_error::step::create);
+    // Tells other writers of this file that this one is alive.
+    ::flock(fd_, LOCK_EX | LOCK_NB);
+    struct stat temp_file {};
+    if (::fstat(fd_, &temp_file) != 0)
+        fail(replace_error::step::create);
+    // A rename would break the other links and make the writer the owner.
+    in_place_ = target_exists_ &&
+                (old_file.st_nlink > 1 || old_file.st_uid != temp_file.st_uid ||
+                 old_file.st_gid != temp_file.st_gid);
+}
+
+replacement::~replacement() {
+    if (!temp_.empty())
+        ::unlink(temp_.c_str());
+    close();
+    if (lock_fd_ >= 0)
+        ::close(lock_fd_);
+}
+
+void replacement::write(std::string_view bytes) {
+    write_all(fd_, bytes.data(), bytes.size());
+}
+
 void replacement::close() {
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (fd_ < 0)
+        return;
+    // Kept open rather than closed: closing would drop the lock.
+    if (lock_fd_ >= 0)
+        ::close(lock_fd_);
+    lock_fd_ = fd_;
     fd_ = -1;
+}
+
+void replacement::sync() {
+    if (::fsync(fd_) != 0)
+        fail(replace_error::step::write);
+}
+
+void replacement::copy_into_target(int temp_fd) {
+    const open_file target(::open(target_.c_str(), O_WRONLY | O_CLOEXEC));
+    if (target.fd() < 0)
+        fail(replace_error::step::replace);
+    if (::lseek(temp_fd, 0, SEEK_SET) < 0)
+        fail(replace_error::step::write);
+    char buffer[65536];
+    off_t written = 0;
+    for (;;) {
+        const ssize_t got = ::read(temp_fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            fail(replace_error::step::write);
+        if (got == 0)
+            break;
+        write_all(target.fd(), buffer, static_cast<std::size_t>(got));
+        written += got;
+    }
+    if (::ftruncate(target.fd(), written) != 0 || ::fsync(target.fd()) != 0)
+        fail(replace_error::step::write);
 }
 
 void replacement::commit() {
     close();
-    // Opened anew: a library may have replaced the file by then.
-    sync_path(temp_);
-    struct stat old_file {};
-    if (::stat(target_.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode) &&
-        ::chmod(temp_.c_str(), old_file.st_mode & 07777) != 0)
-        throw replace_error(replace_error::step::replace, last_error());
+    // Opened anew: a library may have replaced the file by then, and its new file is locked too.
+    const open_file temp(::open(temp_.c_str(), O_RDONLY | O_CLOEXEC));
+    if (temp.fd() < 0)
+        fail(replace_error::step::write);
+    ::flock(temp.fd(), LOCK_EX | LOCK_NB);
+    if (::fsync(temp.fd()) != 0)
+        fail(replace_error::step::write);
+    if (in_place_) {
+        copy_into_target(temp.fd());
+        return;
+    }
+    if (::fchmod(temp.fd(), target_exists_ ? mode_ : new_file_mode()) != 0)
+        fail(replace_error::step::replace);
     if (::rename(temp_.c_str(), target_.c_str()) != 0)
-        throw replace_error(replace_error::step::replace, last_error());
+        fail(replace_error::step::replace);
     temp_.clear();
     // The rename itself reaches the disk with the folder.
-    const int folder = ::open(folder_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    const open_file folder(::open(folder_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.fd() >= 0)
+        ::fsync(folder.fd());
 }
 
 void replace_file(const fs::path& target, std::string_view bytes) {
     replacement file(target);
     file.write(bytes);
     file.commit();
+}
+
+} // namespace storage
+
+namespace storage {
+
+void replace_files(const std::vector<std::pair<fs::path, std::string_view>>& files) {
+    // A list: a replacement cannot move.
+    std::list<replacement> written;
+    std::size_t index = 0;
+    try {
+        for (; index < files.size(); ++index) {
+            written.emplace_back(files[index].first);
+            written.back().write(files[index].second);
+            written.back().sync();
+        }
+    } catch (const replace_error& e) {
+        throw files_replace_error(e, index, true);
+    }
+    index = 0;
+    try {
+        for (replacement& file : written) {
+            file.commit();
+            ++index;
+        }
+    } catch (const replace_error& e) {
+        throw files_replace_error(e, index, index == 0);
+    }
 }
 
 } // namespace storage

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <cstddef>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace storage {
 
@@ -12,6 +15,9 @@ namespace storage {
 class replace_error : public std::runtime_error {
 public:
     enum class step { create, write, replace };
+    // Files the routine will not replace, though the system would let it.
+    enum class refusal { device = 1, fifo, socket, other_kind, write_protected };
+    replace_error(refusal why);
     replace_error(step failed, std::error_code reason);
     step failed() const { return failed_; }
     std::error_code reason() const { return reason_; }
@@ -21,14 +27,25 @@ private:
     std::error_code reason_;
 };
 
+// The error category of replace_error::refusal.
+const std::error_category& refusal_category();
+
 // A new version of a file, written beside it under a hidden temporary name and moved over it
 // only when complete, so a failure at any point leaves the old file as it was. The new file
-// keeps the permissions of the file it replaces.
+// keeps the permissions of the file it replaces; a new file gets the user's usual ones.
+//
+// A symbolic link stays a link: the file it points to is replaced, in that file's folder.
+// Only a regular file the user may write is replaced: a device, a FIFO, a socket, a folder or
+// a write-protected file is refused before anything is written. A file with other hard links
+// or of another owner (or group) is not replaced but overwritten with the complete new
+// content, so that its links and owner stay; that one case is not atomic.
 class replacement {
 public:
-    // Creates the temporary file ".<name>.<8 hex digits>.tmp" in the target's folder. Temporary
-    // files of that pattern for the same target older than a minute are left from a killed
-    // program and are removed first.
+    // Creates the temporary file ".<name>.<8 hex digits>.tmp" in the target's folder, readable
+    // only as the target is (only by the user for a new file), and holds an advisory lock
+    // (flock) on it while writing. Temporary files of that pattern for the same target older
+    // than a minute whose lock can be taken are left from a killed program and are removed
+    // first; a live writer's stay.
     explicit replacement(std::filesystem::path target);
     // Removes the temporary file unless it became the target.
     ~replacement();
@@ -40,16 +57,47 @@ public:
     void write(std::string_view bytes);
     // Ends writing through this object, e.g. before a library rewrites the file by its path.
     void close();
-    // Pushes the temporary file to the disk and renames it over the target.
+    // Pushes what was written to the disk, so that only the rename is left to commit().
+    void sync();
+    // Pushes the temporary file to the disk and renames it over the target (or, for a file
+    // with links or another owner, copies it into the target).
     void commit();
 
 private:
+    void copy_into_target(int temp_fd);
+
     std::filesystem::path target_;
     std::filesystem::path temp_;
     int fd_ = -1;
+    // The temporary file after close(): kept open so its lock stays held.
+    int lock_fd_ = -1;
+    bool target_exists_ = false;
+    bool in_place_ = false;
+    unsigned mode_ = 0;
 };
 
 // Replaces the file with the given bytes (see replacement).
 void replace_file(const std::filesystem::path& target, std::string_view bytes);
+
+// The failure of one file of several replaced together.
+class files_replace_error : public replace_error {
+public:
+    files_replace_error(const replace_error& e, std::size_t file, bool none_replaced)
+        : replace_error(e), file_(file), none_replaced_(none_replaced) {}
+    // Which of the files failed, counted from 0.
+    std::size_t file() const { return file_; }
+    // Whether every file is as it was; false only when a rename failed after others were done.
+    bool none_replaced() const { return none_replaced_; }
+
+private:
+    std::size_t file_;
+    bool none_replaced_;
+};
+
+// Replaces several files as one: every new version is written completely and pushed to the
+// disk before the first takes its target's place, so a failure while writing any of them
+// replaces none. Throws files_replace_error.
+void replace_files(
+    const std::vector<std::pair<std::filesystem::path, std::string_view>>& files);
 
 } // namespace storage

@@ -19,9 +19,27 @@ std::string no_rights(replace_error::step failed) {
     return "нет прав на замену этого файла";
 }
 
+std::string refusal_reason(replace_error::refusal why) {
+    switch (why) {
+    case replace_error::refusal::device:
+        return "это устройство, а не файл";
+    case replace_error::refusal::fifo:
+        return "это канал (FIFO), а не файл";
+    case replace_error::refusal::socket:
+        return "это сокет, а не файл";
+    case replace_error::refusal::other_kind:
+        return "это не обычный файл";
+    case replace_error::refusal::write_protected:
+        return "файл защищен от записи";
+    }
+    return "ошибка записи";
+}
+
 } // namespace
 
 std::string failure_reason(const replace_error& e) {
+    if (e.reason().category() == refusal_category())
+        return refusal_reason(static_cast<replace_error::refusal>(e.reason().value()));
     if (e.reason().category() != std::system_category())
         return "ошибка записи";
     switch (e.reason().value()) {

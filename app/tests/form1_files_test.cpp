@@ -219,6 +219,29 @@ private slots:
         QVERIFY(log_.notes.isEmpty());
     }
 
+    // The inputs saved alone would point at pipes of a catalogue not saved with them.
+    void aSaveFailingOnOneFileReplacesNone() {
+        start();
+        log_.next_folder = work_folder_.path();
+        press("BitBtn13");
+        QFile inputs(in_work("input.ini"));
+        QVERIFY(inputs.open(QIODevice::ReadOnly));
+        const QByteArray saved = inputs.readAll();
+        inputs.close();
+        QVERIFY(QFile::remove(in_work("graphics.ini")));
+        QVERIFY(QDir(work_folder_.path()).mkdir(QStringLiteral("graphics.ini"))); // written last
+
+        field("Edit1")->setText(QStringLiteral("3333"));
+        press("BitBtn13");
+        QCOMPARE(log_.errors.size(), 1);
+        QCOMPARE(log_.errors[0], QStringLiteral("Не удалось записать файл ") +
+                                     in_work("graphics.ini") +
+                                     QStringLiteral(": под этим именем уже есть папка. Ни один "
+                                                    "файл не заменен."));
+        QVERIFY(inputs.open(QIODevice::ReadOnly));
+        QCOMPARE(inputs.readAll(), saved);
+    }
+
     void defaultGradientsDialogOpensWithTheCurrentValues() {
         start();
         form().default_grad()[0] = 0.012;

@@ -250,8 +250,10 @@ private slots:
         log_.errors.clear();
         log_.next_file = in_work("нет такой папки/график.png");
         actions[1]->trigger();
-        QCOMPARE(log_.errors,
-                 QStringList{QStringLiteral("Не удалось записать файл ") + log_.next_file});
+        // The reason is said as for every file the program writes.
+        QCOMPARE(log_.errors, QStringList{QStringLiteral("Не удалось записать файл ") +
+                                          log_.next_file +
+                                          QStringLiteral(": папка не существует")});
     }
 };
 

@@ -281,6 +281,77 @@ TEST(Check, FailuresExitTwoWithTheMessageOnStandardError) {
     }
 }
 
+// The program's own files and the folder's settings stand as they were after a command told to
+// write over them, by any name.
+TEST(ProtectedOutputs, AreRefusedAndKeptWhateverTheyAreCalled) {
+    QTemporaryDir program;
+    const fixture_copy well("well", every_file);
+    const QDir own(program.path());
+    for (const char* name : {"obj_plast.xlsx", "base_cols_default.ini", "base_cols.ini"})
+        ASSERT_TRUE(QFile::copy(SHIPPED_DATA_DIR "/base_cols_default.ini",
+                                own.filePath(QString::fromLatin1(name))));
+    ASSERT_TRUE(QFile::link(own.filePath(QStringLiteral("obj_plast.xlsx")),
+                            own.filePath(QStringLiteral("link.xlsx"))));
+    const cli::program_files files{own.filePath(QStringLiteral("base_cols.ini")),
+                                   own.filePath(QStringLiteral("obj_plast.xlsx")),
+                                   own.filePath(QStringLiteral("base_cols_default.ini"))};
+    const QString in_well = well.path() + QLatin1Char('/');
+    const struct {
+        const char* command;
+        QString target;
+        QString kept;
+    } cases[] = {
+        {"--export", files.workbook_template, files.workbook_template},
+        {"--report", own.filePath(QStringLiteral("link.xlsx")), files.workbook_template},
+        {"--export", own.filePath(QStringLiteral("../") + own.dirName() +
+                                  QStringLiteral("/base_cols_default.ini")),
+         files.shipped_catalogue},
+        {"--report", files.catalogue, files.catalogue},
+        {"--export", in_well + QStringLiteral("input.ini"), in_well + QStringLiteral("input.ini")},
+        {"--report", in_well + QStringLiteral("./tabs.ini"), in_well + QStringLiteral("tabs.ini")},
+    };
+    for (const auto& c : cases) {
+        QFile kept(c.kept);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        const QByteArray before = kept.readAll();
+        kept.close();
+        std::ostringstream out;
+        std::ostringstream err;
+        const int code =
+            cli::run_command({QString::fromLatin1(c.command), well.path(), c.target}, files, out,
+                             err);
+        EXPECT_EQ(code, cli::exit_failed) << c.target.toStdString();
+        EXPECT_EQ(err.str().rfind("Нельзя записать файл " + c.target.toStdString() + ": это ", 0),
+                  0u)
+            << err.str();
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), before) << c.target.toStdString();
+    }
+}
+
+// Standard output that takes nothing, as a full disk or /dev/full.
+class refusing_output : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(Check, AFailedWriteToStandardOutputExitsTwoAndSaysSo) {
+    for (const char* command : {"--check", "--help"}) {
+        refusing_output full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        const QStringList args = command == std::string("--help")
+                                     ? QStringList{QString::fromLatin1(command)}
+                                     : QStringList{QString::fromLatin1(command), fixture("well")};
+        const int code = cli::run_command(
+            args, {shipped_catalogue, QStringLiteral(SHIPPED_DATA_DIR "/obj_plast.xlsx")}, out,
+            err);
+        EXPECT_EQ(code, cli::exit_failed) << command;
+        EXPECT_EQ(err.str(), "Не удалось записать результат в стандартный вывод.\n") << command;
+    }
+}
+
 // A stored length beyond the cap is cut as in the window, and said on standard error naming
 // the file, instead of silently.
 TEST(Check, SaysWhichFileWasReadOnlyInPart) {

@@ -316,6 +316,18 @@ TEST(CommandLineNames, AFolderNamedInWindows1251IsReadAndWrittenInto) {
     fs::remove_all(folder); // QTemporaryDir cannot name it
 }
 
+TEST(CheckProcess, AFullStandardOutputExitsTwo) {
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full on this system";
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(PROGRAM), {QStringLiteral("--check"), fixture("well")});
+    process.waitForFinished(60000);
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              QStringLiteral("Не удалось записать результат в стандартный вывод.\n"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {

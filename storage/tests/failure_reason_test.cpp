@@ -86,3 +86,22 @@ TEST(FailureCause, BlamesTheFolderWhenNoFileCanBeCreatedInIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FailureReason, NamesWhatARefusedPathIs) {
+    using refusal = storage::replace_error::refusal;
+    const struct {
+        refusal why;
+        const char* reason;
+    } cases[] = {
+        {refusal::device, "это устройство, а не файл"},
+        {refusal::fifo, "это канал (FIFO), а не файл"},
+        {refusal::socket, "это сокет, а не файл"},
+        {refusal::write_protected, "файл защищен от записи"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(storage::failure_reason(storage::replace_error(c.why)), c.reason);
+}
+
+} // namespace

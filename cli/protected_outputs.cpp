@@ -1,0 +1,50 @@
+#include "cli/protected_outputs.h"
+
+#include "io/settings_folder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace cli {
+namespace {
+
+// The path with its links and "." and ".." resolved; a file not made yet is named in its
+// resolved folder.
+QString resolved(const QString& path) {
+    const QFileInfo file(path);
+    if (file.exists())
+        return file.canonicalFilePath();
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? file.absoluteFilePath() : folder + QLatin1Char('/') + file.fileName();
+}
+
+bool same_file(const QString& resolved_output, const QString& other) {
+    return !other.isEmpty() && resolved_output == resolved(other);
+}
+
+[[noreturn]] void refuse(const QString& output, const QString& what, const QString& file) {
+    throw std::runtime_error((QStringLiteral("Нельзя записать файл ") + output +
+                              QStringLiteral(": это ") + what + QLatin1Char(' ') + file +
+                              QStringLiteral(". Укажите другой файл."))
+                                 .toStdString());
+}
+
+} // namespace
+
+void refuse_protected_output(const QString& output, const program_files& files,
+                             const QString& well_folder) {
+    const QString target = resolved(output);
+    for (const QString& own :
+         {files.workbook_template, files.catalogue, files.shipped_catalogue})
+        if (same_file(target, own))
+            refuse(output, QStringLiteral("файл программы"), own);
+    const QDir folder(well_folder);
+    for (const QString& name : {io::catalogue_file, io::default_catalogue_file, io::tables_file,
+                                io::inputs_file, io::lines_file})
+        if (same_file(target, folder.filePath(name)))
+            refuse(output, QStringLiteral("файл настроек скважины"), folder.filePath(name));
+}
+
+} // namespace cli
