@@ -251,9 +251,10 @@ private slots:
         log_.next_file = in_work("нет такой папки/график.png");
         actions[1]->trigger();
         // The reason is said as for every file the program writes.
-        QCOMPARE(log_.errors, QStringList{QStringLiteral("Не удалось записать файл ") +
-                                          log_.next_file +
-                                          QStringLiteral(": папка не существует")});
+        QCOMPARE(log_.errors,
+                 QStringList{QStringLiteral("Не удалось записать файл ") + log_.next_file +
+                             QStringLiteral(": в папке «") + in_work("нет такой папки") +
+                             QStringLiteral("» нельзя создать файл (папка не существует)")});
     }
 };
 
