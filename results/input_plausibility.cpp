@@ -161,8 +161,8 @@ void check_cells_are_numbers(findings& out, table_member table, const char* name
     }
 }
 
-// The cell that gives the formation pressure at a depth: the gauge row's gradient where the
-// gauge row holds that depth, else the first gradient row holding it with a formation
+// The cell that gives the formation pressure at a depth: the gradient of the gauge row in use
+// where that row holds the depth, else the first gradient row holding it with a formation
 // gradient; the default gradient has no cell, so the bottomhole field stands for it.
 input_place formation_source(const calc::well_inputs& in, double depth) {
     using w = calc::well_inputs;
@@ -171,12 +171,9 @@ input_place formation_source(const calc::well_inputs& in, double depth) {
         const auto zmax = given_number(grid.cell(calc::col_zmax, row));
         return zmin && zmax && *zmin <= depth && depth <= *zmax;
     };
-    const auto gauge_row = given_number(in.gauge_row);
-    if (gauge_row && *gauge_row >= 1 && *gauge_row < in.gauge_table.row_count()) {
-        const int row = static_cast<int>(*gauge_row);
-        if (holds(in.gauge_table, row))
-            return {nullptr, &w::gauge_table, calc::col_gauge_gradient, row};
-    }
+    const int gauge_row = calc::gauge_row_in_use(in);
+    if (gauge_row > 0 && holds(in.gauge_table, gauge_row))
+        return {nullptr, &w::gauge_table, calc::col_gauge_gradient, gauge_row};
     for (int row = 1; row < in.gradient_table.row_count(); ++row) {
         if (holds(in.gradient_table, row) &&
             !calc::is_blank_cell(in.gradient_table.cell(calc::col_formation_grad, row)))

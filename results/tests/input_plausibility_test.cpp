@@ -143,6 +143,15 @@ TEST(InputPlausibility, EachRuleNamesItsFieldOrCell) {
         {"table formation gradient above the fracture gradient",
          [](w& in) { in.gradient_table.rows[1][3] = "0,019"; }, cell(&w::gradient_table, 3, 1),
          "Пластовое давление 38 МПа больше давления ГРП 36 МПа на глубине 2000 м"},
+        {"an unticked gauge row is not the source",
+         [](w& in) {
+             in.gauge_table.rows[1] = {"1", "0", "3500", "0,0203", "", "", "1"};
+             in.gauge_row = "1";
+             in.gauge_row_checked = false;
+             in.gradient_table.rows[1][3] = "0,019";
+         },
+         cell(&w::gradient_table, 3, 1),
+         "Пластовое давление 38 МПа больше давления ГРП 36 МПа на глубине 2000 м"},
     };
     for (const finding_case& c : cases) {
         SCOPED_TRACE(c.name);
