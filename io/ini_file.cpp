@@ -308,14 +308,8 @@ QString too_large() {
 QString refusal_by_type(const struct stat& info) {
     if (S_ISDIR(info.st_mode))
         return QStringLiteral("это папка, а не файл");
-    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-        return QStringLiteral("это устройство, а не файл");
-    if (S_ISFIFO(info.st_mode))
-        return QStringLiteral("это канал (FIFO), а не файл");
-    if (S_ISSOCK(info.st_mode))
-        return QStringLiteral("это сокет, а не файл");
-    if (!S_ISREG(info.st_mode))
-        return QStringLiteral("это не обычный файл");
+    if (const auto special = storage::special_file_refusal(info.st_mode))
+        return QString::fromStdString(storage::refusal_reason(*special));
     if (info.st_size > max_file_bytes)
         return too_large();
     return {};

@@ -138,14 +138,8 @@ void refuse_unwritable(const fs::path& target, const struct stat& file) {
     using refusal = replace_error::refusal;
     if (S_ISDIR(file.st_mode))
         throw replace_error(replace_error::step::replace, {EISDIR, std::system_category()});
-    if (S_ISCHR(file.st_mode) || S_ISBLK(file.st_mode))
-        throw replace_error(refusal::device);
-    if (S_ISFIFO(file.st_mode))
-        throw replace_error(refusal::fifo);
-    if (S_ISSOCK(file.st_mode))
-        throw replace_error(refusal::socket);
-    if (!S_ISREG(file.st_mode))
-        throw replace_error(refusal::other_kind);
+    if (const auto special = special_file_refusal(file.st_mode))
+        throw replace_error(*special);
     // The owner's write bit counts even for the administrator, whom access() lets write anything.
     if ((file.st_mode & S_IWUSR) == 0)
         throw replace_error(refusal::write_protected);
@@ -177,6 +171,19 @@ public:
 };
 
 } // namespace
+
+std::optional<replace_error::refusal> special_file_refusal(unsigned mode) {
+    using refusal = replace_error::refusal;
+    if (S_ISREG(mode) || S_ISDIR(mode))
+        return std::nullopt;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return refusal::device;
+    if (S_ISFIFO(mode))
+        return refusal::fifo;
+    if (S_ISSOCK(mode))
+        return refusal::socket;
+    return refusal::other_kind;
+}
 
 const std::error_category& refusal_category() {
     static const refusal_category_t category;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <cstddef>
 #include <stdexcept>
 #include <string_view>
@@ -26,6 +27,11 @@ private:
     step failed_;
     std::error_code reason_;
 };
+
+// What a path that is neither a regular file nor a folder is (mode as stat gives it): a device,
+// a FIFO, a socket or another kind; nothing for a regular file or a folder, which callers word
+// each their own way.
+std::optional<replace_error::refusal> special_file_refusal(unsigned mode);
 
 // The error category of replace_error::refusal.
 const std::error_category& refusal_category();

@@ -19,6 +19,9 @@ std::string no_rights(replace_error::step failed) {
     return "нет прав на замену этого файла";
 }
 
+
+} // namespace
+
 std::string refusal_reason(replace_error::refusal why) {
     switch (why) {
     case replace_error::refusal::device:
@@ -34,8 +37,6 @@ std::string refusal_reason(replace_error::refusal why) {
     }
     return "ошибка записи";
 }
-
-} // namespace
 
 std::string failure_reason(const replace_error& e) {
     if (e.reason().category() == refusal_category())

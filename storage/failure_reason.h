@@ -13,6 +13,10 @@ namespace storage {
 // its number.
 std::string failure_reason(const replace_error& e);
 
+// A file the program will not replace (or read), in the user's language: "это устройство, а не
+// файл", "файл защищен от записи", …
+std::string refusal_reason(replace_error::refusal why);
+
 // What went wrong, as a message about a failed write of target ends. A new file that could not
 // be created beside the target is the folder's fault, while the target itself may well be
 // writable, so the folder is named: "в папке «…» нельзя создать файл (<reason>)"; any other
