@@ -1,0 +1,126 @@
+// Every memo line of the fixture wells and of variants of them, against a stored listing:
+// the words, the numbers and the order of the check lines stay as engineers know them.
+// On a difference the listing made now is written beside the test binary for a diff.
+#include "calc/number_format.h"
+#include "cli/folder_load.h"
+#include "report/well_run.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using w = calc::well_inputs;
+
+struct variant {
+    std::string name;
+    std::function<void(report::well_document&)> change;
+};
+
+std::vector<variant> variants() {
+    std::vector<variant> list = {
+        {"as stored", [](report::well_document&) {}},
+        {"gauge row unticked", [](report::well_document& d) { d.inputs.gauge_row_checked = false; }},
+        {"BOP line ticked", [](report::well_document& d) { d.selection.bop_line_checked = true; }},
+        {"no string chosen",
+         [](report::well_document& d) {
+             d.selection.upper_selected = false;
+             d.selection.lower_selected = false;
+         }},
+        {"fluid above cement", [](report::well_document& d) { d.inputs.fluid_above_cement = true; }},
+        {"weak pipe",
+         [](report::well_document& d) {
+             d.inputs.upper_burst = "2,5";
+             d.inputs.upper_collapse = "1,25";
+             d.inputs.lower_collapse = "3";
+         }},
+        {"КЗП 250", [](report::well_document& d) { d.inputs.upper_kzp = d.inputs.lower_kzp = "250"; }},
+        {"low BOP test pressure", [](report::well_document& d) { d.inputs.bop_test_pressure = "1"; }},
+        {"light fluid", [](report::well_document& d) { d.inputs.fluid_density = "0,1"; }},
+        {"negative gauge reading",
+         [](report::well_document& d) { d.inputs.gauge_table.set_cell(6, 1, "-1,5"); }},
+        {"bad number", [](report::well_document& d) { d.inputs.upper_kzp = "12;5"; }},
+    };
+    const std::pair<const char*, std::string w::*> fields[] = {
+        {"bottom_depth", &w::bottom_depth},
+        {"upper_depth", &w::upper_depth},
+        {"upper_kzp", &w::upper_kzp},
+        {"upper_collapse", &w::upper_collapse},
+        {"upper_burst", &w::upper_burst},
+        {"lower_depth", &w::lower_depth},
+        {"lower_kzp", &w::lower_kzp},
+        {"lower_collapse", &w::lower_collapse},
+        {"bop_test_pressure", &w::bop_test_pressure},
+        {"fluid_density", &w::fluid_density},
+        {"level_drop_depth", &w::level_drop_depth},
+        {"cement1_density", &w::cement1_density},
+        {"cement1_top", &w::cement1_top},
+        {"cement2_length", &w::cement2_length},
+        {"gauge_row", &w::gauge_row},
+    };
+    for (const auto& [name, field] : fields) {
+        list.push_back({name, [field = field](report::well_document& d) { d.inputs.*field = ""; }});
+    }
+    for (int row = 0; row <= 10; ++row) {
+        list.push_back({"gauge row " + std::to_string(row), [row](report::well_document& d) {
+                            d.inputs.gauge_row = calc::format_general(row);
+                        }});
+    }
+    return list;
+}
+
+std::string listing_of(const report::well_document& doc) {
+    std::ostringstream out;
+    calc::calc_state state;
+    state.default_grad = doc.default_grad;
+    report::no_chart sink;
+    for (int mode = 1; mode <= 4; ++mode) {
+        out << "[" << mode << "]\n";
+        try {
+            for (const std::string& line : report::run_tab(mode, doc, state, sink).check_lines)
+                out << line << '\n';
+        } catch (const std::exception& e) {
+            out << "error: " << e.what() << '\n';
+        }
+    }
+    return out.str();
+}
+
+std::string read_file(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().toStdString();
+}
+
+TEST(MemoGolden, EveryLineOfTheFixtureWellsStaysAsItIs) {
+    const QString catalogue = QStringLiteral(SHIPPED_DATA_DIR "/base_cols_default.ini");
+    const QDir fixtures(QStringLiteral(FIXTURE_DIR));
+    std::ostringstream listing;
+    for (const QString& well : fixtures.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const report::well_document stored = cli::load_folder(fixtures.filePath(well), catalogue);
+        for (const variant& v : variants()) {
+            report::well_document doc = stored;
+            v.change(doc);
+            listing << "== " << well.toStdString() << " / " << v.name << '\n' << listing_of(doc);
+        }
+    }
+    const std::string expected = read_file(QStringLiteral(FIXTURE_DIR "/../memo_golden.txt"));
+    if (listing.str() != expected) {
+        QFile actual(QStringLiteral("memo_golden.actual.txt"));
+        if (actual.open(QIODevice::WriteOnly))
+            actual.write(QByteArray::fromStdString(listing.str()));
+        FAIL() << "the memo lines differ from cli/tests/memo_golden.txt; today's listing is in "
+               << QDir::current().filePath(actual.fileName()).toStdString();
+    }
+}
+
+} // namespace
