@@ -9,9 +9,9 @@
 #include "report/input_fields.h"
 #include "results/chart_scaling.h"
 #include "results/series_setup.h"
-#include "results/strength_check.h"
-#include "results/tab_captions.h"
-#include "results/tab_run.h"
+#include "checks/strength_check.h"
+#include "checks/tab_captions.h"
+#include "checks/tab_run.h"
 #include "ui_form1.h"
 #include "widgets/field_events.h"
 #include "widgets/single_line.h"
@@ -125,7 +125,7 @@ void TForm1::FormCreate() {
 
 void TForm1::setup_tab_bar() {
     tab_bar_ = new QTabBar(ui->TabControl1);
-    for (const char* caption : results::tab_captions)
+    for (const char* caption : checks::tab_captions)
         tab_bar_->addTab(QString::fromUtf8(caption));
     // All four tabs in view: a caption that does not fit is shortened, and shows in full as
     // its tooltip.
@@ -251,10 +251,11 @@ void TForm1::run_tab(int mode) {
     const calc::well_inputs in = gather_inputs();
     try {
         naming_inputs([this, mode, &in] {
+            const checks::result_tab tab = checks::tab_numbered(mode);
             results::chart_sink sink(charts_, mode);
-            if (results::calculate_tab(mode, in, arrays_, sink))
-                results::scale_chart(charts_, mode, results::has_result(mode, arrays_));
-            strength_check(mode, in);
+            if (checks::calculate_tab(tab, in, arrays_, sink))
+                results::scale_chart(charts_, mode, checks::has_result(tab, arrays_));
+            show_messages(mode, checks::strength_check(tab, in, selection(), arrays_));
         });
     } catch (...) {
         // Whatever the chart still shows is not the result of these inputs.
@@ -277,13 +278,9 @@ QPlainTextEdit* TForm1::memo(int mode) const {
     return memos[static_cast<std::size_t>(mode - 1)];
 }
 
-results::selection_state TForm1::selection() const {
+checks::selection_state TForm1::selection() const {
     return {ui->RadioButton1->isChecked(), ui->ComboBox1->currentIndex() >= 0,
             ui->ComboBox2->currentIndex() >= 0};
-}
-
-void TForm1::strength_check(int mode, const calc::well_inputs& in) {
-    show_messages(mode, results::strength_check(mode, in, selection(), arrays_));
 }
 
 void TForm1::RadioGroup1Click() {
@@ -292,8 +289,8 @@ void TForm1::RadioGroup1Click() {
     const QSignalBlocker bop_handler_off(ui->RadioButton1);
     const bool mpa = ui->RadioGroup1->item_index() != 0;
     results::show_unit(charts_, mpa, ui->RadioButton1->isChecked());
-    for (int mode = 1; mode <= 4; ++mode)
-        results::scale_chart(charts_, mode, results::has_result(mode, arrays_));
+    for (const checks::result_tab tab : checks::result_tabs)
+        results::scale_chart(charts_, checks::tab_number(tab), checks::has_result(tab, arrays_));
 }
 
 void TForm1::RadioButton1Click() {

@@ -4,6 +4,7 @@
 #include "app/proportional_layout.h"
 #include "calc/calc_state.h"
 #include "calc/well_inputs.h"
+#include "checks/check_record.h"
 #include "io/casing_catalogue.h"
 #include "io/input_settings.h"
 #include "io/line_graphs.h"
@@ -140,7 +141,7 @@ private:
     void connect_report_commands();
     // Mode 1-4: the tab whose chart is saved, its caption the picture's title.
     void save_chart_image(int mode);
-    results::selection_state selection() const;
+    checks::selection_state selection() const;
     void show_readout(int mode, const QCPGraph* line, int point_index, QPoint position);
     // The addressed data line and its copy in the other unit; none for a wrong address.
     std::vector<QCPGraph*> addressed_lines(int chart, int index) const;
@@ -160,9 +161,8 @@ private:
     void Edit15KeyPress(int key);
     void Edit15Exit();
     void cement_rule();
-    void strength_check(int mode, const calc::well_inputs& in);
     QPlainTextEdit* memo(int mode) const;
-    void show_messages(int mode, const std::vector<std::string>& lines);
+    void show_messages(int mode, const std::vector<checks::check_record>& records);
     // The text fields of the inputs, each with the input it holds.
     using input_field = std::pair<std::string calc::well_inputs::*, QLineEdit*>;
     std::vector<input_field> input_fields() const;

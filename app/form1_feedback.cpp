@@ -2,8 +2,9 @@
 // that no longer match the inputs, messages coloured by what they say.
 #include "app/form1.h"
 
+#include "checks/memo_text.h"
+#include "checks/message_tone.h"
 #include "results/input_plausibility.h"
-#include "results/message_tone.h"
 #include "ui_form1.h"
 #include "widgets/input_marks.h"
 
@@ -14,13 +15,13 @@
 
 namespace {
 
-QColor tone_colour(results::message_tone tone, const QColor& plain) {
+QColor tone_colour(checks::message_tone tone, const QColor& plain) {
     switch (tone) {
-    case results::message_tone::exceeded:
+    case checks::message_tone::exceeded:
         return {200, 0, 0};
-    case results::message_tone::not_exceeded:
+    case checks::message_tone::not_exceeded:
         return {0, 128, 0};
-    case results::message_tone::warning:
+    case checks::message_tone::warning:
         return {170, 110, 0};
     default:
         return plain;
@@ -92,15 +93,15 @@ bool TForm1::is_out_of_date(int mode) const {
     return out_of_date_[static_cast<std::size_t>(mode - 1)];
 }
 
-void TForm1::show_messages(int mode, const std::vector<std::string>& lines) {
+void TForm1::show_messages(int mode, const std::vector<checks::check_record>& records) {
     QPlainTextEdit* messages = memo(mode);
     const QColor plain = messages->palette().color(QPalette::Text);
-    for (const std::string& line : lines) {
-        messages->appendPlainText(QString::fromStdString(line));
+    for (const checks::check_record& record : records) {
+        messages->appendPlainText(QString::fromStdString(checks::memo_text(record)));
         QTextCursor last(messages->document()->lastBlock());
         last.select(QTextCursor::BlockUnderCursor);
         QTextCharFormat tone;
-        tone.setForeground(tone_colour(results::tone_of(line), plain));
+        tone.setForeground(tone_colour(checks::tone_of(record), plain));
         last.mergeCharFormat(tone);
     }
 }

@@ -6,7 +6,7 @@
 #include "report/well_report.h"
 #include "results/chart_picture.h"
 #include "results/chart_scaling.h"
-#include "results/tab_captions.h"
+#include "checks/tab_captions.h"
 #include "ui_form1.h"
 
 #include <QDir>
@@ -90,6 +90,6 @@ void TForm1::save_chart_image(int mode) {
         return;
     results::save_chart_image(
         charts_.chart(mode), path,
-        QString::fromUtf8(results::tab_captions[static_cast<std::size_t>(mode - 1)]));
+        QString::fromUtf8(checks::tab_caption(checks::tab_numbered(mode))));
     dialogs::ask().information(this, QStringLiteral("сохранен файл ") + path);
 }

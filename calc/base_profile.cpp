@@ -66,10 +66,12 @@ gauge_values gauge_of(const well_inputs& in) {
 
 } // namespace
 
+int named_gauge_row(const well_inputs& in) {
+    return in.gauge_row_checked && !in.gauge_row.empty() ? input_whole_number(in.gauge_row) : 0;
+}
+
 int gauge_row_in_use(const well_inputs& in) {
-    if (!in.gauge_row_checked || in.gauge_row.empty() || in.gauge_row == "0")
-        return 0;
-    const int r = input_whole_number(in.gauge_row);
+    const int r = named_gauge_row(in);
     const grid_texts& table = in.gauge_table;
     if (r <= 0 || r >= table.row_count())
         return 0;

@@ -23,6 +23,11 @@ double fluid_gradient(const well_inputs& in);
 // Node count of the grid for a bottomhole depth D: one node per metre, the last node at D.
 int node_count(double bottom_depth);
 
+// The gauge table row the user names: the number in gauge_row when the box beside it is
+// ticked, 0 when it is unticked or empty. Throws conversion_error for a text that is not a
+// whole number.
+int named_gauge_row(const well_inputs& in);
+
 // The gauge table row the calculation takes, 0 for none: the row named in gauge_row when the
 // box beside it is ticked, the row is a data row (1 … row count − 1) and its gauge pressure,
 // gradient, Zmin and Zmax are filled. Throws conversion_error for a row text that is not a

@@ -1,5 +1,7 @@
 #include "calc/chart_fill.h"
 
+#include "calc/strength_limit.h"
+
 #include <vector>
 
 namespace calc {
@@ -48,7 +50,8 @@ void draw_collapse_case(int chart, const well_inputs& in, const calc_state& stat
     const double Hl = read_input(in, &well_inputs::lower_depth);
     const double Ku = read_input(in, &well_inputs::upper_kzp);
     const double Kl = read_input(in, &well_inputs::lower_kzp);
-    const std::array<double, 4> limits = {Cu, Cl, 0.01 * Cu * Ku, 0.01 * Cl * Kl};
+    const std::array<double, 4> limits = {Cu, Cl, reduced_strength(Cu, Ku),
+                                             reduced_strength(Cl, Kl)};
     const std::array<double, 4> depths = {Hu, Hl, Hu, Hl};
     for (int k = 0; k < 4; ++k)
         add_limit(sink, k + 1, limits[k], depths[k]);
@@ -68,7 +71,7 @@ void draw_general(const well_inputs& in, const calc_state& state, series_sink& s
     for (int k = 0; k < 4; ++k)
         add_profile(sink, k + atm, state.base_mas[k + base_atm_offset], state.depth_mas);
 
-    const double p = 0.8 * read_input(in, &well_inputs::bop_test_pressure);
+    const double p = gauge_limit(read_input(in, &well_inputs::bop_test_pressure));
     const double d = in.upper_depth.empty() ? 0.0 : read_input(in, &well_inputs::upper_depth) + 2.0;
     add_limit(sink, bop_line, p, d);
     add_limit(sink, bop_line + atm, p * atm_per_mpa, d);
@@ -85,9 +88,10 @@ void draw_upper(const well_inputs& in, const calc_state& state, series_sink& sin
     const double S = read_input(in, &well_inputs::upper_burst);
     const double K = read_input(in, &well_inputs::upper_kzp);
     const double H = read_input(in, &well_inputs::upper_depth);
-    add_limit(sink, 1, S * K * 0.01, H);
+    const double allowed = reduced_strength(S, K);
+    add_limit(sink, 1, allowed, H);
     add_limit(sink, 2, S, H);
-    add_limit(sink, 1 + atm, S * K * 0.01 * atm_per_mpa, H);
+    add_limit(sink, 1 + atm, allowed * atm_per_mpa, H);
     add_limit(sink, 2 + atm, S * atm_per_mpa, H);
     add_zero_lines(sink, chart);
 }

@@ -1,18 +1,19 @@
 #include "cli/command_line.h"
 
 #include "calc/number_format.h"
-#include "cli/check_output.h"
+#include "checks/memo_text.h"
+#include "checks/tab_captions.h"
+#include "checks/verdict.h"
+#include "cli/check_json.h"
 #include "cli/folder_load.h"
 #include "cli/protected_outputs.h"
 #include "export/excel_export.h"
 #include "io/native_path.h"
 #include "report/input_fields.h"
 #include "report/well_report.h"
-#include "report/well_run.h"
 #include "results/input_plausibility.h"
-#include "results/tab_captions.h"
 
-#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace cli {
@@ -23,6 +24,7 @@ const char* usage =
     "  casing_check                              окно программы\n"
     "  casing_check --report ПАПКА ОТЧЕТ.pdf     отчет по скважине из сохраненной папки\n"
     "  casing_check --check ПАПКА                проверки прочности четырех вкладок\n"
+    "  casing_check --check --json ПАПКА         то же одним документом JSON\n"
     "  casing_check --export ПАПКА ТАБЛИЦЫ.xlsx  таблицы давлений в книгу Excel\n"
     "  casing_check --help                       эта справка\n"
     "Коды выхода:\n"
@@ -33,33 +35,59 @@ const char* usage =
     "     не выполнить (строка «Крит» о том, что не введено, не выбрано или\n"
     "     отсутствует)\n";
 
-int check(const report::well_document& doc, std::ostream& out) {
-    calc::calc_state state;
-    state.default_grad = doc.default_grad;
-    report::no_chart sink;
-    // The lines then read as the memos do, so the switched-off gauge row is said before them.
-    if (!doc.inputs.gauge_row_checked)
-        out << "[i] Строка манометра в расчете: " << report::gauge_row_in_use(doc) << '\n';
-    verdict worst = verdict::checked;
-    for (int mode = 1; mode <= 4; ++mode) {
-        const report::tab_run run = report::run_tab(mode, doc, state, sink);
-        const std::string header = "[" + calc::format_general(mode) + "] " +
-                                   results::tab_captions[static_cast<std::size_t>(mode - 1)];
-        worst = std::max(worst, print_block(out, header, run.check_lines));
-    }
-    const std::vector<std::string> findings =
-        results::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}});
-    if (!findings.empty())
-        print_block(out, "[!] Проверка исходных данных", findings);
+int exit_code_of(checks::verdict worst) {
     switch (worst) {
-    case verdict::exceeded:
+    case checks::verdict::exceeded:
         return exit_exceeded;
-    case verdict::incomplete:
+    case checks::verdict::incomplete:
         return exit_incomplete;
-    case verdict::checked:
+    case checks::verdict::checked:
         break;
     }
     return exit_ok;
+}
+
+// One block of the text output: its header line, then its lines.
+void print_block(std::ostream& out, const std::string& header,
+                 const std::vector<std::string>& lines) {
+    out << header << '\n';
+    for (const std::string& line : lines)
+        out << line << '\n';
+}
+
+void print_text(const report::well_document& doc, const std::array<checks::tab_run, 4>& runs,
+                const std::vector<std::string>& findings, std::ostream& out) {
+    // The lines then read as the memos do, so the switched-off gauge row is said before them.
+    if (!doc.inputs.gauge_row_checked)
+        out << "[i] Строка манометра в расчете: " << report::gauge_row_in_use(doc) << '\n';
+    for (const checks::result_tab tab : checks::result_tabs) {
+        const std::string header = "[" + calc::format_general(checks::tab_number(tab)) + "] " +
+                                   checks::tab_caption(tab);
+        print_block(out, header, checks::memo_lines(runs[checks::tab_index(tab)].records));
+    }
+    if (!findings.empty())
+        print_block(out, "[!] Проверка исходных данных", findings);
+}
+
+int check(const QString& folder, const report::well_document& doc, bool json,
+          std::ostream& out) {
+    calc::calc_state state;
+    state.default_grad = doc.default_grad;
+    checks::no_chart sink;
+    std::array<checks::tab_run, 4> runs;
+    std::vector<checks::check_record> all;
+    for (const checks::result_tab tab : checks::result_tabs) {
+        checks::tab_run& run = runs[checks::tab_index(tab)];
+        run = checks::run_tab(tab, doc.inputs, doc.selection, state, sink);
+        all.insert(all.end(), run.records.begin(), run.records.end());
+    }
+    const std::vector<std::string> findings =
+        results::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}});
+    if (json)
+        write_check_json(out, folder.toStdString(), runs, findings);
+    else
+        print_text(doc, runs, findings, out);
+    return exit_code_of(checks::verdict_of(all));
 }
 
 int run(command c, const QStringList& args, const program_files& files, std::ostream& out,
@@ -70,14 +98,16 @@ int run(command c, const QStringList& args, const program_files& files, std::ost
     }
     if (c == command::report || c == command::export_tables)
         refuse_protected_output(args.at(2), files, args.at(1));
+    const QString& folder = args.at(c == command::check_json ? 2 : 1);
     QStringList messages;
-    const report::well_document doc = load_folder(args.at(1), files.catalogue, &messages);
+    const report::well_document doc = load_folder(folder, files.catalogue, &messages);
     for (const QString& message : messages)
         err << message.toStdString() << '\n';
     try {
         switch (c) {
         case command::check:
-            return check(doc, out);
+        case command::check_json:
+            return check(folder, doc, c == command::check_json, out);
         case command::report:
             report::write_well_report(doc, args.at(2));
             return exit_ok;
@@ -108,6 +138,9 @@ constexpr command_name command_names[] = {
     {"--export", command::export_tables, 3},
 };
 
+// "--check --json" is "--check" with its output as JSON.
+constexpr command_name json_check = {"--json", command::check_json, 3};
+
 const command_name* name_of(const QString& arg) {
     for (const command_name& named : command_names)
         if (arg == QLatin1String(named.name))
@@ -121,6 +154,9 @@ command command_of(const QStringList& args) {
     if (args.isEmpty())
         return command::window;
     const command_name* named = name_of(args.first());
+    if (named && named->meant == command::check && args.size() > 1 &&
+        args.at(1) == QLatin1String(json_check.name))
+        named = &json_check;
     return named && args.size() == named->argument_count ? named->meant : command::bad_usage;
 }
 

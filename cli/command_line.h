@@ -9,13 +9,13 @@ namespace cli {
 
 // Exit codes of the commands.
 constexpr int exit_ok = 0;
-constexpr int exit_exceeded = 1; // --check: some check line reports an exceedance
+constexpr int exit_exceeded = 1; // --check: some check reports an exceedance
 constexpr int exit_failed = 2;   // bad input, unreadable folder, failed write, bad usage
 // --check: no exceedance, but a critical line says an input the check needs is missing
 constexpr int exit_incomplete = 3;
 
 // What the arguments (without the program name) ask for.
-enum class command { window, help, check, report, export_tables, bad_usage };
+enum class command { window, help, check, check_json, report, export_tables, bad_usage };
 command command_of(const QStringList& args);
 
 // Whether the arguments ask for the command line rather than the window, so that no display is

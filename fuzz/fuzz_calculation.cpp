@@ -3,22 +3,18 @@
 // tab and the recalculation of both tables.
 #include "calc/well_calc.h"
 #include "calc_steps.h"
+#include "checks/memo_text.h"
+#include "checks/strength_check.h"
+#include "checks/tab_run.h"
 #include "fuzz_input.h"
 #include "fuzz_tables.h"
 #include "io/table_recalc.h"
-#include "results/strength_check.h"
 
 #include <array>
 #include <cstdint>
 
 namespace {
 
-class null_sink : public calc::series_sink {
-public:
-    void clear(int) override {}
-    void add(int, double, double) override {}
-    void set_active(int, bool) override {}
-};
 
 // The fields in a fixed order, one line each; then the table rows (see take_tables).
 calc::well_inputs inputs_from(fuzz_input& input) {
@@ -47,16 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run_step([&] { calc::calc_cement(in, state); });
     run_step([&] { calc::calc_exploit(in, state); });
 
-    null_sink sink;
+    checks::no_chart sink;
     run_step([&] { calc::draw_general(in, state, sink); });
     run_step([&] { calc::draw_upper(in, state, sink); });
     run_step([&] { calc::draw_cement(in, state, sink); });
     run_step([&] { calc::draw_exploit(in, state, sink); });
 
-    const results::selection_state selection{(choices & 1) != 0, (choices & 2) != 0,
-                                             (choices & 4) != 0};
-    for (int mode = 0; mode <= 5; ++mode)
-        run_step([&] { results::strength_check(mode, in, selection, state); });
+    const checks::selection_state selection{(choices & 1) != 0, (choices & 2) != 0,
+                                            (choices & 4) != 0};
+    for (const checks::result_tab tab : checks::result_tabs)
+        run_step([&] { checks::memo_lines(checks::strength_check(tab, in, selection, state)); });
 
     run_step([&] { io::recalc_tab_plast(in.gradient_table); });
     run_step([&] { io::recalc_tab_manom(in.gauge_table, in.fluid_density); });

@@ -2,15 +2,15 @@
 // what the command line does with it: the folder load, each tab's checks, the input findings,
 // the summary of the strength checks and the PDF report.
 #include "calc_steps.h"
+#include "checks/strength_summary.h"
+#include "checks/tab_run.h"
 #include "cli/folder_load.h"
 #include "fuzz_input.h"
 #include "io/ini_file.h"
 #include "io/settings_folder.h"
 #include "offscreen_application.h"
 #include "report/report_document.h"
-#include "report/strength_summary.h"
 #include "report/well_report.h"
-#include "report/well_run.h"
 #include "results/input_plausibility.h"
 #include "scratch_folder.h"
 
@@ -63,11 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     calc::calc_state state;
     state.default_grad = doc.default_grad;
-    report::no_chart sink;
-    for (int mode = 1; mode <= 4; ++mode)
-        run_step([&] { report::run_tab(mode, doc, state, sink); });
+    checks::no_chart sink;
+    for (const checks::result_tab tab : checks::result_tabs)
+        run_step([&] { checks::run_tab(tab, doc.inputs, doc.selection, state, sink); });
     results::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}});
-    run_step([&] { report::strength_summary(doc.inputs, state); });
+    run_step([&] { checks::strength_summary(doc.inputs, state); });
     run_step([&] {
         try {
             report::write_well_report(doc, QString::fromStdString(report.string()));

@@ -5,7 +5,6 @@
 #include "io/settings_groups.h"
 #include "results/chart_scaling.h"
 #include "results/series_setup.h"
-#include "results/tab_run.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -48,11 +47,13 @@ report_charts::report_charts(const well_document& doc) : host_(std::make_unique<
 
 report_charts::~report_charts() = default;
 
-tab_run report_charts::run(int mode, const well_document& doc, calc::calc_state& state) {
+checks::tab_run report_charts::run(checks::result_tab tab, const well_document& doc,
+                                   calc::calc_state& state) {
+    const int mode = checks::tab_number(tab);
     results::chart_sink sink(set_, mode);
-    tab_run result = report::run_tab(mode, doc, state, sink);
+    checks::tab_run result = checks::run_tab(tab, doc.inputs, doc.selection, state, sink);
     if (result.calculated)
-        results::scale_chart(set_, mode, results::has_result(mode, state));
+        results::scale_chart(set_, mode, checks::has_result(tab, state));
     return result;
 }
 

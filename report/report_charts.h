@@ -2,7 +2,8 @@
 
 #include "calc/calc_state.h"
 #include "report/well_document.h"
-#include "report/well_run.h"
+#include "checks/result_tab.h"
+#include "checks/tab_run.h"
 #include "results/chart_set.h"
 
 #include <memory>
@@ -21,8 +22,8 @@ public:
     report_charts& operator=(const report_charts&) = delete;
 
     // One tab's "Расчет" into its chart, scaled as the window scales it after "Расчет".
-    tab_run run(int mode, const well_document& doc, calc::calc_state& state);
-    QCustomPlot* chart(int mode) const { return set_.chart(mode); }
+    checks::tab_run run(checks::result_tab tab, const well_document& doc, calc::calc_state& state);
+    QCustomPlot* chart(checks::result_tab tab) const { return set_.chart(checks::tab_number(tab)); }
 
 private:
     std::unique_ptr<QWidget> host_;

@@ -3,7 +3,6 @@
 #include "calc/number_format.h"
 #include "io/ini_file.h"
 #include "report/chart_object.h"
-#include "results/strength_check.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -144,16 +143,16 @@ void report_document::chart(QCustomPlot* plot, double height_mm) {
     cursor_->insertText(QString(QChar::ObjectReplacementCharacter), object);
 }
 
-void report_document::check_lines(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        const bool exceeded = results::reports_exceedance(line);
+void report_document::check_lines(const std::vector<check_line>& lines) {
+    for (const check_line& line : lines) {
         cursor_->insertBlock(block_format(0, 0.5));
-        cursor_->insertText(QString::fromStdString(line),
-                            exceeded ? text_format(10, true, QColor(200, 0, 0)) : text_format(10));
+        cursor_->insertText(QString::fromStdString(line.text),
+                            line.exceeded ? text_format(10, true, QColor(200, 0, 0))
+                                          : text_format(10));
     }
 }
 
-void report_document::check_section(const QString& title, const std::vector<std::string>& lines) {
+void report_document::check_section(const QString& title, const std::vector<check_line>& lines) {
     heading(title);
     check_lines(lines);
 }

@@ -23,6 +23,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A line of a check block and whether it reports an exceedance.
+struct check_line {
+    std::string text;
+    bool exceeded = false;
+};
+
 // A flowing A4 document: headings, paragraphs, tables, charts drawn as vector graphics and
 // check lines; every page gets a footer with the program's name and the page number.
 class report_document {
@@ -42,9 +48,9 @@ public:
     // must live until the document is written.
     void chart(QCustomPlot* plot, double height_mm);
     // Lines as a memo shows them; exceedances in bold red.
-    void check_lines(const std::vector<std::string>& lines);
+    void check_lines(const std::vector<check_line>& lines);
     // A titled block of check lines: the way any further list of findings joins the report.
-    void check_section(const QString& title, const std::vector<std::string>& lines);
+    void check_section(const QString& title, const std::vector<check_line>& lines);
 
     // Writes the PDF; an existing file is replaced only by a complete one.
     // Throws report_error naming the file.

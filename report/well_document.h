@@ -3,7 +3,7 @@
 #include "calc/calc_state.h"
 #include "calc/well_inputs.h"
 #include "io/settings_groups.h"
-#include "results/strength_check.h"
+#include "checks/strength_check.h"
 
 #include <array>
 #include <string>
@@ -14,7 +14,7 @@ namespace report {
 // line compute from it on their own calculation state, never on the window's.
 struct well_document {
     calc::well_inputs inputs;
-    results::selection_state selection;
+    checks::selection_state selection;
     std::array<double, 3> default_grad = calc::calc_state::start_grad;
     bool mpa = true;         // the unit switch shows MPa, else atm
     std::string upper_label; // catalogue label of the chosen upper string, empty when none

@@ -9,9 +9,10 @@
 #include "report/model_text.h"
 #include "report/report_charts.h"
 #include "report/report_document.h"
-#include "report/strength_summary.h"
+#include "checks/memo_text.h"
+#include "checks/strength_summary.h"
 #include "results/input_plausibility.h"
-#include "results/tab_captions.h"
+#include "checks/tab_captions.h"
 
 #include <QDateTime>
 
@@ -73,8 +74,8 @@ void inputs_section(report_document& out, const well_document& doc) {
     out.paragraph(QStringLiteral("Строка манометра в расчете: ") + text(gauge_row_in_use(doc)));
 }
 
-QStringList summary_cells(const summary_row& row) {
-    const QString tab = text(calc::format_general(row.mode));
+QStringList summary_cells(const checks::summary_row& row) {
+    const QString tab = text(calc::format_general(checks::tab_number(row.tab)));
     const QString name = text(row.evaluation);
     if (!row.missing.empty())
         return {tab,
@@ -105,7 +106,7 @@ void summary_section(report_document& out, const well_document& doc,
                                  "«превышение» — нагрузка больше предела × КЗП × 0,01, "
                                  "иначе «норма»."));
     std::vector<QStringList> rows;
-    for (const summary_row& row : strength_summary(doc.inputs, state))
+    for (const checks::summary_row& row : checks::strength_summary(doc.inputs, state))
         rows.push_back(summary_cells(row));
     out.table({QStringLiteral("Вкладка"), QStringLiteral("Проверка"),
                QStringLiteral("Нагрузка, МПа"), QStringLiteral("Глубина, м"),
@@ -115,10 +116,11 @@ void summary_section(report_document& out, const well_document& doc,
 }
 
 void plausibility_section(report_document& out, const well_document& doc) {
-    std::vector<std::string> lines =
-        results::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}});
+    std::vector<check_line> lines;
+    for (std::string& finding : results::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}}))
+        lines.push_back({std::move(finding)});
     if (lines.empty())
-        lines.push_back("Замечаний нет.");
+        lines.push_back({"Замечаний нет."});
     out.check_section(QStringLiteral("Проверка исходных данных"), lines);
 }
 
@@ -149,20 +151,22 @@ void write_well_report(const well_document& doc, const QString& path) {
     calc::calc_state state;
     state.default_grad = doc.default_grad;
     report_charts charts(doc);
-    std::array<tab_run, 4> runs;
-    for (int mode = 1; mode <= 4; ++mode)
-        runs[static_cast<std::size_t>(mode - 1)] = charts.run(mode, doc, state);
+    std::array<checks::tab_run, 4> runs;
+    for (const checks::result_tab tab : checks::result_tabs)
+        runs[checks::tab_index(tab)] = charts.run(tab, doc, state);
 
     report_document out(program_title());
     title_block(out, doc);
     inputs_section(out, doc);
-    for (int mode = 1; mode <= 4; ++mode) {
-        const auto tab = static_cast<std::size_t>(mode - 1);
-        out.heading(text(calc::format_general(mode)) + QStringLiteral(". ") +
-                        QString::fromUtf8(results::tab_captions[tab]),
+    for (const checks::result_tab tab : checks::result_tabs) {
+        out.heading(text(calc::format_general(checks::tab_number(tab))) + QStringLiteral(". ") +
+                        QString::fromUtf8(checks::tab_caption(tab)),
                     true);
-        out.chart(charts.chart(mode), chart_height_mm);
-        out.check_lines(runs[tab].check_lines);
+        out.chart(charts.chart(tab), chart_height_mm);
+        std::vector<check_line> lines;
+        for (const checks::check_record& record : runs[checks::tab_index(tab)].records)
+            lines.push_back({checks::memo_text(record), record.exceeded});
+        out.check_lines(lines);
     }
     summary_section(out, doc, state);
     plausibility_section(out, doc);

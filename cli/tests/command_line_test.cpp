@@ -1,12 +1,15 @@
 // The command line in process: arguments, the folder load and the --check output.
+#include "checks/tab_captions.h"
 #include "cli/command_line.h"
 #include "cli/folder_load.h"
-#include "results/tab_captions.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -203,8 +206,8 @@ TEST(Check, PrintsEveryTabWithItsCaptionAndExitsZeroWithoutExceedance) {
     std::size_t tab = 0;
     for (const std::string& line : lines) {
         if (line.rfind("[", 0) == 0) {
-            ASSERT_LT(tab, results::tab_captions.size());
-            EXPECT_EQ(line, "[" + std::to_string(tab + 1) + "] " + results::tab_captions[tab]);
+            ASSERT_LT(tab, checks::tab_captions.size());
+            EXPECT_EQ(line, "[" + std::to_string(tab + 1) + "] " + checks::tab_captions[tab]);
             ++tab;
         }
     }
@@ -245,6 +248,58 @@ TEST(Check, ExitCodeRanksFailureExceedanceAndMissingInput) {
     for (const auto& c : cases) {
         const run_result r = run({"--check", c.folder.path()});
         EXPECT_EQ(r.code, c.code) << c.name << "\n" << r.out << r.err;
+        const run_result json = run({"--check", "--json", c.folder.path()});
+        EXPECT_EQ(json.code, c.code) << c.name << " as JSON\n" << json.err;
+        if (json.code == cli::exit_failed) {
+            EXPECT_TRUE(json.out.empty()) << "no half document: " << json.out;
+        }
+    }
+}
+
+// The document holds the same checks as the text: per tab the memo lines in order, and the
+// records marked exceeded are exactly those whose line reports an exceedance.
+TEST(Check, JsonHoldsTheRecordsOfEveryTab) {
+    for (const char* well : {"exceeded", "empty", "well"}) {
+        const std::vector<std::string> text = lines_of(run({"--check", fixture(well)}).out);
+        const run_result r = run({"--check", "--json", fixture(well)});
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << r.out;
+        const QJsonObject top = doc.object();
+        EXPECT_EQ(top["folder"].toString(), fixture(well));
+        const QJsonArray tabs = top["tabs"].toArray();
+        ASSERT_EQ(tabs.size(), 4);
+        std::vector<std::string> lines;
+        for (qsizetype t = 0; t < tabs.size(); ++t) {
+            const QJsonObject tab = tabs[t].toObject();
+            EXPECT_EQ(tab["tab"].toInt(), t + 1);
+            lines.push_back("[" + std::to_string(t + 1) + "] " +
+                            tab["caption"].toString().toStdString());
+            for (const QJsonValue& value : tab["records"].toArray()) {
+                const QJsonObject record = value.toObject();
+                const std::string line = record["text"].toString().toStdString();
+                lines.push_back(line);
+                const bool reports_exceedance = line.find("превышена") != std::string::npos ||
+                                                line.find("Превышение") != std::string::npos;
+                const bool says_holds = line.find("не превыш") != std::string::npos;
+                EXPECT_EQ(record["exceeded"].toBool(), reports_exceedance && !says_holds) << line;
+                const QString kind = record["kind"].toString();
+                const bool evaluation = kind == "burst" || kind == "collapse" || kind == "gauge";
+                EXPECT_EQ(record["limit"].isDouble(), evaluation) << line;
+                EXPECT_EQ(record["depth"].isDouble(), record["exceeded"].toBool() && kind != "gauge")
+                    << line;
+                EXPECT_EQ(record["severity"].toString(),
+                          line.rfind("Предупр.", 0) == 0 ? "warning" : "critical")
+                    << line;
+            }
+        }
+        // The text ends with the findings under their own header.
+        const auto findings = std::find(text.begin(), text.end(), "[!] Проверка исходных данных");
+        const std::size_t finding_count =
+            findings == text.end() ? 0 : static_cast<std::size_t>(text.end() - findings - 1);
+        EXPECT_EQ(lines, std::vector<std::string>(text.begin(), findings)) << well;
+        EXPECT_EQ(static_cast<std::size_t>(top["findings"].toArray().size()), finding_count)
+            << well;
     }
 }
 

@@ -3,7 +3,8 @@
 // On a difference the listing made now is written beside the test binary for a diff.
 #include "calc/number_format.h"
 #include "cli/folder_load.h"
-#include "report/well_run.h"
+#include "checks/memo_text.h"
+#include "checks/tab_run.h"
 
 #include <gtest/gtest.h>
 
@@ -81,11 +82,12 @@ std::string listing_of(const report::well_document& doc) {
     std::ostringstream out;
     calc::calc_state state;
     state.default_grad = doc.default_grad;
-    report::no_chart sink;
-    for (int mode = 1; mode <= 4; ++mode) {
-        out << "[" << mode << "]\n";
+    checks::no_chart sink;
+    for (const checks::result_tab tab : checks::result_tabs) {
+        out << "[" << checks::tab_number(tab) << "]\n";
         try {
-            for (const std::string& line : report::run_tab(mode, doc, state, sink).check_lines)
+            const checks::tab_run run = checks::run_tab(tab, doc.inputs, doc.selection, state, sink);
+            for (const std::string& line : checks::memo_lines(run.records))
                 out << line << '\n';
         } catch (const std::exception& e) {
             out << "error: " << e.what() << '\n';

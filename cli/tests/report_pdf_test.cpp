@@ -2,9 +2,9 @@
 // read back with pdftotext, pdfinfo and pdftoppm.
 #include "calc/number_format.h"
 #include "cli/folder_load.h"
-#include "report/strength_summary.h"
-#include "report/well_run.h"
-#include "results/tab_captions.h"
+#include "checks/strength_summary.h"
+#include "checks/tab_run.h"
+#include "checks/tab_captions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -131,7 +131,7 @@ TEST_F(ReportPdf, HoldsEverySectionInOrder) {
     const QString text = text_of("well");
     QStringList sections{QStringLiteral("Исходные данные"), QStringLiteral("Таблица градиентов"),
                          QStringLiteral("Таблица манометра")};
-    for (const char* caption : results::tab_captions)
+    for (const char* caption : checks::tab_captions)
         sections << QString::fromUtf8(caption);
     sections << QStringLiteral("Сводка проверок прочности") << QStringLiteral("Модель расчета");
     qsizetype at = 0;
@@ -165,11 +165,11 @@ TEST_F(ReportPdf, SummaryShowsTheLargestLoadsAndVerdicts) {
     // The figures the summary must print, from the same folder on a state of the test's own.
     const report::well_document doc = cli::load_folder(fixture("well"), QString());
     calc::calc_state state;
-    report::no_chart sink;
-    for (int mode = 1; mode <= 4; ++mode)
-        report::run_tab(mode, doc, state, sink);
+    checks::no_chart sink;
+    for (const checks::result_tab tab : checks::result_tabs)
+        checks::run_tab(tab, doc.inputs, doc.selection, state, sink);
     const QString text = text_of("well");
-    for (const report::summary_row& row : report::strength_summary(doc.inputs, state)) {
+    for (const checks::summary_row& row : checks::strength_summary(doc.inputs, state)) {
         ASSERT_TRUE(row.missing.empty());
         EXPECT_TRUE(text.contains(QString::fromStdString(calc::format_fixed(row.largest_load))))
             << row.evaluation;
@@ -188,7 +188,7 @@ TEST_F(ReportPdf, SummaryShowsTheLargestLoadsAndVerdicts) {
 }
 
 TEST_F(ReportPdf, EveryChartIsDrawn) {
-    for (const char* caption : results::tab_captions) {
+    for (const char* caption : checks::tab_captions) {
         const int page = page_with("well", QString::fromUtf8(caption));
         ASSERT_GT(page, 0) << caption;
         const QString prefix = folder().filePath(QStringLiteral("page"));

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
+#include "checks/check_record.h"
 
-namespace results {
+namespace checks {
 
-// What a line of the strength check says, for its colour under the chart.
+// What a record says, for the colour of its memo line.
 enum class message_tone {
     exceeded,     // a limit is exceeded
     not_exceeded, // a limit holds
@@ -12,6 +12,6 @@ enum class message_tone {
     plain,        // other critical lines: missing inputs
 };
 
-message_tone tone_of(const std::string& line);
+message_tone tone_of(const check_record& record);
 
-} // namespace results
+} // namespace checks

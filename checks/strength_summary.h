@@ -2,16 +2,17 @@
 
 #include "calc/calc_state.h"
 #include "calc/well_inputs.h"
+#include "checks/result_tab.h"
 
 #include <string>
 #include <vector>
 
-namespace report {
+namespace checks {
 
 // One evaluation of a load profile against a string's limit, over the nodes from depth 0 to
 // the string's depth.
 struct summary_row {
-    int mode = 0;            // the tab, 2-4
+    result_tab tab = result_tab::upper;
     std::string evaluation;  // e.g. "Разрыв ОК верх"
     std::string missing;     // why it could not run; empty when it ran
     bool has_load = false;   // some node lies between depth 0 and the string's depth
@@ -19,14 +20,14 @@ struct summary_row {
     double load_depth = 0;   // m, the first node holding the largest load
     double limit = 0;        // MPa
     double kzp = 0;          // %
-    // The same test as the check lines: some node's load above limit × КЗП × 0,01.
+    // The same comparison as the records of the check with КЗП.
     bool exceeded = false;
 };
 
-// The three evaluations in tab order: burst of the upper string (tab 2), collapse of the
-// upper and of the lower string (tabs 3 and 4) — five rows. Reads the fields as the check
-// lines do; a text that is not a number throws calc::conversion_error.
+// The three evaluations in tab order: burst of the upper string (upper tab), collapse of the
+// upper and of the lower string (cementing and operation tabs) — five rows. Reads the fields
+// as the checks do; a text that is not a number throws calc::conversion_error.
 std::vector<summary_row> strength_summary(const calc::well_inputs& in,
                                           const calc::calc_state& state);
 
-} // namespace report
+} // namespace checks

@@ -1,7 +1,7 @@
 // The summary of the strength checks never says otherwise than the check lines.
 #include "calc/well_calc.h"
-#include "report/strength_summary.h"
-#include "results/strength_check.h"
+#include "checks/strength_check.h"
+#include "checks/strength_summary.h"
 
 #include <gtest/gtest.h>
 
@@ -40,31 +40,14 @@ void run_all(const calc::well_inputs& in, calc::calc_state& state) {
     calc::calc_exploit(in, state);
 }
 
-// The check line that reports the row's limit with КЗП exceeded (the "c" is Latin).
-std::string exceeded_with_kzp(const report::summary_row& row) {
-    if (row.mode == 2)
-        return "Крит.: превышена прочность на разрыв c учетом КЗП на гл.z=";
-    const bool upper = row.evaluation.find("верх") != std::string::npos;
-    return std::string("Крит.: превышена прочность на смятие ОК ") + (upper ? "верх" : "низ") +
-           " c учетом КЗП на гл.z=";
-}
-
-bool has_line_starting(const std::vector<std::string>& lines, const std::string& prefix) {
-    for (const std::string& line : lines) {
-        if (line.rfind(prefix, 0) == 0)
-            return true;
-    }
-    return false;
-}
-
 TEST(StrengthSummary, LargestLoadAndItsDepthOverTheString) {
     const calc::well_inputs in = well("6", "90");
     calc::calc_state state;
     run_all(in, state);
-    const std::vector<report::summary_row> rows = report::strength_summary(in, state);
+    const std::vector<checks::summary_row> rows = checks::strength_summary(in, state);
     ASSERT_EQ(rows.size(), 5u);
-    const report::summary_row& operation_upper = rows[3];
-    EXPECT_EQ(operation_upper.mode, 4);
+    const checks::summary_row& operation_upper = rows[3];
+    EXPECT_EQ(operation_upper.tab, checks::result_tab::operation);
     EXPECT_DOUBLE_EQ(operation_upper.largest_load, 5.0);
     EXPECT_DOUBLE_EQ(operation_upper.load_depth, 500.0);
     EXPECT_DOUBLE_EQ(operation_upper.limit, 6.0);
@@ -72,25 +55,30 @@ TEST(StrengthSummary, LargestLoadAndItsDepthOverTheString) {
     EXPECT_FALSE(operation_upper.exceeded); // 5 is not above 6 × 0,9 = 5,4
 }
 
-TEST(StrengthSummary, VerdictAgreesWithTheCheckLines) {
+TEST(StrengthSummary, VerdictAgreesWithTheCheckRecords) {
     // Limits around the largest loads, КЗП that moves the allowed load across them.
     const struct {
         const char* collapse;
         const char* kzp;
     } cases[] = {{"6", "90"},  {"5,5", "90"}, {"5", "100"}, {"4,9", "100"},
                  {"100", "1"}, {"6", ""},     {"0", "100"}, {"-1", "100"}};
-    const results::selection_state chosen{true, true, true};
+    const checks::selection_state chosen{true, true, true};
     for (const auto& c : cases) {
         const calc::well_inputs in = well(c.collapse, c.kzp);
         calc::calc_state state;
         run_all(in, state);
-        const std::vector<report::summary_row> rows = report::strength_summary(in, state);
-        for (const report::summary_row& row : rows) {
+        const std::vector<checks::summary_row> rows = checks::strength_summary(in, state);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const checks::summary_row& row = rows[k];
             ASSERT_TRUE(row.missing.empty());
-            const std::vector<std::string> lines =
-                results::strength_check(row.mode, in, chosen, state);
-            EXPECT_EQ(row.exceeded, has_line_starting(lines, exceeded_with_kzp(row)))
-                << c.collapse << " / " << c.kzp << ": " << row.evaluation << " tab " << row.mode;
+            // Rows 1 and 3 are the upper string's collapse, rows 2 and 4 the lower one's.
+            const checks::casing string =
+                k == 0 || k % 2 == 1 ? checks::casing::upper : checks::casing::lower;
+            bool exceeded = false;
+            for (const checks::check_record& r : checks::strength_check(row.tab, in, chosen, state))
+                exceeded |= r.with_kzp && r.string == string && r.exceeded;
+            EXPECT_EQ(row.exceeded, exceeded)
+                << c.collapse << " / " << c.kzp << ": " << row.evaluation;
         }
     }
 }
@@ -101,7 +89,7 @@ TEST(StrengthSummary, AnEvaluationWithoutItsInputsSaysWhy) {
     calc::calc_state state;
     calc::calc_base_profile(in, state);
     calc::calc_cement(in, state);
-    const std::vector<report::summary_row> rows = report::strength_summary(in, state);
+    const std::vector<checks::summary_row> rows = checks::strength_summary(in, state);
     EXPECT_NE(rows[0].missing.find("нет расчета"), std::string::npos); // tab 2 not run
     EXPECT_TRUE(rows[1].missing.empty());
     EXPECT_NE(rows[2].missing.find("нет глубины"), std::string::npos);

@@ -1,6 +1,7 @@
-#include "results/strength_check.h"
+#include "checks/strength_check.h"
 
 #include "calc/input_number.h"
+#include "checks/memo_text.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ using lines = std::vector<std::string>;
 // A filled well whose profiles are set by each case.
 struct check_case {
     calc::well_inputs in;
-    results::selection_state selection{true, true, true};
+    checks::selection_state selection{true, true, true};
     calc::calc_state state;
 
     check_case() {
@@ -45,7 +46,10 @@ struct check_case {
             state.exploit_mas[0].push_back(p);
         }
     }
-    lines run(int mode) const { return results::strength_check(mode, in, selection, state); }
+    std::vector<checks::check_record> records(int tab) const {
+        return checks::strength_check(checks::tab_numbered(tab), in, selection, state);
+    }
+    lines run(int tab) const { return checks::memo_lines(records(tab)); }
 };
 
 const std::string not_exceeded = "Крит: прочность на разрыв не превышена";
@@ -159,8 +163,6 @@ TEST(StrengthCheck, MissingInputsOfEachMode) {
                   "Предупр.: не введена плотность жидкости в скв.",
                   "Предупр.: не введена глубина снижения уровня жидкости"});
     EXPECT_EQ(c.run(4), mode4);
-    EXPECT_TRUE(c.run(0).empty());
-    EXPECT_TRUE(c.run(5).empty());
 }
 
 TEST(StrengthCheck, CollapseOfBothStringsWithoutExceedance) {
@@ -227,25 +229,60 @@ TEST(StrengthCheck, GaugeAgainstBopTestPressure) {
     }
 }
 
-TEST(StrengthCheck, LinesSayingACriticalInputIsMissingAreToldApart) {
-    // Every critical line a well without any input gets says so; warnings about missing
-    // inputs and the verdicts do not.
+TEST(StrengthCheck, RecordsOfMissingInputsAreTheCriticalLinesOfAnEmptyWell) {
+    // Every critical line a well without any input gets is a missing input; warnings about
+    // missing inputs and the verdicts are not.
     check_case empty;
     empty.in = calc::well_inputs{};
     empty.selection = {};
-    for (int mode = 1; mode <= 4; ++mode) {
-        for (const std::string& line : empty.run(mode))
-            EXPECT_EQ(results::reports_missing_input(line), line.rfind("Крит", 0) == 0) << line;
+    for (int tab = 1; tab <= 4; ++tab) {
+        for (const checks::check_record& r : empty.records(tab)) {
+            const std::string line = checks::memo_text(r);
+            EXPECT_EQ(r.kind == checks::check_kind::missing_input, line.rfind("Крит", 0) == 0)
+                << line;
+        }
     }
     check_case filled;
     filled.in.lower_kzp.clear();
     filled.profile({{0, 1}, {2000, 2}});
-    for (int mode = 1; mode <= 4; ++mode) {
-        for (const std::string& line : filled.run(mode))
-            EXPECT_FALSE(results::reports_missing_input(line)) << line;
+    filled.in.gauge_table.set_cell(6, 1, "5");
+    filled.in.bop_test_pressure = "20";
+    for (int tab = 1; tab <= 4; ++tab) {
+        for (const checks::check_record& r : filled.records(tab))
+            EXPECT_NE(r.kind, checks::check_kind::missing_input) << checks::memo_text(r);
     }
-    EXPECT_FALSE(results::reports_missing_input(
-        "Крит.: Давления на манометре не превышает Р опресс ПВО*80%"));
+}
+
+TEST(StrengthCheck, RecordsCarryTheComparison) {
+    check_case c;
+    c.in.upper_kzp = "90";
+    c.profile({{0, 3}, {600, 28}, {1200, 31.25}, {1201, 45}});
+    const std::vector<checks::check_record> burst = c.records(2);
+    ASSERT_EQ(burst.size(), 2u);
+    for (const checks::check_record& r : burst) {
+        EXPECT_EQ(r.kind, checks::check_kind::burst);
+        EXPECT_EQ(r.string, checks::casing::upper);
+        EXPECT_TRUE(r.exceeded);
+    }
+    // Against 30 MPa at 1200 m, against 30 × 90 % at 600 m.
+    EXPECT_FALSE(burst[0].with_kzp);
+    EXPECT_EQ(burst[0].limit, 30.0);
+    EXPECT_EQ(burst[0].depth, 1200.0);
+    EXPECT_EQ(burst[0].value, 31.25);
+    EXPECT_TRUE(burst[1].with_kzp);
+    EXPECT_EQ(burst[1].limit, 30.0 * 90 * 0.01);
+    EXPECT_EQ(burst[1].depth, 600.0);
+    EXPECT_EQ(burst[1].value, 28.0);
+
+    c.in.gauge_table.set_cell(6, 1, "16,01");
+    c.in.bop_test_pressure = "20";
+    const std::vector<checks::check_record> gauge = c.records(1);
+    ASSERT_EQ(gauge.size(), 1u);
+    EXPECT_EQ(gauge[0].kind, checks::check_kind::gauge);
+    EXPECT_DOUBLE_EQ(*gauge[0].limit, 16.0);
+    EXPECT_EQ(gauge[0].value, 16.01);
+    EXPECT_FALSE(gauge[0].depth);
+    EXPECT_TRUE(gauge[0].exceeded);
 }
 
 TEST(StrengthCheck, TextThatIsNotANumberStopsTheCheck) {

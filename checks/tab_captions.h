@@ -1,12 +1,16 @@
 #pragma once
 
+#include "checks/result_tab.h"
+
 #include <array>
 
-namespace results {
+namespace checks {
 
-// The captions of the four result tabs, in tab order (mode 1-4).
+// The captions of the four result tabs, in tab order.
 constexpr std::array<const char*, 4> tab_captions = {
     "Общее распределение давления", "Избыточные давления на верхнюю колонну",
     "Избыточные давления Цементаж в момент стоп", "Избыточные давления при эксплуатации"};
 
-} // namespace results
+constexpr const char* tab_caption(result_tab tab) { return tab_captions[tab_index(tab)]; }
+
+} // namespace checks

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+namespace checks {
+
+enum class check_kind {
+    missing_input, // an input the check needs is not there; the check could not be made
+    warning,       // an input that is probably forgotten; the checks still ran
+    burst,         // a string's burst strength against the internal excess pressure
+    collapse,      // a string's collapse strength against the external excess pressure
+    gauge,         // the gauge reading against 80 % of the BOP test pressure
+};
+
+// The casing string a record is about.
+enum class casing { none, upper, lower };
+
+enum class severity { critical, warning };
+
+// What a missing-input or warning record is about.
+enum class notice {
+    none,
+    bottom_depth,
+    upper_string,
+    lower_string,
+    upper_burst,
+    upper_collapse,
+    lower_collapse,
+    upper_depth,
+    lower_depth,
+    cement1,
+    cement2,
+    upper_kzp,
+    lower_kzp,
+    fluid_density,
+    level_drop,
+    negative_gauge,
+    bop_pressure,
+};
+
+// One finding of the checks of a result tab. The memo line, its colour, the report's
+// emphasis, the summary and the exit code are all read from these fields.
+struct check_record {
+    check_kind kind = check_kind::missing_input;
+    notice about = notice::none;
+    casing string = casing::none;
+    bool with_kzp = false;        // compared with the strength reduced by КЗП
+    std::optional<double> limit;  // MPa: what the load was compared with
+    std::optional<double> depth;  // m: the first node over the limit
+    std::optional<double> value;  // MPa: the load there, or the gauge reading
+    bool exceeded = false;
+
+    severity level() const {
+        return kind == check_kind::warning ? severity::warning : severity::critical;
+    }
+    // A limit was compared with, whichever way it went.
+    bool is_evaluation() const {
+        return kind == check_kind::burst || kind == check_kind::collapse ||
+               kind == check_kind::gauge;
+    }
+};
+
+} // namespace checks

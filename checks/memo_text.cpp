@@ -1,0 +1,119 @@
+#include "checks/memo_text.h"
+
+#include "calc/number_format.h"
+
+namespace checks {
+namespace {
+
+// Engineers' files and habits keep these texts letter for letter. The "z" of "гл.z=", the
+// "P" of "со значением P=" and the "c" of "c учетом" in the exceedance texts are Latin
+// letters; everything else is Cyrillic.
+const char* notice_text(notice about) {
+    switch (about) {
+    case notice::bottom_depth:
+        return "Крит: не введена глубина забоя";
+    case notice::upper_string:
+        return "Крит: не выбрана ОК верх";
+    case notice::lower_string:
+        return "Крит: не выбрана ОК низ";
+    case notice::upper_burst:
+        return "Крит: отсутствует прочность на разрыв колонны";
+    case notice::upper_collapse:
+        return "Крит: отсутствует прочность на смятие ОК верх";
+    case notice::lower_collapse:
+        return "Крит: отсутствует прочность на смятие ОК низ";
+    case notice::upper_depth:
+        return "Крит: не указана глубина ОК вверх";
+    case notice::lower_depth:
+        return "Крит: не указана глубина ОК низ";
+    case notice::cement1:
+        return "Крит.: не указаны параметры цемента №1";
+    case notice::cement2:
+        return "Предупр.: не указаны параметры цемента №2";
+    case notice::upper_kzp:
+        return "Предупр.: не указано КЗП ОК вверх";
+    case notice::lower_kzp:
+        return "Предупр.: не указано КЗП ОК низ";
+    case notice::fluid_density:
+        return "Предупр.: не введена плотность жидкости в скв.";
+    case notice::level_drop:
+        return "Предупр.: не введена глубина снижения уровня жидкости";
+    case notice::negative_gauge:
+        return "Предупр.: Отрицательное давление на манометре, перепроверить плотность жидк. в "
+               "скважине";
+    case notice::bop_pressure:
+        return "Предупр.:возможно не введено давление оппресовки ПВО";
+    case notice::none:
+        break;
+    }
+    return "";
+}
+
+// The four texts of a string's evaluation against its strength.
+struct evaluation_texts {
+    const char* exceeded;
+    const char* exceeded_with_kzp;
+    const char* not_exceeded;
+    const char* not_exceeded_with_kzp;
+};
+
+constexpr evaluation_texts burst_texts = {
+    "Крит.: превышена прочность на разрыв на гл.z=",
+    "Крит.: превышена прочность на разрыв c учетом КЗП на гл.z=",
+    "Крит: прочность на разрыв не превышена",
+    "Крит: прочность на разрыв с учетом КЗП не превышена"};
+constexpr evaluation_texts upper_collapse_texts = {
+    "Крит.: превышена прочность на смятие ОК верх на гл.z=",
+    "Крит.: превышена прочность на смятие ОК верх c учетом КЗП на гл.z=",
+    "Крит: прочность на смятие ОК верх не превышена",
+    "Крит: прочность на смятие с учетом КЗП ОК верх не превышена"};
+constexpr evaluation_texts lower_collapse_texts = {
+    "Крит.: превышена прочность на смятие ОК низ на гл.z=",
+    "Крит.: превышена прочность на смятие ОК низ c учетом КЗП на гл.z=",
+    "Крит: прочность на смятие ОК низ не превышена",
+    "Крит: прочность на смятие с учетом КЗП ОК низ не превышена"};
+
+const evaluation_texts& texts_of(const check_record& r) {
+    if (r.kind == check_kind::burst)
+        return burst_texts;
+    return r.string == casing::lower ? lower_collapse_texts : upper_collapse_texts;
+}
+
+std::string strength_text(const check_record& r) {
+    const evaluation_texts& texts = texts_of(r);
+    if (!r.exceeded)
+        return r.with_kzp ? texts.not_exceeded_with_kzp : texts.not_exceeded;
+    // The load against the plain strength is given to four decimals, against the reduced
+    // one as it is.
+    const std::string value =
+        r.with_kzp ? calc::format_general(*r.value) : calc::format_fixed(*r.value);
+    return (r.with_kzp ? texts.exceeded_with_kzp : texts.exceeded) +
+           calc::format_general(*r.depth) + " со значением P=" + value + "МПа";
+}
+
+} // namespace
+
+std::string memo_text(const check_record& record) {
+    switch (record.kind) {
+    case check_kind::missing_input:
+    case check_kind::warning:
+        return notice_text(record.about);
+    case check_kind::gauge:
+        return record.exceeded ? "Крит.: Превышение давления на манометре над Р опресс ПВО*80%"
+                               : "Крит.: Давления на манометре не превышает Р опресс ПВО*80%";
+    case check_kind::burst:
+    case check_kind::collapse:
+        break;
+    }
+    return strength_text(record);
+}
+
+std::vector<std::string> memo_lines(const std::vector<check_record>& records) {
+    std::vector<std::string> lines;
+    lines.reserve(records.size());
+    for (const check_record& record : records)
+        lines.push_back(memo_text(record));
+    return lines;
+}
+
+} // namespace checks

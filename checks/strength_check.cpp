@@ -1,0 +1,191 @@
+#include "checks/strength_check.h"
+
+#include "calc/base_profile.h"
+#include "calc/input_number.h"
+#include "calc/strength_limit.h"
+
+namespace checks {
+namespace {
+
+check_record record_of(check_kind kind, notice about = notice::none) {
+    check_record r;
+    r.kind = kind;
+    r.about = about;
+    return r;
+}
+
+struct record_lists {
+    std::vector<check_record> critical;
+    std::vector<check_record> warnings;
+
+    void missing_if(bool condition, notice about) {
+        if (condition)
+            critical.push_back(record_of(check_kind::missing_input, about));
+    }
+    void warning_if(bool condition, notice about) {
+        if (condition)
+            warnings.push_back(record_of(check_kind::warning, about));
+    }
+};
+
+void check_gauge(const calc::well_inputs& in, const selection_state& selection,
+                 record_lists& lists) {
+    const int r = calc::named_gauge_row(in);
+    const std::string& gauge_text = in.gauge_table.cell(calc::col_gauge_reading, r);
+    if (r <= 0 || calc::is_blank_cell(gauge_text))
+        return;
+    const double g = calc::input_number(gauge_text);
+    lists.warning_if(g < 0, notice::negative_gauge);
+    lists.warning_if(in.bop_test_pressure.empty() && selection.bop_line_checked,
+                     notice::bop_pressure);
+    if (!in.bop_test_pressure.empty() && g > 0) {
+        const double L =
+            calc::gauge_limit(calc::read_input(in, &calc::well_inputs::bop_test_pressure));
+        check_record gauge = record_of(check_kind::gauge);
+        gauge.limit = L;
+        gauge.value = g;
+        gauge.exceeded = g > L;
+        lists.critical.push_back(gauge);
+    }
+}
+
+// Two records for one string: against S, then against S reduced by КЗП.
+void check_string(result_tab tab, casing string, const calc::well_inputs& in,
+                  const calc::calc_state& state, record_lists& lists) {
+    const evaluation_outcome outcome = evaluate_string(tab, string, in, state);
+    if (outcome.missing)
+        return;
+    const strength_evaluation& e = outcome.evaluation;
+    const std::vector<double>& load = checked_load(tab, state);
+    const auto record = [&](bool with_kzp, double limit, std::optional<std::size_t> node) {
+        check_record r =
+            record_of(tab == result_tab::upper ? check_kind::burst : check_kind::collapse);
+        r.string = string;
+        r.with_kzp = with_kzp;
+        r.limit = limit;
+        r.exceeded = node.has_value();
+        if (node) {
+            r.depth = state.depth_mas[*node];
+            r.value = load[*node];
+        }
+        return r;
+    };
+    const check_record plain = record(false, e.strength, e.over_strength);
+    const check_record reduced = record(true, e.allowed, e.over_allowed);
+    // Exceedances first, as the memo has always listed them.
+    for (const check_record* r : {&plain, &reduced}) {
+        if (r->exceeded)
+            lists.critical.push_back(*r);
+    }
+    for (const check_record* r : {&plain, &reduced}) {
+        if (!r->exceeded)
+            lists.critical.push_back(*r);
+    }
+}
+
+} // namespace
+
+string_limits limits_of(result_tab tab, casing string, const calc::well_inputs& in) {
+    if (string == casing::lower)
+        return {string, in.lower_collapse, in.lower_kzp, in.lower_depth};
+    return {string, tab == result_tab::upper ? in.upper_burst : in.upper_collapse, in.upper_kzp,
+            in.upper_depth};
+}
+
+const std::vector<double>& checked_load(result_tab tab, const calc::calc_state& state) {
+    switch (tab) {
+    case result_tab::upper:
+        return state.upper_mas[calc::upper_difference];
+    case result_tab::cementing:
+        return state.cement_mas[0];
+    case result_tab::operation:
+        return state.exploit_mas[0];
+    case result_tab::general:
+        break;
+    }
+    static const std::vector<double> no_string_load;
+    return no_string_load;
+}
+
+evaluation_outcome evaluate_string(result_tab tab, casing string, const calc::well_inputs& in,
+                                   const calc::calc_state& state) {
+    const std::vector<double>& load = checked_load(tab, state);
+    const string_limits f = limits_of(tab, string, in);
+    evaluation_outcome outcome;
+    if (load.empty())
+        outcome.missing = not_evaluated::no_result;
+    else if (f.strength.empty())
+        outcome.missing = not_evaluated::no_strength;
+    else if (f.depth.empty())
+        outcome.missing = not_evaluated::no_depth;
+    if (outcome.missing)
+        return outcome;
+    strength_evaluation& e = outcome.evaluation;
+    e.strength = calc::input_number(f.strength);
+    e.kzp = calc::input_number(f.kzp);
+    const double H = calc::input_number(f.depth);
+    e.allowed = calc::reduced_strength(e.strength, e.kzp);
+    const std::vector<double>& depth = state.depth_mas;
+    for (std::size_t i = 0; i < load.size() && i < depth.size(); ++i) {
+        // Nodes below the string do not count; the scan goes on past them all the same.
+        if (depth[i] > H || load[i] != load[i])
+            continue;
+        if (!e.largest || load[i] > load[*e.largest])
+            e.largest = i;
+        if (!e.over_strength && load[i] > e.strength)
+            e.over_strength = i;
+        if (!e.over_allowed && load[i] > e.allowed)
+            e.over_allowed = i;
+    }
+    return outcome;
+}
+
+std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs& in,
+                                         const selection_state& selection,
+                                         const calc::calc_state& state) {
+    record_lists lists;
+    lists.missing_if(in.bottom_depth.empty(), notice::bottom_depth);
+    switch (tab) {
+    case result_tab::general:
+        lists.warning_if(in.fluid_density.empty(), notice::fluid_density);
+        check_gauge(in, selection, lists);
+        break;
+    case result_tab::upper:
+        lists.missing_if(!selection.upper_selected, notice::upper_string);
+        lists.missing_if(in.upper_burst.empty(), notice::upper_burst);
+        lists.missing_if(in.upper_depth.empty(), notice::upper_depth);
+        lists.warning_if(in.upper_kzp.empty(), notice::upper_kzp);
+        lists.warning_if(in.fluid_density.empty(), notice::fluid_density);
+        check_string(tab, casing::upper, in, state, lists);
+        break;
+    case result_tab::cementing:
+    case result_tab::operation:
+        lists.missing_if(!selection.upper_selected, notice::upper_string);
+        lists.missing_if(!selection.lower_selected, notice::lower_string);
+        lists.missing_if(in.upper_collapse.empty(), notice::upper_collapse);
+        lists.missing_if(in.lower_collapse.empty(), notice::lower_collapse);
+        lists.missing_if(in.upper_depth.empty(), notice::upper_depth);
+        lists.missing_if(in.lower_depth.empty(), notice::lower_depth);
+        lists.warning_if(in.upper_kzp.empty(), notice::upper_kzp);
+        lists.warning_if(in.lower_kzp.empty(), notice::lower_kzp);
+        lists.warning_if(in.fluid_density.empty(), notice::fluid_density);
+        if (tab == result_tab::cementing) {
+            lists.missing_if(in.cement1_density.empty() || in.cement1_top.empty() ||
+                                 in.cement1_length.empty(),
+                             notice::cement1);
+            lists.warning_if(in.cement2_density.empty() || in.cement2_top.empty() ||
+                                 in.cement2_length.empty(),
+                             notice::cement2);
+        } else {
+            lists.warning_if(in.level_drop_depth.empty(), notice::level_drop);
+        }
+        check_string(tab, casing::upper, in, state, lists);
+        check_string(tab, casing::lower, in, state, lists);
+        break;
+    }
+    std::vector<check_record> records = std::move(lists.critical);
+    records.insert(records.end(), lists.warnings.begin(), lists.warnings.end());
+    return records;
+}
+
+} // namespace checks

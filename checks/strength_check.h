@@ -1,0 +1,63 @@
+#pragma once
+
+#include "calc/calc_state.h"
+#include "calc/well_inputs.h"
+#include "checks/check_record.h"
+#include "checks/result_tab.h"
+
+#include <optional>
+#include <vector>
+
+namespace checks {
+
+// What the checks read besides the well's texts: controls that hold no text.
+struct selection_state {
+    bool bop_line_checked = false; // "Учитывать в расчете" beside the BOP test pressure
+    bool upper_selected = false; // an upper string is chosen in the catalogue list
+    bool lower_selected = false; // a lower string is chosen
+};
+
+// The findings of one "Расчет" of a tab, in memo order: every critical record, then every
+// warning. Missing inputs become records; a text that is not a number throws
+// calc::conversion_error and no record is produced.
+std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs& in,
+                                         const selection_state& selection,
+                                         const calc::calc_state& state);
+
+// Why a string's load could not be compared with its strength.
+enum class not_evaluated { no_result, no_strength, no_depth };
+
+// A load profile against a string's strength S and S reduced by КЗП, over the nodes from
+// depth 0 to the string depth H.
+struct strength_evaluation {
+    double strength = 0;  // S, MPa
+    double kzp = 0;       // %, empty reads as 0
+    double allowed = 0;   // S × КЗП × 0,01, MPa
+    std::optional<std::size_t> largest;       // the first node holding the largest load
+    std::optional<std::size_t> over_strength; // the first node whose load exceeds S
+    std::optional<std::size_t> over_allowed;  // the first node whose load exceeds the allowed
+};
+
+struct string_limits {
+    casing string;
+    const std::string& strength;
+    const std::string& kzp;
+    const std::string& depth;
+};
+
+// The limits of the string a tab checks: burst of the upper string on the upper tab,
+// collapse of either string on the cementing and operation tabs.
+string_limits limits_of(result_tab tab, casing string, const calc::well_inputs& in);
+
+// The load profile a tab checks the strings against; empty before its run.
+const std::vector<double>& checked_load(result_tab tab, const calc::calc_state& state);
+
+// The comparison, or why it cannot be made. Throws calc::conversion_error.
+struct evaluation_outcome {
+    std::optional<not_evaluated> missing;
+    strength_evaluation evaluation;
+};
+evaluation_outcome evaluate_string(result_tab tab, casing string, const calc::well_inputs& in,
+                                   const calc::calc_state& state);
+
+} // namespace checks
