@@ -2,16 +2,16 @@
 
 #include "app/error_report.h"
 #include "calc/well_calc.h"
+#include "charts/chart_scaling.h"
+#include "charts/series_setup.h"
+#include "checks/strength_check.h"
+#include "checks/tab_captions.h"
+#include "checks/tab_run.h"
 #include "dialogs/designed_font.h"
 #include "io/ini_file.h"
 #include "io/settings_folder.h"
 #include "io/table_headings.h"
 #include "report/input_fields.h"
-#include "results/chart_scaling.h"
-#include "results/series_setup.h"
-#include "checks/strength_check.h"
-#include "checks/tab_captions.h"
-#include "checks/tab_run.h"
 #include "ui_form1.h"
 #include "widgets/field_events.h"
 #include "widgets/single_line.h"
@@ -38,7 +38,7 @@ template <std::size_t n> QStringList headings(const std::array<const char*, n>& 
 TForm1::TForm1(const QString& program_folder, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), paths_(program_folder) {
     ui->setupUi(this);
-    inputs_ = io::bind_inputs(*this);
+    inputs_ = widgets::bind_inputs(*this);
     FormCreate();
 }
 
@@ -72,7 +72,7 @@ void TForm1::FormCreate() {
                              {ui->Edit30, ui->Edit31, ui->Edit32, ui->Edit33},
                              {ui->Edit34, ui->Edit35, ui->Edit36, ui->Edit37}}};
     for (std::size_t chart = 0; chart < marker_curv_.size(); ++chart)
-        marker_curv_[chart] = results::add_readout_cross(charts_.charts[chart]);
+        marker_curv_[chart] = charts::add_readout_cross(charts_.charts[chart]);
     TabControl1Change();
 
     ui->StringGrid1->set_size(static_cast<int>(io::gradient_headings.size()), io::gradient_rows);
@@ -86,7 +86,7 @@ void TForm1::FormCreate() {
     for (int col = 0; col < 7; ++col)
         ui->StringGrid2->setColumnWidth(col, grid2_widths[col]);
 
-    results::series_setup(charts_);
+    charts::series_setup(charts_);
 
     const QString catalogue = paths_.startup_catalogue();
     if (QFileInfo::exists(catalogue)) {
@@ -252,9 +252,9 @@ void TForm1::run_tab(int mode) {
     try {
         naming_inputs([this, mode, &in] {
             const checks::result_tab tab = checks::tab_numbered(mode);
-            results::chart_sink sink(charts_, mode);
+            charts::chart_sink sink(charts_, mode);
             if (checks::calculate_tab(tab, in, arrays_, sink))
-                results::scale_chart(charts_, mode, checks::has_result(tab, arrays_));
+                charts::scale_chart(charts_, mode, checks::has_result(tab, arrays_));
             show_messages(mode, checks::strength_check(tab, in, selection(), arrays_));
         });
     } catch (...) {
@@ -288,14 +288,14 @@ void TForm1::RadioGroup1Click() {
     Memo5Click();
     const QSignalBlocker bop_handler_off(ui->RadioButton1);
     const bool mpa = ui->RadioGroup1->item_index() != 0;
-    results::show_unit(charts_, mpa, ui->RadioButton1->isChecked());
+    charts::show_unit(charts_, mpa, ui->RadioButton1->isChecked());
     for (const checks::result_tab tab : checks::result_tabs)
-        results::scale_chart(charts_, checks::tab_number(tab), checks::has_result(tab, arrays_));
+        charts::scale_chart(charts_, checks::tab_number(tab), checks::has_result(tab, arrays_));
 }
 
 void TForm1::RadioButton1Click() {
     const QSignalBlocker unit_handler_off(ui->RadioGroup1);
     const QSignalBlocker bop_handler_off(ui->RadioButton1);
-    results::show_bop_line(charts_, ui->RadioGroup1->item_index() != 0,
-                           ui->RadioButton1->isChecked());
+    charts::show_bop_line(charts_, ui->RadioGroup1->item_index() != 0,
+                          ui->RadioButton1->isChecked());
 }

@@ -4,16 +4,16 @@
 #include "app/proportional_layout.h"
 #include "calc/calc_state.h"
 #include "calc/well_inputs.h"
+#include "charts/chart_readout.h"
+#include "charts/chart_set.h"
+#include "charts/line_graphs.h"
+#include "charts/series_operations.h"
 #include "checks/check_record.h"
+#include "checks/input_plausibility.h"
 #include "io/casing_catalogue.h"
-#include "io/input_settings.h"
-#include "io/line_graphs.h"
 #include "io/settings_groups.h"
 #include "report/well_document.h"
-#include "results/chart_readout.h"
-#include "results/chart_set.h"
-#include "results/input_plausibility.h"
-#include "results/series_operations.h"
+#include "widgets/input_settings.h"
 
 #include <QWidget>
 
@@ -46,7 +46,7 @@ class TForm1;
 }
 
 // The main window: the well's inputs on the left, the four result tabs on the right.
-class TForm1 : public QWidget, public results::series_operations {
+class TForm1 : public QWidget, public charts::series_operations {
     Q_OBJECT
 public:
     // program_folder holds the executable; program_paths says where its files are.
@@ -117,10 +117,10 @@ public:
     const QString& program_folder() const { return paths_.program_folder(); }
 
     const calc::calc_state& arrays() const { return arrays_; }
-    const results::chart_set& charts() const { return charts_; }
+    const charts::chart_set& charts() const { return charts_; }
     QTabBar* tab_bar() const { return tab_bar_; }
     // The cross of the point readout on each chart.
-    const std::array<results::readout_cross, 4>& marker_curv() const { return marker_curv_; }
+    const std::array<charts::readout_cross, 4>& marker_curv() const { return marker_curv_; }
     // A calculated tab whose inputs changed since its last "Расчет".
     bool is_out_of_date(int mode) const;
 
@@ -149,10 +149,10 @@ private:
     void fill_string_lists();
     void string_select(QComboBox* list, QLineEdit* collapse, QLineEdit* burst);
     // The controls of the inputs file in file order.
-    const std::vector<io::stored_input>& stored_inputs() const;
-    io::unit_selector unit_selector();
+    const std::vector<widgets::stored_input>& stored_inputs() const;
+    widgets::unit_selector unit_selector();
     // The lines of the four charts, as the chart lines group takes them.
-    io::chart_lines chart_lines() const;
+    charts::chart_lines chart_lines() const;
     // load_ini for a file already read; file_name names it in messages.
     void put_ini(int mode, const io::ini_file& file, const QString& file_name);
     void Edit1Exit();
@@ -174,12 +174,12 @@ private:
     void mark_out_of_date();
     void show_out_of_date(int mode, bool out_of_date);
     // The catalogue pipes chosen and the default gradients, as the plausibility check takes them.
-    results::plausibility_context plausibility_reference() const;
+    checks::plausibility_context plausibility_reference() const;
     void mark_implausible_inputs();
     bool has_result(int mode) const;
 
     std::unique_ptr<Ui::TForm1> ui;
-    std::vector<io::stored_input> inputs_;
+    std::vector<widgets::stored_input> inputs_;
     program_paths paths_;
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
@@ -189,11 +189,11 @@ private:
     // Destroyed before the controls, so no exit handler runs while they go.
     std::unique_ptr<widgets::field_events> field_events_;
     calc::calc_state arrays_;
-    results::chart_set charts_;
-    std::array<results::readout_cross, 4> marker_curv_{};
+    charts::chart_set charts_;
+    std::array<charts::readout_cross, 4> marker_curv_{};
     std::array<bool, 4> calculated_{};
     std::array<bool, 4> out_of_date_{};
-    std::vector<results::input_place> marked_cells_;
+    std::vector<checks::input_place> marked_cells_;
     std::vector<ctrl_rect> ctrl_rects;
     QString last_report_folder_;
     // The folder the well was last loaded from or saved to; it names the report.

@@ -3,11 +3,11 @@
 
 #include "app/error_report.h"
 #include "calc/chart_lines.h"
+#include "charts/axis_range_entry.h"
+#include "charts/chart_gestures.h"
+#include "charts/chart_readout.h"
+#include "charts/chart_scaling.h"
 #include "dialogs/form4.h"
-#include "results/axis_range_entry.h"
-#include "results/chart_gestures.h"
-#include "results/chart_readout.h"
-#include "results/chart_scaling.h"
 #include "ui_form1.h"
 #include "widgets/field_events.h"
 
@@ -22,18 +22,18 @@ constexpr int depth_axis = 1;
 
 void TForm1::connect_chart_events() {
     for (int mode = 1; mode <= 4; ++mode) {
-        auto* gestures = new results::chart_gestures(charts_.chart(mode));
+        auto* gestures = new charts::chart_gestures(charts_.chart(mode));
         const auto axes_changed =
             reporting_errors(this, [this, mode] { chart_axes_changed(mode); });
-        connect(gestures, &results::chart_gestures::zoomed, this, axes_changed);
-        connect(gestures, &results::chart_gestures::zoom_undone, this, axes_changed);
-        connect(gestures, &results::chart_gestures::scrolled, this, axes_changed);
-        connect(gestures, &results::chart_gestures::line_clicked, this,
+        connect(gestures, &charts::chart_gestures::zoomed, this, axes_changed);
+        connect(gestures, &charts::chart_gestures::zoom_undone, this, axes_changed);
+        connect(gestures, &charts::chart_gestures::scrolled, this, axes_changed);
+        connect(gestures, &charts::chart_gestures::line_clicked, this,
                 reporting_errors<QCPGraph*, int, Qt::MouseButton, QPoint>(
                     this, [this](QCPGraph* line, int point, Qt::MouseButton button, QPoint at) {
                         Series1Click_1(line, point, button, at);
                     }));
-        connect(gestures, &results::chart_gestures::background_right_clicked, this,
+        connect(gestures, &charts::chart_gestures::background_right_clicked, this,
                 reporting_errors<QPoint>(this, [this, mode](QPoint at) { chart_menu(mode, at); }));
 
         const auto& fields = charts_.range_fields[static_cast<std::size_t>(mode - 1)];
@@ -60,7 +60,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::chart_axes_changed(int mode) {
-    results::show_axis_limits(charts_, mode);
+    charts::show_axis_limits(charts_, mode);
 }
 
 void TForm1::range_field_key(int mode, int axis, bool from_field, int key) {
@@ -70,14 +70,14 @@ void TForm1::range_field_key(int mode, int axis, bool from_field, int key) {
     widgets::dot_to_comma(from_field ? from : to);
     if (!widgets::is_enter(key) || from->text().isEmpty() || to->text().isEmpty())
         return;
-    const results::range_entry range = results::range_from_fields(
-        from->text().toStdString(), to->text().toStdString(), from_field);
+    const charts::range_entry range =
+        charts::range_from_fields(from->text().toStdString(), to->text().toStdString(), from_field);
     if (range.from_text)
         from->setText(QString::fromStdString(*range.from_text));
     if (range.to_text)
         to->setText(QString::fromStdString(*range.to_text));
     QCustomPlot* chart = charts_.chart(mode);
-    results::apply_range_entry(axis == pressure_axis ? chart->xAxis2 : chart->yAxis, range);
+    charts::apply_range_entry(axis == pressure_axis ? chart->xAxis2 : chart->yAxis, range);
 }
 
 void TForm1::Series1Click_1(QCPGraph* line, int point_index, Qt::MouseButton button,
@@ -106,9 +106,9 @@ void TForm1::show_readout(int mode, const QCPGraph* line, int point_index, QPoin
     const auto point = line->data()->at(point_index);
     const double pressure = point->value;
     const double depth = point->key;
-    results::place_readout_cross(marker_curv_[static_cast<std::size_t>(mode - 1)], pressure, depth);
-    results::show_readout_box(ui->Memo5, results::readout_text(line->name(), pressure, depth),
-                              ui->TabControl1->pos() + position);
+    charts::place_readout_cross(marker_curv_[static_cast<std::size_t>(mode - 1)], pressure, depth);
+    charts::show_readout_box(ui->Memo5, charts::readout_text(line->name(), pressure, depth),
+                             ui->TabControl1->pos() + position);
 }
 
 std::vector<QCPGraph*> TForm1::addressed_lines(int chart, int index) const {
@@ -124,9 +124,9 @@ void TForm1::series_active(int chart, int index, bool active) {
         return;
     // The copy in the unit not shown stays off; the unit switch shows it only while this
     // line is on.
-    results::set_line_active(charts_, chart, index, active);
+    charts::set_line_active(charts_, chart, index, active);
     if (!active)
-        results::set_line_active(charts_, chart, calc::other_unit_copy(chart, index), false);
+        charts::set_line_active(charts_, chart, calc::other_unit_copy(chart, index), false);
     charts_.chart(chart)->replot(QCustomPlot::rpQueuedReplot);
 }
 

@@ -2,9 +2,9 @@
 // that no longer match the inputs, messages coloured by what they say.
 #include "app/form1.h"
 
+#include "checks/input_plausibility.h"
 #include "checks/memo_text.h"
 #include "checks/message_tone.h"
-#include "results/input_plausibility.h"
 #include "ui_form1.h"
 #include "widgets/input_marks.h"
 
@@ -38,7 +38,7 @@ bool text_changed(const QList<int>& roles) {
 
 std::vector<TForm1::input_field> TForm1::input_fields() const {
     std::vector<input_field> fields;
-    for (const io::stored_input& input : inputs_) {
+    for (const widgets::stored_input& input : inputs_) {
         if (input.entry->field)
             fields.emplace_back(input.entry->field, static_cast<QLineEdit*>(input.control));
     }
@@ -47,7 +47,7 @@ std::vector<TForm1::input_field> TForm1::input_fields() const {
 
 void TForm1::watch_input_changes() {
     const auto changed = [this] { mark_out_of_date(); };
-    for (const io::stored_input& input : stored_inputs()) {
+    for (const widgets::stored_input& input : stored_inputs()) {
         // The table file's name, set by its load and save, enters no result.
         if (input.control == ui->Edit8)
             continue;
@@ -77,8 +77,7 @@ void TForm1::mark_out_of_date() {
 
 void TForm1::show_out_of_date(int mode, bool out_of_date) {
     out_of_date_[static_cast<std::size_t>(mode - 1)] = out_of_date;
-    results::set_title_out_of_date(charts_.titles[static_cast<std::size_t>(mode - 1)],
-                                   out_of_date);
+    charts::set_title_out_of_date(charts_.titles[static_cast<std::size_t>(mode - 1)], out_of_date);
     charts_.chart(mode)->replot(QCustomPlot::rpQueuedReplot);
     if (out_of_date) {
         QTextCursor all(memo(mode)->document());
@@ -106,17 +105,17 @@ void TForm1::show_messages(int mode, const std::vector<checks::check_record>& re
     }
 }
 
-results::plausibility_context TForm1::plausibility_reference() const {
-    results::plausibility_context context;
+checks::plausibility_context TForm1::plausibility_reference() const {
+    checks::plausibility_context context;
     context.default_grad = arrays_.default_grad;
-    const auto chosen = [this](const QComboBox* list) -> std::optional<results::chosen_pipe> {
+    const auto chosen = [this](const QComboBox* list) -> std::optional<checks::chosen_pipe> {
         const int index = list->currentIndex();
         if (index < 0 || index >= static_cast<int>(cols_mas_.size()))
             return std::nullopt;
         const io::casing_entry& entry = cols_mas_[static_cast<std::size_t>(index)];
-        return results::chosen_pipe{entry[io::casing_entry::label],
-                                    entry[io::casing_entry::collapse],
-                                    entry[io::casing_entry::burst]};
+        return checks::chosen_pipe{entry[io::casing_entry::label],
+                                   entry[io::casing_entry::collapse],
+                                   entry[io::casing_entry::burst]};
     };
     context.upper_pipe = chosen(ui->ComboBox1);
     context.lower_pipe = chosen(ui->ComboBox2);
@@ -125,11 +124,11 @@ results::plausibility_context TForm1::plausibility_reference() const {
 
 void TForm1::mark_implausible_inputs() {
     const calc::well_inputs in = gather_inputs();
-    const std::vector<results::input_finding> findings =
-        results::check_plausibility(in, plausibility_reference());
-    const auto notes_at = [&findings](const results::input_place& place) {
+    const std::vector<checks::input_finding> findings =
+        checks::check_plausibility(in, plausibility_reference());
+    const auto notes_at = [&findings](const checks::input_place& place) {
         QStringList notes;
-        for (const results::input_finding& finding : findings) {
+        for (const checks::input_finding& finding : findings) {
             if (finding.where == place)
                 notes << QString::fromStdString(finding.text);
         }
@@ -142,14 +141,14 @@ void TForm1::mark_implausible_inputs() {
         {&calc::well_inputs::gradient_table, ui->StringGrid1},
         {&calc::well_inputs::gauge_table, ui->StringGrid2}};
     // The cells marked before lose their marks first; every cell now at fault gets one.
-    for (const results::input_place& place : marked_cells_) {
+    for (const checks::input_place& place : marked_cells_) {
         for (const auto& [table, grid] : tables) {
             if (place.table == table)
                 grid->mark_cell(place.col, place.row, QString());
         }
     }
     marked_cells_.clear();
-    for (const results::input_finding& finding : findings) {
+    for (const checks::input_finding& finding : findings) {
         for (const auto& [table, grid] : tables) {
             if (finding.where.table == table) {
                 grid->mark_cell(finding.where.col, finding.where.row, notes_at(finding.where));

@@ -2,18 +2,18 @@
 #include "app/form1.h"
 
 #include "app/error_report.h"
+#include "charts/chart_scaling.h"
+#include "charts/line_graphs.h"
 #include "dialogs/form2.h"
 #include "dialogs/form3.h"
 #include "dialogs/user_dialogs.h"
-#include "export/excel_export.h"
 #include "io/group_file.h"
 #include "io/ini_file.h"
-#include "io/input_settings.h"
-#include "io/line_graphs.h"
 #include "io/settings_folder.h"
 #include "io/settings_groups.h"
-#include "results/chart_scaling.h"
 #include "ui_form1.h"
+#include "widgets/input_settings.h"
+#include "xlsx/excel_export.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,11 +62,11 @@ io::ini_file TForm1::ini_of(int mode) {
     case 2:
         return io::tables_to_ini(ui->StringGrid1->texts(), ui->StringGrid2->texts());
     case 3:
-        return io::inputs_to_ini(stored_inputs(), unit_selector(), arrays_.default_grad);
+        return widgets::inputs_to_ini(stored_inputs(), unit_selector(), arrays_.default_grad);
     default:
         break;
     }
-    return io::lines_to_ini(io::settings_of(chart_lines()));
+    return io::lines_to_ini(charts::settings_of(chart_lines()));
 }
 
 void TForm1::save_ini(int mode, const QString& file_name) {
@@ -92,15 +92,15 @@ void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_nam
         break;
     }
     case 3:
-        io::inputs_from_ini(file, stored_inputs(), unit_selector(), cols_mas_,
-                            arrays_.default_grad);
+        widgets::inputs_from_ini(file, stored_inputs(), unit_selector(), cols_mas_,
+                                 arrays_.default_grad);
         break;
     case 4:
         // Keys the file lacks keep the lines as they are: the unit switch has just shown the
         // lines of its unit.
-        io::apply_settings(
-            io::lines_from_ini(file, io::settings_of(chart_lines())), chart_lines(),
-            [this](int chart, int k, bool on) { results::set_line_active(charts_, chart, k, on); });
+        charts::apply_settings(
+            io::lines_from_ini(file, charts::settings_of(chart_lines())), chart_lines(),
+            [this](int chart, int k, bool on) { charts::set_line_active(charts_, chart, k, on); });
         for (int chart = 1; chart <= 4; ++chart)
             charts_.chart(chart)->replot(QCustomPlot::rpQueuedReplot);
         break;
@@ -111,11 +111,11 @@ void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_nam
         dialogs::ask().error(this, io::incomplete_read_message(file_name, notes));
 }
 
-const std::vector<io::stored_input>& TForm1::stored_inputs() const {
+const std::vector<widgets::stored_input>& TForm1::stored_inputs() const {
     return inputs_;
 }
 
-io::unit_selector TForm1::unit_selector() {
+widgets::unit_selector TForm1::unit_selector() {
     // Another unit is taken as the user's click would take it.
     return {[this] { return ui->RadioGroup1->item_index(); },
             [this](int unit) {
@@ -124,8 +124,8 @@ io::unit_selector TForm1::unit_selector() {
             }};
 }
 
-io::chart_lines TForm1::chart_lines() const {
-    io::chart_lines lines;
+charts::chart_lines TForm1::chart_lines() const {
+    charts::chart_lines lines;
     for (int mode = 1; mode <= 4; ++mode)
         lines[static_cast<std::size_t>(mode - 1)] = charts_.curv(mode);
     return lines;

@@ -2,11 +2,11 @@
 #include "app/form1.h"
 
 #include "app/error_report.h"
+#include "charts/chart_picture.h"
+#include "charts/chart_scaling.h"
+#include "checks/tab_captions.h"
 #include "dialogs/user_dialogs.h"
 #include "report/well_report.h"
-#include "results/chart_picture.h"
-#include "results/chart_scaling.h"
-#include "checks/tab_captions.h"
 #include "ui_form1.h"
 
 #include <QDir>
@@ -48,7 +48,7 @@ report::well_document TForm1::report_document() const {
     doc.cementing_head_checked = ui->RadioButton2->isChecked();
     doc.kill_fluid_shown = ui->CheckBox2->isChecked();
     doc.table_file = ui->Edit8->text().toStdString();
-    doc.lines = io::lines_to_ini(io::settings_of(chart_lines()));
+    doc.lines = io::lines_to_ini(charts::settings_of(chart_lines()));
     return doc;
 }
 
@@ -72,24 +72,23 @@ void TForm1::chart_menu(int mode, QPoint position) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QStringLiteral("Копировать изображение"), this,
-                    reporting_errors(this, [chart] { results::copy_chart_image(chart); }));
+                    reporting_errors(this, [chart] { charts::copy_chart_image(chart); }));
     menu->addAction(QStringLiteral("Сохранить изображение…"), this,
                     reporting_errors(this, [this, mode] { save_chart_image(mode); }));
     menu->addAction(QStringLiteral("Показать все линии"), this, [this, mode] {
-        results::show_all_lines(charts_, mode, ui->RadioGroup1->item_index() != 0,
-                                ui->RadioButton1->isChecked());
+        charts::show_all_lines(charts_, mode, ui->RadioGroup1->item_index() != 0,
+                               ui->RadioButton1->isChecked());
     });
     menu->popup(chart->mapToGlobal(position));
 }
 
 void TForm1::save_chart_image(int mode) {
     const QString path = dialogs::ask().save_file_name(
-        this, paths_.dialog_folder(), QString::fromLatin1(results::chart_image_filter),
+        this, paths_.dialog_folder(), QString::fromLatin1(charts::chart_image_filter),
         QStringLiteral("png"));
     if (path.isEmpty())
         return;
-    results::save_chart_image(
-        charts_.chart(mode), path,
-        QString::fromUtf8(checks::tab_caption(checks::tab_numbered(mode))));
+    charts::save_chart_image(charts_.chart(mode), path,
+                             QString::fromUtf8(checks::tab_caption(checks::tab_numbered(mode))));
     dialogs::ask().information(this, QStringLiteral("сохранен файл ") + path);
 }

@@ -1,5 +1,5 @@
 // The Excel export of tables of growing length: the time per row should stay flat.
-#include "export/excel_export.h"
+#include "xlsx/excel_export.h"
 
 #include <benchmark/benchmark.h>
 

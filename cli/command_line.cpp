@@ -1,17 +1,17 @@
 #include "cli/command_line.h"
 
 #include "calc/number_format.h"
+#include "checks/input_plausibility.h"
 #include "checks/memo_text.h"
 #include "checks/tab_captions.h"
 #include "checks/verdict.h"
 #include "cli/check_json.h"
 #include "cli/folder_load.h"
 #include "cli/protected_outputs.h"
-#include "export/excel_export.h"
 #include "io/native_path.h"
 #include "report/input_fields.h"
 #include "report/well_report.h"
-#include "results/input_plausibility.h"
+#include "xlsx/excel_export.h"
 
 #include <array>
 #include <stdexcept>
@@ -61,16 +61,15 @@ void print_text(const report::well_document& doc, const std::array<checks::tab_r
     if (!doc.inputs.gauge_row_checked)
         out << "[i] Строка манометра в расчете: " << report::gauge_row_in_use(doc) << '\n';
     for (const checks::result_tab tab : checks::result_tabs) {
-        const std::string header = "[" + calc::format_general(checks::tab_number(tab)) + "] " +
-                                   checks::tab_caption(tab);
+        const std::string header =
+            "[" + calc::format_general(checks::tab_number(tab)) + "] " + checks::tab_caption(tab);
         print_block(out, header, checks::memo_lines(runs[checks::tab_index(tab)].records));
     }
     if (!findings.empty())
         print_block(out, "[!] Проверка исходных данных", findings);
 }
 
-int check(const QString& folder, const report::well_document& doc, bool json,
-          std::ostream& out) {
+int check(const QString& folder, const report::well_document& doc, bool json, std::ostream& out) {
     calc::calc_state state;
     state.default_grad = doc.default_grad;
     checks::no_chart sink;
@@ -82,7 +81,7 @@ int check(const QString& folder, const report::well_document& doc, bool json,
         all.insert(all.end(), run.records.begin(), run.records.end());
     }
     const std::vector<std::string> findings =
-        results::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}});
+        checks::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}});
     if (json)
         write_check_json(out, folder.toStdString(), runs, findings);
     else

@@ -1,9 +1,12 @@
 #include "cli/protected_outputs.h"
 
+#include "io/native_path.h"
 #include "io/settings_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <stdexcept>
 
@@ -20,8 +23,17 @@ QString resolved(const QString& path) {
     return folder.isEmpty() ? file.absoluteFilePath() : folder + QLatin1Char('/') + file.fileName();
 }
 
+// The same path, or another name (a hard link) of the same file.
 bool same_file(const QString& resolved_output, const QString& other) {
-    return !other.isEmpty() && resolved_output == resolved(other);
+    if (other.isEmpty())
+        return false;
+    if (resolved_output == resolved(other))
+        return true;
+    struct stat a {};
+    struct stat b {};
+    return ::stat(io::native_path(resolved_output).constData(), &a) == 0 &&
+           ::stat(io::native_path(other).constData(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
 }
 
 [[noreturn]] void refuse(const QString& output, const QString& what, const QString& file) {
@@ -36,8 +48,7 @@ bool same_file(const QString& resolved_output, const QString& other) {
 void refuse_protected_output(const QString& output, const program_files& files,
                              const QString& well_folder) {
     const QString target = resolved(output);
-    for (const QString& own :
-         {files.workbook_template, files.catalogue, files.shipped_catalogue})
+    for (const QString& own : {files.workbook_template, files.catalogue, files.shipped_catalogue})
         if (same_file(target, own))
             refuse(output, QStringLiteral("файл программы"), own);
     const QDir folder(well_folder);

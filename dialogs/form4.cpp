@@ -63,7 +63,7 @@ void add_colour(QComboBox* box, const QColor& colour, const QString& name) {
 
 } // namespace
 
-TForm4::TForm4(results::series_operations& lines, QWidget* parent)
+TForm4::TForm4(charts::series_operations& lines, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm4>()), lines_(lines) {
     ui->setupUi(this);
     setFont(dialogs::designed_font(font()));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/series_operations.h"
+#include "charts/series_operations.h"
 
 #include <QColor>
 #include <QDialog>
@@ -26,7 +26,7 @@ struct line_look {
 class TForm4 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm4(results::series_operations& lines, QWidget* parent = nullptr);
+    explicit TForm4(charts::series_operations& lines, QWidget* parent = nullptr);
     ~TForm4() override;
 
     // Sets the fixed window size.
@@ -55,7 +55,7 @@ private:
     void select_colour(const QColor& colour);
 
     std::unique_ptr<Ui::TForm4> ui;
-    results::series_operations& lines_;
+    charts::series_operations& lines_;
     int chart_ = 0;
     int index_ = 0;
 };

@@ -1,10 +1,10 @@
 // The export of arbitrary cell values on an arbitrary template package: after the cells, either
 // the bytes are the .xlsx file, or they are split into the parts of a package that the target
 // zips itself, so the fuzzer reaches the XML inside without having to get zip checksums right.
-#include "export/excel_export.h"
 #include "fuzz_input.h"
 #include "fuzz_tables.h"
 #include "scratch_folder.h"
+#include "xlsx/excel_export.h"
 
 #include <zip.h>
 

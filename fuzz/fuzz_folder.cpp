@@ -2,6 +2,7 @@
 // what the command line does with it: the folder load, each tab's checks, the input findings,
 // the summary of the strength checks and the PDF report.
 #include "calc_steps.h"
+#include "checks/input_plausibility.h"
 #include "checks/strength_summary.h"
 #include "checks/tab_run.h"
 #include "cli/folder_load.h"
@@ -11,7 +12,6 @@
 #include "offscreen_application.h"
 #include "report/report_document.h"
 #include "report/well_report.h"
-#include "results/input_plausibility.h"
 #include "scratch_folder.h"
 
 #include <cstdint>
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checks::no_chart sink;
     for (const checks::result_tab tab : checks::result_tabs)
         run_step([&] { checks::run_tab(tab, doc.inputs, doc.selection, state, sink); });
-    results::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}});
+    checks::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}});
     run_step([&] { checks::strength_summary(doc.inputs, state); });
     run_step([&] {
         try {

@@ -1,8 +1,8 @@
 // The INI reader on arbitrary bytes and the loading of each settings group from it; what
 // was loaded is saved, loaded and saved again, and the two saves must be the same bytes.
-#include "io/input_settings.h"
 #include "io/settings_groups.h"
 #include "offscreen_application.h"
+#include "widgets/input_settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,7 +82,7 @@ public:
             }
             control->setObjectName(QString::fromLatin1(entry.section));
         }
-        inputs_ = io::bind_inputs(window_);
+        inputs_ = widgets::bind_inputs(window_);
     }
 
     // The inputs the file gives, saved again; the pipe lists show the catalogue, as the
@@ -95,16 +95,17 @@ public:
                 list->removeItem(list->count() - 1);
         }
         std::array<double, 3> default_grad{};
-        io::inputs_from_ini(file, inputs_, unit_, catalogue, default_grad);
-        return io::inputs_to_ini(inputs_, unit_, default_grad).to_bytes();
+        widgets::inputs_from_ini(file, inputs_, unit_, catalogue, default_grad);
+        return widgets::inputs_to_ini(inputs_, unit_, default_grad).to_bytes();
     }
 
 private:
     QWidget window_;
     std::vector<QComboBox*> lists_;
-    std::vector<io::stored_input> inputs_;
+    std::vector<widgets::stored_input> inputs_;
     int unit_index_ = 0;
-    io::unit_selector unit_{[this] { return unit_index_; }, [this](int u) { unit_index_ = u; }};
+    widgets::unit_selector unit_{[this] { return unit_index_; },
+                                 [this](int u) { unit_index_ = u; }};
 };
 
 // Made on first use, after the application it needs; never destroyed, as the application.

@@ -1,8 +1,8 @@
 // The sheet XML layer on arbitrary sheet XML, corners and cells: a block is either
 // refused with sheet_xml_error or written into XML that parses again (strictly, with
 // entities decoded, as a spreadsheet reads it).
-#include "export/sheet_xml.h"
 #include "fuzz_input.h"
+#include "xlsx/sheet_xml.h"
 
 #include <pugixml.hpp>
 

@@ -1,6 +1,6 @@
 #include "report/chart_object.h"
 
-#include "results/series_setup.h"
+#include "charts/series_setup.h"
 
 #include <qcustomplot.h>
 
@@ -16,7 +16,7 @@ void chart_object::drawObject(QPainter* painter, const QRectF& rect, QTextDocume
     if (!plot || !painter_ || painter != painter_)
         return;
     const int width = static_cast<int>(rect.width());
-    results::fit_legend_columns(plot, width);
+    charts::fit_legend_columns(plot, width);
     painter->save();
     painter->translate(rect.topLeft());
     plot->toPainter(painter_, width, static_cast<int>(rect.height()));

@@ -1,10 +1,10 @@
 #include "report/report_charts.h"
 
 #include "calc/chart_lines.h"
-#include "io/line_graphs.h"
+#include "charts/chart_scaling.h"
+#include "charts/line_graphs.h"
+#include "charts/series_setup.h"
 #include "io/settings_groups.h"
-#include "results/chart_scaling.h"
-#include "results/series_setup.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -20,15 +20,15 @@ constexpr int chart_height = 560;
 // The lines drawn as the window's line editor left them, through the same routine, over the
 // looks the set has. Only the lines of the document's unit are drawn: a stored visibility of
 // the other unit's copies would put atm values under an MPa title or the other way round.
-void apply_looks(const results::chart_set& set, const io::ini_file& stored, bool mpa) {
-    io::chart_lines graphs;
+void apply_looks(const charts::chart_set& set, const io::ini_file& stored, bool mpa) {
+    charts::chart_lines graphs;
     for (int mode = 1; mode <= 4; ++mode)
         graphs[static_cast<std::size_t>(mode - 1)] = set.curv(mode);
-    io::apply_settings(io::lines_from_ini(stored, io::settings_of(graphs)), graphs,
-                       [&set, mpa](int chart, int index, bool visible) {
-                           const bool in_unit = (index < calc::unit_offset(chart)) == mpa;
-                           results::set_line_active(set, chart, index, visible && in_unit);
-                       });
+    charts::apply_settings(io::lines_from_ini(stored, charts::settings_of(graphs)), graphs,
+                           [&set, mpa](int chart, int index, bool visible) {
+                               const bool in_unit = (index < calc::unit_offset(chart)) == mpa;
+                               charts::set_line_active(set, chart, index, visible && in_unit);
+                           });
 }
 
 } // namespace
@@ -40,8 +40,8 @@ report_charts::report_charts(const well_document& doc) : host_(std::make_unique<
         for (QLineEdit*& field : set_.range_fields[c])
             field = new QLineEdit(host_.get());
     }
-    results::series_setup(set_);
-    results::show_unit(set_, doc.mpa, doc.selection.bop_line_checked);
+    charts::series_setup(set_);
+    charts::show_unit(set_, doc.mpa, doc.selection.bop_line_checked);
     apply_looks(set_, doc.lines, doc.mpa);
 }
 
@@ -50,10 +50,10 @@ report_charts::~report_charts() = default;
 checks::tab_run report_charts::run(checks::result_tab tab, const well_document& doc,
                                    calc::calc_state& state) {
     const int mode = checks::tab_number(tab);
-    results::chart_sink sink(set_, mode);
+    charts::chart_sink sink(set_, mode);
     checks::tab_run result = checks::run_tab(tab, doc.inputs, doc.selection, state, sink);
     if (result.calculated)
-        results::scale_chart(set_, mode, checks::has_result(tab, state));
+        charts::scale_chart(set_, mode, checks::has_result(tab, state));
     return result;
 }
 

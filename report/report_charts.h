@@ -1,10 +1,10 @@
 #pragma once
 
 #include "calc/calc_state.h"
-#include "report/well_document.h"
+#include "charts/chart_set.h"
 #include "checks/result_tab.h"
 #include "checks/tab_run.h"
-#include "results/chart_set.h"
+#include "report/well_document.h"
 
 #include <memory>
 
@@ -27,7 +27,7 @@ public:
 
 private:
     std::unique_ptr<QWidget> host_;
-    results::chart_set set_;
+    charts::chart_set set_;
 };
 
 } // namespace report

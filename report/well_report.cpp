@@ -1,18 +1,18 @@
 #include "report/well_report.h"
 
-#include "results/input_plausibility.h"
+#include "checks/input_plausibility.h"
 
 #include "calc/number_format.h"
-#include "export/excel_export.h"
+#include "checks/input_plausibility.h"
+#include "checks/memo_text.h"
+#include "checks/strength_summary.h"
+#include "checks/tab_captions.h"
 #include "io/table_headings.h"
 #include "report/input_fields.h"
 #include "report/model_text.h"
 #include "report/report_charts.h"
 #include "report/report_document.h"
-#include "checks/memo_text.h"
-#include "checks/strength_summary.h"
-#include "results/input_plausibility.h"
-#include "checks/tab_captions.h"
+#include "xlsx/excel_export.h"
 
 #include <QDateTime>
 
@@ -117,7 +117,7 @@ void summary_section(report_document& out, const well_document& doc,
 
 void plausibility_section(report_document& out, const well_document& doc) {
     std::vector<check_line> lines;
-    for (std::string& finding : results::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}}))
+    for (std::string& finding : checks::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}}))
         lines.push_back({std::move(finding)});
     if (lines.empty())
         lines.push_back({"Замечаний нет."});

@@ -1,6 +1,6 @@
 #include "calc/number_format.h"
+#include "charts/chart_gestures.h"
 #include "program_fixture.h"
-#include "results/chart_gestures.h"
 #include "widgets/radio_group.h"
 #include "widgets/string_grid.h"
 
@@ -230,8 +230,8 @@ private slots:
 
     void onlyShownLinesAnswerClicks() {
         calculate_chart1();
-        QSignalSpy answered(chart1()->findChild<results::chart_gestures*>(),
-                            &results::chart_gestures::line_clicked);
+        QSignalSpy answered(chart1()->findChild<charts::chart_gestures*>(),
+                            &charts::chart_gestures::line_clicked);
         form().series_active(1, 0, false);
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
             QTest::mouseClick(chart1(), button, Qt::NoModifier, pixel_of(12.5, 1000));

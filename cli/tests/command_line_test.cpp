@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <sstream>
@@ -286,7 +288,8 @@ TEST(Check, JsonHoldsTheRecordsOfEveryTab) {
                 const QString kind = record["kind"].toString();
                 const bool evaluation = kind == "burst" || kind == "collapse" || kind == "gauge";
                 EXPECT_EQ(record["limit"].isDouble(), evaluation) << line;
-                EXPECT_EQ(record["depth"].isDouble(), record["exceeded"].toBool() && kind != "gauge")
+                EXPECT_EQ(record["depth"].isDouble(),
+                          record["exceeded"].toBool() && kind != "gauge")
                     << line;
                 EXPECT_EQ(record["severity"].toString(),
                           line.rfind("Предупр.", 0) == 0 ? "warning" : "critical")
@@ -347,6 +350,10 @@ TEST(ProtectedOutputs, AreRefusedAndKeptWhateverTheyAreCalled) {
                                 own.filePath(QString::fromLatin1(name))));
     ASSERT_TRUE(QFile::link(own.filePath(QStringLiteral("obj_plast.xlsx")),
                             own.filePath(QStringLiteral("link.xlsx"))));
+    // A second name of the same file, which no path comparison can tell.
+    ASSERT_EQ(::link(QFile::encodeName(own.filePath(QStringLiteral("base_cols.ini"))).constData(),
+                     QFile::encodeName(own.filePath(QStringLiteral("hard.xlsx"))).constData()),
+              0);
     const cli::program_files files{own.filePath(QStringLiteral("base_cols.ini")),
                                    own.filePath(QStringLiteral("obj_plast.xlsx")),
                                    own.filePath(QStringLiteral("base_cols_default.ini"))};
@@ -358,8 +365,10 @@ TEST(ProtectedOutputs, AreRefusedAndKeptWhateverTheyAreCalled) {
     } cases[] = {
         {"--export", files.workbook_template, files.workbook_template},
         {"--report", own.filePath(QStringLiteral("link.xlsx")), files.workbook_template},
-        {"--export", own.filePath(QStringLiteral("../") + own.dirName() +
-                                  QStringLiteral("/base_cols_default.ini")),
+        {"--export", own.filePath(QStringLiteral("hard.xlsx")), files.catalogue},
+        {"--export",
+         own.filePath(QStringLiteral("../") + own.dirName() +
+                      QStringLiteral("/base_cols_default.ini")),
          files.shipped_catalogue},
         {"--report", files.catalogue, files.catalogue},
         {"--export", in_well + QStringLiteral("input.ini"), in_well + QStringLiteral("input.ini")},
@@ -372,9 +381,8 @@ TEST(ProtectedOutputs, AreRefusedAndKeptWhateverTheyAreCalled) {
         kept.close();
         std::ostringstream out;
         std::ostringstream err;
-        const int code =
-            cli::run_command({QString::fromLatin1(c.command), well.path(), c.target}, files, out,
-                             err);
+        const int code = cli::run_command({QString::fromLatin1(c.command), well.path(), c.target},
+                                          files, out, err);
         EXPECT_EQ(code, cli::exit_failed) << c.target.toStdString();
         EXPECT_EQ(err.str().rfind("Нельзя записать файл " + c.target.toStdString() + ": это ", 0),
                   0u)

@@ -1,7 +1,7 @@
+#include "charts/series_operations.h"
 #include "dialogs/form4.h"
 #include "dialogs/up_down.h"
 #include "fake_dialogs.h"
-#include "results/series_operations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +16,7 @@ using dialog_test::find;
 namespace {
 
 // Records every operation as "operation chart index value", in call order.
-class fake_lines : public results::series_operations {
+class fake_lines : public charts::series_operations {
 public:
     QStringList calls;
 

@@ -1,0 +1,127 @@
+#include "charts/chart_scaling.h"
+
+#include "calc/number_format.h"
+#include "charts/chart_gestures.h"
+
+#include <QLineEdit>
+#include <qcustomplot.h>
+
+#include <algorithm>
+
+namespace charts {
+namespace {
+
+const char* mpa_title = "МПа (МН/м2)";
+const char* atm_title = "Атм (кгс/см2)";
+
+// The values an axis has to show, zero included, so that a chart of positive loads starts at
+// zero as the profiles do.
+struct extent {
+    double lowest = 0.0;
+    double highest = 0.0;
+    void cover(double value) {
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+    }
+};
+
+// Sets the axis to the extent with a tenth of its width as margin on either side.
+void fit_axis(QCPAxis* axis, const extent& values) {
+    const double margin = 0.1 * (values.highest - values.lowest);
+    set_axis_range(axis, values.lowest - margin, values.highest + margin);
+}
+
+} // namespace
+
+std::vector<bool> unit_visibility(int mode, bool mpa, bool bop_line_checked,
+                                  const std::vector<bool>& line_on) {
+    const int offset = calc::unit_offset(mode);
+    std::vector<bool> on(static_cast<std::size_t>(calc::data_line_count(mode)), false);
+    for (int k = 0; k < offset; ++k) {
+        const bool pair_on =
+            line_on[static_cast<std::size_t>(k)] || line_on[static_cast<std::size_t>(k + offset)];
+        on[static_cast<std::size_t>(mpa ? k : k + offset)] = pair_on;
+    }
+    if (mode == 1)
+        on[static_cast<std::size_t>(mpa ? calc::bop_line : calc::bop_line + offset)] =
+            bop_line_checked;
+    return on;
+}
+
+namespace {
+
+void show_lines(const chart_set& set, int mode, bool mpa, bool bop_line_checked,
+                const std::vector<bool>& line_on) {
+    const std::vector<bool> on = unit_visibility(mode, mpa, bop_line_checked, line_on);
+    for (std::size_t k = 0; k < on.size(); ++k)
+        set_line_active(set, mode, static_cast<int>(k), on[k]);
+    set.chart(mode)->replot(QCustomPlot::rpQueuedReplot);
+}
+
+} // namespace
+
+void show_unit(const chart_set& set, bool mpa, bool bop_line_checked) {
+    for (int mode = 1; mode <= 4; ++mode) {
+        set_title_first_line(set.titles[static_cast<std::size_t>(mode - 1)],
+                             QString::fromUtf8(mpa ? mpa_title : atm_title));
+        std::vector<bool> line_on;
+        for (int k = 0; k < calc::data_line_count(mode); ++k)
+            line_on.push_back(set.curv(mode)[static_cast<std::size_t>(k)]->visible());
+        show_lines(set, mode, mpa, bop_line_checked, line_on);
+    }
+}
+
+void show_all_lines(const chart_set& set, int mode, bool mpa, bool bop_line_checked) {
+    show_lines(set, mode, mpa, bop_line_checked,
+               std::vector<bool>(static_cast<std::size_t>(calc::data_line_count(mode)), true));
+}
+
+void show_bop_line(const chart_set& set, bool mpa, bool bop_line_checked) {
+    const int offset = calc::unit_offset(1);
+    set_line_active(set, 1, calc::bop_line, mpa && bop_line_checked);
+    set_line_active(set, 1, calc::bop_line + offset, !mpa && bop_line_checked);
+    set.chart(1)->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void scale_chart(const chart_set& set, int mode, bool has_result) {
+    if (mode < 1 || mode > 4 || !has_result)
+        return;
+    extent pressures;
+    extent depths;
+    bool any_shown = false;
+    const std::vector<QCPGraph*>& lines = set.curv(mode);
+    for (int k = 0; k < calc::data_line_count(mode); ++k) {
+        const QCPGraph* line = lines[static_cast<std::size_t>(k)];
+        if (!line->visible())
+            continue;
+        any_shown = true;
+        for (const QCPGraphData& point : *line->data()) {
+            pressures.cover(point.value);
+            depths.cover(point.key);
+        }
+    }
+    QCustomPlot* chart = set.chart(mode);
+    if (any_shown) {
+        fit_axis(chart->xAxis2, pressures);
+        fit_axis(chart->yAxis, depths);
+    }
+    chart_gestures::forget_zoom(chart);
+    show_axis_limits(set, mode);
+    chart->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void show_axis_limits(const chart_set& set, int mode) {
+    QCustomPlot* chart = set.chart(mode);
+    const std::array<double, 4> limits = {chart->xAxis2->range().lower,
+                                          chart->xAxis2->range().upper, chart->yAxis->range().lower,
+                                          chart->yAxis->range().upper};
+    const std::array<const char*, 4> places = {"Поле «Х от»", "Поле «Х до»", "Поле «Y от»",
+                                               "Поле «Y до»"};
+    for (std::size_t i = 0; i < limits.size(); ++i)
+        calc::finite_result(limits[i], places[i]); // no field changes unless all can
+    const auto& fields = set.range_fields[static_cast<std::size_t>(mode - 1)];
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i]->setText(QString::fromStdString(calc::format_fixed(limits[i])));
+}
+
+} // namespace charts

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "charts/chart_set.h"
+
+namespace charts {
+
+// The lines the unit switch turns on for one chart, indexed as the chart's data lines, from
+// which of them are on now (line_on, same indices): a line switched off in the line editor
+// stays off in the other unit, every other line of the chosen unit is on. On chart 1 the BOP
+// line of the shown unit follows its check box.
+std::vector<bool> unit_visibility(int mode, bool mpa, bool bop_line_checked,
+                                  const std::vector<bool>& line_on);
+
+// Titles every chart with the unit and shows the lines of that unit that are not switched off.
+void show_unit(const chart_set& set, bool mpa, bool bop_line_checked);
+
+// Shows every line of one chart in the unit shown, those switched off in the line editor too
+// (a line that is off answers no click, so this is the way back to it).
+void show_all_lines(const chart_set& set, int mode, bool mpa, bool bop_line_checked);
+
+// Shows or hides the BOP line of the current unit on chart 1, without rescaling.
+void show_bop_line(const chart_set& set, bool mpa, bool bop_line_checked);
+
+// Fits the pressure and depth axes of a calculated chart to every point of its lines that are
+// on, zero included, with a tenth of the covered width as margin on both sides (0 to 100 fits
+// -10 to 110, -70 to 40 fits -81 to 51), and writes the limits into its range fields. With no
+// line on, the axes stay. A chart without a calculation (has_result false) keeps its axes and
+// fields.
+void scale_chart(const chart_set& set, int mode, bool has_result);
+
+// Writes the current axis limits of a chart into its four range fields; a limit that is not
+// finite throws calc::non_finite_error naming its field, and no field changes.
+void show_axis_limits(const chart_set& set, int mode);
+
+} // namespace charts

@@ -1,0 +1,81 @@
+#include "charts/chart_set.h"
+
+#include <qcustomplot.h>
+
+#include <algorithm>
+
+namespace charts {
+
+std::vector<QCPGraph*>& chart_set::curv(int mode) {
+    return const_cast<std::vector<QCPGraph*>&>(std::as_const(*this).curv(mode));
+}
+
+const std::vector<QCPGraph*>& chart_set::curv(int mode) const {
+    switch (mode) {
+    case 1:
+        return chart1_curv;
+    case 2:
+        return chart2_curv;
+    case 3:
+        return chart3_curv;
+    default:
+        return chart4_curv;
+    }
+}
+
+void set_line_active(const chart_set& set, int mode, int index, bool active) {
+    const std::vector<QCPGraph*>& lines = set.curv(mode);
+    lines[static_cast<std::size_t>(index)]->setVisible(active);
+    if (index >= calc::data_line_count(mode))
+        return;
+    // A line added to the legend would go to its end; the legend is rebuilt instead, so it
+    // keeps the lines' own order.
+    for (int k = 0; k < calc::data_line_count(mode); ++k)
+        lines[static_cast<std::size_t>(k)]->removeFromLegend();
+    for (int k = 0; k < calc::data_line_count(mode); ++k) {
+        if (lines[static_cast<std::size_t>(k)]->visible())
+            lines[static_cast<std::size_t>(k)]->addToLegend();
+    }
+}
+
+void chart_sink::clear(int series) {
+    set_.curv(mode_)[static_cast<std::size_t>(series)]->data()->clear();
+    set_.chart(mode_)->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void chart_sink::add(int series, double x, double y) {
+    // Lines are keyed by depth, which never decreases along a line, so the points stay in
+    // the order added and the chart can thin out the thousands of nodes per pixel.
+    set_.curv(mode_)[static_cast<std::size_t>(series)]->addData(y, x);
+}
+
+void chart_sink::set_active(int series, bool active) {
+    set_line_active(set_, mode_, series, active);
+}
+
+void set_axis_range(QCPAxis* axis, double a, double b) {
+    constexpr double min_spread = 1e-10;
+    double lower = std::min(a, b);
+    double upper = std::max(a, b);
+    if (upper - lower < min_spread)
+        upper = lower + min_spread;
+    axis->setRange(lower, upper);
+}
+
+void set_title_first_line(QCPTextElement* title, const QString& line) {
+    QStringList lines = title->text().split(QLatin1Char('\n'));
+    lines[0] = line;
+    title->setText(lines.join(QLatin1Char('\n')));
+}
+
+void set_title_out_of_date(QCPTextElement* title, bool out_of_date) {
+    const QString note = QStringLiteral("(не пересчитано)");
+    QStringList lines = title->text().split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.last() == note)
+        lines.removeLast();
+    if (out_of_date)
+        lines << note;
+    title->setText(lines.join(QLatin1Char('\n')));
+}
+
+} // namespace charts

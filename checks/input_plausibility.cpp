@@ -1,0 +1,312 @@
+#include "checks/input_plausibility.h"
+
+#include "calc/base_profile.h"
+#include "calc/input_number.h"
+#include "calc/number_format.h"
+
+#include <optional>
+#include <utility>
+
+namespace checks {
+namespace {
+
+using field_member = calc::input_field;
+using table_member = calc::grid_texts calc::well_inputs::*;
+
+constexpr double min_fluid_density = 0.5;
+constexpr double max_fluid_density = 3.0;
+constexpr double min_cement_density = 1.0;
+constexpr double max_cement_density = 2.6;
+constexpr double min_gradient = 0.005;
+constexpr double max_gradient = 0.03;
+constexpr double max_kzp = 100.0;
+
+constexpr int gradient_cols[] = {calc::col_formation_grad, calc::col_fracture_grad,
+                                 calc::col_overburden_grad};
+
+// A text the user gave as a number; an empty text is no value, and one that is not a number
+// is the run's to report.
+std::optional<double> given_number(const std::string& text) {
+    if (calc::is_blank_cell(text))
+        return std::nullopt;
+    try {
+        return calc::input_number(text);
+    } catch (const calc::conversion_error&) {
+        return std::nullopt;
+    }
+}
+
+std::string number(double value) {
+    return calc::format_general(value);
+}
+
+struct labelled_field {
+    field_member member;
+    const char* label;
+};
+
+struct findings {
+    const calc::well_inputs& in;
+    std::vector<input_finding> list;
+
+    std::optional<double> value(field_member member) const { return given_number(in.*member); }
+
+    void add_field(field_member member, std::string text) {
+        list.push_back({input_place{member, nullptr, 0, 0}, std::move(text)});
+    }
+    void add_cell(table_member table, int col, int row, std::string text) {
+        list.push_back({input_place{nullptr, table, col, row}, std::move(text)});
+    }
+
+    void not_negative(const labelled_field& f, const char* unit) {
+        const auto v = value(f.member);
+        if (v && *v < 0)
+            add_field(f.member,
+                      std::string(f.label) + " " + number(*v) + " " + unit + " меньше нуля");
+    }
+    void within(const labelled_field& f, double low, double high, const char* unit) {
+        const auto v = value(f.member);
+        if (v && (*v < low || *v > high))
+            add_field(f.member, std::string(f.label) + " " + number(*v) + " " + unit +
+                                    " вне пределов от " + number(low) + " до " + number(high) +
+                                    " " + unit);
+    }
+    // A depth that is negative or below the bottomhole, marked on the given field.
+    void depth_in_well(const labelled_field& f, std::optional<double> depth, field_member marked) {
+        if (!depth)
+            return;
+        const std::optional<double> bottom = value(&calc::well_inputs::bottom_depth);
+        if (*depth < 0)
+            add_field(marked, std::string(f.label) + " " + number(*depth) + " м меньше нуля");
+        else if (bottom && *bottom >= 0 && *depth > *bottom)
+            add_field(marked, std::string(f.label) + " " + number(*depth) +
+                                  " м больше глубины забоя " + number(*bottom) + " м");
+    }
+};
+
+struct table_row {
+    int row;
+    double zmin;
+    double zmax;
+};
+
+// The data rows whose Zmin and Zmax are both numbers; a row upside down is a finding.
+std::vector<table_row> depth_rows(findings& out, table_member table, const char* name) {
+    const calc::grid_texts& grid = out.in.*table;
+    std::vector<table_row> rows;
+    for (int row = 1; row < grid.row_count(); ++row) {
+        const auto zmin = given_number(grid.cell(calc::col_zmin, row));
+        const auto zmax = given_number(grid.cell(calc::col_zmax, row));
+        if (!zmin || !zmax)
+            continue;
+        if (*zmin > *zmax)
+            out.add_cell(table, calc::col_zmin, row,
+                         std::string(name) + ", строка " + std::to_string(row) + ": Zmin " +
+                             number(*zmin) + " м больше Zmax " + number(*zmax) + " м");
+        else
+            rows.push_back({row, *zmin, *zmax});
+    }
+    return rows;
+}
+
+void check_gradient_table(findings& out) {
+    constexpr table_member table = &calc::well_inputs::gradient_table;
+    const char* name = "Таблица градиентов";
+    const std::vector<table_row> rows = depth_rows(out, table, name);
+    // The lookup takes the first row holding a depth, so a later row that overlaps it is
+    // partly ignored.
+    for (std::size_t later = 0; later < rows.size(); ++later) {
+        for (std::size_t first = 0; first < later; ++first) {
+            const table_row& a = rows[first];
+            const table_row& b = rows[later];
+            if (b.zmin < a.zmax && a.zmin < b.zmax)
+                out.add_cell(table, calc::col_zmin, b.row,
+                             std::string(name) + ": строки " + std::to_string(a.row) + " и " +
+                                 std::to_string(b.row) + " перекрываются (" + number(a.zmin) + "–" +
+                                 number(a.zmax) + " м и " + number(b.zmin) + "–" + number(b.zmax) +
+                                 " м), действует строка " + std::to_string(a.row));
+        }
+    }
+    const calc::grid_texts& grid = out.in.*table;
+    for (int row = 1; row < grid.row_count(); ++row) {
+        for (const int col : gradient_cols) {
+            const auto gradient = given_number(grid.cell(col, row));
+            if (gradient && (*gradient < min_gradient || *gradient > max_gradient))
+                out.add_cell(table, col, row,
+                             std::string(name) + ", строка " + std::to_string(row) + ": " +
+                                 grid.cell(col, 0) + " " + number(*gradient) +
+                                 " МПа/м вне пределов от " + number(min_gradient) + " до " +
+                                 number(max_gradient) + " МПа/м");
+        }
+    }
+}
+
+// A cell every reader of the table stops at: neither blank nor a number.
+void check_cells_are_numbers(findings& out, table_member table, const char* name) {
+    const calc::grid_texts& grid = out.in.*table;
+    for (int row = 1; row < grid.row_count(); ++row) {
+        const int cols = static_cast<int>(grid.rows[static_cast<std::size_t>(row)].size());
+        for (int col = 1; col < cols; ++col) {
+            const std::string& text = grid.cell(col, row);
+            if (calc::is_blank_cell(text) || given_number(text))
+                continue;
+            const std::string& heading = grid.cell(col, 0);
+            out.add_cell(table, col, row,
+                         std::string(name) + ", строка " + std::to_string(row) + ": " +
+                             (heading.empty() ? "столбец " + std::to_string(col) : heading) + " «" +
+                             text + "» — не число");
+        }
+    }
+}
+
+// The cell that gives the formation pressure at a depth: the gradient of the gauge row in use
+// where that row holds the depth, else the first gradient row holding it with a formation
+// gradient; the default gradient has no cell, so the bottomhole field stands for it.
+input_place formation_source(const calc::well_inputs& in, double depth) {
+    using w = calc::well_inputs;
+    const auto holds = [depth](const calc::grid_texts& grid, int row) {
+        const auto zmin = given_number(grid.cell(calc::col_zmin, row));
+        const auto zmax = given_number(grid.cell(calc::col_zmax, row));
+        return zmin && zmax && *zmin <= depth && depth <= *zmax;
+    };
+    const int gauge_row = calc::gauge_row_in_use(in);
+    if (gauge_row > 0 && holds(in.gauge_table, gauge_row))
+        return {nullptr, &w::gauge_table, calc::col_gauge_gradient, gauge_row};
+    for (int row = 1; row < in.gradient_table.row_count(); ++row) {
+        if (holds(in.gradient_table, row) &&
+            !calc::is_blank_cell(in.gradient_table.cell(calc::col_formation_grad, row)))
+            return {nullptr, &w::gradient_table, calc::col_formation_grad, row};
+    }
+    return {&w::bottom_depth, nullptr, 0, 0};
+}
+
+// A formation pressure above the fracture pressure would fracture the rock it is held in:
+// the depth where it is highest above it, on the profile the run would draw.
+void check_formation_below_fracture(findings& out, const std::array<double, 3>& default_grad) {
+    if (!out.value(&calc::well_inputs::bottom_depth))
+        return;
+    calc::calc_state state;
+    state.default_grad = default_grad;
+    try {
+        calc::calc_base_profile(out.in, state);
+    } catch (const calc::calc_error&) {
+        return; // the run says what stops it
+    }
+    const std::vector<double>& formation = state.base_mas[calc::base_formation];
+    const std::vector<double>& fracture = state.base_mas[calc::base_fracture];
+    constexpr double tolerance = 1e-6; // MPa, below any pressure shown
+    std::optional<std::size_t> worst;
+    for (std::size_t i = 0; i < formation.size(); ++i) {
+        const double excess = formation[i] - fracture[i];
+        if (excess > tolerance && (!worst || excess > formation[*worst] - fracture[*worst]))
+            worst = i;
+    }
+    if (!worst)
+        return;
+    const double depth = state.depth_mas[*worst];
+    out.list.push_back({formation_source(out.in, depth),
+                        "Пластовое давление " + calc::format_general(formation[*worst], 8) +
+                            " МПа больше давления ГРП " +
+                            calc::format_general(fracture[*worst], 8) + " МПа на глубине " +
+                            number(depth) + " м"});
+}
+
+// A strength field that is not the chosen pipe's: the list then names one pipe and the
+// check uses another.
+void check_pipe_strengths(findings& out, const std::optional<chosen_pipe>& pipe,
+                          const labelled_field& collapse, const labelled_field& burst) {
+    if (!pipe)
+        return;
+    const std::pair<const labelled_field&, const std::string&> strengths[] = {
+        {collapse, pipe->collapse}, {burst, pipe->burst}};
+    for (const auto& [f, stored] : strengths) {
+        const auto typed = out.value(f.member);
+        const auto catalogue = given_number(stored);
+        if (typed && catalogue && *typed != *catalogue)
+            out.add_field(f.member, std::string(f.label) + " " + number(*typed) +
+                                        " МПа не совпадает со значением " + number(*catalogue) +
+                                        " МПа выбранной трубы " + pipe->label);
+    }
+}
+
+} // namespace
+
+std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
+                                              const plausibility_context& context) {
+    using w = calc::well_inputs;
+    findings out{in, {}};
+
+    out.not_negative({&w::bottom_depth, "Забой"}, "м");
+    for (const labelled_field& depth :
+         {labelled_field{&w::upper_depth, "Глуб. ОК верх"},
+          labelled_field{&w::lower_depth, "Глуб. ОК низ"},
+          labelled_field{&w::level_drop_depth, "Глубина снижения уровня"},
+          labelled_field{&w::cement1_top, "Верх цем. 1"},
+          labelled_field{&w::cement2_top, "Верх цем. 2"}})
+        out.depth_in_well(depth, out.value(depth.member), depth.member);
+
+    const struct {
+        labelled_field length;
+        field_member top;
+        const char* bottom_label;
+    } slurries[] = {{{&w::cement1_length, "Длина цем. 1"}, &w::cement1_top, "Низ цем. 1"},
+                    {{&w::cement2_length, "Длина цем. 2"}, &w::cement2_top, "Низ цем. 2"}};
+    for (const auto& slurry : slurries) {
+        out.not_negative(slurry.length, "м");
+        const auto top = out.value(slurry.top);
+        const auto length = out.value(slurry.length.member);
+        const auto bottom = out.value(&w::bottom_depth);
+        // A top already below the bottomhole has said so; its bottom adds nothing.
+        const bool top_in_well = top && *top >= 0 && !(bottom && *top > *bottom);
+        if (top_in_well && length && *length >= 0)
+            out.depth_in_well({slurry.length.member, slurry.bottom_label}, *top + *length,
+                              slurry.length.member);
+    }
+
+    out.within({&w::fluid_density, "Плотность жидкости"}, min_fluid_density, max_fluid_density,
+               "г/см3");
+    for (const labelled_field& density : {labelled_field{&w::cement1_density, "Плотность цем. 1"},
+                                          labelled_field{&w::cement2_density, "Плотность цем. 2"}})
+        out.within(density, min_cement_density, max_cement_density, "г/см3");
+    for (const labelled_field& pressure :
+         {labelled_field{&w::bop_test_pressure, "P опрессовки ПВО"},
+          labelled_field{&w::upper_collapse, "Смятие ОК верх"},
+          labelled_field{&w::upper_burst, "Разрыв ОК верх"},
+          labelled_field{&w::lower_collapse, "Смятие ОК низ"},
+          labelled_field{&w::lower_burst, "Разрыв ОК низ"}})
+        out.not_negative(pressure, "МПа");
+    for (const labelled_field& kzp : {labelled_field{&w::upper_kzp, "КЗП ОК верх"},
+                                      labelled_field{&w::lower_kzp, "КЗП ОК низ"}}) {
+        out.within(kzp, 0.0, max_kzp, "%");
+        if (out.value(kzp.member) == 0.0)
+            out.add_field(kzp.member,
+                          std::string(kzp.label) + " 0 %: с учетом КЗП у колонны нет прочности");
+    }
+    check_pipe_strengths(out, context.upper_pipe, {&w::upper_collapse, "Смятие ОК верх"},
+                         {&w::upper_burst, "Разрыв ОК верх"});
+    check_pipe_strengths(out, context.lower_pipe, {&w::lower_collapse, "Смятие ОК низ"},
+                         {&w::lower_burst, "Разрыв ОК низ"});
+
+    const auto upper = out.value(&w::upper_depth);
+    const auto lower = out.value(&w::lower_depth);
+    if (upper && lower && *lower < *upper)
+        out.add_field(&w::lower_depth, "Глуб. ОК низ " + number(*lower) +
+                                           " м меньше глубины ОК верх " + number(*upper) + " м");
+
+    check_gradient_table(out);
+    depth_rows(out, &w::gauge_table, "Таблица манометра");
+    check_cells_are_numbers(out, &w::gradient_table, "Таблица градиентов");
+    check_cells_are_numbers(out, &w::gauge_table, "Таблица манометра");
+    check_formation_below_fracture(out, context.default_grad);
+    return std::move(out.list);
+}
+
+std::vector<std::string> plausibility_lines(const calc::well_inputs& in,
+                                            const plausibility_context& context) {
+    std::vector<std::string> lines;
+    for (const input_finding& finding : check_plausibility(in, context))
+        lines.push_back(finding.text);
+    return lines;
+}
+
+} // namespace checks

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "calc/calc_state.h"
+#include "calc/well_inputs.h"
+
+#include <array>
+#include <optional>
+
+#include <string>
+#include <vector>
+
+namespace checks {
+
+// Where a finding points: one text field of the inputs, or one cell of one of their two
+// tables (column and row as in the grid, row 0 being the headings).
+struct input_place {
+    std::string calc::well_inputs::*field = nullptr;
+    calc::grid_texts calc::well_inputs::*table = nullptr;
+    int col = 0;
+    int row = 0;
+
+    bool operator==(const input_place& other) const {
+        return field == other.field && table == other.table && col == other.col && row == other.row;
+    }
+};
+
+// An input that makes no physical sense, and the rule it breaks, in the user's words.
+struct input_finding {
+    input_place where;
+    std::string text;
+};
+
+// A string's pipe chosen in the catalogue: its label and the strengths it gives the fields.
+struct chosen_pipe {
+    std::string label;
+    std::string collapse;
+    std::string burst;
+};
+
+// What the inputs are checked against besides themselves.
+struct plausibility_context {
+    std::array<double, 3> default_grad = calc::calc_state::start_grad;
+    std::optional<chosen_pipe> upper_pipe; // none: no pipe chosen, or not known
+    std::optional<chosen_pipe> lower_pipe;
+};
+
+// Checks the inputs for values that give a result but make no physical sense: depths below
+// the bottomhole or negative, densities, pressures and КЗП out of their range (a КЗП of 0
+// leaves no strength), gradient and gauge rows upside down or overlapping, the lower string
+// above the upper one, formation pressure above fracture pressure, strength fields that are
+// not the chosen pipe's, table cells that are not numbers. Changes no calculation: an empty
+// text, or a field that is not a number, is left to the run, which says so; a cell of white
+// space alone is empty.
+std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
+                                              const plausibility_context& context = {});
+
+// The findings' texts alone, in order, for a listing outside the window.
+std::vector<std::string> plausibility_lines(const calc::well_inputs& in,
+                                            const plausibility_context& context = {});
+
+} // namespace checks

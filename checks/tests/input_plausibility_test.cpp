@@ -1,0 +1,201 @@
+#include "checks/input_plausibility.h"
+
+#include "calc/base_profile.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using w = calc::well_inputs;
+using checks::input_place;
+
+input_place field(std::string w::*member) {
+    return {member, nullptr, 0, 0};
+}
+input_place cell(calc::grid_texts w::*table, int col, int row) {
+    return {nullptr, table, col, row};
+}
+
+// A 3500 m well that makes physical sense, with two gradient rows and one gauge row.
+w plausible_well() {
+    w in;
+    in.bottom_depth = "3500";
+    in.upper_depth = "1500";
+    in.lower_depth = "3500";
+    in.upper_kzp = "100";
+    in.lower_kzp = "90";
+    in.upper_collapse = "30";
+    in.upper_burst = "40";
+    in.lower_collapse = "35";
+    in.lower_burst = "45";
+    in.bop_test_pressure = "20";
+    in.fluid_density = "1,2";
+    in.level_drop_depth = "500";
+    in.cement1_density = "1,8";
+    in.cement1_top = "1000";
+    in.cement1_length = "500";
+    in.cement2_density = "1,9";
+    in.cement2_top = "1500";
+    in.cement2_length = "2000";
+    in.gradient_table.rows.resize(50);
+    in.gradient_table.rows[0] = {"№", "Zmin", "Zmax", "Pпл град", "Pпл МПа", "Pгрп град"};
+    in.gradient_table.rows[1] = {"1", "0", "2000", "0,01", "20", "0,018"};
+    in.gradient_table.rows[2] = {"2", "2000", "3500", "0,0125", "43,75", "0,02"};
+    in.gauge_table.rows.resize(10);
+    in.gauge_table.rows[1] = {"1", "0", "1000", "0,011"};
+    return in;
+}
+
+struct finding_case {
+    const char* name;
+    std::function<void(w&)> change;
+    input_place where;
+    std::string text;
+};
+
+TEST(InputPlausibility, PlausibleWellHasNoFindings) {
+    EXPECT_TRUE(checks::check_plausibility(plausible_well()).empty());
+    w in = plausible_well();
+    in.upper_depth = "abc"; // the run reports a text that is not a number
+    in.fluid_density = "";
+    in.cement1_density = "2,6";
+    EXPECT_TRUE(checks::check_plausibility(in).empty());
+}
+
+// A cell of white space alone is no value, for the check as for the calculation.
+TEST(InputPlausibility, BlankCellsAreEmptyForTheCheckAndTheRun) {
+    w in = plausible_well();
+    in.gradient_table.rows[2][5] = "  "; // the default fracture gradient below 2000 m
+    in.gradient_table.rows[3] = {"3", " ", "\u00A0", "\t"};
+    in.gauge_table.rows[2] = {"2", " ", " ", " ", "", "", " "};
+    in.gauge_row = "2";
+    EXPECT_TRUE(checks::check_plausibility(in).empty());
+    calc::calc_state state;
+    EXPECT_NO_THROW(calc::calc_base_profile(in, state));
+    EXPECT_DOUBLE_EQ(state.base_mas[calc::base_fracture].back(), 0.017 * 3500);
+}
+
+TEST(InputPlausibility, EachRuleNamesItsFieldOrCell) {
+    const finding_case cases[] = {
+        {"string deeper than the well",
+         [](w& in) {
+             in.upper_depth = "99999";
+             in.lower_depth.clear();
+         },
+         field(&w::upper_depth), "Глуб. ОК верх 99999 м больше глубины забоя 3500 м"},
+        {"negative string depth", [](w& in) { in.upper_depth = "-5"; }, field(&w::upper_depth),
+         "Глуб. ОК верх -5 м меньше нуля"},
+        {"negative bottomhole", [](w& in) { in.bottom_depth = "-1"; }, field(&w::bottom_depth),
+         "Забой -1 м меньше нуля"},
+        {"level drop below the bottomhole", [](w& in) { in.level_drop_depth = "3600"; },
+         field(&w::level_drop_depth), "Глубина снижения уровня 3600 м больше глубины забоя 3500 м"},
+        {"cement top below the bottomhole", [](w& in) { in.cement1_top = "4000"; },
+         field(&w::cement1_top), "Верх цем. 1 4000 м больше глубины забоя 3500 м"},
+        {"cement bottom below the bottomhole", [](w& in) { in.cement2_length = "2500,5"; },
+         field(&w::cement2_length), "Низ цем. 2 4000,5 м больше глубины забоя 3500 м"},
+        {"negative cement length", [](w& in) { in.cement1_length = "-10"; },
+         field(&w::cement1_length), "Длина цем. 1 -10 м меньше нуля"},
+        {"light fluid", [](w& in) { in.fluid_density = "0,4"; }, field(&w::fluid_density),
+         "Плотность жидкости 0,4 г/см3 вне пределов от 0,5 до 3 г/см3"},
+        {"negative fluid", [](w& in) { in.fluid_density = "-1,2"; }, field(&w::fluid_density),
+         "Плотность жидкости -1,2 г/см3 вне пределов от 0,5 до 3 г/см3"},
+        {"heavy cement", [](w& in) { in.cement2_density = "2,7"; }, field(&w::cement2_density),
+         "Плотность цем. 2 2,7 г/см3 вне пределов от 1 до 2,6 г/см3"},
+        {"negative test pressure", [](w& in) { in.bop_test_pressure = "-20"; },
+         field(&w::bop_test_pressure), "P опрессовки ПВО -20 МПа меньше нуля"},
+        {"negative limit", [](w& in) { in.lower_burst = "-45"; }, field(&w::lower_burst),
+         "Разрыв ОК низ -45 МПа меньше нуля"},
+        {"КЗП above 100", [](w& in) { in.upper_kzp = "120"; }, field(&w::upper_kzp),
+         "КЗП ОК верх 120 % вне пределов от 0 до 100 %"},
+        {"lower string above the upper", [](w& in) { in.lower_depth = "1000"; },
+         field(&w::lower_depth), "Глуб. ОК низ 1000 м меньше глубины ОК верх 1500 м"},
+        {"gradient row upside down", [](w& in) { in.gradient_table.rows[2][1] = "3600"; },
+         cell(&w::gradient_table, 1, 2),
+         "Таблица градиентов, строка 2: Zmin 3600 м больше Zmax 3500 м"},
+        {"overlapping gradient rows", [](w& in) { in.gradient_table.rows[2][1] = "1800"; },
+         cell(&w::gradient_table, 1, 2),
+         "Таблица градиентов: строки 1 и 2 перекрываются (0–2000 м и 1800–3500 м), действует "
+         "строка 1"},
+        {"gradient out of range", [](w& in) { in.gradient_table.rows[1][5] = "0,3"; },
+         cell(&w::gradient_table, 5, 1),
+         "Таблица градиентов, строка 1: Pгрп град 0,3 МПа/м вне пределов от 0,005 до 0,03 МПа/м"},
+        {"gauge row upside down", [](w& in) { in.gauge_table.rows[1][2] = "-1"; },
+         cell(&w::gauge_table, 1, 1), "Таблица манометра, строка 1: Zmin 0 м больше Zmax -1 м"},
+        {"КЗП 0", [](w& in) { in.lower_kzp = "0"; }, field(&w::lower_kzp),
+         "КЗП ОК низ 0 %: с учетом КЗП у колонны нет прочности"},
+        {"gradient cell not a number", [](w& in) { in.gradient_table.rows[1][5] = "0,0l8"; },
+         cell(&w::gradient_table, 5, 1),
+         "Таблица градиентов, строка 1: Pгрп град «0,0l8» — не число"},
+        {"gauge cell not a number, in a row the run does not read",
+         [](w& in) {
+             in.gauge_table.rows[3] = {"3", "", "1OO"};
+         },
+         cell(&w::gauge_table, 2, 3), "Таблица манометра, строка 3: столбец 2 «1OO» — не число"},
+        {"gauge gradient above the fracture gradient",
+         [](w& in) {
+             in.gauge_table.rows[1] = {"1", "0", "3500", "0,0203", "", "", "1"};
+             in.gauge_row = "1";
+         },
+         cell(&w::gauge_table, 3, 1),
+         "Пластовое давление 40,6 МПа больше давления ГРП 36 МПа на глубине 2000 м"},
+        {"table formation gradient above the fracture gradient",
+         [](w& in) { in.gradient_table.rows[1][3] = "0,019"; }, cell(&w::gradient_table, 3, 1),
+         "Пластовое давление 38 МПа больше давления ГРП 36 МПа на глубине 2000 м"},
+        {"an unticked gauge row is not the source",
+         [](w& in) {
+             in.gauge_table.rows[1] = {"1", "0", "3500", "0,0203", "", "", "1"};
+             in.gauge_row = "1";
+             in.gauge_row_checked = false;
+             in.gradient_table.rows[1][3] = "0,019";
+         },
+         cell(&w::gradient_table, 3, 1),
+         "Пластовое давление 38 МПа больше давления ГРП 36 МПа на глубине 2000 м"},
+    };
+    for (const finding_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w in = plausible_well();
+        c.change(in);
+        const std::vector<checks::input_finding> found = checks::check_plausibility(in);
+        ASSERT_EQ(found.size(), 1u) << (found.empty() ? std::string() : found.back().text);
+        EXPECT_TRUE(found[0].where == c.where);
+        EXPECT_EQ(found[0].text, c.text);
+    }
+}
+
+// The default gradients and the chosen pipes come from outside the inputs.
+TEST(InputPlausibility, ChecksAgainstTheDefaultGradientsAndTheChosenPipes) {
+    w in = plausible_well();
+    in.gradient_table.rows.resize(1);
+    checks::plausibility_context context;
+    EXPECT_TRUE(checks::check_plausibility(in, context).empty());
+    context.default_grad = {0.02, 0.017, 0.023};
+    auto found = checks::check_plausibility(in, context);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].where == field(&w::bottom_depth));
+    EXPECT_EQ(found[0].text,
+              "Пластовое давление 70 МПа больше давления ГРП 59,5 МПа на глубине 3500 м");
+
+    context = {};
+    context.upper_pipe = checks::chosen_pipe{"Dк=245мм dст=10мм груп.пр=Д", "30", "40"};
+    context.lower_pipe = checks::chosen_pipe{"Dк=168мм dст=8мм груп.пр=Е", "35", "45,5"};
+    found = checks::check_plausibility(in, context);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].where == field(&w::lower_burst));
+    EXPECT_EQ(found[0].text, "Разрыв ОК низ 45 МПа не совпадает со значением 45,5 МПа "
+                             "выбранной трубы Dк=168мм dст=8мм груп.пр=Е");
+}
+
+TEST(InputPlausibility, RowsThatOnlyTouchDoNotOverlap) {
+    w in = plausible_well();
+    in.gradient_table.rows[3] = {"3", "3500", "4000", "0,012"};
+    in.bottom_depth = "4000";
+    EXPECT_TRUE(checks::check_plausibility(in).empty());
+    in.gradient_table.rows[4] = {"4", "100", "200"}; // inside row 1, lying under it
+    const auto found = checks::check_plausibility(in);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].where == cell(&w::gradient_table, 1, 4));
+}
+
+} // namespace
