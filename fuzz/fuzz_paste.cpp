@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string density = input.take_until('\n');
     const auto grid = gauge ? grid_of(io::gauge_headings, io::gauge_rows)
                             : grid_of(io::gradient_headings, io::gradient_rows);
-    grid->setCurrentCell(row % grid->rowCount(), column % grid->columnCount());
+    grid->setCurrentCell(row % (grid->row_count() - 1), column % grid->col_count());
     grid->paste_block(QString::fromUtf8(input.take_rest()));
     if (grid->row_count() - 1 > io::max_stored_rows)
         std::abort(); // more rows than a table file can hold

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "calc/well_inputs.h"
+#include "widgets/grid_texts_model.h"
 
-#include <QTableWidget>
+#include <QTableView>
 
 #include <climits>
 #include <functional>
@@ -12,15 +13,16 @@ namespace widgets {
 
 // An editable grid addressed like the engineers' tables: row 0 holds the headings (shown as
 // the header) and rows 1 … row_count() - 1 hold the data; column 0 shows the row number.
-class string_grid : public QTableWidget {
+// The texts live in a grid_texts_model, the view's model.
+class string_grid : public QTableView {
     Q_OBJECT
 public:
     explicit string_grid(QWidget* parent = nullptr);
 
     // Column count and row count, the heading row included.
     void set_size(int col_count, int row_count);
-    int row_count() const { return rowCount() + 1; }
-    int col_count() const { return columnCount(); }
+    int row_count() const { return cells_->row_count(); }
+    int col_count() const { return cells_->col_count(); }
 
     QString cell(int col, int row) const;
     void set_cell(int col, int row, const QString& text);
@@ -28,13 +30,14 @@ public:
     // Headings in row 0 and the numbers 1, 2, … in column 0 of the data rows.
     void set_headings(const QStringList& headings);
 
-    calc::grid_texts texts() const;
+    // The cell texts, heading row included, as the table holds them: no copy is made.
+    const calc::grid_texts& texts() const { return cells_->texts(); }
     // Takes the cell texts over, growing the grid to their row count; rows added this way
     // get no number. One change notice for all cells; when every changed cell holds the same
     // number in another form ("30" rewritten as "30,0000") its role is same_values_role, as
     // the values read from the table did not change.
     void set_texts(const calc::grid_texts& grid);
-    static constexpr int same_values_role = Qt::UserRole + 1;
+    static constexpr int same_values_role = grid_texts_model::same_values_role;
 
     // The column the user last typed a new text into, for each data row typed into since the
     // program last filled, cleared or moved the cells (set_texts, a recalculation that ends,
@@ -62,6 +65,9 @@ public:
     void paste_block(const QString& text);
     // The last data row a paste may fill; unlimited unless set.
     void set_data_row_limit(int rows) { data_row_limit_ = rows; }
+    // Makes the cell at view row `row` (data row row + 1) and column `col` the current and
+    // selected cell.
+    void setCurrentCell(int row, int col);
 
 signals:
     // The user moved to another cell; an open cell editor has been committed by then.
@@ -72,11 +78,11 @@ signals:
     void paste_cut(int rows_left_out);
 
 protected:
-    void number_rows_from(int row);
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    grid_texts_model* cells_;
     std::map<int, int> typed_cols_;
     int data_row_limit_ = INT_MAX;
 };

@@ -344,11 +344,11 @@ private slots:
         gradients->set_cell(1, 1, QStringLiteral("2000"));
         gradients->set_cell(2, 1, QStringLiteral("1000"));
         gradients->setCurrentCell(3, 3);
-        QCOMPARE(gradients->item(0, 1)->toolTip(),
+        QCOMPARE(gradients->model()->index(0, 1).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("Таблица градиентов, строка 1: Zmin 2000 м больше Zmax 1000 м"));
         gradients->set_cell(1, 1, QStringLiteral("0"));
         gradients->setCurrentCell(4, 4);
-        QVERIFY(gradients->item(0, 1)->toolTip().isEmpty());
+        QVERIFY(gradients->model()->index(0, 1).data(Qt::ToolTipRole).toString().isEmpty());
         type("Edit2", "1500");
         press("BitBtn15");
         QVERIFY(upper->toolTip().isEmpty());

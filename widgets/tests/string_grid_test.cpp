@@ -27,6 +27,17 @@ QStringList column(const string_grid& grid, int col) {
     return texts;
 }
 
+// What a data cell shows besides its text.
+QVariant shown(const string_grid& grid, int col, int row, Qt::ItemDataRole role) {
+    return grid.model()->index(row - 1, col).data(role);
+}
+QString tooltip(const string_grid& grid, int col, int row) {
+    return shown(grid, col, row, Qt::ToolTipRole).toString();
+}
+QBrush background(const string_grid& grid, int col, int row) {
+    return shown(grid, col, row, Qt::BackgroundRole).value<QBrush>();
+}
+
 } // namespace
 
 class StringGridTest : public QObject {
@@ -66,9 +77,9 @@ private slots:
             edit(grid);
             QCOMPARE(grid.row_count(), 4);
             QCOMPARE(column(grid, 1), QStringList({"a", "b", "c"}));
-            for (int row = 0; row < grid.rowCount(); ++row) {
-                for (int col = 0; col < grid.columnCount(); ++col)
-                    QCOMPARE(grid.item(row, col)->toolTip(), QString());
+            for (int row = 1; row < grid.row_count(); ++row) {
+                for (int col = 0; col < grid.col_count(); ++col)
+                    QCOMPARE(tooltip(grid, col, row), QString());
             }
         }
     }
@@ -77,12 +88,117 @@ private slots:
         string_grid grid;
         fill_abc(grid);
         grid.mark_cell(1, 2, QStringLiteral("too deep"));
-        QCOMPARE(grid.item(1, 1)->toolTip(), QStringLiteral("too deep"));
-        QVERIFY(grid.item(1, 1)->background() != QBrush());
+        QCOMPARE(tooltip(grid, 1, 2), QStringLiteral("too deep"));
+        QVERIFY(background(grid, 1, 2) != QBrush());
         grid.mark_cell(1, 2, QString());
-        QCOMPARE(grid.item(1, 1)->toolTip(), QString());
-        QCOMPARE(grid.item(1, 1)->background(), QBrush());
+        QCOMPARE(tooltip(grid, 1, 2), QString());
+        QCOMPARE(background(grid, 1, 2), QBrush());
         QCOMPARE(grid.cell(1, 2), QStringLiteral("b"));
+    }
+
+    // A mark belongs to its cell: rows inserted or removed above it move it along, and it
+    // goes with its row.
+    void marksMoveWithTheirRows_data() {
+        QTest::addColumn<int>("edited_row");
+        QTest::addColumn<bool>("insert");
+        QTest::addColumn<int>("marked_row_after"); // 0: no row is marked any more
+        QTest::newRow("row inserted above") << 1 << true << 3;
+        QTest::newRow("row inserted at the mark") << 2 << true << 3;
+        QTest::newRow("row inserted below") << 3 << true << 2;
+        QTest::newRow("row removed above") << 1 << false << 1;
+        QTest::newRow("marked row removed") << 2 << false << 0;
+        QTest::newRow("row removed below") << 3 << false << 2;
+    }
+    void marksMoveWithTheirRows() {
+        QFETCH(int, edited_row);
+        QFETCH(bool, insert);
+        QFETCH(int, marked_row_after);
+        string_grid grid;
+        fill_abc(grid);
+        grid.mark_cell(1, 2, QStringLiteral("note"));
+        if (insert)
+            grid.insert_row(edited_row);
+        else
+            grid.remove_row(edited_row);
+        for (int row = 1; row < grid.row_count(); ++row) {
+            const bool marked = row == marked_row_after;
+            QCOMPARE(tooltip(grid, 1, row), marked ? QStringLiteral("note") : QString());
+            QCOMPARE(background(grid, 1, row) != QBrush(), marked);
+        }
+        if (marked_row_after > 0)
+            QCOMPARE(grid.cell(1, marked_row_after), QStringLiteral("b"));
+    }
+
+    // The heading row is the header the table shows; a data row's column 0 its number.
+    void headingsAreShownAsTheHeader() {
+        string_grid grid;
+        fill_abc(grid);
+        QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("x"));
+        QCOMPARE(grid.model()->index(2, 0).data().toString(), QStringLiteral("3"));
+        grid.set_cell(1, 0, QStringLiteral("y"));
+        QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("y"));
+    }
+
+    // A fill that grows the table tells the view once of the new rows and once of the
+    // changed texts, however many rows it brings.
+    void fillOfManyRowsIsTwoNotices() {
+        string_grid grid;
+        fill_abc(grid);
+        calc::grid_texts texts = grid.texts();
+        for (int row = 1; row <= 5000; ++row)
+            texts.set_cell(1, row, std::to_string(row));
+        QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
+        grid.set_texts(texts);
+        QCOMPARE(grid.row_count(), 5001);
+        QCOMPARE(grid.cell(1, 5000), QStringLiteral("5000"));
+        QCOMPARE(grid.cell(0, 5000), QString()); // rows added by a fill get no number
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(grid.texts().rows.size(), std::size_t{5001});
+        for (const auto& cells : grid.texts().rows)
+            QCOMPARE(cells.size(), std::size_t{2});
+    }
+
+    // Cells outside the grid read empty and take no text; writing the text a cell already
+    // holds is no change.
+    void onlyRealChangesOfCellsAreReported() {
+        const struct {
+            int col;
+            int row;
+            const char* text;
+        } writes[] = {{2, 1, "z"}, {-1, 1, "z"}, {1, 4, "z"}, {1, -1, "z"}, {1, 2, "b"}};
+        for (const auto& w : writes) {
+            string_grid grid;
+            fill_abc(grid);
+            QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
+            QSignalSpy headings(grid.model(), &QAbstractItemModel::headerDataChanged);
+            grid.set_cell(w.col, w.row, QString::fromUtf8(w.text));
+            QCOMPARE(grid.cell(w.col, w.row), w.col == 1 && w.row == 2 ? "b" : QString());
+            QCOMPARE(changed.count() + headings.count(), 0);
+            QCOMPARE(grid.row_count(), 4);
+            QCOMPARE(grid.col_count(), 2);
+            QCOMPARE(column(grid, 1), QStringList({"a", "b", "c"}));
+        }
+    }
+
+    // Marking a cell, filled or never filled, tells of its look only, so the window does not
+    // take it for a changed input.
+    void markingACellIsNoChangeOfItsText() {
+        for (const int row : {1, 4}) {
+            string_grid grid;
+            fill_abc(grid);
+            grid.add_row(); // row 4: column 1 never filled
+            QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
+            grid.mark_cell(1, row, QStringLiteral("note"));
+            grid.mark_cell(1, row, QString());
+            QVERIFY(changed.count() > 0);
+            for (const QList<QVariant>& notice : changed) {
+                const auto roles = notice.at(2).value<QList<int>>();
+                QVERIFY(!roles.isEmpty());
+                QVERIFY(!roles.contains(Qt::DisplayRole) && !roles.contains(Qt::EditRole));
+            }
+        }
     }
 
     // Only the cells a recalculation changed are written back, so every other cell keeps
@@ -95,7 +211,7 @@ private slots:
         grid.recalculate([](calc::grid_texts& texts) { texts.set_cell(1, 3, "C"); });
         QCOMPARE(column(grid, 1), QStringList({"a", "b", "C"}));
         QCOMPARE(changes.count(), 1);
-        QCOMPARE(grid.item(0, 1)->toolTip(), QStringLiteral("note"));
+        QCOMPARE(tooltip(grid, 1, 1), QStringLiteral("note"));
     }
 
     // A fill that only writes numbers in another form says so, so results made from the
