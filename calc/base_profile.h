@@ -23,10 +23,17 @@ double fluid_gradient(const well_inputs& in);
 // Node count of the grid for a bottomhole depth D: one node per metre, the last node at D.
 int node_count(double bottom_depth);
 
-// The gauge table row the calculation takes, 0 for none: the row named in gauge_row when the
-// box beside it is ticked, the row is a data row (1 … row count − 1) and its gauge pressure,
-// gradient, Zmin and Zmax are filled. Throws conversion_error for a row text that is not a
-// whole number.
+// The gauge table row the calculation takes, and why none is when the box is unticked.
+struct gauge_row_choice {
+    int row = 0;               // 0 for none
+    bool box_unticked = false; // none, and the row number is not read
+};
+
+// The gauge table row the calculation takes: the row named in gauge_row when the box beside
+// it is ticked, the row is a data row (1 … row count − 1) and its gauge pressure, gradient,
+// Zmin and Zmax are filled. Throws conversion_error for a row text that is not a whole number.
+gauge_row_choice choose_gauge_row(const well_inputs& in);
+// Its row alone, 0 for none.
 int gauge_row_in_use(const well_inputs& in);
 
 // Lays the depth grid and fills base_mas from the bottomhole depth, the fluid density, the

@@ -62,18 +62,14 @@ struct table_layout {
 };
 
 const table_layout gradient_layout{QStringLiteral("tab_plast"), QStringLiteral("tab_plast_row "),
-                                   8};
-const table_layout gauge_layout{QStringLiteral("tab_manom"), QStringLiteral("tab_manom_row "), 6};
+                                   gradient_data_columns};
+const table_layout gauge_layout{QStringLiteral("tab_manom"), QStringLiteral("tab_manom_row "),
+                                gauge_data_columns};
 
-// Data rows up to the last one holding any stored text.
+// Data rows up to the last one holding any stored text: a cell of blanks is stored as it is.
 int stored_rows(const calc::grid_texts& grid, int columns) {
-    for (int row = grid.row_count() - 1; row >= 1; --row) {
-        for (int col = 1; col <= columns; ++col) {
-            if (!grid.cell(col, row).empty())
-                return row;
-        }
-    }
-    return 0;
+    return calc::last_filled_row(grid, columns,
+                                 [](const std::string& text) { return text.empty(); });
 }
 
 void table_to_ini(ini_file& file, const table_layout& layout, const calc::grid_texts& grid) {

@@ -23,12 +23,8 @@ std::vector<input_field> input_fields(const well_document& doc);
 // "строка N", or "не используется" with the reason when the box beside the row is unticked.
 std::string gauge_row_in_use(const well_document& doc);
 
-// Where a text that failed to convert was typed: the field's label, or the table, row and
-// column of a cell; empty when no input holds that text.
-std::string place_of_text(const well_document& doc, const std::string& text);
-
-// The conversion message with the place of its text in front: the field it was read from,
-// else the field or cell that holds the text; the message alone when neither is known.
+// The conversion message with the place its text was read from in front: the field's label,
+// or the table, row and column of a cell; the message alone when it was read from no input.
 std::string conversion_message(const well_document& doc, const calc::conversion_error& e);
 
 } // namespace report

@@ -67,9 +67,9 @@ void inputs_section(report_document& out, const well_document& doc) {
     out.table({QStringLiteral("Параметр"), QStringLiteral("Значение"), QStringLiteral("Ед.")}, rows,
               {50, 40, 10});
     out.heading(QStringLiteral("Таблица градиентов"), true);
-    grid_table(out, io::gradient_headings, doc.inputs.gradient_table, xlsx::gradient_columns);
+    grid_table(out, io::gradient_headings, doc.inputs.gradient_table, io::gradient_data_columns);
     out.heading(QStringLiteral("Таблица манометра"));
-    grid_table(out, io::gauge_headings, doc.inputs.gauge_table, xlsx::gauge_columns);
+    grid_table(out, io::gauge_headings, doc.inputs.gauge_table, io::gauge_data_columns);
     out.paragraph(QStringLiteral("Строка манометра в расчете: ") + text(gauge_row_in_use(doc)));
 }
 
