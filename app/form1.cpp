@@ -10,7 +10,7 @@
 #include "dialogs/designed_font.h"
 #include "io/ini_file.h"
 #include "io/settings_folder.h"
-#include "io/table_headings.h"
+#include "io/startup_well.h"
 #include "report/input_fields.h"
 #include "ui_form1.h"
 #include "widgets/field_events.h"
@@ -24,16 +24,7 @@
 #include <QStyle>
 #include <QTabBar>
 
-namespace {
-
-template <std::size_t n> QStringList headings(const std::array<const char*, n>& texts) {
-    QStringList list;
-    for (const char* text : texts)
-        list.append(QString::fromUtf8(text));
-    return list;
-}
-
-} // namespace
+#include <iterator>
 
 TForm1::TForm1(const QString& program_folder, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), paths_(program_folder) {
@@ -75,15 +66,12 @@ void TForm1::FormCreate() {
         marker_curv_[chart] = charts::add_readout_cross(charts_.charts[chart]);
     TabControl1Change();
 
-    ui->StringGrid1->set_size(static_cast<int>(io::gradient_headings.size()), io::gradient_rows);
-    ui->StringGrid1->set_headings(headings(io::gradient_headings));
+    show_startup_well();
     const int grid1_widths[] = {39, 52, 53, 60, 58, 53, 53, 53, 53};
-    for (int col = 0; col < 9; ++col)
+    for (int col = 0; col < static_cast<int>(std::size(grid1_widths)); ++col)
         ui->StringGrid1->setColumnWidth(col, grid1_widths[col]);
-    ui->StringGrid2->set_size(static_cast<int>(io::gauge_headings.size()), io::gauge_rows);
-    ui->StringGrid2->set_headings(headings(io::gauge_headings));
     const int grid2_widths[] = {45, 53, 53, 53, 53, 53, 86};
-    for (int col = 0; col < 7; ++col)
+    for (int col = 0; col < static_cast<int>(std::size(grid2_widths)); ++col)
         ui->StringGrid2->setColumnWidth(col, grid2_widths[col]);
 
     charts::series_setup(charts_);
@@ -103,8 +91,6 @@ void TForm1::FormCreate() {
     ui->ComboBox2->setCurrentIndex(0);
     ComboBox2Select();
 
-    ui->Edit3->setText(QStringLiteral("100"));
-    ui->Edit5->setText(QStringLiteral("100"));
     ui->RadioGroup1->set_items({QStringLiteral("Атм"), QStringLiteral("МПа")});
     ui->RadioGroup1->set_item_index(1);
     RadioGroup1Click();
@@ -121,6 +107,16 @@ void TForm1::FormCreate() {
     ui->Memo5->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ctrl_rects = capture_layout(this);
     setMinimumSize(minimum_width, minimum_height);
+}
+
+void TForm1::show_startup_well() {
+    const calc::well_inputs start = io::startup_inputs();
+    for (const auto& [member, field] : input_fields())
+        field->setText(QString::fromStdString(start.*member));
+    ui->CheckBox1->setChecked(start.gauge_row_checked);
+    ui->CheckBox3->setChecked(start.fluid_above_cement);
+    ui->StringGrid1->lay_out(start.gradient_table);
+    ui->StringGrid2->lay_out(start.gauge_table);
 }
 
 void TForm1::setup_tab_bar() {

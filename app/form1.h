@@ -130,6 +130,8 @@ protected:
 
 private:
     void FormCreate();
+    // The controls of an empty well, as the command line starts from too.
+    void show_startup_well();
     void FormResize();
     void setup_tab_bar();
     void setup_glyphs();

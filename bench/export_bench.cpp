@@ -26,8 +26,8 @@ calc::grid_texts table_of(int rows, int columns) {
 
 void BM_export(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
-    const calc::grid_texts gradient = table_of(rows, xlsx::gradient_columns);
-    const calc::grid_texts gauge = table_of(rows, xlsx::gauge_columns);
+    const calc::grid_texts gradient = table_of(rows, io::gradient_data_columns);
+    const calc::grid_texts gauge = table_of(rows, io::gauge_data_columns);
     const fs::path folder =
         fs::temp_directory_path() / ("export_bench_" + std::to_string(::getpid()));
     fs::create_directories(folder);

@@ -1,5 +1,6 @@
 #include "calc/base_profile.h"
 
+#include "calc/hydrostatics.h"
 #include "calc/interval_lookup.h"
 #include "calc/number_format.h"
 
@@ -8,13 +9,8 @@
 namespace calc {
 namespace {
 
-// Gauge table columns.
-constexpr int col_gauge_grad = 3;
-constexpr int col_gauge_pressure = 6;
-
-constexpr double gravity = 9.81;
-
 struct gauge_values {
+    int row = 0;
     double pressure = 0.0; // MPa, added to the fluid column at every node
     double gradient = 0.0; // MPa/m, replaces the formation gradient inside the interval
     double zmin = 0.0;
@@ -30,8 +26,10 @@ struct row_depths {
 
 // Rows whose Zmin, Zmax and gradient cells are all filled, in table order. Cells convert in
 // the order Zmin, Zmax, gradient of each row, so an error quotes the first bad text met.
-std::vector<depth_interval> intervals_of(const grid_texts& table, int gradient_col,
+std::vector<depth_interval> intervals_of(const well_inputs& in, int gradient_col,
                                          std::vector<row_depths>& depths) {
+    constexpr input_table which = &well_inputs::gradient_table;
+    const grid_texts& table = in.*which;
     std::vector<depth_interval> intervals;
     intervals.reserve(depths.size());
     for (int r = 1; r < table.row_count(); ++r) {
@@ -42,11 +40,11 @@ std::vector<depth_interval> intervals_of(const grid_texts& table, int gradient_c
             continue;
         row_depths& row = depths[static_cast<std::size_t>(r)];
         if (!row.converted) {
-            row.zmin = input_number(zmin);
-            row.zmax = input_number(zmax);
+            row.zmin = read_cell(table, which, col_zmin, r);
+            row.zmax = read_cell(table, which, col_zmax, r);
             row.converted = true;
         }
-        intervals.push_back({row.zmin, row.zmax, input_number(grad)});
+        intervals.push_back({row.zmin, row.zmax, read_cell(table, which, gradient_col, r)});
     }
     return intervals;
 }
@@ -54,20 +52,24 @@ std::vector<depth_interval> intervals_of(const grid_texts& table, int gradient_c
 gauge_values gauge_of(const well_inputs& in) {
     gauge_values g;
     const int r = gauge_row_in_use(in);
+    g.row = r;
     if (r == 0)
         return g;
-    const grid_texts& table = in.gauge_table;
-    g.pressure = input_number(table.cell(col_gauge_pressure, r));
-    g.gradient = input_number(table.cell(col_gauge_grad, r));
-    g.zmin = input_number(table.cell(col_zmin, r));
-    g.zmax = input_number(table.cell(col_zmax, r));
+    constexpr input_table which = &well_inputs::gauge_table;
+    const grid_texts& table = in.*which;
+    g.pressure = read_cell(table, which, col_gauge_reading, r);
+    g.gradient = read_cell(table, which, col_gauge_gradient, r);
+    g.zmin = read_cell(table, which, col_zmin, r);
+    g.zmax = read_cell(table, which, col_zmax, r);
     return g;
 }
 
 } // namespace
 
 int named_gauge_row(const well_inputs& in) {
-    return in.gauge_row_checked && !in.gauge_row.empty() ? input_whole_number(in.gauge_row) : 0;
+    return in.gauge_row_checked && !in.gauge_row.empty()
+               ? read_whole_input(in, &well_inputs::gauge_row)
+               : 0;
 }
 
 int gauge_row_in_use(const well_inputs& in) {
@@ -75,7 +77,7 @@ int gauge_row_in_use(const well_inputs& in) {
     const grid_texts& table = in.gauge_table;
     if (r <= 0 || r >= table.row_count())
         return 0;
-    for (int col : {col_gauge_pressure, col_gauge_grad, col_zmin, col_zmax}) {
+    for (int col : {col_gauge_reading, col_gauge_gradient, col_zmin, col_zmax}) {
         if (is_blank_cell(table.cell(col, r)))
             return 0;
     }
@@ -87,7 +89,7 @@ depth_range_error::depth_range_error(double depth)
                  format_general(max_bottom_depth) + " м") {}
 
 double fluid_gradient(const well_inputs& in) {
-    return read_input(in, &well_inputs::fluid_density) * gravity * 0.001; // g/cm3 -> MPa/m
+    return read_input(in, &well_inputs::fluid_density) * fluid_column_gravity * mpa_per_kpa;
 }
 
 int node_count(double bottom_depth) {
@@ -98,6 +100,7 @@ int node_count(double bottom_depth) {
 }
 
 void calc_base_profile(const well_inputs& in, calc_state& state) {
+    state.gauge_row = 0;
     const double D = read_input(in, &well_inputs::bottom_depth);
     if (D < 0.0 || D > max_bottom_depth)
         throw depth_range_error(D);
@@ -113,11 +116,12 @@ void calc_base_profile(const well_inputs& in, calc_state& state) {
     // Every conversion happens here, before the node loop.
     std::vector<row_depths> depths(static_cast<std::size_t>(in.gradient_table.row_count()));
     const std::vector<depth_interval> formation_intervals =
-        intervals_of(in.gradient_table, col_formation_grad, depths);
+        intervals_of(in, col_formation_grad, depths);
     const std::vector<depth_interval> fracture_intervals =
-        intervals_of(in.gradient_table, col_fracture_grad, depths);
+        intervals_of(in, col_fracture_grad, depths);
     const gauge_values gauge = gauge_of(in);
     const double h = fluid_gradient(in);
+    state.gauge_row = gauge.row;
 
     const double* depth = state.depth_mas.data();
     double* formation_pressure = state.base_mas[base_formation].data();

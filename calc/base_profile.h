@@ -28,10 +28,9 @@ int node_count(double bottom_depth);
 // whole number.
 int named_gauge_row(const well_inputs& in);
 
-// The gauge table row the calculation takes, 0 for none: the row named in gauge_row when the
-// box beside it is ticked, the row is a data row (1 … row count − 1) and its gauge pressure,
-// gradient, Zmin and Zmax are filled. Throws conversion_error for a row text that is not a
-// whole number.
+// The gauge table row the calculation takes, 0 for none: the row named (named_gauge_row)
+// when it is a data row (1 … row count − 1) and its gauge pressure, gradient, Zmin and Zmax
+// are filled. Throws conversion_error for a row text that is not a whole number.
 int gauge_row_in_use(const well_inputs& in);
 
 // Lays the depth grid and fills base_mas from the bottomhole depth, the fluid density, the

@@ -38,6 +38,9 @@ struct calc_state {
     // overburden. The overburden gradient is only shown and edited, never calculated with.
     static constexpr std::array<double, 3> start_grad{0.01, 0.017, 0.023};
     std::array<double, 3> default_grad = start_grad;
+
+    // The gauge table row the last base profile took, 0 for none.
+    int gauge_row = 0;
 };
 
 } // namespace calc

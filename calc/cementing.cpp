@@ -1,4 +1,5 @@
 #include "calc/base_profile.h"
+#include "calc/hydrostatics.h"
 #include "calc/load_cases.h"
 
 namespace calc {
@@ -10,8 +11,8 @@ struct slurry {
     double length = 0.0;  // m
 
     bool holds(double z) const { return top <= z && z <= top + length; }
-    // density × 0.1 is kgf/cm2 per metre; dividing by the atm factor gives MPa/m.
-    double gradient() const { return density * 0.1 / atm_per_mpa; }
+    // MPa/m, through the column's gradient in atm.
+    double gradient() const { return density * atm_gradient_per_density / atm_per_mpa; }
 };
 
 } // namespace

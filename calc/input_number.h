@@ -6,8 +6,24 @@
 namespace calc {
 
 struct well_inputs;
+struct grid_texts;
 // A text field of the inputs, named by its member.
 using input_field = std::string well_inputs::*;
+// One of the two tables of the inputs, named by its member.
+using input_table = grid_texts well_inputs::*;
+
+// Where the user typed a text of the inputs: a field, or a cell of one of the two tables
+// (column and row as in the grid, row 0 being the headings); neither for any other text.
+struct input_place {
+    input_field field = nullptr;
+    input_table table = nullptr;
+    int col = 0;
+    int row = 0;
+
+    bool operator==(const input_place& other) const {
+        return field == other.field && table == other.table && col == other.col && row == other.row;
+    }
+};
 
 // Base of every error that stops a calculation run.
 class calc_error : public std::runtime_error {
@@ -15,8 +31,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A text that is not a number. Carries the text so the window can quote it, and the input
-// field it came from when it was read as one (read_input), so the window can name it.
+// A text that is not a number. Carries the text so the window can quote it, and the field or
+// cell it was read from when it was read as one (read_input, read_cell), so the window can
+// name it.
 class conversion_error : public calc_error {
 public:
     enum class expected { decimal, whole };
@@ -25,13 +42,13 @@ public:
 
     const std::string& text() const { return text_; }
     expected kind() const { return kind_; }
-    input_field field() const { return field_; }
-    void set_field(input_field field) { field_ = field; }
+    const input_place& place() const { return place_; }
+    void set_place(const input_place& place) { place_ = place; }
 
 private:
     std::string text_;
     expected kind_;
-    input_field field_ = nullptr;
+    input_place place_;
 };
 
 // A decimal number as a Russian engineer types it: optional white space around (blanks,

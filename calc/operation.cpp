@@ -1,9 +1,7 @@
+#include "calc/hydrostatics.h"
 #include "calc/load_cases.h"
 
 namespace calc {
-namespace {
-constexpr double gravity = 9.80665; // standard gravity, as the operation case is defined
-}
 
 void calc_exploit(const well_inputs& in, calc_state& state) {
     if (state.depth_mas.empty() || state.base_mas[base_formation].empty())
@@ -18,7 +16,7 @@ void calc_exploit(const well_inputs& in, calc_state& state) {
     for (std::size_t i = 0; i < N; ++i) {
         const double z = state.depth_mas[i];
         const double external = state.base_mas[base_formation][i];
-        const double internal = z >= L ? (z - L) * rho * gravity * 0.001 : 0.0;
+        const double internal = z >= L ? (z - L) * rho * standard_gravity * mpa_per_kpa : 0.0;
         state.exploit_mas[0][i] = external - internal;
         state.exploit_mas[1][i] = state.exploit_mas[0][i] * atm_per_mpa;
     }

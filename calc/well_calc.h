@@ -12,6 +12,7 @@
 #include "calc/base_profile.h"
 #include "calc/calc_state.h"
 #include "calc/chart_fill.h"
+#include "calc/hydrostatics.h"
 #include "calc/input_number.h"
 #include "calc/load_cases.h"
 #include "calc/number_format.h"

@@ -65,5 +65,18 @@ struct well_inputs {
 
 // input_number of one field of the inputs; a conversion error then names the field.
 double read_input(const well_inputs& in, input_field field);
+// The same for the text of that field taken straight from the window, before the inputs are
+// gathered.
+double read_input_text(const std::string& text, input_field field);
+// input_whole_number of one field of the inputs; a conversion error then names the field.
+int read_whole_input(const well_inputs& in, input_field field);
+// input_number of one cell of a grid holding the given table of the inputs (the inputs' own,
+// or a copy being recalculated); a conversion error then names the table, row and column.
+// Every reader of a table cell that reports a bad text goes through here.
+double read_cell(const grid_texts& grid, input_table table, int col, int row);
+
+// The last data row with a cell in columns 1 … last_col that is not blank by the given rule,
+// 0 for none: the rows a table is written or exported up to, gaps before it included.
+int last_filled_row(const grid_texts& grid, int last_col, bool (*blank)(const std::string&));
 
 } // namespace calc

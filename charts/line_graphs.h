@@ -17,8 +17,8 @@ namespace charts {
 using chart_lines = std::array<std::vector<QCPGraph*>, 4>;
 
 io::chart_line_settings settings_of(const chart_lines& lines);
-// Sets colour, width (drawn limited to 1-10), style and title of each stored series, and hands
-// its visibility to show (chart 1-4, series index), which keeps the legend in step.
+// Sets colour, width (drawn as drawn_width gives it), style and title of each stored series, and
+// hands its visibility to show (chart 1-4, series index), which keeps the legend in step.
 void apply_settings(const io::chart_line_settings& settings, const chart_lines& lines,
                     const std::function<void(int, int, bool)>& show);
 

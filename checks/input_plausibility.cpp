@@ -11,7 +11,7 @@ namespace checks {
 namespace {
 
 using field_member = calc::input_field;
-using table_member = calc::grid_texts calc::well_inputs::*;
+using table_member = calc::input_table;
 
 constexpr double min_fluid_density = 0.5;
 constexpr double max_fluid_density = 3.0;

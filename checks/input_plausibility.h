@@ -12,17 +12,8 @@
 namespace checks {
 
 // Where a finding points: one text field of the inputs, or one cell of one of their two
-// tables (column and row as in the grid, row 0 being the headings).
-struct input_place {
-    std::string calc::well_inputs::*field = nullptr;
-    calc::grid_texts calc::well_inputs::*table = nullptr;
-    int col = 0;
-    int row = 0;
-
-    bool operator==(const input_place& other) const {
-        return field == other.field && table == other.table && col == other.col && row == other.row;
-    }
-};
+// tables.
+using input_place = calc::input_place;
 
 // An input that makes no physical sense, and the rule it breaks, in the user's words.
 struct input_finding {

@@ -34,7 +34,8 @@ void check_gauge(const calc::well_inputs& in, const selection_state& selection,
     const std::string& gauge_text = in.gauge_table.cell(calc::col_gauge_reading, r);
     if (r <= 0 || calc::is_blank_cell(gauge_text))
         return;
-    const double g = calc::input_number(gauge_text);
+    const double g = calc::read_cell(in.gauge_table, &calc::well_inputs::gauge_table,
+                                     calc::col_gauge_reading, r);
     lists.warning_if(g < 0, notice::negative_gauge);
     lists.warning_if(in.bop_test_pressure.empty() && selection.bop_line_checked,
                      notice::bop_pressure);
@@ -85,11 +86,12 @@ void check_string(result_tab tab, casing string, const calc::well_inputs& in,
 
 } // namespace
 
-string_limits limits_of(result_tab tab, casing string, const calc::well_inputs& in) {
+string_limits limits_of(result_tab tab, casing string) {
+    using w = calc::well_inputs;
     if (string == casing::lower)
-        return {string, in.lower_collapse, in.lower_kzp, in.lower_depth};
-    return {string, tab == result_tab::upper ? in.upper_burst : in.upper_collapse, in.upper_kzp,
-            in.upper_depth};
+        return {&w::lower_collapse, &w::lower_kzp, &w::lower_depth};
+    return {tab == result_tab::upper ? &w::upper_burst : &w::upper_collapse, &w::upper_kzp,
+            &w::upper_depth};
 }
 
 const std::vector<double>& checked_load(result_tab tab, const calc::calc_state& state) {
@@ -110,20 +112,20 @@ const std::vector<double>& checked_load(result_tab tab, const calc::calc_state& 
 evaluation_outcome evaluate_string(result_tab tab, casing string, const calc::well_inputs& in,
                                    const calc::calc_state& state) {
     const std::vector<double>& load = checked_load(tab, state);
-    const string_limits f = limits_of(tab, string, in);
+    const string_limits f = limits_of(tab, string);
     evaluation_outcome outcome;
     if (load.empty())
         outcome.missing = not_evaluated::no_result;
-    else if (f.strength.empty())
+    else if ((in.*f.strength).empty())
         outcome.missing = not_evaluated::no_strength;
-    else if (f.depth.empty())
+    else if ((in.*f.depth).empty())
         outcome.missing = not_evaluated::no_depth;
     if (outcome.missing)
         return outcome;
     strength_evaluation& e = outcome.evaluation;
-    e.strength = calc::input_number(f.strength);
-    e.kzp = calc::input_number(f.kzp);
-    const double H = calc::input_number(f.depth);
+    e.strength = calc::read_input(in, f.strength);
+    e.kzp = calc::read_input(in, f.kzp);
+    const double H = calc::read_input(in, f.depth);
     e.allowed = calc::reduced_strength(e.strength, e.kzp);
     const std::vector<double>& depth = state.depth_mas;
     for (std::size_t i = 0; i < load.size() && i < depth.size(); ++i) {

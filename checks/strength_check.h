@@ -30,24 +30,24 @@ enum class not_evaluated { no_result, no_strength, no_depth };
 // A load profile against a string's strength S and S reduced by КЗП, over the nodes from
 // depth 0 to the string depth H.
 struct strength_evaluation {
-    double strength = 0;  // S, MPa
-    double kzp = 0;       // %, empty reads as 0
-    double allowed = 0;   // S × КЗП × 0,01, MPa
+    double strength = 0;                      // S, MPa
+    double kzp = 0;                           // %, empty reads as 0
+    double allowed = 0;                       // S × КЗП × 0,01, MPa
     std::optional<std::size_t> largest;       // the first node holding the largest load
     std::optional<std::size_t> over_strength; // the first node whose load exceeds S
     std::optional<std::size_t> over_allowed;  // the first node whose load exceeds the allowed
 };
 
+// The fields holding a string's strength, КЗП and depth.
 struct string_limits {
-    casing string;
-    const std::string& strength;
-    const std::string& kzp;
-    const std::string& depth;
+    calc::input_field strength;
+    calc::input_field kzp;
+    calc::input_field depth;
 };
 
 // The limits of the string a tab checks: burst of the upper string on the upper tab,
 // collapse of either string on the cementing and operation tabs.
-string_limits limits_of(result_tab tab, casing string, const calc::well_inputs& in);
+string_limits limits_of(result_tab tab, casing string);
 
 // The load profile a tab checks the strings against; empty before its run.
 const std::vector<double>& checked_load(result_tab tab, const calc::calc_state& state);

@@ -55,11 +55,12 @@ void print_block(std::ostream& out, const std::string& header,
         out << line << '\n';
 }
 
-void print_text(const report::well_document& doc, const std::array<checks::tab_run, 4>& runs,
+void print_text(const report::well_document& doc, const calc::calc_state& state,
+                const std::array<checks::tab_run, 4>& runs,
                 const std::vector<std::string>& findings, std::ostream& out) {
     // The lines then read as the memos do, so the switched-off gauge row is said before them.
     if (!doc.inputs.gauge_row_checked)
-        out << "[i] Строка манометра в расчете: " << report::gauge_row_in_use(doc) << '\n';
+        out << "[i] Строка манометра в расчете: " << report::gauge_row_used(doc, state) << '\n';
     for (const checks::result_tab tab : checks::result_tabs) {
         const std::string header =
             "[" + calc::format_general(checks::tab_number(tab)) + "] " + checks::tab_caption(tab);
@@ -85,7 +86,7 @@ int check(const QString& folder, const report::well_document& doc, bool json, st
     if (json)
         write_check_json(out, folder.toStdString(), runs, findings);
     else
-        print_text(doc, runs, findings, out);
+        print_text(doc, state, runs, findings, out);
     return exit_code_of(checks::verdict_of(all));
 }
 

@@ -5,7 +5,7 @@
 #include "io/input_entries.h"
 #include "io/settings_folder.h"
 #include "io/settings_groups.h"
-#include "io/table_headings.h"
+#include "io/startup_well.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,15 +16,6 @@
 namespace cli {
 
 namespace {
-
-template <std::size_t n>
-calc::grid_texts empty_grid(const std::array<const char*, n>& headings, int rows) {
-    calc::grid_texts grid;
-    grid.rows.assign(static_cast<std::size_t>(rows), std::vector<std::string>(n));
-    for (std::size_t col = 0; col < n; ++col)
-        grid.rows[0][col] = headings[col];
-    return grid;
-}
 
 // A string list after the load: the stored index when it addresses an entry, else none.
 int chosen_entry(const io::ini_file& inputs, const char* section,
@@ -57,19 +48,18 @@ report::well_document load_folder(const QString& folder, const QString& startup_
 
     report::well_document doc;
     // A folder without a catalogue keeps the one the window started with.
-    const QString catalogue_path = folder_catalogue.isEmpty() ? startup_catalogue : folder_catalogue;
+    const QString catalogue_path =
+        folder_catalogue.isEmpty() ? startup_catalogue : folder_catalogue;
     QStringList catalogue_notes;
     io::casing_catalogue catalogue;
     if (!folder_catalogue.isEmpty())
         catalogue = io::catalogue_from_ini(
-            io::read_group_file(folder_catalogue, io::settings_group::catalogue),
-            &catalogue_notes);
+            io::read_group_file(folder_catalogue, io::settings_group::catalogue), &catalogue_notes);
     else if (!startup_catalogue.isEmpty())
         catalogue = io::catalogue_from_ini(io::ini_file::read(startup_catalogue), &catalogue_notes);
     add_message(messages, catalogue_path, catalogue_notes);
     calc::well_inputs& in = doc.inputs;
-    in.gradient_table = empty_grid(io::gradient_headings, io::gradient_rows);
-    in.gauge_table = empty_grid(io::gauge_headings, io::gauge_rows);
+    in = io::startup_inputs();
     QStringList table_notes;
     io::tables_from_ini(io::read_group_file(path(io::tables_file), io::settings_group::tables),
                         in.gradient_table, in.gauge_table, &table_notes);

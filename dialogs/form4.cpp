@@ -1,6 +1,7 @@
 #include "dialogs/form4.h"
 
 #include "dialogs/designed_font.h"
+#include "io/settings_groups.h"
 #include "ui_form4.h"
 #include "widgets/single_line.h"
 
@@ -19,8 +20,8 @@
 
 namespace {
 
-constexpr int min_width = 1;
-constexpr int max_width = 10;
+using io::max_drawn_width;
+using io::min_drawn_width;
 
 struct named_colour {
     const char* name;
@@ -72,7 +73,7 @@ TForm4::TForm4(charts::series_operations& lines, QWidget* parent)
     setBackgroundRole(QPalette::Light);
     setAutoFillBackground(true);
 
-    ui->UpDown1->set_range(min_width, max_width);
+    ui->UpDown1->set_range(min_drawn_width, max_drawn_width);
     for (const named_colour& c : standard_colours)
         add_colour(ui->ColorBox1, QColor(c.red, c.green, c.blue), QString::fromLatin1(c.name));
     // The box itself is only a swatch wide; the open list shows the names.
@@ -152,10 +153,10 @@ void TForm4::CheckBox1Click() {
     if (ui->CheckBox1->isChecked()) {
         {
             const QSignalBlocker block_width(ui->UpDown1);
-            ui->UpDown1->set_position(min_width);
+            ui->UpDown1->set_position(min_drawn_width);
             ui->Edit1->setText(QStringLiteral("1"));
         }
-        lines_.series_width(chart_, index_, min_width);
+        lines_.series_width(chart_, index_, min_drawn_width);
         lines_.series_style(chart_, index_, true);
     } else {
         lines_.series_style(chart_, index_, false);
@@ -163,10 +164,10 @@ void TForm4::CheckBox1Click() {
 }
 
 void TForm4::UpDown1Changing(int step) {
-    const int width = std::clamp(ui->UpDown1->position() + step, min_width, max_width);
+    const int width = std::clamp(ui->UpDown1->position() + step, min_drawn_width, max_drawn_width);
     ui->UpDown1->set_position(width);
     ui->Edit1->setText(QString::number(width));
-    if (width > min_width) {
+    if (width > min_drawn_width) {
         const QSignalBlocker block_dashed(ui->CheckBox1);
         ui->CheckBox1->setChecked(false);
     }

@@ -43,8 +43,8 @@ public:
     void CheckBox2Click();
     // A dashed pen is always 1 pixel wide.
     void CheckBox1Click();
-    // step is +1 or -1 from the arrows; the width stays within 1 to 10 and a width above 1
-    // ends the dashed pen.
+    // step is +1 or -1 from the arrows; the width stays within the widths a line is drawn with
+    // and a width above the least ends the dashed pen.
     void UpDown1Changing(int step);
     void Button1Click();
 

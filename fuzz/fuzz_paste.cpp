@@ -2,6 +2,7 @@
 // the table's recalculation as the window runs it after a paste.
 #include "calc_steps.h"
 #include "fuzz_input.h"
+#include "io/startup_well.h"
 #include "io/table_headings.h"
 #include "io/table_recalc.h"
 #include "offscreen_application.h"
@@ -13,15 +14,9 @@
 
 namespace {
 
-template <std::size_t n>
-std::unique_ptr<widgets::string_grid> grid_of(const std::array<const char*, n>& headings,
-                                              int rows) {
+std::unique_ptr<widgets::string_grid> grid_of(const calc::grid_texts& table) {
     auto grid = std::make_unique<widgets::string_grid>();
-    grid->set_size(static_cast<int>(n), rows);
-    QStringList heading_texts;
-    for (const char* heading : headings)
-        heading_texts << QString::fromUtf8(heading);
-    grid->set_headings(heading_texts);
+    grid->lay_out(table);
     grid->set_data_row_limit(io::max_stored_rows);
     return grid;
 }
@@ -35,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int column = input.take<std::uint8_t>();
     const int row = input.take<std::uint16_t>();
     const std::string density = input.take_until('\n');
-    const auto grid = gauge ? grid_of(io::gauge_headings, io::gauge_rows)
-                            : grid_of(io::gradient_headings, io::gradient_rows);
+    const calc::well_inputs start = io::startup_inputs();
+    const auto grid = grid_of(gauge ? start.gauge_table : start.gradient_table);
     grid->setCurrentCell(row % (grid->row_count() - 1), column % grid->col_count());
     grid->paste_block(QString::fromUtf8(input.take_rest()));
     if (grid->row_count() - 1 > io::max_stored_rows)

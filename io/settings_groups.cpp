@@ -62,18 +62,14 @@ struct table_layout {
 };
 
 const table_layout gradient_layout{QStringLiteral("tab_plast"), QStringLiteral("tab_plast_row "),
-                                   8};
-const table_layout gauge_layout{QStringLiteral("tab_manom"), QStringLiteral("tab_manom_row "), 6};
+                                   gradient_data_columns};
+const table_layout gauge_layout{QStringLiteral("tab_manom"), QStringLiteral("tab_manom_row "),
+                                gauge_data_columns};
 
-// Data rows up to the last one holding any stored text.
+// Data rows up to the last one holding any stored text: a cell of blanks is stored as it is.
 int stored_rows(const calc::grid_texts& grid, int columns) {
-    for (int row = grid.row_count() - 1; row >= 1; --row) {
-        for (int col = 1; col <= columns; ++col) {
-            if (!grid.cell(col, row).empty())
-                return row;
-        }
-    }
-    return 0;
+    return calc::last_filled_row(grid, columns,
+                                 [](const std::string& text) { return text.empty(); });
 }
 
 void table_to_ini(ini_file& file, const table_layout& layout, const calc::grid_texts& grid) {
@@ -83,7 +79,8 @@ void table_to_ini(ini_file& file, const table_layout& layout, const calc::grid_t
     for (int j = 0; j < n; ++j) {
         const QString section = layout.row_prefix + QString::number(j);
         for (int col = 1; col <= layout.columns; ++col)
-            file.set(section, keys[static_cast<std::size_t>(col - 1)], qtext(grid.cell(col, j + 1)));
+            file.set(section, keys[static_cast<std::size_t>(col - 1)],
+                     qtext(grid.cell(col, j + 1)));
     }
 }
 
@@ -148,8 +145,8 @@ casing_catalogue catalogue_from_ini(const ini_file& file, QStringList* notes) {
     const int n = stored_length(file, catalogue_section, notes);
     const std::vector<QString> keys = number_keys(casing_entry::diameter, stored_fields);
     for (int i = 0; i < n; ++i) {
-        const std::vector<QString> texts = file.texts(
-            catalogue_section + u' ' + QString::number(i), keys, QStringLiteral("0.0"));
+        const std::vector<QString> texts =
+            file.texts(catalogue_section + u' ' + QString::number(i), keys, QStringLiteral("0.0"));
         catalogue.push_back(make_casing_entry(std_text(texts[0]), std_text(texts[1]),
                                               std_text(texts[2]), std_text(texts[3]),
                                               std_text(texts[4])));
@@ -201,8 +198,7 @@ chart_line_settings lines_from_ini(const ini_file& file, const chart_line_settin
         const QString section = chart_section(chart);
         for (int k = 0; k < stored_line_counts[chart]; ++k) {
             const auto at = static_cast<std::size_t>(k);
-            line_settings line =
-                at < current[chart].size() ? current[chart][at] : line_settings{};
+            line_settings line = at < current[chart].size() ? current[chart][at] : line_settings{};
             line.colour = file.integer(section, line_key(k, line_property::color), line.colour);
             line.width = file.integer(section, line_key(k, line_property::width), line.width);
             line.dashed =

@@ -1,5 +1,6 @@
 #include "io/table_recalc.h"
 
+#include "calc/hydrostatics.h"
 #include "calc/input_number.h"
 #include "calc/number_format.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 using calc::col_zmax;
 using calc::col_zmin;
-
-constexpr double gravity = 9.81;
 
 int col_count(const calc::grid_texts& grid) {
     std::size_t cols = 0;
@@ -53,12 +52,13 @@ std::string general_8(double value) {
 
 // The hydrostatic pressure in MPa of Z metres of fluid of density rho g/cm3.
 double fluid_column(double rho, double Z) {
-    return gravity * rho * Z / 1000.0;
+    return calc::fluid_column_gravity * rho * Z / calc::kpa_per_mpa;
 }
 
 } // namespace
 
 void recalc_tab_plast(calc::grid_texts& grid) {
+    constexpr calc::input_table table = &calc::well_inputs::gradient_table;
     separator_pass(grid);
     struct gradient_column {
         int gradient;
@@ -66,17 +66,14 @@ void recalc_tab_plast(calc::grid_texts& grid) {
     };
     constexpr gradient_column columns[] = {{3, 4}, {5, 6}, {7, 8}};
     for (int row = 1; row < grid.row_count(); ++row) {
-        // Copies: writing a derived cell may grow the row.
-        const std::string zmin = grid.cell(col_zmin, row);
-        const std::string zmax = grid.cell(col_zmax, row);
+        const bool depths_blank = calc::is_blank_cell(grid.cell(col_zmin, row)) ||
+                                  calc::is_blank_cell(grid.cell(col_zmax, row));
         for (const gradient_column& c : columns) {
-            const std::string gradient = grid.cell(c.gradient, row);
-            if (calc::is_blank_cell(gradient) || calc::is_blank_cell(zmin) ||
-                calc::is_blank_cell(zmax))
+            if (depths_blank || calc::is_blank_cell(grid.cell(c.gradient, row)))
                 continue;
-            calc::input_number(zmin); // must be a number, though only Zmax is used
-            const double bottom = calc::input_number(zmax);
-            const double value = calc::input_number(gradient) * bottom;
+            calc::read_cell(grid, table, col_zmin, row); // a number, though only Zmax is used
+            const double bottom = calc::read_cell(grid, table, col_zmax, row);
+            const double value = calc::read_cell(grid, table, c.gradient, row) * bottom;
             write_cell(grid, c.pressure, row, value, general);
         }
     }
@@ -86,6 +83,11 @@ void recalc_tab_manom(calc::grid_texts& grid, const std::string& density,
                       const std::map<int, gauge_source>& typed) {
     constexpr int col_pressure_top = 4;
     constexpr int col_pressure_bottom = 5;
+    constexpr calc::input_table table = &calc::well_inputs::gauge_table;
+    const auto read = [&grid](int col, int row) { return calc::read_cell(grid, table, col, row); };
+    const auto density_value = [&density] {
+        return calc::read_input_text(density, &calc::well_inputs::fluid_density);
+    };
     separator_pass(grid);
     const auto write = [&grid](int col, int row, double value) {
         write_cell(grid, col, row, value, calc::format_fixed);
@@ -96,12 +98,8 @@ void recalc_tab_manom(calc::grid_texts& grid, const std::string& density,
             typed_cell != typed.end() && typed_cell->second == gauge_source::gradient;
         const bool typed_reading =
             typed_cell != typed.end() && typed_cell->second == gauge_source::reading;
-        const std::string zmin_text = grid.cell(col_zmin, row);
-        const std::string zmax_text = grid.cell(col_zmax, row);
-        const std::string gradient_text = grid.cell(calc::col_gauge_gradient, row);
-        const std::string gauge_text = grid.cell(calc::col_gauge_reading, row);
-        const bool gradient_blank = calc::is_blank_cell(gradient_text);
-        const bool gauge_blank = calc::is_blank_cell(gauge_text);
+        const bool gradient_blank = calc::is_blank_cell(grid.cell(calc::col_gauge_gradient, row));
+        const bool gauge_blank = calc::is_blank_cell(grid.cell(calc::col_gauge_reading, row));
         const bool typed_empty =
             (typed_gradient && gradient_blank) || (typed_reading && gauge_blank);
         if (typed_empty) {
@@ -113,22 +111,23 @@ void recalc_tab_manom(calc::grid_texts& grid, const std::string& density,
             }
             continue;
         }
-        if (calc::is_blank_cell(zmin_text) || calc::is_blank_cell(zmax_text) || density.empty())
+        if (calc::is_blank_cell(grid.cell(col_zmin, row)) ||
+            calc::is_blank_cell(grid.cell(col_zmax, row)) || density.empty())
             continue;
         const bool by_gradient = !gradient_blank && !typed_reading;
         if (by_gradient) {
-            const double zmin = calc::input_number(zmin_text);
-            const double zmax = calc::input_number(zmax_text);
-            const double gradient = calc::input_number(gradient_text);
-            const double rho = calc::input_number(density);
+            const double zmin = read(col_zmin, row);
+            const double zmax = read(col_zmax, row);
+            const double gradient = read(calc::col_gauge_gradient, row);
+            const double rho = density_value();
             write(col_pressure_top, row, gradient * zmin);
             write(col_pressure_bottom, row, gradient * zmax);
             write(calc::col_gauge_reading, row, gradient * zmax - fluid_column(rho, zmax));
         } else if (!gauge_blank) {
-            const double zmin = calc::input_number(zmin_text);
-            double zmax = calc::input_number(zmax_text);
-            const double gauge = calc::input_number(gauge_text);
-            const double rho = calc::input_number(density);
+            const double zmin = read(col_zmin, row);
+            double zmax = read(col_zmax, row);
+            const double gauge = read(calc::col_gauge_reading, row);
+            const double rho = density_value();
             if (zmax == 0.0)
                 zmax = 0.000001; // a gradient needs a column to spread over
             const double G = (fluid_column(rho, zmax) + gauge) / zmax;

@@ -23,16 +23,12 @@ input_field shown(const char* label, const std::string& value, const char* unit)
 }
 
 template <std::size_t n>
-std::string cell_place(const char* table, const std::array<const char*, n>& headings,
-                       const calc::grid_texts& grid, const std::string& text) {
-    for (int row = 1; row < grid.row_count(); ++row) {
-        for (std::size_t col = 1; col < n; ++col) {
-            if (grid.cell(static_cast<int>(col), row) == text)
-                return std::string(table) + ", строка " + calc::format_general(row) +
-                       ", столбец «" + headings[col] + "»";
-        }
-    }
-    return {};
+std::string cell_place(const char* table, const std::array<const char*, n>& headings, int col,
+                       int row) {
+    const auto c = static_cast<std::size_t>(col);
+    const std::string heading = c < n ? headings[c] : calc::format_general(col);
+    return std::string(table) + ", строка " + calc::format_general(row) + ", столбец «" + heading +
+           "»";
 }
 
 std::string field_place(const input_field& field) {
@@ -41,7 +37,7 @@ std::string field_place(const input_field& field) {
 
 } // namespace
 
-std::vector<input_field> input_fields(const well_document& doc) {
+std::vector<input_field> input_fields(const well_document& doc, const calc::calc_state& state) {
     const calc::well_inputs& in = doc.inputs;
     const auto& grad = doc.default_grad;
     return {
@@ -64,7 +60,7 @@ std::vector<input_field> input_fields(const well_document& doc) {
         flag("Показать раствор глушения", doc.kill_fluid_shown),
         flag("Учитывать в расчете строку манометра", in.gauge_row_checked),
         typed("Номер строки манометра", in.gauge_row, ""),
-        shown("Строка манометра в расчете", gauge_row_in_use(doc), ""),
+        shown("Строка манометра в расчете", gauge_row_used(doc, state), ""),
         typed("Плотность жидкости в скважине", in.fluid_density, "г/см3"),
         typed("Глубина снижения уровня", in.level_drop_depth, "м"),
         typed("Плотность цем. 1", in.cement1_density, "г/см3"),
@@ -80,40 +76,34 @@ std::vector<input_field> input_fields(const well_document& doc) {
     };
 }
 
-std::string gauge_row_in_use(const well_document& doc) {
+std::string gauge_row_used(const well_document& doc, const calc::calc_state& state) {
     if (!doc.inputs.gauge_row_checked)
         return "не используется: флажок «Учитывать в расчете строку №» снят";
-    int r = 0;
-    try {
-        r = calc::gauge_row_in_use(doc.inputs);
-    } catch (const calc::conversion_error&) {
-    }
-    return r == 0 ? "не используется" : "строка " + calc::format_general(r);
+    return state.gauge_row == 0 ? "не используется"
+                                : "строка " + calc::format_general(state.gauge_row);
 }
 
-std::string place_of_text(const well_document& doc, const std::string& text) {
-    for (const input_field& field : input_fields(doc)) {
-        if (field.text && *field.text == text)
-            return field_place(field);
-    }
-    std::string place =
-        cell_place("таблица градиентов", io::gradient_headings, doc.inputs.gradient_table, text);
-    if (place.empty())
-        place = cell_place("таблица манометра", io::gauge_headings, doc.inputs.gauge_table, text);
-    return place;
-}
+namespace {
 
-std::string conversion_message(const well_document& doc, const calc::conversion_error& e) {
-    std::string place;
-    if (e.field()) {
-        const std::string* text = &(doc.inputs.*e.field());
-        for (const input_field& field : input_fields(doc)) {
+std::string place_of(const well_document& doc, const calc::input_place& place) {
+    if (place.field) {
+        const std::string* text = &(doc.inputs.*place.field);
+        for (const input_field& field : input_fields(doc, calc::calc_state{})) {
             if (field.text == text)
-                place = field_place(field);
+                return field_place(field);
         }
     }
-    if (place.empty())
-        place = place_of_text(doc, e.text());
+    if (place.table == &calc::well_inputs::gradient_table)
+        return cell_place("таблица градиентов", io::gradient_headings, place.col, place.row);
+    if (place.table == &calc::well_inputs::gauge_table)
+        return cell_place("таблица манометра", io::gauge_headings, place.col, place.row);
+    return {};
+}
+
+} // namespace
+
+std::string conversion_message(const well_document& doc, const calc::conversion_error& e) {
+    const std::string place = place_of(doc, e.place());
     return place.empty() ? e.what() : place + ": " + e.what();
 }
 

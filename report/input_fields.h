@@ -16,19 +16,16 @@ struct input_field {
     const std::string* text = nullptr; // the typed text, for a field that holds one
 };
 
-// Every field of the window in the order of its panels, with label and unit.
-std::vector<input_field> input_fields(const well_document& doc);
+// Every field of the window in the order of its panels, with label and unit; the gauge row
+// as the calculation on state took it.
+std::vector<input_field> input_fields(const well_document& doc, const calc::calc_state& state);
 
-// The gauge table row the calculation takes, as the report and the command line name it:
-// "строка N", or "не используется" with the reason when the box beside the row is unticked.
-std::string gauge_row_in_use(const well_document& doc);
+// The gauge table row the calculation on state took, as the report and the command line name
+// it: "строка N", "не используется", with the reason when the box beside the row is unticked.
+std::string gauge_row_used(const well_document& doc, const calc::calc_state& state);
 
-// Where a text that failed to convert was typed: the field's label, or the table, row and
-// column of a cell; empty when no input holds that text.
-std::string place_of_text(const well_document& doc, const std::string& text);
-
-// The conversion message with the place of its text in front: the field it was read from,
-// else the field or cell that holds the text; the message alone when neither is known.
+// The conversion message with the place its text was read from in front: the field's label,
+// or the table, row and column of a cell; the message alone when it was read from no input.
 std::string conversion_message(const well_document& doc, const calc::conversion_error& e);
 
 } // namespace report

@@ -60,18 +60,19 @@ void title_block(report_document& out, const well_document& doc) {
     out.paragraph(QStringLiteral("Скважина: ______________________________________________"));
 }
 
-void inputs_section(report_document& out, const well_document& doc) {
+void inputs_section(report_document& out, const well_document& doc, const calc::calc_state& state) {
     out.heading(QStringLiteral("Исходные данные"));
     std::vector<QStringList> rows;
-    for (const input_field& field : input_fields(doc))
+    for (const input_field& field : input_fields(doc, state))
         rows.push_back({text(field.label), text(field.value), text(field.unit)});
     out.table({QStringLiteral("Параметр"), QStringLiteral("Значение"), QStringLiteral("Ед.")}, rows,
               {50, 40, 10});
     out.heading(QStringLiteral("Таблица градиентов"), true);
-    grid_table(out, io::gradient_headings, doc.inputs.gradient_table, xlsx::gradient_columns);
+    grid_table(out, io::gradient_headings, doc.inputs.gradient_table, io::gradient_data_columns);
     out.heading(QStringLiteral("Таблица манометра"));
-    grid_table(out, io::gauge_headings, doc.inputs.gauge_table, xlsx::gauge_columns);
-    out.paragraph(QStringLiteral("Строка манометра в расчете: ") + text(gauge_row_in_use(doc)));
+    grid_table(out, io::gauge_headings, doc.inputs.gauge_table, io::gauge_data_columns);
+    out.paragraph(QStringLiteral("Строка манометра в расчете: ") +
+                  text(gauge_row_used(doc, state)));
 }
 
 QStringList summary_cells(const checks::summary_row& row) {
@@ -157,7 +158,7 @@ void write_well_report(const well_document& doc, const QString& path) {
 
     report_document out(program_title());
     title_block(out, doc);
-    inputs_section(out, doc);
+    inputs_section(out, doc, state);
     for (const checks::result_tab tab : checks::result_tabs) {
         out.heading(text(calc::format_general(checks::tab_number(tab))) + QStringLiteral(". ") +
                         QString::fromUtf8(checks::tab_caption(tab)),

@@ -82,6 +82,15 @@ void string_grid::set_headings(const QStringList& headings) {
     cells_->number_rows_from(1);
 }
 
+void string_grid::lay_out(const calc::grid_texts& table) {
+    const std::vector<std::string>& headings = table.rows.front();
+    set_size(static_cast<int>(headings.size()), table.row_count());
+    QStringList list;
+    for (const std::string& text : headings)
+        list.append(QString::fromStdString(text));
+    set_headings(list);
+}
+
 void string_grid::set_texts(const calc::grid_texts& grid) {
     typed_cols_.clear();
     cells_->set_texts(grid);

@@ -29,6 +29,8 @@ public:
 
     // Headings in row 0 and the numbers 1, 2, … in column 0 of the data rows.
     void set_headings(const QStringList& headings);
+    // The size and the headings of an empty table laid out as table is.
+    void lay_out(const calc::grid_texts& table);
 
     // The cell texts, heading row included, as the table holds them: no copy is made.
     const calc::grid_texts& texts() const { return cells_->texts(); }

@@ -116,14 +116,7 @@ cell_value exported_cell(const std::string& text) {
 }
 
 int exported_row_count(const calc::grid_texts& table, int last_column) {
-    int count = 0;
-    for (int row = 1; row < table.row_count(); ++row)
-        for (int column = 1; column <= last_column; ++column)
-            if (!calc::is_blank_cell(table.cell(column, row))) {
-                count = row;
-                break;
-            }
-    return count;
+    return calc::last_filled_row(table, last_column, calc::is_blank_cell);
 }
 
 void excel_export(const std::string& template_path, const std::string& target_path,
@@ -162,12 +155,13 @@ void excel_export(const std::string& template_path, const std::string& target_pa
             throw workbook_error("В шаблоне " + quoted(template_path) +
                                  " должно быть не меньше двух листов, а в нём " +
                                  std::to_string(book.sheet_count()) + ".");
-        const int gradient_rows = exported_row_count(gradient_table, gradient_columns);
+        const int gradient_rows = exported_row_count(gradient_table, io::gradient_data_columns);
         if (gradient_rows > 0)
-            book.set_range(1, 2, 1, block_of(gradient_table, gradient_rows, gradient_columns));
-        const int gauge_rows = exported_row_count(gauge_table, gauge_columns);
+            book.set_range(1, 2, 1,
+                           block_of(gradient_table, gradient_rows, io::gradient_data_columns));
+        const int gauge_rows = exported_row_count(gauge_table, io::gauge_data_columns);
         if (gauge_rows > 0)
-            book.set_range(2, 2, 1, block_of(gauge_table, gauge_rows, gauge_columns));
+            book.set_range(2, 2, 1, block_of(gauge_table, gauge_rows, io::gauge_data_columns));
         book.set_display_name(target_path);
         book.save();
     }

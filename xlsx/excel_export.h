@@ -1,16 +1,12 @@
 #pragma once
 
 #include "calc/well_inputs.h"
+#include "io/table_headings.h"
 #include "xlsx/workbook.h"
 
 #include <string>
 
 namespace xlsx {
-
-// The table columns that go to the workbook: 1..8 of the gradient table, 1..6 of the
-// gauge table (column 0 holds row numbers).
-constexpr int gradient_columns = 8;
-constexpr int gauge_columns = 6;
 
 // A table cell as the workbook gets it: a text that reads as a number under the input
 // rules becomes that number ("0,0100" -> 0.01), as a spreadsheet turns a typed or pasted

@@ -180,21 +180,34 @@ TEST(BaseProfile, ConversionErrorKeepsTheNewGridAndOldNodeValues) {
     calc::calc_base_profile(in, s);
     const double old_fluid_at_2 = s.base_mas[2][2];
 
+    // Each error names the field or cell it was read from, so the window can point at it.
+    using wi = calc::well_inputs;
     struct failure {
         std::string quoted;
+        calc::input_place where;
         void (*spoil)(calc::well_inputs&);
     };
     const std::vector<failure> failures = {
-        {"abc", [](calc::well_inputs& w) { w.fluid_density = "abc"; }},
+        {"abc", {&wi::fluid_density}, [](calc::well_inputs& w) { w.fluid_density = "abc"; }},
         {"1.5",
+         {nullptr, &wi::gradient_table, calc::col_zmin, 3},
          [](calc::well_inputs& w) {
              test_well::set_row(w.gradient_table, 3, {"3", "1.5", "9", "1"});
          }},
-        {"x", [](calc::well_inputs& w) { w.gauge_row = "x"; }},
-        {"2,5", [](calc::well_inputs& w) { w.gauge_row = "2,5"; }},
+        {"x", {&wi::gauge_row}, [](calc::well_inputs& w) { w.gauge_row = "x"; }},
+        {"2,5", {&wi::gauge_row}, [](calc::well_inputs& w) { w.gauge_row = "2,5"; }},
         {"q",
+         {nullptr, &wi::gauge_table, calc::col_gauge_reading, 1},
          [](calc::well_inputs& w) {
              test_well::set_row(w.gauge_table, 1, {"1", "0", "9", "0,01", "", "", "q"});
+             w.gauge_row = "1";
+         }},
+        // The same bad text in a gradient row the run skips (no Zmax) and in the gauge row.
+        {"z",
+         {nullptr, &wi::gauge_table, calc::col_zmin, 1},
+         [](calc::well_inputs& w) {
+             test_well::set_row(w.gradient_table, 1, {"1", "z", "", "0,01"});
+             test_well::set_row(w.gauge_table, 1, {"1", "z", "9", "0,01", "", "", "1"});
              w.gauge_row = "1";
          }},
     };
@@ -208,6 +221,7 @@ TEST(BaseProfile, ConversionErrorKeepsTheNewGridAndOldNodeValues) {
             ADD_FAILURE() << "no error for " << f.quoted;
         } catch (const calc::conversion_error& e) {
             EXPECT_EQ(e.text(), f.quoted);
+            EXPECT_EQ(e.place(), f.where) << f.quoted;
         }
         EXPECT_EQ(t.depth_mas, (std::vector<double>{0, 1, 2, 3, 4, 5, 5}));
         ASSERT_EQ(t.base_mas[2].size(), 7u);

@@ -164,12 +164,12 @@ TEST(ReadInput, AConversionErrorNamesTheFieldItCameFrom) {
         calc::read_input(in, &calc::well_inputs::fluid_density);
         FAIL() << "\"1.2\" read as a number";
     } catch (const calc::conversion_error& e) {
-        EXPECT_EQ(e.field(), &calc::well_inputs::fluid_density);
+        EXPECT_EQ(e.place().field, &calc::well_inputs::fluid_density);
         EXPECT_EQ(e.text(), "1.2");
     }
     try {
         calc::input_number("abc");
     } catch (const calc::conversion_error& e) {
-        EXPECT_EQ(e.field(), nullptr); // a text read on its own names no field
+        EXPECT_EQ(e.place(), calc::input_place{}); // a text read on its own names no place
     }
 }

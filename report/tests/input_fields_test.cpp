@@ -1,0 +1,111 @@
+// The message of a text that is not a number names where the user typed it, and the gauge row
+// the report names is the one the calculation took.
+#include "checks/tab_run.h"
+#include "io/startup_well.h"
+#include "report/input_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const std::string not_decimal = " — не число. Дробную часть отделяйте запятой, например 12,5.";
+
+// A 100 m well of an empty window with one spoiled input; the first tab's run stops on it.
+std::string message_of_run(void (*spoil)(calc::well_inputs&)) {
+    report::well_document doc;
+    doc.inputs = io::startup_inputs();
+    doc.inputs.bottom_depth = "100";
+    doc.inputs.fluid_density = "1";
+    spoil(doc.inputs);
+    calc::calc_state state;
+    checks::no_chart sink;
+    try {
+        checks::run_tab(checks::result_tab::general, doc.inputs, doc.selection, state, sink);
+    } catch (const calc::conversion_error& e) {
+        return report::conversion_message(doc, e);
+    }
+    return "no error";
+}
+
+TEST(ConversionMessage, NamesTheFieldOrCellTheRunReadTheTextFrom) {
+    const struct {
+        const char* name;
+        void (*spoil)(calc::well_inputs&);
+        std::string message;
+    } cases[] = {
+        {"field", [](calc::well_inputs& in) { in.fluid_density = "1.2"; },
+         "поле «Плотность жидкости в скважине»: \"1.2\"" + not_decimal},
+        {"row number", [](calc::well_inputs& in) { in.gauge_row = "x"; },
+         "поле «Номер строки манометра»: \"x\" — не целое число."},
+        {"gradient cell",
+         [](calc::well_inputs& in) {
+             in.gradient_table.set_cell(1, 3, "0");
+             in.gradient_table.set_cell(2, 3, "5O");
+             in.gradient_table.set_cell(5, 3, "0,02");
+         },
+         "таблица градиентов, строка 3, столбец «Zmax»: \"5O\"" + not_decimal},
+        // The same text in a gradient row the run skips, for want of its Zmax, and in the
+        // gauge row it reads: the gauge cell is the one to mend.
+        {"gauge cell",
+         [](calc::well_inputs& in) {
+             for (calc::grid_texts* table : {&in.gradient_table, &in.gauge_table}) {
+                 table->set_cell(1, 1, "1O");
+                 table->set_cell(3, 1, "0,01");
+             }
+             in.gauge_table.set_cell(2, 1, "50");
+             in.gauge_table.set_cell(6, 1, "1");
+         },
+         "таблица манометра, строка 1, столбец «Zmin»: \"1O\"" + not_decimal},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(message_of_run(c.spoil), c.message) << c.name;
+}
+
+// A text read from none of the inputs is not matched to an input that holds the same text.
+TEST(ConversionMessage, ATextFromNoInputStandsAlone) {
+    report::well_document doc;
+    doc.inputs = io::startup_inputs();
+    doc.inputs.cement1_top = "abc";
+    const calc::conversion_error e("abc", calc::conversion_error::expected::decimal);
+    EXPECT_EQ(report::conversion_message(doc, e), e.what());
+}
+
+// The row is the last of the table (9), and rows 8 and 9 are alike, so a statement made
+// from the wrong row or the wrong table size shows.
+TEST(GaugeRowUsed, IsTheRowTheCalculationTook) {
+    const struct {
+        const char* row;
+        bool ticked;
+        std::string said;
+    } cases[] = {
+        {"9", true, "строка 9"},
+        {"8", true, "строка 8"},
+        {"7", true, "не используется"}, // an empty row
+        {"10", true, "не используется"},
+        {"9", false, "не используется: флажок «Учитывать в расчете строку №» снят"},
+    };
+    for (const auto& c : cases) {
+        report::well_document doc;
+        doc.inputs = io::startup_inputs();
+        doc.inputs.bottom_depth = "3000";
+        doc.inputs.fluid_density = "1,2";
+        for (int row : {8, 9}) {
+            for (const auto& [col, text] :
+                 {std::pair<int, const char*>{1, "2400"}, {2, "3000"}, {3, "0,0125"}, {6, "5"}})
+                doc.inputs.gauge_table.set_cell(col, row, text);
+        }
+        doc.inputs.gauge_row = c.row;
+        doc.inputs.gauge_row_checked = c.ticked;
+        calc::calc_state state;
+        checks::no_chart sink;
+        checks::run_tab(checks::result_tab::upper, doc.inputs, doc.selection, state, sink);
+        EXPECT_EQ(report::gauge_row_used(doc, state), c.said) << c.row;
+        // The burst load carries the gauge pressure exactly when a row is said to be used.
+        const bool used = c.said.rfind("строка", 0) == 0;
+        EXPECT_EQ(state.base_mas[calc::base_fluid_gauge][0], used ? 5.0 : 0.0) << c.row;
+    }
+}
+
+} // namespace
