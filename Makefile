@@ -38,8 +38,10 @@ build-sanitize: deps
 	    -DCMAKE_CXX_COMPILER=clang++-14
 	cmake --build $(SANITIZE_DIR)
 
+# QT_NO_GLIB: clang 14's leak checker crashes at exit while scanning the thread-local blocks
+# glib's event loop leaves behind; Qt's own event loop runs the same code without them.
 test-sanitize: build-sanitize
-	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen QT_NO_GLIB=1 \
 	    ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
