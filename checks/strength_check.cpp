@@ -28,6 +28,22 @@ struct record_lists {
     }
 };
 
+// The fields holding a string's strength, КЗП and depth: burst of the upper string on the
+// upper tab, collapse of either string on the cementing and operation tabs.
+struct string_limits {
+    calc::input_field strength;
+    calc::input_field kzp;
+    calc::input_field depth;
+};
+
+string_limits limits_of(result_tab tab, casing string) {
+    using w = calc::well_inputs;
+    if (string == casing::lower)
+        return {&w::lower_collapse, &w::lower_kzp, &w::lower_depth};
+    return {tab == result_tab::upper ? &w::upper_burst : &w::upper_collapse, &w::upper_kzp,
+            &w::upper_depth};
+}
+
 void check_gauge(const calc::well_inputs& in, const selection_state& selection,
                  record_lists& lists) {
     const int r = calc::named_gauge_row(in);
@@ -85,14 +101,6 @@ void check_string(result_tab tab, casing string, const calc::well_inputs& in,
 }
 
 } // namespace
-
-string_limits limits_of(result_tab tab, casing string) {
-    using w = calc::well_inputs;
-    if (string == casing::lower)
-        return {&w::lower_collapse, &w::lower_kzp, &w::lower_depth};
-    return {tab == result_tab::upper ? &w::upper_burst : &w::upper_collapse, &w::upper_kzp,
-            &w::upper_depth};
-}
 
 const std::vector<double>& checked_load(result_tab tab, const calc::calc_state& state) {
     switch (tab) {

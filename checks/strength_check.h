@@ -38,17 +38,6 @@ struct strength_evaluation {
     std::optional<std::size_t> over_allowed;  // the first node whose load exceeds the allowed
 };
 
-// The fields holding a string's strength, КЗП and depth.
-struct string_limits {
-    calc::input_field strength;
-    calc::input_field kzp;
-    calc::input_field depth;
-};
-
-// The limits of the string a tab checks: burst of the upper string on the upper tab,
-// collapse of either string on the cementing and operation tabs.
-string_limits limits_of(result_tab tab, casing string);
-
 // The load profile a tab checks the strings against; empty before its run.
 const std::vector<double>& checked_load(result_tab tab, const calc::calc_state& state);
 
