@@ -1,6 +1,6 @@
 // A saved well folder made of the bytes: the catalogue, tables, inputs and lines files, then
 // what the command line does with it: the folder load, each tab's checks, the input findings,
-// the summary of the strength checks and the PDF report.
+// the summary of the strength checks and, for one folder in eight, the PDF report.
 #include "calc_steps.h"
 #include "checks/input_plausibility.h"
 #include "checks/strength_summary.h"
@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 
 namespace {
 
@@ -68,6 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         run_step([&] { checks::run_tab(tab, doc.inputs, doc.selection, state, sink); });
     checks::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}});
     run_step([&] { checks::strength_summary(doc.inputs, state); });
+    // The report takes a hundred times as long as the rest; written for one folder in eight,
+    // chosen by the bytes, it lets the other steps see eight times as many folders.
+    if (std::accumulate(data, data + size, 0u) % 8 != 0)
+        return 0;
     run_step([&] {
         try {
             report::write_well_report(doc, QString::fromStdString(report.string()));
