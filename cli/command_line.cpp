@@ -55,38 +55,34 @@ void print_block(std::ostream& out, const std::string& header,
         out << line << '\n';
 }
 
-void print_text(const report::well_document& doc, const calc::calc_state& state,
-                const std::array<checks::tab_run, 4>& runs,
-                const std::vector<std::string>& findings, std::ostream& out) {
-    // The lines then read as the memos do, so the switched-off gauge row is said before them.
-    if (!doc.inputs.gauge_row_checked)
-        out << "[i] Строка манометра в расчете: " << report::gauge_row_used(doc, state) << '\n';
-    for (const checks::result_tab tab : checks::result_tabs) {
-        const std::string header =
-            "[" + calc::format_general(checks::tab_number(tab)) + "] " + checks::tab_caption(tab);
-        print_block(out, header, checks::memo_lines(runs[checks::tab_index(tab)].records));
-    }
-    if (!findings.empty())
-        print_block(out, "[!] Проверка исходных данных", findings);
-}
-
+// Runs the four tabs and the input findings. The text goes out tab by tab, as the memos fill,
+// so a run that stops on bad input has printed the tabs before it; the JSON document goes out
+// whole or not at all.
 int check(const QString& folder, const report::well_document& doc, bool json, std::ostream& out) {
     calc::calc_state state;
     state.default_grad = doc.default_grad;
     checks::no_chart sink;
+    // The lines then read as the memos do, so the switched-off gauge row is said before them.
+    if (!json && !doc.inputs.gauge_row_checked)
+        out << "[i] Строка манометра в расчете: " << report::gauge_row_used(doc, state) << '\n';
     std::array<checks::tab_run, 4> runs;
     std::vector<checks::check_record> all;
     for (const checks::result_tab tab : checks::result_tabs) {
         checks::tab_run& run = runs[checks::tab_index(tab)];
         run = checks::run_tab(tab, doc.inputs, doc.selection, state, sink);
         all.insert(all.end(), run.records.begin(), run.records.end());
+        if (!json)
+            print_block(out,
+                        "[" + calc::format_general(checks::tab_number(tab)) + "] " +
+                            checks::tab_caption(tab),
+                        checks::memo_lines(run.records));
     }
     const std::vector<std::string> findings =
         checks::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}});
     if (json)
         write_check_json(out, folder.toStdString(), runs, findings);
-    else
-        print_text(doc, state, runs, findings, out);
+    else if (!findings.empty())
+        print_block(out, "[!] Проверка исходных данных", findings);
     return exit_code_of(checks::verdict_of(all));
 }
 

@@ -258,6 +258,19 @@ TEST(Check, ExitCodeRanksFailureExceedanceAndMissingInput) {
     }
 }
 
+// The text goes out tab by tab: a run that stops on a bad number in the second tab has
+// printed the first; the JSON document goes out whole or not at all.
+TEST(Check, AStopOnBadInputKeepsTheTabsBeforeIt) {
+    const fixture_copy folder("well", every_file, {{"edit3", "9O"}});
+    const run_result text = run({"--check", folder.path()});
+    EXPECT_EQ(text.code, cli::exit_failed);
+    const std::vector<std::string> lines = lines_of(text.out);
+    ASSERT_FALSE(lines.empty()) << text.err;
+    EXPECT_EQ(lines.front(), std::string("[1] ") + checks::tab_captions[0]);
+    EXPECT_EQ(text.out.find("[2]"), std::string::npos) << text.out;
+    EXPECT_TRUE(run({"--check", "--json", folder.path()}).out.empty());
+}
+
 // The document holds the same checks as the text: per tab the memo lines in order, and the
 // records marked exceeded are exactly those whose line reports an exceedance.
 TEST(Check, JsonHoldsTheRecordsOfEveryTab) {
