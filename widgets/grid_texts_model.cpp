@@ -1,6 +1,7 @@
 #include "widgets/grid_texts_model.h"
 
 #include "calc/input_number.h"
+#include "calc/number_format.h"
 
 #include "widgets/input_marks.h"
 
@@ -185,7 +186,7 @@ void grid_texts_model::number_rows_from(int row) {
         return;
     bool changed = false;
     for (int r = row; r < row_count(); ++r) {
-        std::string number = std::to_string(r);
+        std::string number = calc::format_general(r);
         std::string& cell = texts_.rows[static_cast<std::size_t>(r)][0];
         changed = changed || cell != number;
         cell = std::move(number);
