@@ -112,7 +112,7 @@ void TForm1::FormCreate() {
 void TForm1::show_startup_well() {
     const calc::well_inputs start = io::startup_inputs();
     for (const auto& [member, field] : input_fields())
-        field->setText(QString::fromStdString(start.*member));
+        field->setText(QString::fromStdString(calc::text_of(start, member)));
     ui->CheckBox1->setChecked(start.gauge_row_checked);
     ui->CheckBox3->setChecked(start.fluid_above_cement);
     ui->StringGrid1->lay_out(start.gradient_table);
@@ -230,7 +230,15 @@ void TForm1::Memo5Click() {
 calc::well_inputs TForm1::gather_inputs() const {
     calc::well_inputs in;
     for (const auto& [member, field] : input_fields())
-        in.*member = field->text().toStdString();
+        calc::text_of(in, member) = field->text().toStdString();
+    const auto pipe = [](const QComboBox* list) -> std::optional<std::string> {
+        if (list->currentIndex() < 0)
+            return std::nullopt;
+        return list->currentText().toStdString();
+    };
+    in.upper().lowest().pipe = pipe(ui->ComboBox1);
+    in.lower().lowest().pipe = pipe(ui->ComboBox2);
+    in.bop_line_checked = ui->RadioButton1->isChecked();
     in.gauge_row_checked = ui->CheckBox1->isChecked();
     in.fluid_above_cement = ui->CheckBox3->isChecked();
     in.gradient_table = ui->StringGrid1->texts();
@@ -251,7 +259,7 @@ void TForm1::run_tab(int mode) {
             charts::chart_sink sink(charts_, mode);
             if (checks::calculate_tab(tab, in, arrays_, sink))
                 charts::scale_chart(charts_, mode, checks::has_result(tab, arrays_));
-            show_messages(mode, checks::strength_check(tab, in, selection(), arrays_));
+            show_messages(mode, checks::strength_check(tab, in, arrays_));
         });
     } catch (...) {
         // Whatever the chart still shows is not the result of these inputs.
@@ -272,11 +280,6 @@ void TForm1::naming_inputs(const std::function<void()>& step) const {
 QPlainTextEdit* TForm1::memo(int mode) const {
     const std::array<QPlainTextEdit*, 4> memos = {ui->Memo1, ui->Memo2, ui->Memo3, ui->Memo4};
     return memos[static_cast<std::size_t>(mode - 1)];
-}
-
-checks::selection_state TForm1::selection() const {
-    return {ui->RadioButton1->isChecked(), ui->ComboBox1->currentIndex() >= 0,
-            ui->ComboBox2->currentIndex() >= 0};
 }
 
 void TForm1::RadioGroup1Click() {

@@ -143,7 +143,6 @@ private:
     void connect_report_commands();
     // Mode 1-4: the tab whose chart is saved, its caption the picture's title.
     void save_chart_image(int mode);
-    checks::selection_state selection() const;
     void show_readout(int mode, const QCPGraph* line, int point_index, QPoint position);
     // The addressed data line and its copy in the other unit; none for a wrong address.
     std::vector<QCPGraph*> addressed_lines(int chart, int index) const;
@@ -166,7 +165,7 @@ private:
     QPlainTextEdit* memo(int mode) const;
     void show_messages(int mode, const std::vector<checks::check_record>& records);
     // The text fields of the inputs, each with the input it holds.
-    using input_field = std::pair<std::string calc::well_inputs::*, QLineEdit*>;
+    using input_field = std::pair<calc::input_field, QLineEdit*>;
     std::vector<input_field> input_fields() const;
     calc::well_inputs gather_inputs() const;
     // Runs a step that reads the inputs; a text that is not a number then stops it with a

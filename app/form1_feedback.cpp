@@ -39,7 +39,7 @@ bool text_changed(const QList<int>& roles) {
 std::vector<TForm1::input_field> TForm1::input_fields() const {
     std::vector<input_field> fields;
     for (const widgets::stored_input& input : inputs_) {
-        if (input.entry->field)
+        if (input.entry->field != calc::input_field::none)
             fields.emplace_back(input.entry->field, static_cast<QLineEdit*>(input.control));
     }
     return fields;

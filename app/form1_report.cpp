@@ -39,11 +39,8 @@ void TForm1::connect_report_commands() {
 report::well_document TForm1::report_document() const {
     report::well_document doc;
     doc.inputs = gather_inputs();
-    doc.selection = selection();
     doc.default_grad = arrays_.default_grad;
     doc.mpa = ui->RadioGroup1->item_index() != 0;
-    doc.upper_label = ui->ComboBox1->currentText().toStdString();
-    doc.lower_label = ui->ComboBox2->currentText().toStdString();
     doc.cementing_head_pressure = ui->Edit7->text().toStdString();
     doc.cementing_head_checked = ui->RadioButton2->isChecked();
     doc.kill_fluid_shown = ui->CheckBox2->isChecked();

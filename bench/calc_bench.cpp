@@ -15,15 +15,15 @@ calc::well_inputs well_with_rows(int rows) {
     calc::well_inputs in;
     in.bottom_depth = "12000";
     in.fluid_density = "1,2";
-    in.upper_depth = "3000";
-    in.lower_depth = "12000";
+    in.upper().depth = "3000";
+    in.lower().depth = "12000";
     in.level_drop_depth = "800";
-    in.cement1_density = "1,8";
-    in.cement1_top = "2000";
-    in.cement1_length = "4000";
-    in.cement2_density = "1,9";
-    in.cement2_top = "6000";
-    in.cement2_length = "6000";
+    in.slurries[0].density = "1,8";
+    in.slurries[0].top = "2000";
+    in.slurries[0].length = "4000";
+    in.slurries[1].density = "1,9";
+    in.slurries[1].top = "6000";
+    in.slurries[1].length = "6000";
     in.gauge_row = "1";
     const double step = bottom_depth / rows;
     for (int r = 1; r <= rows; ++r) {

@@ -68,7 +68,7 @@ gauge_values gauge_of(const well_inputs& in) {
 
 int named_gauge_row(const well_inputs& in) {
     return in.gauge_row_checked && !in.gauge_row.empty()
-               ? read_whole_input(in, &well_inputs::gauge_row)
+               ? read_whole_input(in, input_field::gauge_row)
                : 0;
 }
 
@@ -89,7 +89,7 @@ depth_range_error::depth_range_error(double depth)
                  format_general(max_bottom_depth) + " м") {}
 
 double fluid_gradient(const well_inputs& in) {
-    return read_input(in, &well_inputs::fluid_density) * fluid_column_gravity * mpa_per_kpa;
+    return read_input(in, input_field::fluid_density) * fluid_column_gravity * mpa_per_kpa;
 }
 
 int node_count(double bottom_depth) {
@@ -101,7 +101,7 @@ int node_count(double bottom_depth) {
 
 void calc_base_profile(const well_inputs& in, calc_state& state) {
     state.gauge_row = 0;
-    const double D = read_input(in, &well_inputs::bottom_depth);
+    const double D = read_input(in, input_field::bottom_depth);
     if (D < 0.0 || D > max_bottom_depth)
         throw depth_range_error(D);
 

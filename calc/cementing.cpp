@@ -5,7 +5,7 @@
 namespace calc {
 namespace {
 
-struct slurry {
+struct slurry_column {
     double density = 0.0; // g/cm3
     double top = 0.0;     // m
     double length = 0.0;  // m
@@ -25,14 +25,14 @@ void calc_cement(const well_inputs& in, calc_state& state) {
         profile.resize(N);
     const std::vector<double>& fluid_column = state.base_mas[base_fluid];
 
-    slurry first;
-    slurry second;
-    first.density = read_input(in, &well_inputs::cement1_density);
-    second.density = read_input(in, &well_inputs::cement2_density);
-    first.top = read_input(in, &well_inputs::cement1_top);
-    second.top = read_input(in, &well_inputs::cement2_top);
-    first.length = read_input(in, &well_inputs::cement1_length);
-    second.length = read_input(in, &well_inputs::cement2_length);
+    slurry_column first;
+    slurry_column second;
+    first.density = read_input(in, input_field::cement1_density);
+    second.density = read_input(in, input_field::cement2_density);
+    first.top = read_input(in, input_field::cement1_top);
+    second.top = read_input(in, input_field::cement2_top);
+    first.length = read_input(in, input_field::cement1_length);
+    second.length = read_input(in, input_field::cement2_length);
 
     // With the fluid counted outside too, fluid cancels fluid and only the steps through
     // slurry add up: summed that way the difference is exactly 0 above the cement.
@@ -43,7 +43,7 @@ void calc_cement(const well_inputs& in, calc_state& state) {
         const double z_above = state.depth_mas[i - 1];
         // The step from the node above uses the slurry at its lower end; slurry 2 wins
         // where the intervals meet.
-        const slurry* at = second.holds(z) ? &second : first.holds(z) ? &first : nullptr;
+        const slurry_column* at = second.holds(z) ? &second : first.holds(z) ? &first : nullptr;
         if (at)
             column += (at->gradient() - fluid_outside) * (z - z_above);
         state.cement_mas[0][i] = in.fluid_above_cement ? column : column - fluid_column[i];

@@ -44,14 +44,14 @@ void draw_collapse_case(int chart, const well_inputs& in, const calc_state& stat
     add_profile(sink, 0, difference[0], state.depth_mas);
     add_profile(sink, atm, difference[1], state.depth_mas);
 
-    const double Cu = read_input(in, &well_inputs::upper_collapse);
-    const double Cl = read_input(in, &well_inputs::lower_collapse);
-    const double Hu = read_input(in, &well_inputs::upper_depth);
-    const double Hl = read_input(in, &well_inputs::lower_depth);
-    const double Ku = read_input(in, &well_inputs::upper_kzp);
-    const double Kl = read_input(in, &well_inputs::lower_kzp);
+    const double Cu = read_input(in, input_field::upper_collapse);
+    const double Cl = read_input(in, input_field::lower_collapse);
+    const double Hu = read_input(in, input_field::upper_depth);
+    const double Hl = read_input(in, input_field::lower_depth);
+    const double Ku = read_input(in, input_field::upper_kzp);
+    const double Kl = read_input(in, input_field::lower_kzp);
     const std::array<double, 4> limits = {Cu, Cl, reduced_strength(Cu, Ku),
-                                             reduced_strength(Cl, Kl)};
+                                          reduced_strength(Cl, Kl)};
     const std::array<double, 4> depths = {Hu, Hl, Hu, Hl};
     for (int k = 0; k < 4; ++k)
         add_limit(sink, k + 1, limits[k], depths[k]);
@@ -71,8 +71,9 @@ void draw_general(const well_inputs& in, const calc_state& state, series_sink& s
     for (int k = 0; k < 4; ++k)
         add_profile(sink, k + atm, state.base_mas[k + base_atm_offset], state.depth_mas);
 
-    const double p = gauge_limit(read_input(in, &well_inputs::bop_test_pressure));
-    const double d = in.upper_depth.empty() ? 0.0 : read_input(in, &well_inputs::upper_depth) + 2.0;
+    const double p = gauge_limit(read_input(in, input_field::bop_test_pressure));
+    const double d =
+        in.upper().depth.empty() ? 0.0 : read_input(in, input_field::upper_depth) + 2.0;
     add_limit(sink, bop_line, p, d);
     add_limit(sink, bop_line + atm, p * atm_per_mpa, d);
     add_zero_lines(sink, chart);
@@ -85,9 +86,9 @@ void draw_upper(const well_inputs& in, const calc_state& state, series_sink& sin
     add_profile(sink, 0, state.upper_mas[upper_difference], state.depth_mas);
     add_profile(sink, atm, state.upper_mas[upper_difference + upper_atm_offset], state.depth_mas);
 
-    const double S = read_input(in, &well_inputs::upper_burst);
-    const double K = read_input(in, &well_inputs::upper_kzp);
-    const double H = read_input(in, &well_inputs::upper_depth);
+    const double S = read_input(in, input_field::upper_burst);
+    const double K = read_input(in, input_field::upper_kzp);
+    const double H = read_input(in, input_field::upper_depth);
     const double allowed = reduced_strength(S, K);
     add_limit(sink, 1, allowed, H);
     add_limit(sink, 2, S, H);

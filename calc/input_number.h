@@ -7,15 +7,37 @@ namespace calc {
 
 struct well_inputs;
 struct grid_texts;
-// A text field of the inputs, named by its member.
-using input_field = std::string well_inputs::*;
+// A text field of the window's inputs. A string's pipe fields are those of its lowest section,
+// the slurry fields those of the first and second slurry.
+enum class input_field {
+    none,
+    bottom_depth,
+    upper_depth,
+    upper_kzp,
+    upper_collapse,
+    upper_burst,
+    lower_depth,
+    lower_kzp,
+    lower_collapse,
+    lower_burst,
+    bop_test_pressure,
+    fluid_density,
+    level_drop_depth,
+    cement1_density,
+    cement1_top,
+    cement1_length,
+    cement2_density,
+    cement2_top,
+    cement2_length,
+    gauge_row,
+};
 // One of the two tables of the inputs, named by its member.
 using input_table = grid_texts well_inputs::*;
 
 // Where the user typed a text of the inputs: a field, or a cell of one of the two tables
 // (column and row as in the grid, row 0 being the headings); neither for any other text.
 struct input_place {
-    input_field field = nullptr;
+    input_field field = input_field::none;
     input_table table = nullptr;
     int col = 0;
     int row = 0;

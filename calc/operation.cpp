@@ -10,8 +10,8 @@ void calc_exploit(const well_inputs& in, calc_state& state) {
     for (auto& profile : state.exploit_mas)
         profile.resize(N);
 
-    const double rho = read_input(in, &well_inputs::fluid_density);
-    const double L = read_input(in, &well_inputs::level_drop_depth);
+    const double rho = read_input(in, input_field::fluid_density);
+    const double L = read_input(in, input_field::level_drop_depth);
 
     for (std::size_t i = 0; i < N; ++i) {
         const double z = state.depth_mas[i];

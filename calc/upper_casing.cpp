@@ -8,7 +8,7 @@ constexpr double external_gradient = 0.011; // MPa/m behind the upper string
 void calc_upper(const well_inputs& in, calc_state& state) {
     if (state.depth_mas.empty() || state.base_mas[base_formation].empty())
         return;
-    const double H = read_input(in, &well_inputs::upper_depth);
+    const double H = read_input(in, input_field::upper_depth);
     const std::size_t N = state.depth_mas.size();
     for (auto& profile : state.upper_mas)
         profile.resize(N);

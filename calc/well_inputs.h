@@ -2,6 +2,8 @@
 
 #include "calc/input_number.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,28 +33,47 @@ constexpr int col_overburden_grad = 7;
 constexpr int col_gauge_gradient = 3;
 constexpr int col_gauge_reading = 6;
 
+// One pipe of a casing string, from its top down to the top of the section below it, or to the
+// string depth for the lowest section.
+struct pipe_section {
+    // Catalogue label of the chosen pipe (ComboBox1, ComboBox2); none when no pipe is chosen.
+    std::optional<std::string> pipe;
+    std::string collapse; // Edit21 / Edit23, MPa
+    std::string burst;    // Edit22 / Edit24, MPa
+};
+
+struct casing_string {
+    std::string depth; // Edit2 / Edit4, m
+    std::string kzp;   // Edit3 / Edit5, %
+    // Lowest first; never empty. Today a string is one pipe from the wellhead to the shoe.
+    std::vector<pipe_section> sections = std::vector<pipe_section>(1);
+
+    pipe_section& lowest() { return sections.front(); }
+    const pipe_section& lowest() const { return sections.front(); }
+};
+
+// A cement slurry behind the lower string: its density and the interval it fills.
+struct slurry {
+    std::string density; // g/cm3
+    std::string top;     // m
+    std::string length;  // m
+};
+
 // The texts one calculation reads, exactly as the user left them in the window.
 // Each text is converted only at the moment a step needs it.
 struct well_inputs {
-    std::string bottom_depth;      // Edit1, m
-    std::string upper_depth;       // Edit2, m
-    std::string upper_kzp;         // Edit3, %
-    std::string upper_collapse;    // Edit21, MPa
-    std::string upper_burst;       // Edit22, MPa
-    std::string lower_depth;       // Edit4, m
-    std::string lower_kzp;         // Edit5, %
-    std::string lower_collapse;    // Edit23, MPa
-    std::string lower_burst;       // Edit24, MPa
+    std::string bottom_depth; // Edit1, m
+    // The upper and the lower string.
+    std::array<casing_string, 2> strings;
     std::string bop_test_pressure; // Edit6, MPa
-    std::string fluid_density;     // Edit9, g/cm3
-    std::string level_drop_depth;  // Edit10, m
-    std::string cement1_density;   // Edit11, g/cm3
-    std::string cement1_top;       // Edit12, m
-    std::string cement1_length;    // Edit13, m
-    std::string cement2_density;   // Edit15, g/cm3
-    std::string cement2_top;       // Edit14, m
-    std::string cement2_length;    // Edit16, m
-    std::string gauge_row;         // Edit25, row number of the gauge table
+    // "Учитывать в расчете" beside the BOP test pressure.
+    bool bop_line_checked = false;
+    std::string fluid_density;    // Edit9, g/cm3
+    std::string level_drop_depth; // Edit10, m
+    // The first slurry (Edit11 density, Edit12 top, Edit13 length) and the second one (Edit15,
+    // Edit14, Edit16).
+    std::vector<slurry> slurries = std::vector<slurry>(2);
+    std::string gauge_row; // Edit25, row number of the gauge table
     // CheckBox1 "Учитывать в расчете строку №:": unticked, no gauge row takes part and
     // gauge_row is not read.
     bool gauge_row_checked = true;
@@ -61,7 +82,16 @@ struct well_inputs {
 
     grid_texts gradient_table; // StringGrid1
     grid_texts gauge_table;    // StringGrid2
+
+    casing_string& upper() { return strings[0]; }
+    const casing_string& upper() const { return strings[0]; }
+    casing_string& lower() { return strings[1]; }
+    const casing_string& lower() const { return strings[1]; }
 };
+
+// The text of a field of the window's inputs.
+std::string& text_of(well_inputs& in, input_field field);
+const std::string& text_of(const well_inputs& in, input_field field);
 
 // input_number of one field of the inputs; a conversion error then names the field.
 double read_input(const well_inputs& in, input_field field);

@@ -49,13 +49,15 @@ struct findings {
     const calc::well_inputs& in;
     std::vector<input_finding> list;
 
-    std::optional<double> value(field_member member) const { return given_number(in.*member); }
+    std::optional<double> value(field_member member) const {
+        return given_number(calc::text_of(in, member));
+    }
 
     void add_field(field_member member, std::string text) {
         list.push_back({input_place{member, nullptr, 0, 0}, std::move(text)});
     }
     void add_cell(table_member table, int col, int row, std::string text) {
-        list.push_back({input_place{nullptr, table, col, row}, std::move(text)});
+        list.push_back({input_place{calc::input_field::none, table, col, row}, std::move(text)});
     }
 
     void not_negative(const labelled_field& f, const char* unit) {
@@ -75,7 +77,7 @@ struct findings {
     void depth_in_well(const labelled_field& f, std::optional<double> depth, field_member marked) {
         if (!depth)
             return;
-        const std::optional<double> bottom = value(&calc::well_inputs::bottom_depth);
+        const std::optional<double> bottom = value(calc::input_field::bottom_depth);
         if (*depth < 0)
             add_field(marked, std::string(f.label) + " " + number(*depth) + " м меньше нуля");
         else if (bottom && *bottom >= 0 && *depth > *bottom)
@@ -171,19 +173,19 @@ input_place formation_source(const calc::well_inputs& in, double depth) {
     };
     const int gauge_row = calc::gauge_row_in_use(in);
     if (gauge_row > 0 && holds(in.gauge_table, gauge_row))
-        return {nullptr, &w::gauge_table, calc::col_gauge_gradient, gauge_row};
+        return {calc::input_field::none, &w::gauge_table, calc::col_gauge_gradient, gauge_row};
     for (int row = 1; row < in.gradient_table.row_count(); ++row) {
         if (holds(in.gradient_table, row) &&
             !calc::is_blank_cell(in.gradient_table.cell(calc::col_formation_grad, row)))
-            return {nullptr, &w::gradient_table, calc::col_formation_grad, row};
+            return {calc::input_field::none, &w::gradient_table, calc::col_formation_grad, row};
     }
-    return {&w::bottom_depth, nullptr, 0, 0};
+    return {field_member::bottom_depth, nullptr, 0, 0};
 }
 
 // A formation pressure above the fracture pressure would fracture the rock it is held in:
 // the depth where it is highest above it, on the profile the run would draw.
 void check_formation_below_fracture(findings& out, const std::array<double, 3>& default_grad) {
-    if (!out.value(&calc::well_inputs::bottom_depth))
+    if (!out.value(calc::input_field::bottom_depth))
         return;
     calc::calc_state state;
     state.default_grad = default_grad;
@@ -236,26 +238,27 @@ std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
     using w = calc::well_inputs;
     findings out{in, {}};
 
-    out.not_negative({&w::bottom_depth, "Забой"}, "м");
+    out.not_negative({field_member::bottom_depth, "Забой"}, "м");
     for (const labelled_field& depth :
-         {labelled_field{&w::upper_depth, "Глуб. ОК верх"},
-          labelled_field{&w::lower_depth, "Глуб. ОК низ"},
-          labelled_field{&w::level_drop_depth, "Глубина снижения уровня"},
-          labelled_field{&w::cement1_top, "Верх цем. 1"},
-          labelled_field{&w::cement2_top, "Верх цем. 2"}})
+         {labelled_field{field_member::upper_depth, "Глуб. ОК верх"},
+          labelled_field{field_member::lower_depth, "Глуб. ОК низ"},
+          labelled_field{field_member::level_drop_depth, "Глубина снижения уровня"},
+          labelled_field{field_member::cement1_top, "Верх цем. 1"},
+          labelled_field{field_member::cement2_top, "Верх цем. 2"}})
         out.depth_in_well(depth, out.value(depth.member), depth.member);
 
     const struct {
         labelled_field length;
         field_member top;
         const char* bottom_label;
-    } slurries[] = {{{&w::cement1_length, "Длина цем. 1"}, &w::cement1_top, "Низ цем. 1"},
-                    {{&w::cement2_length, "Длина цем. 2"}, &w::cement2_top, "Низ цем. 2"}};
+    } slurries[] = {
+        {{field_member::cement1_length, "Длина цем. 1"}, field_member::cement1_top, "Низ цем. 1"},
+        {{field_member::cement2_length, "Длина цем. 2"}, field_member::cement2_top, "Низ цем. 2"}};
     for (const auto& slurry : slurries) {
         out.not_negative(slurry.length, "м");
         const auto top = out.value(slurry.top);
         const auto length = out.value(slurry.length.member);
-        const auto bottom = out.value(&w::bottom_depth);
+        const auto bottom = out.value(field_member::bottom_depth);
         // A top already below the bottomhole has said so; its bottom adds nothing.
         const bool top_in_well = top && *top >= 0 && !(bottom && *top > *bottom);
         if (top_in_well && length && *length >= 0)
@@ -263,35 +266,37 @@ std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
                               slurry.length.member);
     }
 
-    out.within({&w::fluid_density, "Плотность жидкости"}, min_fluid_density, max_fluid_density,
-               "г/см3");
-    for (const labelled_field& density : {labelled_field{&w::cement1_density, "Плотность цем. 1"},
-                                          labelled_field{&w::cement2_density, "Плотность цем. 2"}})
+    out.within({field_member::fluid_density, "Плотность жидкости"}, min_fluid_density,
+               max_fluid_density, "г/см3");
+    for (const labelled_field& density :
+         {labelled_field{field_member::cement1_density, "Плотность цем. 1"},
+          labelled_field{field_member::cement2_density, "Плотность цем. 2"}})
         out.within(density, min_cement_density, max_cement_density, "г/см3");
     for (const labelled_field& pressure :
-         {labelled_field{&w::bop_test_pressure, "P опрессовки ПВО"},
-          labelled_field{&w::upper_collapse, "Смятие ОК верх"},
-          labelled_field{&w::upper_burst, "Разрыв ОК верх"},
-          labelled_field{&w::lower_collapse, "Смятие ОК низ"},
-          labelled_field{&w::lower_burst, "Разрыв ОК низ"}})
+         {labelled_field{field_member::bop_test_pressure, "P опрессовки ПВО"},
+          labelled_field{field_member::upper_collapse, "Смятие ОК верх"},
+          labelled_field{field_member::upper_burst, "Разрыв ОК верх"},
+          labelled_field{field_member::lower_collapse, "Смятие ОК низ"},
+          labelled_field{field_member::lower_burst, "Разрыв ОК низ"}})
         out.not_negative(pressure, "МПа");
-    for (const labelled_field& kzp : {labelled_field{&w::upper_kzp, "КЗП ОК верх"},
-                                      labelled_field{&w::lower_kzp, "КЗП ОК низ"}}) {
+    for (const labelled_field& kzp : {labelled_field{field_member::upper_kzp, "КЗП ОК верх"},
+                                      labelled_field{field_member::lower_kzp, "КЗП ОК низ"}}) {
         out.within(kzp, 0.0, max_kzp, "%");
         if (out.value(kzp.member) == 0.0)
             out.add_field(kzp.member,
                           std::string(kzp.label) + " 0 %: с учетом КЗП у колонны нет прочности");
     }
-    check_pipe_strengths(out, context.upper_pipe, {&w::upper_collapse, "Смятие ОК верх"},
-                         {&w::upper_burst, "Разрыв ОК верх"});
-    check_pipe_strengths(out, context.lower_pipe, {&w::lower_collapse, "Смятие ОК низ"},
-                         {&w::lower_burst, "Разрыв ОК низ"});
+    check_pipe_strengths(out, context.upper_pipe, {field_member::upper_collapse, "Смятие ОК верх"},
+                         {field_member::upper_burst, "Разрыв ОК верх"});
+    check_pipe_strengths(out, context.lower_pipe, {field_member::lower_collapse, "Смятие ОК низ"},
+                         {field_member::lower_burst, "Разрыв ОК низ"});
 
-    const auto upper = out.value(&w::upper_depth);
-    const auto lower = out.value(&w::lower_depth);
+    const auto upper = out.value(field_member::upper_depth);
+    const auto lower = out.value(field_member::lower_depth);
     if (upper && lower && *lower < *upper)
-        out.add_field(&w::lower_depth, "Глуб. ОК низ " + number(*lower) +
-                                           " м меньше глубины ОК верх " + number(*upper) + " м");
+        out.add_field(field_member::lower_depth, "Глуб. ОК низ " + number(*lower) +
+                                                     " м меньше глубины ОК верх " + number(*upper) +
+                                                     " м");
 
     check_gradient_table(out);
     depth_rows(out, &w::gauge_table, "Таблица манометра");

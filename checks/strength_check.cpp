@@ -37,15 +37,14 @@ struct string_limits {
 };
 
 string_limits limits_of(result_tab tab, casing string) {
-    using w = calc::well_inputs;
+    using f = calc::input_field;
     if (string == casing::lower)
-        return {&w::lower_collapse, &w::lower_kzp, &w::lower_depth};
-    return {tab == result_tab::upper ? &w::upper_burst : &w::upper_collapse, &w::upper_kzp,
-            &w::upper_depth};
+        return {f::lower_collapse, f::lower_kzp, f::lower_depth};
+    return {tab == result_tab::upper ? f::upper_burst : f::upper_collapse, f::upper_kzp,
+            f::upper_depth};
 }
 
-void check_gauge(const calc::well_inputs& in, const selection_state& selection,
-                 record_lists& lists) {
+void check_gauge(const calc::well_inputs& in, record_lists& lists) {
     const int r = calc::named_gauge_row(in);
     const std::string& gauge_text = in.gauge_table.cell(calc::col_gauge_reading, r);
     if (r <= 0 || calc::is_blank_cell(gauge_text))
@@ -53,11 +52,10 @@ void check_gauge(const calc::well_inputs& in, const selection_state& selection,
     const double g = calc::read_cell(in.gauge_table, &calc::well_inputs::gauge_table,
                                      calc::col_gauge_reading, r);
     lists.warning_if(g < 0, notice::negative_gauge);
-    lists.warning_if(in.bop_test_pressure.empty() && selection.bop_line_checked,
-                     notice::bop_pressure);
+    lists.warning_if(in.bop_test_pressure.empty() && in.bop_line_checked, notice::bop_pressure);
     if (!in.bop_test_pressure.empty() && g > 0) {
         const double L =
-            calc::gauge_limit(calc::read_input(in, &calc::well_inputs::bop_test_pressure));
+            calc::gauge_limit(calc::read_input(in, calc::input_field::bop_test_pressure));
         check_record gauge = record_of(check_kind::gauge);
         gauge.limit = L;
         gauge.value = g;
@@ -124,9 +122,9 @@ evaluation_outcome evaluate_string(result_tab tab, casing string, const calc::we
     evaluation_outcome outcome;
     if (load.empty())
         outcome.missing = not_evaluated::no_result;
-    else if ((in.*f.strength).empty())
+    else if (calc::text_of(in, f.strength).empty())
         outcome.missing = not_evaluated::no_strength;
-    else if ((in.*f.depth).empty())
+    else if (calc::text_of(in, f.depth).empty())
         outcome.missing = not_evaluated::no_depth;
     if (outcome.missing)
         return outcome;
@@ -151,40 +149,39 @@ evaluation_outcome evaluate_string(result_tab tab, casing string, const calc::we
 }
 
 std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs& in,
-                                         const selection_state& selection,
                                          const calc::calc_state& state) {
     record_lists lists;
     lists.missing_if(in.bottom_depth.empty(), notice::bottom_depth);
     switch (tab) {
     case result_tab::general:
         lists.warning_if(in.fluid_density.empty(), notice::fluid_density);
-        check_gauge(in, selection, lists);
+        check_gauge(in, lists);
         break;
     case result_tab::upper:
-        lists.missing_if(!selection.upper_selected, notice::upper_string);
-        lists.missing_if(in.upper_burst.empty(), notice::upper_burst);
-        lists.missing_if(in.upper_depth.empty(), notice::upper_depth);
-        lists.warning_if(in.upper_kzp.empty(), notice::upper_kzp);
+        lists.missing_if(!in.upper().lowest().pipe, notice::upper_string);
+        lists.missing_if(in.upper().lowest().burst.empty(), notice::upper_burst);
+        lists.missing_if(in.upper().depth.empty(), notice::upper_depth);
+        lists.warning_if(in.upper().kzp.empty(), notice::upper_kzp);
         lists.warning_if(in.fluid_density.empty(), notice::fluid_density);
         check_string(tab, casing::upper, in, state, lists);
         break;
     case result_tab::cementing:
     case result_tab::operation:
-        lists.missing_if(!selection.upper_selected, notice::upper_string);
-        lists.missing_if(!selection.lower_selected, notice::lower_string);
-        lists.missing_if(in.upper_collapse.empty(), notice::upper_collapse);
-        lists.missing_if(in.lower_collapse.empty(), notice::lower_collapse);
-        lists.missing_if(in.upper_depth.empty(), notice::upper_depth);
-        lists.missing_if(in.lower_depth.empty(), notice::lower_depth);
-        lists.warning_if(in.upper_kzp.empty(), notice::upper_kzp);
-        lists.warning_if(in.lower_kzp.empty(), notice::lower_kzp);
+        lists.missing_if(!in.upper().lowest().pipe, notice::upper_string);
+        lists.missing_if(!in.lower().lowest().pipe, notice::lower_string);
+        lists.missing_if(in.upper().lowest().collapse.empty(), notice::upper_collapse);
+        lists.missing_if(in.lower().lowest().collapse.empty(), notice::lower_collapse);
+        lists.missing_if(in.upper().depth.empty(), notice::upper_depth);
+        lists.missing_if(in.lower().depth.empty(), notice::lower_depth);
+        lists.warning_if(in.upper().kzp.empty(), notice::upper_kzp);
+        lists.warning_if(in.lower().kzp.empty(), notice::lower_kzp);
         lists.warning_if(in.fluid_density.empty(), notice::fluid_density);
         if (tab == result_tab::cementing) {
-            lists.missing_if(in.cement1_density.empty() || in.cement1_top.empty() ||
-                                 in.cement1_length.empty(),
+            lists.missing_if(in.slurries[0].density.empty() || in.slurries[0].top.empty() ||
+                                 in.slurries[0].length.empty(),
                              notice::cement1);
-            lists.warning_if(in.cement2_density.empty() || in.cement2_top.empty() ||
-                                 in.cement2_length.empty(),
+            lists.warning_if(in.slurries[1].density.empty() || in.slurries[1].top.empty() ||
+                                 in.slurries[1].length.empty(),
                              notice::cement2);
         } else {
             lists.warning_if(in.level_drop_depth.empty(), notice::level_drop);

@@ -10,18 +10,10 @@
 
 namespace checks {
 
-// What the checks read besides the well's texts: controls that hold no text.
-struct selection_state {
-    bool bop_line_checked = false; // "Учитывать в расчете" beside the BOP test pressure
-    bool upper_selected = false; // an upper string is chosen in the catalogue list
-    bool lower_selected = false; // a lower string is chosen
-};
-
 // The findings of one "Расчет" of a tab, in memo order: every critical record, then every
 // warning. Missing inputs become records; a text that is not a number throws
 // calc::conversion_error and no record is produced.
 std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs& in,
-                                         const selection_state& selection,
                                          const calc::calc_state& state);
 
 // Why a string's load could not be compared with its strength.

@@ -34,11 +34,11 @@ bool has_result(result_tab tab, const calc::calc_state& state) {
                                       : !checked_load(tab, state).empty();
 }
 
-tab_run run_tab(result_tab tab, const calc::well_inputs& in, const selection_state& selection,
-                calc::calc_state& state, calc::series_sink& sink) {
+tab_run run_tab(result_tab tab, const calc::well_inputs& in, calc::calc_state& state,
+                calc::series_sink& sink) {
     tab_run run;
     run.calculated = calculate_tab(tab, in, state, sink);
-    run.records = strength_check(tab, in, selection, state);
+    run.records = strength_check(tab, in, state);
     return run;
 }
 

@@ -29,8 +29,8 @@ struct tab_run {
 
 // One tab's "Расчет" as the window's button runs it: the calculation and drawing into sink,
 // then the strength checks. Throws calc::calc_error.
-tab_run run_tab(result_tab tab, const calc::well_inputs& in, const selection_state& selection,
-                calc::calc_state& state, calc::series_sink& sink);
+tab_run run_tab(result_tab tab, const calc::well_inputs& in, calc::calc_state& state,
+                calc::series_sink& sink);
 
 // A sink for runs that draw nothing.
 class no_chart : public calc::series_sink {

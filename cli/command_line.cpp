@@ -69,7 +69,7 @@ int check(const QString& folder, const report::well_document& doc, bool json, st
     std::vector<checks::check_record> all;
     for (const checks::result_tab tab : checks::result_tabs) {
         checks::tab_run& run = runs[checks::tab_index(tab)];
-        run = checks::run_tab(tab, doc.inputs, doc.selection, state, sink);
+        run = checks::run_tab(tab, doc.inputs, state, sink);
         all.insert(all.end(), run.records.begin(), run.records.end());
         if (!json)
             print_block(out,

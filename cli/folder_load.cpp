@@ -24,9 +24,10 @@ int chosen_entry(const io::ini_file& inputs, const char* section,
                              static_cast<int>(catalogue.size()));
 }
 
-std::string label_of(const io::casing_catalogue& catalogue, int index) {
-    return index < 0 ? std::string()
-                     : catalogue[static_cast<std::size_t>(index)][io::casing_entry::label];
+std::optional<std::string> label_of(const io::casing_catalogue& catalogue, int index) {
+    if (index < 0)
+        return std::nullopt;
+    return catalogue[static_cast<std::size_t>(index)][io::casing_entry::label];
 }
 
 // The notes of reading one file (lengths cut), as one message naming the file.
@@ -76,7 +77,7 @@ report::well_document load_folder(const QString& folder, const QString& startup_
     io::input_texts_from_ini(inputs, catalogue, in);
     doc.default_grad = io::stored_default_gradients(inputs);
     doc.cementing_head_pressure = text("edit7");
-    doc.selection.bop_line_checked = flag("radiobutton1");
+    doc.inputs.bop_line_checked = flag("radiobutton1");
     doc.cementing_head_checked = flag("radiobutton2");
     doc.table_file = text("edit8");
     doc.kill_fluid_shown = flag("checkbox2");
@@ -84,10 +85,8 @@ report::well_document load_folder(const QString& folder, const QString& startup_
     in.fluid_above_cement = flag("checkbox3");
     const int upper = chosen_entry(inputs, "combobox1", catalogue);
     const int lower = chosen_entry(inputs, "combobox2", catalogue);
-    doc.selection.upper_selected = upper >= 0;
-    doc.selection.lower_selected = lower >= 0;
-    doc.upper_label = label_of(catalogue, upper);
-    doc.lower_label = label_of(catalogue, lower);
+    in.upper().lowest().pipe = label_of(catalogue, upper);
+    in.lower().lowest().pipe = label_of(catalogue, lower);
     // Atm is item 0; a file without the unit reads as Atm, no unit at all shows MPa.
     doc.mpa = io::stored_unit(inputs) != 0;
 

@@ -15,17 +15,13 @@
 
 namespace {
 
-
 // The fields in a fixed order, one line each; then the table rows (see take_tables).
 calc::well_inputs inputs_from(fuzz_input& input) {
     calc::well_inputs in;
-    for (std::string* field :
-         {&in.bottom_depth, &in.upper_depth, &in.upper_kzp, &in.upper_collapse, &in.upper_burst,
-          &in.lower_depth, &in.lower_kzp, &in.lower_collapse, &in.lower_burst,
-          &in.bop_test_pressure, &in.fluid_density, &in.level_drop_depth, &in.cement1_density,
-          &in.cement1_top, &in.cement1_length, &in.cement2_density, &in.cement2_top,
-          &in.cement2_length, &in.gauge_row})
-        *field = input.take_until('\n');
+    in.upper().lowest().pipe = in.lower().lowest().pipe = "fuzz";
+    for (int field = static_cast<int>(calc::input_field::bottom_depth);
+         field <= static_cast<int>(calc::input_field::gauge_row); ++field)
+        calc::text_of(in, static_cast<calc::input_field>(field)) = input.take_until('\n');
     take_tables(input, in.gradient_table, in.gauge_table);
     return in;
 }
@@ -49,10 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run_step([&] { calc::draw_cement(in, state, sink); });
     run_step([&] { calc::draw_exploit(in, state, sink); });
 
-    const checks::selection_state selection{(choices & 1) != 0, (choices & 2) != 0,
-                                            (choices & 4) != 0};
+    in.bop_line_checked = (choices & 1) != 0;
+    if ((choices & 2) == 0)
+        in.upper().lowest().pipe.reset();
+    if ((choices & 4) == 0)
+        in.lower().lowest().pipe.reset();
     for (const checks::result_tab tab : checks::result_tabs)
-        run_step([&] { checks::memo_lines(checks::strength_check(tab, in, selection, state)); });
+        run_step([&] { checks::memo_lines(checks::strength_check(tab, in, state)); });
 
     run_step([&] { io::recalc_tab_plast(in.gradient_table); });
     run_step([&] { io::recalc_tab_manom(in.gauge_table, in.fluid_density); });

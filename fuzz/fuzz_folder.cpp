@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.default_grad = doc.default_grad;
     checks::no_chart sink;
     for (const checks::result_tab tab : checks::result_tabs)
-        run_step([&] { checks::run_tab(tab, doc.inputs, doc.selection, state, sink); });
+        run_step([&] { checks::run_tab(tab, doc.inputs, state, sink); });
     checks::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}});
     run_step([&] { checks::strength_summary(doc.inputs, state); });
     // The report takes a hundred times as long as the rest; written for one folder in eight,

@@ -14,10 +14,10 @@ std::optional<second_slurry> propose_second_slurry(const std::string& density1,
         bottom_depth.empty())
         return std::nullopt;
     // Two statements: an error quotes top 1 before length 1, whatever the compiler.
-    using w = calc::well_inputs;
-    const double top = calc::read_input_text(top1, &w::cement1_top);
-    const double s = top + calc::read_input_text(length1, &w::cement1_length);
-    const double H = calc::read_input_text(bottom_depth, &w::bottom_depth);
+    using f = calc::input_field;
+    const double top = calc::read_input_text(top1, f::cement1_top);
+    const double s = top + calc::read_input_text(length1, f::cement1_length);
+    const double H = calc::read_input_text(bottom_depth, f::bottom_depth);
     const double length2 = s > H ? 0.0 : H - s;
     return second_slurry{calc::format_fixed(s), calc::format_fixed(length2)};
 }

@@ -27,35 +27,35 @@ QString section_of(const input_entry& entry) {
 
 const std::vector<input_entry>& input_entries() {
     using k = input_kind;
-    using w = calc::well_inputs;
+    using f = calc::input_field;
     static const std::vector<input_entry> entries = {
-        {"edit1", k::text, &w::bottom_depth},
+        {"edit1", k::text, f::bottom_depth},
         {"combobox1", k::choice},
         {"combobox2", k::choice},
-        {"edit21", k::strength, &w::upper_collapse, "combobox1", casing_entry::collapse},
-        {"edit22", k::strength, &w::upper_burst, "combobox1", casing_entry::burst},
-        {"edit23", k::strength, &w::lower_collapse, "combobox2", casing_entry::collapse},
-        {"edit24", k::strength, &w::lower_burst, "combobox2", casing_entry::burst},
-        {"edit2", k::text, &w::upper_depth},
-        {"edit4", k::text, &w::lower_depth},
-        {"edit3", k::text, &w::upper_kzp},
-        {"edit5", k::text, &w::lower_kzp},
-        {"edit6", k::text, &w::bop_test_pressure},
+        {"edit21", k::strength, f::upper_collapse, "combobox1", casing_entry::collapse},
+        {"edit22", k::strength, f::upper_burst, "combobox1", casing_entry::burst},
+        {"edit23", k::strength, f::lower_collapse, "combobox2", casing_entry::collapse},
+        {"edit24", k::strength, f::lower_burst, "combobox2", casing_entry::burst},
+        {"edit2", k::text, f::upper_depth},
+        {"edit4", k::text, f::lower_depth},
+        {"edit3", k::text, f::upper_kzp},
+        {"edit5", k::text, f::lower_kzp},
+        {"edit6", k::text, f::bop_test_pressure},
         {"edit7", k::text},
         {"radiobutton1", k::flag},
         {"radiobutton2", k::flag},
         {"edit8", k::text},
         {"checkbox1", k::flag},
         {"checkbox2", k::flag},
-        {"edit25", k::text, &w::gauge_row},
-        {"edit9", k::text, &w::fluid_density},
-        {"edit10", k::text, &w::level_drop_depth},
-        {"edit11", k::text, &w::cement1_density},
-        {"edit12", k::text, &w::cement1_top},
-        {"edit13", k::text, &w::cement1_length},
-        {"edit14", k::text, &w::cement2_top},
-        {"edit15", k::text, &w::cement2_density},
-        {"edit16", k::text, &w::cement2_length},
+        {"edit25", k::text, f::gauge_row},
+        {"edit9", k::text, f::fluid_density},
+        {"edit10", k::text, f::level_drop_depth},
+        {"edit11", k::text, f::cement1_density},
+        {"edit12", k::text, f::cement1_top},
+        {"edit13", k::text, f::cement1_length},
+        {"edit14", k::text, f::cement2_top},
+        {"edit15", k::text, f::cement2_density},
+        {"edit16", k::text, f::cement2_length},
         {"checkbox3", k::option},
     };
     return entries;
@@ -74,11 +74,11 @@ QString stored_text(const ini_file& file, const input_entry& entry,
                     const casing_catalogue& catalogue) {
     QString chosen_pipe_value;
     if (entry.kind == input_kind::strength) {
-        const int pipe = stored_choice(file, input_entry_of(entry.list),
-                                       static_cast<int>(catalogue.size()));
+        const int pipe =
+            stored_choice(file, input_entry_of(entry.list), static_cast<int>(catalogue.size()));
         if (pipe >= 0)
-            chosen_pipe_value = QString::fromStdString(
-                catalogue[static_cast<std::size_t>(pipe)][entry.column]);
+            chosen_pipe_value =
+                QString::fromStdString(catalogue[static_cast<std::size_t>(pipe)][entry.column]);
     }
     return file.text(section_of(entry), input_value_key, chosen_pipe_value);
 }
@@ -99,8 +99,8 @@ int stored_unit(const ini_file& file) {
 void input_texts_from_ini(const ini_file& file, const casing_catalogue& catalogue,
                           calc::well_inputs& in) {
     for (const input_entry& entry : input_entries()) {
-        if (entry.field)
-            in.*entry.field = stored_text(file, entry, catalogue).toStdString();
+        if (entry.field != calc::input_field::none)
+            calc::text_of(in, entry.field) = stored_text(file, entry, catalogue).toStdString();
     }
 }
 

@@ -33,7 +33,7 @@ struct input_entry {
     const char* section;
     input_kind kind;
     // The text of the calculation's inputs the line field holds; none for the other controls.
-    calc::input_field field = nullptr;
+    calc::input_field field = calc::input_field::none;
     // A strength field's list, and the column of the catalogue it shows.
     const char* list = nullptr;
     casing_entry::field column = casing_entry::label;

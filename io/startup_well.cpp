@@ -20,8 +20,8 @@ calc::grid_texts empty_table(const std::array<const char*, n>& headings, int row
 
 calc::well_inputs startup_inputs() {
     calc::well_inputs in;
-    in.upper_kzp = "100";
-    in.lower_kzp = "100";
+    in.upper().kzp = "100";
+    in.lower().kzp = "100";
     in.gauge_row = "1";
     in.gauge_row_checked = true;
     in.fluid_above_cement = false;

@@ -86,7 +86,7 @@ void recalc_tab_manom(calc::grid_texts& grid, const std::string& density,
     constexpr calc::input_table table = &calc::well_inputs::gauge_table;
     const auto read = [&grid](int col, int row) { return calc::read_cell(grid, table, col, row); };
     const auto density_value = [&density] {
-        return calc::read_input_text(density, &calc::well_inputs::fluid_density);
+        return calc::read_input_text(density, calc::input_field::fluid_density);
     };
     separator_pass(grid);
     const auto write = [&grid](int col, int row, double value) {

@@ -42,18 +42,18 @@ std::vector<input_field> input_fields(const well_document& doc, const calc::calc
     const auto& grad = doc.default_grad;
     return {
         typed("Забой", in.bottom_depth, "м"),
-        shown("ОК верх", doc.upper_label.empty() ? "не выбрана" : doc.upper_label, ""),
-        typed("ОК верх: смятие", in.upper_collapse, "МПа"),
-        typed("ОК верх: разрыв", in.upper_burst, "МПа"),
-        typed("ОК верх: глубина", in.upper_depth, "м"),
-        typed("ОК верх: КЗП", in.upper_kzp, "%"),
-        shown("ОК низ", doc.lower_label.empty() ? "не выбрана" : doc.lower_label, ""),
-        typed("ОК низ: смятие", in.lower_collapse, "МПа"),
-        typed("ОК низ: разрыв", in.lower_burst, "МПа"),
-        typed("ОК низ: глубина", in.lower_depth, "м"),
-        typed("ОК низ: КЗП", in.lower_kzp, "%"),
+        shown("ОК верх", in.upper().lowest().pipe.value_or("не выбрана"), ""),
+        typed("ОК верх: смятие", in.upper().lowest().collapse, "МПа"),
+        typed("ОК верх: разрыв", in.upper().lowest().burst, "МПа"),
+        typed("ОК верх: глубина", in.upper().depth, "м"),
+        typed("ОК верх: КЗП", in.upper().kzp, "%"),
+        shown("ОК низ", in.lower().lowest().pipe.value_or("не выбрана"), ""),
+        typed("ОК низ: смятие", in.lower().lowest().collapse, "МПа"),
+        typed("ОК низ: разрыв", in.lower().lowest().burst, "МПа"),
+        typed("ОК низ: глубина", in.lower().depth, "м"),
+        typed("ОК низ: КЗП", in.lower().kzp, "%"),
         typed("P опрессовки ПВО", in.bop_test_pressure, "МПа"),
-        flag("P опрессовки ПВО: учитывать в расчете", doc.selection.bop_line_checked),
+        flag("P опрессовки ПВО: учитывать в расчете", doc.inputs.bop_line_checked),
         typed("P опрессовки ЦК", doc.cementing_head_pressure, "МПа"),
         flag("P опрессовки ЦК: учитывать в расчете", doc.cementing_head_checked),
         shown("Файл таблиц", doc.table_file, ""),
@@ -63,12 +63,12 @@ std::vector<input_field> input_fields(const well_document& doc, const calc::calc
         shown("Строка манометра в расчете", gauge_row_used(doc, state), ""),
         typed("Плотность жидкости в скважине", in.fluid_density, "г/см3"),
         typed("Глубина снижения уровня", in.level_drop_depth, "м"),
-        typed("Плотность цем. 1", in.cement1_density, "г/см3"),
-        typed("Цемент 1: верх", in.cement1_top, "м"),
-        typed("Цемент 1: длина", in.cement1_length, "м"),
-        typed("Плотность цем. 2", in.cement2_density, "г/см3"),
-        typed("Цемент 2: верх", in.cement2_top, "м"),
-        typed("Цемент 2: длина", in.cement2_length, "м"),
+        typed("Плотность цем. 1", in.slurries[0].density, "г/см3"),
+        typed("Цемент 1: верх", in.slurries[0].top, "м"),
+        typed("Цемент 1: длина", in.slurries[0].length, "м"),
+        typed("Плотность цем. 2", in.slurries[1].density, "г/см3"),
+        typed("Цемент 2: верх", in.slurries[1].top, "м"),
+        typed("Цемент 2: длина", in.slurries[1].length, "м"),
         shown("Градиент пластового давления по умолчанию", calc::format_general(grad[0]), "МПа/м"),
         shown("Градиент ГРП по умолчанию", calc::format_general(grad[1]), "МПа/м"),
         shown("Градиент горного давления по умолчанию", calc::format_general(grad[2]), "МПа/м"),
@@ -86,8 +86,8 @@ std::string gauge_row_used(const well_document& doc, const calc::calc_state& sta
 namespace {
 
 std::string place_of(const well_document& doc, const calc::input_place& place) {
-    if (place.field) {
-        const std::string* text = &(doc.inputs.*place.field);
+    if (place.field != calc::input_field::none) {
+        const std::string* text = &calc::text_of(doc.inputs, place.field);
         for (const input_field& field : input_fields(doc, calc::calc_state{})) {
             if (field.text == text)
                 return field_place(field);

@@ -41,7 +41,7 @@ report_charts::report_charts(const well_document& doc) : host_(std::make_unique<
             field = new QLineEdit(host_.get());
     }
     charts::series_setup(set_);
-    charts::show_unit(set_, doc.mpa, doc.selection.bop_line_checked);
+    charts::show_unit(set_, doc.mpa, doc.inputs.bop_line_checked);
     apply_looks(set_, doc.lines, doc.mpa);
 }
 
@@ -51,7 +51,7 @@ checks::tab_run report_charts::run(checks::result_tab tab, const well_document& 
                                    calc::calc_state& state) {
     const int mode = checks::tab_number(tab);
     charts::chart_sink sink(set_, mode);
-    checks::tab_run result = checks::run_tab(tab, doc.inputs, doc.selection, state, sink);
+    checks::tab_run result = checks::run_tab(tab, doc.inputs, state, sink);
     if (result.calculated)
         charts::scale_chart(set_, mode, checks::has_result(tab, state));
     return result;

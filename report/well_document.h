@@ -2,8 +2,8 @@
 
 #include "calc/calc_state.h"
 #include "calc/well_inputs.h"
-#include "io/settings_groups.h"
 #include "checks/strength_check.h"
+#include "io/settings_groups.h"
 
 #include <array>
 #include <string>
@@ -14,11 +14,8 @@ namespace report {
 // line compute from it on their own calculation state, never on the window's.
 struct well_document {
     calc::well_inputs inputs;
-    checks::selection_state selection;
     std::array<double, 3> default_grad = calc::calc_state::start_grad;
-    bool mpa = true;         // the unit switch shows MPa, else atm
-    std::string upper_label; // catalogue label of the chosen upper string, empty when none
-    std::string lower_label; // the same for the lower string
+    bool mpa = true;                     // the unit switch shows MPa, else atm
     std::string cementing_head_pressure; // Edit7, MPa
     bool cementing_head_checked = false; // "Учитывать в расчете" beside it
     bool kill_fluid_shown = false;       // "Показать раствор глушения"

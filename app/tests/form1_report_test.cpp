@@ -1,6 +1,6 @@
 #include "cli/command_line.h"
-#include "report/report_charts.h"
 #include "program_fixture.h"
+#include "report/report_charts.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -58,13 +58,14 @@ private slots:
         } cases[] = {
             {true, "", {0, 1, 2, 3, 4}},
             {false, "", {5, 6, 7, 8, 9}},
-            {true, "[chart1]\r\ncurv 1_visible=0\r\ncurv 5_visible=1\r\ncurv 6_visible=1\r\n",
+            {true,
+             "[chart1]\r\ncurv 1_visible=0\r\ncurv 5_visible=1\r\ncurv 6_visible=1\r\n",
              {0, 2, 3, 4}},
         };
         for (const auto& c : cases) {
             report::well_document doc;
             doc.mpa = c.mpa;
-            doc.selection.bop_line_checked = true;
+            doc.inputs.bop_line_checked = true;
             doc.lines = io::ini_file::from_bytes(c.stored);
             const report::report_charts charts(doc);
             QCustomPlot* chart = charts.chart(checks::result_tab::general);
@@ -92,13 +93,12 @@ private slots:
             }
             std::ostringstream out;
             std::ostringstream err;
-            const cli::program_files files{
-                in_program("base_cols_default.ini"), QString()};
-            cli::run_command({QStringLiteral("--check"), fixture(well)}, files,
-                             out, err);
+            const cli::program_files files{in_program("base_cols_default.ini"), QString()};
+            cli::run_command({QStringLiteral("--check"), fixture(well)}, files, out, err);
             // The findings on the inputs follow the tabs and are not memo lines.
             const QString output = QString::fromStdString(out.str());
-            QStringList printed = output.left(output.indexOf(QStringLiteral("[!]"))).split(QLatin1Char('\n'));
+            QStringList printed =
+                output.left(output.indexOf(QStringLiteral("[!]"))).split(QLatin1Char('\n'));
             printed.removeIf([](const QString& line) { return line.startsWith(QLatin1Char('[')); });
             QStringList shown = memos.split(QLatin1Char('\n'));
             shown.removeAll(QString());

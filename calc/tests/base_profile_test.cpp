@@ -188,23 +188,25 @@ TEST(BaseProfile, ConversionErrorKeepsTheNewGridAndOldNodeValues) {
         void (*spoil)(calc::well_inputs&);
     };
     const std::vector<failure> failures = {
-        {"abc", {&wi::fluid_density}, [](calc::well_inputs& w) { w.fluid_density = "abc"; }},
+        {"abc",
+         {calc::input_field::fluid_density},
+         [](calc::well_inputs& w) { w.fluid_density = "abc"; }},
         {"1.5",
-         {nullptr, &wi::gradient_table, calc::col_zmin, 3},
+         {calc::input_field::none, &wi::gradient_table, calc::col_zmin, 3},
          [](calc::well_inputs& w) {
              test_well::set_row(w.gradient_table, 3, {"3", "1.5", "9", "1"});
          }},
-        {"x", {&wi::gauge_row}, [](calc::well_inputs& w) { w.gauge_row = "x"; }},
-        {"2,5", {&wi::gauge_row}, [](calc::well_inputs& w) { w.gauge_row = "2,5"; }},
+        {"x", {calc::input_field::gauge_row}, [](calc::well_inputs& w) { w.gauge_row = "x"; }},
+        {"2,5", {calc::input_field::gauge_row}, [](calc::well_inputs& w) { w.gauge_row = "2,5"; }},
         {"q",
-         {nullptr, &wi::gauge_table, calc::col_gauge_reading, 1},
+         {calc::input_field::none, &wi::gauge_table, calc::col_gauge_reading, 1},
          [](calc::well_inputs& w) {
              test_well::set_row(w.gauge_table, 1, {"1", "0", "9", "0,01", "", "", "q"});
              w.gauge_row = "1";
          }},
         // The same bad text in a gradient row the run skips (no Zmax) and in the gauge row.
         {"z",
-         {nullptr, &wi::gauge_table, calc::col_zmin, 1},
+         {calc::input_field::none, &wi::gauge_table, calc::col_zmin, 1},
          [](calc::well_inputs& w) {
              test_well::set_row(w.gradient_table, 1, {"1", "z", "", "0,01"});
              test_well::set_row(w.gauge_table, 1, {"1", "z", "9", "0,01", "", "", "1"});

@@ -29,13 +29,13 @@ calc::well_inputs drawn_well() {
     in.bottom_depth = "2500";
     in.fluid_density = "1,2";
     in.bop_test_pressure = "20";
-    in.upper_depth = "1500";
-    in.lower_depth = "2500";
-    in.upper_burst = "40";
-    in.upper_kzp = "90";
-    in.upper_collapse = "30";
-    in.lower_collapse = "35";
-    in.lower_kzp = "80";
+    in.upper().depth = "1500";
+    in.lower().depth = "2500";
+    in.upper().lowest().burst = "40";
+    in.upper().kzp = "90";
+    in.upper().lowest().collapse = "30";
+    in.lower().lowest().collapse = "35";
+    in.lower().kzp = "80";
     return in;
 }
 
@@ -93,7 +93,7 @@ TEST(DrawGeneral, EmptyBopAndDepthFields) {
     expect_segment(sink.points[4], 0.0, 1502.0);
 
     in.bop_test_pressure = "20";
-    in.upper_depth = "";
+    in.upper().depth = "";
     calc::draw_general(in, s, sink);
     expect_segment(sink.points[4], 16.0, 0.0);
 }
@@ -135,7 +135,7 @@ TEST(DrawCollapseCases, CollapseLimitsOfBothStrings) {
 TEST(DrawSteps, BadLimitFieldLeavesOnlyTheProfilesDrawn) {
     calc::well_inputs in = drawn_well();
     const calc::calc_state s = computed(in);
-    in.upper_depth = "1.500";
+    in.upper().depth = "1.500";
     in.bop_test_pressure = "2O";
     const std::vector<std::pair<
         void (*)(const calc::well_inputs&, const calc::calc_state&, calc::series_sink&), int>>

@@ -159,12 +159,12 @@ TEST(ReadInput, AConversionErrorNamesTheFieldItCameFrom) {
     calc::well_inputs in;
     in.fluid_density = "1.2";
     in.bottom_depth = "3000";
-    EXPECT_EQ(calc::read_input(in, &calc::well_inputs::bottom_depth), 3000.0);
+    EXPECT_EQ(calc::read_input(in, calc::input_field::bottom_depth), 3000.0);
     try {
-        calc::read_input(in, &calc::well_inputs::fluid_density);
+        calc::read_input(in, calc::input_field::fluid_density);
         FAIL() << "\"1.2\" read as a number";
     } catch (const calc::conversion_error& e) {
-        EXPECT_EQ(e.place().field, &calc::well_inputs::fluid_density);
+        EXPECT_EQ(e.place().field, calc::input_field::fluid_density);
         EXPECT_EQ(e.text(), "1.2");
     }
     try {

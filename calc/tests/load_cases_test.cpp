@@ -12,7 +12,7 @@ calc::well_inputs upper_well() {
     calc::well_inputs in = test_well::empty_well();
     in.bottom_depth = "2000";
     in.fluid_density = "1,2";
-    in.upper_depth = "1000";
+    in.upper().depth = "1000";
     in.gauge_row = "1";
     test_well::set_row(in.gauge_table, 1, {"1", "0", "0", "0", "", "", "3"});
     return in;
@@ -56,7 +56,7 @@ TEST(CalcUpper, FormationAboveTheFixedGradientWinsOutside) {
 
 TEST(CalcUpper, EmptyDepthPutsOnlyTheSurfaceInsideTheString) {
     calc::well_inputs in = upper_well();
-    in.upper_depth = "";
+    in.upper().depth = "";
     calc::calc_state s;
     calc::calc_base_profile(in, s);
     calc::calc_upper(in, s);
@@ -82,7 +82,7 @@ TEST(CalcUpper, BadDepthStopsBeforeAnythingIsWritten) {
     calc::calc_upper(in, s);
     const auto before = s.upper_mas;
     in.bottom_depth = "2500";
-    in.upper_depth = "1.000";
+    in.upper().depth = "1.000";
     calc::calc_base_profile(in, s);
     EXPECT_THROW(calc::calc_upper(in, s), calc::conversion_error);
     EXPECT_EQ(s.upper_mas, before);
@@ -93,12 +93,12 @@ calc::well_inputs cement_well() {
     calc::well_inputs in = test_well::empty_well();
     in.bottom_depth = "2000";
     in.fluid_density = "1,2";
-    in.cement1_density = "1,8";
-    in.cement1_top = "1000";
-    in.cement1_length = "500";
-    in.cement2_density = "1,9";
-    in.cement2_top = "1500";
-    in.cement2_length = "500";
+    in.slurries[0].density = "1,8";
+    in.slurries[0].top = "1000";
+    in.slurries[0].length = "500";
+    in.slurries[1].density = "1,9";
+    in.slurries[1].top = "1500";
+    in.slurries[1].length = "500";
     return in;
 }
 
@@ -151,7 +151,7 @@ TEST(CalcCement, BadFieldLeavesNewLengthWithoutNewValues) {
     calc::calc_cement(in, s);
     const double old_value = s.cement_mas[0][5];
     in.bottom_depth = "20";
-    in.cement2_length = "5oo";
+    in.slurries[1].length = "5oo";
     calc::calc_base_profile(in, s);
     try {
         calc::calc_cement(in, s);
@@ -187,8 +187,9 @@ TEST(CalcCement, FluidAboveCementCountsOnlyTheSlurryPassed) {
     const double fluid = 1.2 * 9.81 * 0.001;
 
     calc::well_inputs one_slurry = cement_well();
-    one_slurry.cement1_length = "1000";
-    one_slurry.cement2_density = one_slurry.cement2_top = one_slurry.cement2_length = "";
+    one_slurry.slurries[0].length = "1000";
+    one_slurry.slurries[1].density = one_slurry.slurries[1].top = one_slurry.slurries[1].length =
+        "";
     one_slurry.fluid_above_cement = true;
     calc::calc_state s;
     calc::calc_base_profile(one_slurry, s);
@@ -256,7 +257,7 @@ TEST(CalcExploit, BadLevelLeavesNewLengthWithoutNewValues) {
 
 TEST(LoadCases, OverburdenGradientChangesNothing) {
     calc::well_inputs in = cement_well();
-    in.upper_depth = "800";
+    in.upper().depth = "800";
     in.level_drop_depth = "300";
     calc::calc_state a;
     calc::calc_state b;

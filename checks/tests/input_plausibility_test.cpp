@@ -9,36 +9,37 @@
 namespace {
 
 using w = calc::well_inputs;
+using f = calc::input_field;
 using checks::input_place;
 
-input_place field(std::string w::*member) {
+input_place field(calc::input_field member) {
     return {member, nullptr, 0, 0};
 }
 input_place cell(calc::grid_texts w::*table, int col, int row) {
-    return {nullptr, table, col, row};
+    return {calc::input_field::none, table, col, row};
 }
 
 // A 3500 m well that makes physical sense, with two gradient rows and one gauge row.
 w plausible_well() {
     w in;
     in.bottom_depth = "3500";
-    in.upper_depth = "1500";
-    in.lower_depth = "3500";
-    in.upper_kzp = "100";
-    in.lower_kzp = "90";
-    in.upper_collapse = "30";
-    in.upper_burst = "40";
-    in.lower_collapse = "35";
-    in.lower_burst = "45";
+    in.upper().depth = "1500";
+    in.lower().depth = "3500";
+    in.upper().kzp = "100";
+    in.lower().kzp = "90";
+    in.upper().lowest().collapse = "30";
+    in.upper().lowest().burst = "40";
+    in.lower().lowest().collapse = "35";
+    in.lower().lowest().burst = "45";
     in.bop_test_pressure = "20";
     in.fluid_density = "1,2";
     in.level_drop_depth = "500";
-    in.cement1_density = "1,8";
-    in.cement1_top = "1000";
-    in.cement1_length = "500";
-    in.cement2_density = "1,9";
-    in.cement2_top = "1500";
-    in.cement2_length = "2000";
+    in.slurries[0].density = "1,8";
+    in.slurries[0].top = "1000";
+    in.slurries[0].length = "500";
+    in.slurries[1].density = "1,9";
+    in.slurries[1].top = "1500";
+    in.slurries[1].length = "2000";
     in.gradient_table.rows.resize(50);
     in.gradient_table.rows[0] = {"№", "Zmin", "Zmax", "Pпл град", "Pпл МПа", "Pгрп град"};
     in.gradient_table.rows[1] = {"1", "0", "2000", "0,01", "20", "0,018"};
@@ -58,9 +59,9 @@ struct finding_case {
 TEST(InputPlausibility, PlausibleWellHasNoFindings) {
     EXPECT_TRUE(checks::check_plausibility(plausible_well()).empty());
     w in = plausible_well();
-    in.upper_depth = "abc"; // the run reports a text that is not a number
+    in.upper().depth = "abc"; // the run reports a text that is not a number
     in.fluid_density = "";
-    in.cement1_density = "2,6";
+    in.slurries[0].density = "2,6";
     EXPECT_TRUE(checks::check_plausibility(in).empty());
 }
 
@@ -81,36 +82,36 @@ TEST(InputPlausibility, EachRuleNamesItsFieldOrCell) {
     const finding_case cases[] = {
         {"string deeper than the well",
          [](w& in) {
-             in.upper_depth = "99999";
-             in.lower_depth.clear();
+             in.upper().depth = "99999";
+             in.lower().depth.clear();
          },
-         field(&w::upper_depth), "Глуб. ОК верх 99999 м больше глубины забоя 3500 м"},
-        {"negative string depth", [](w& in) { in.upper_depth = "-5"; }, field(&w::upper_depth),
+         field(f::upper_depth), "Глуб. ОК верх 99999 м больше глубины забоя 3500 м"},
+        {"negative string depth", [](w& in) { in.upper().depth = "-5"; }, field(f::upper_depth),
          "Глуб. ОК верх -5 м меньше нуля"},
-        {"negative bottomhole", [](w& in) { in.bottom_depth = "-1"; }, field(&w::bottom_depth),
+        {"negative bottomhole", [](w& in) { in.bottom_depth = "-1"; }, field(f::bottom_depth),
          "Забой -1 м меньше нуля"},
         {"level drop below the bottomhole", [](w& in) { in.level_drop_depth = "3600"; },
-         field(&w::level_drop_depth), "Глубина снижения уровня 3600 м больше глубины забоя 3500 м"},
-        {"cement top below the bottomhole", [](w& in) { in.cement1_top = "4000"; },
-         field(&w::cement1_top), "Верх цем. 1 4000 м больше глубины забоя 3500 м"},
-        {"cement bottom below the bottomhole", [](w& in) { in.cement2_length = "2500,5"; },
-         field(&w::cement2_length), "Низ цем. 2 4000,5 м больше глубины забоя 3500 м"},
-        {"negative cement length", [](w& in) { in.cement1_length = "-10"; },
-         field(&w::cement1_length), "Длина цем. 1 -10 м меньше нуля"},
-        {"light fluid", [](w& in) { in.fluid_density = "0,4"; }, field(&w::fluid_density),
+         field(f::level_drop_depth), "Глубина снижения уровня 3600 м больше глубины забоя 3500 м"},
+        {"cement top below the bottomhole", [](w& in) { in.slurries[0].top = "4000"; },
+         field(f::cement1_top), "Верх цем. 1 4000 м больше глубины забоя 3500 м"},
+        {"cement bottom below the bottomhole", [](w& in) { in.slurries[1].length = "2500,5"; },
+         field(f::cement2_length), "Низ цем. 2 4000,5 м больше глубины забоя 3500 м"},
+        {"negative cement length", [](w& in) { in.slurries[0].length = "-10"; },
+         field(f::cement1_length), "Длина цем. 1 -10 м меньше нуля"},
+        {"light fluid", [](w& in) { in.fluid_density = "0,4"; }, field(f::fluid_density),
          "Плотность жидкости 0,4 г/см3 вне пределов от 0,5 до 3 г/см3"},
-        {"negative fluid", [](w& in) { in.fluid_density = "-1,2"; }, field(&w::fluid_density),
+        {"negative fluid", [](w& in) { in.fluid_density = "-1,2"; }, field(f::fluid_density),
          "Плотность жидкости -1,2 г/см3 вне пределов от 0,5 до 3 г/см3"},
-        {"heavy cement", [](w& in) { in.cement2_density = "2,7"; }, field(&w::cement2_density),
+        {"heavy cement", [](w& in) { in.slurries[1].density = "2,7"; }, field(f::cement2_density),
          "Плотность цем. 2 2,7 г/см3 вне пределов от 1 до 2,6 г/см3"},
         {"negative test pressure", [](w& in) { in.bop_test_pressure = "-20"; },
-         field(&w::bop_test_pressure), "P опрессовки ПВО -20 МПа меньше нуля"},
-        {"negative limit", [](w& in) { in.lower_burst = "-45"; }, field(&w::lower_burst),
+         field(f::bop_test_pressure), "P опрессовки ПВО -20 МПа меньше нуля"},
+        {"negative limit", [](w& in) { in.lower().lowest().burst = "-45"; }, field(f::lower_burst),
          "Разрыв ОК низ -45 МПа меньше нуля"},
-        {"КЗП above 100", [](w& in) { in.upper_kzp = "120"; }, field(&w::upper_kzp),
+        {"КЗП above 100", [](w& in) { in.upper().kzp = "120"; }, field(f::upper_kzp),
          "КЗП ОК верх 120 % вне пределов от 0 до 100 %"},
-        {"lower string above the upper", [](w& in) { in.lower_depth = "1000"; },
-         field(&w::lower_depth), "Глуб. ОК низ 1000 м меньше глубины ОК верх 1500 м"},
+        {"lower string above the upper", [](w& in) { in.lower().depth = "1000"; },
+         field(f::lower_depth), "Глуб. ОК низ 1000 м меньше глубины ОК верх 1500 м"},
         {"gradient row upside down", [](w& in) { in.gradient_table.rows[2][1] = "3600"; },
          cell(&w::gradient_table, 1, 2),
          "Таблица градиентов, строка 2: Zmin 3600 м больше Zmax 3500 м"},
@@ -123,7 +124,7 @@ TEST(InputPlausibility, EachRuleNamesItsFieldOrCell) {
          "Таблица градиентов, строка 1: Pгрп град 0,3 МПа/м вне пределов от 0,005 до 0,03 МПа/м"},
         {"gauge row upside down", [](w& in) { in.gauge_table.rows[1][2] = "-1"; },
          cell(&w::gauge_table, 1, 1), "Таблица манометра, строка 1: Zmin 0 м больше Zmax -1 м"},
-        {"КЗП 0", [](w& in) { in.lower_kzp = "0"; }, field(&w::lower_kzp),
+        {"КЗП 0", [](w& in) { in.lower().kzp = "0"; }, field(f::lower_kzp),
          "КЗП ОК низ 0 %: с учетом КЗП у колонны нет прочности"},
         {"gradient cell not a number", [](w& in) { in.gradient_table.rows[1][5] = "0,0l8"; },
          cell(&w::gradient_table, 5, 1),
@@ -173,7 +174,7 @@ TEST(InputPlausibility, ChecksAgainstTheDefaultGradientsAndTheChosenPipes) {
     context.default_grad = {0.02, 0.017, 0.023};
     auto found = checks::check_plausibility(in, context);
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_TRUE(found[0].where == field(&w::bottom_depth));
+    EXPECT_TRUE(found[0].where == field(f::bottom_depth));
     EXPECT_EQ(found[0].text,
               "Пластовое давление 70 МПа больше давления ГРП 59,5 МПа на глубине 3500 м");
 
@@ -182,7 +183,7 @@ TEST(InputPlausibility, ChecksAgainstTheDefaultGradientsAndTheChosenPipes) {
     context.lower_pipe = checks::chosen_pipe{"Dк=168мм dст=8мм груп.пр=Е", "35", "45,5"};
     found = checks::check_plausibility(in, context);
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_TRUE(found[0].where == field(&w::lower_burst));
+    EXPECT_TRUE(found[0].where == field(f::lower_burst));
     EXPECT_EQ(found[0].text, "Разрыв ОК низ 45 МПа не совпадает со значением 45,5 МПа "
                              "выбранной трубы Dк=168мм dст=8мм груп.пр=Е");
 }

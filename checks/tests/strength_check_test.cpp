@@ -14,26 +14,27 @@ using lines = std::vector<std::string>;
 // A filled well whose profiles are set by each case.
 struct check_case {
     calc::well_inputs in;
-    checks::selection_state selection{true, true, true};
     calc::calc_state state;
 
     check_case() {
+        in.bop_line_checked = true;
+        in.upper().lowest().pipe = in.lower().lowest().pipe = "chosen";
         in.bottom_depth = "2000";
         in.fluid_density = "1,2";
-        in.upper_depth = "1200";
-        in.lower_depth = "2000";
-        in.upper_kzp = "100";
-        in.lower_kzp = "100";
-        in.upper_burst = "30";
-        in.upper_collapse = "30";
-        in.lower_collapse = "40";
+        in.upper().depth = "1200";
+        in.lower().depth = "2000";
+        in.upper().kzp = "100";
+        in.lower().kzp = "100";
+        in.upper().lowest().burst = "30";
+        in.upper().lowest().collapse = "30";
+        in.lower().lowest().collapse = "40";
         in.level_drop_depth = "500";
-        in.cement1_density = "1,8";
-        in.cement1_top = "1000";
-        in.cement1_length = "500";
-        in.cement2_density = "1,9";
-        in.cement2_top = "1500";
-        in.cement2_length = "500";
+        in.slurries[0].density = "1,8";
+        in.slurries[0].top = "1000";
+        in.slurries[0].length = "500";
+        in.slurries[1].density = "1,9";
+        in.slurries[1].top = "1500";
+        in.slurries[1].length = "500";
         in.gauge_table.rows.resize(10);
         in.gauge_row = "1";
     }
@@ -47,7 +48,7 @@ struct check_case {
         }
     }
     std::vector<checks::check_record> records(int tab) const {
-        return checks::strength_check(checks::tab_numbered(tab), in, selection, state);
+        return checks::strength_check(checks::tab_numbered(tab), in, state);
     }
     lines run(int tab) const { return checks::memo_lines(records(tab)); }
 };
@@ -125,7 +126,7 @@ TEST(StrengthCheck, BurstEvaluationEdges) {
     };
     for (const auto& e : cases) {
         check_case c;
-        c.in.upper_kzp = e.kzp;
+        c.in.upper().kzp = e.kzp;
         c.profile(e.nodes);
         EXPECT_EQ(c.run(2), e.expected) << e.name;
     }
@@ -134,7 +135,6 @@ TEST(StrengthCheck, BurstEvaluationEdges) {
 TEST(StrengthCheck, MissingInputsOfEachMode) {
     check_case c;
     c.in = calc::well_inputs{};
-    c.selection = {false, false, false};
     c.profile({{0, 1}, {100, 1}}); // no evaluation: its inputs are missing
     EXPECT_EQ(c.run(1), (lines{"Крит: не введена глубина забоя",
                                "Предупр.: не введена плотность жидкости в скв."}));
@@ -167,14 +167,14 @@ TEST(StrengthCheck, MissingInputsOfEachMode) {
 
 TEST(StrengthCheck, CollapseOfBothStringsWithoutExceedance) {
     check_case c;
-    c.in.cement2_top = "";
+    c.in.slurries[1].top = "";
     c.profile({{0, 0}, {1000, 10}, {2000, 20}});
     EXPECT_EQ(c.run(3), (lines{"Крит: прочность на смятие ОК верх не превышена",
                                "Крит: прочность на смятие с учетом КЗП ОК верх не превышена",
                                "Крит: прочность на смятие ОК низ не превышена",
                                "Крит: прочность на смятие с учетом КЗП ОК низ не превышена",
                                "Предупр.: не указаны параметры цемента №2"}));
-    c.in.lower_kzp = "40"; // 16 MPa reached at 2000 m by the lower string only
+    c.in.lower().kzp = "40"; // 16 MPa reached at 2000 m by the lower string only
     c.in.level_drop_depth = "";
     EXPECT_EQ(c.run(4),
               (lines{"Крит: прочность на смятие ОК верх не превышена",
@@ -223,7 +223,7 @@ TEST(StrengthCheck, GaugeAgainstBopTestPressure) {
         c.in.gauge_row = g.row;
         c.in.gauge_table.set_cell(6, 1, g.gauge);
         c.in.bop_test_pressure = g.bop;
-        c.selection.bop_line_checked = g.bop_checked;
+        c.in.bop_line_checked = g.bop_checked;
         c.in.gauge_row_checked = g.gauge_row_checked;
         EXPECT_EQ(c.run(1), g.expected) << g.name;
     }
@@ -234,7 +234,6 @@ TEST(StrengthCheck, RecordsOfMissingInputsAreTheCriticalLinesOfAnEmptyWell) {
     // missing inputs and the verdicts are not.
     check_case empty;
     empty.in = calc::well_inputs{};
-    empty.selection = {};
     for (int tab = 1; tab <= 4; ++tab) {
         for (const checks::check_record& r : empty.records(tab)) {
             const std::string line = checks::memo_text(r);
@@ -243,7 +242,7 @@ TEST(StrengthCheck, RecordsOfMissingInputsAreTheCriticalLinesOfAnEmptyWell) {
         }
     }
     check_case filled;
-    filled.in.lower_kzp.clear();
+    filled.in.lower().kzp.clear();
     filled.profile({{0, 1}, {2000, 2}});
     filled.in.gauge_table.set_cell(6, 1, "5");
     filled.in.bop_test_pressure = "20";
@@ -255,7 +254,7 @@ TEST(StrengthCheck, RecordsOfMissingInputsAreTheCriticalLinesOfAnEmptyWell) {
 
 TEST(StrengthCheck, RecordsCarryTheComparison) {
     check_case c;
-    c.in.upper_kzp = "90";
+    c.in.upper().kzp = "90";
     c.profile({{0, 3}, {600, 28}, {1200, 31.25}, {1201, 45}});
     const std::vector<checks::check_record> burst = c.records(2);
     ASSERT_EQ(burst.size(), 2u);
@@ -301,7 +300,7 @@ TEST(StrengthCheck, TextThatIsNotANumberStopsTheCheck) {
     }
     check_case c;
     c.profile({{0, 1}});
-    c.in.upper_kzp = "9O";
+    c.in.upper().kzp = "9O";
     EXPECT_THROW(c.run(2), calc::conversion_error);
     EXPECT_THROW(c.run(3), calc::conversion_error);
 }

@@ -15,21 +15,22 @@ namespace {
 // for an upper string set to 1000 m.
 calc::well_inputs well(const std::string& collapse, const std::string& kzp) {
     calc::well_inputs in;
+    in.upper().lowest().pipe = in.lower().lowest().pipe = "chosen";
     in.gradient_table.rows.resize(50);
     in.gauge_table.rows.resize(10);
     in.bottom_depth = "2000";
     in.fluid_density = "1,2";
     in.level_drop_depth = "500";
-    in.upper_depth = "1000";
-    in.upper_collapse = collapse;
-    in.upper_kzp = kzp;
-    in.upper_burst = "40";
-    in.lower_depth = "2000";
-    in.lower_collapse = "30";
-    in.lower_kzp = "100";
-    in.cement1_density = "1,8";
-    in.cement1_top = "1000";
-    in.cement1_length = "1000";
+    in.upper().depth = "1000";
+    in.upper().lowest().collapse = collapse;
+    in.upper().kzp = kzp;
+    in.upper().lowest().burst = "40";
+    in.lower().depth = "2000";
+    in.lower().lowest().collapse = "30";
+    in.lower().kzp = "100";
+    in.slurries[0].density = "1,8";
+    in.slurries[0].top = "1000";
+    in.slurries[0].length = "1000";
     return in;
 }
 
@@ -62,7 +63,6 @@ TEST(StrengthSummary, VerdictAgreesWithTheCheckRecords) {
         const char* kzp;
     } cases[] = {{"6", "90"},  {"5,5", "90"}, {"5", "100"}, {"4,9", "100"},
                  {"100", "1"}, {"6", ""},     {"0", "100"}, {"-1", "100"}};
-    const checks::selection_state chosen{true, true, true};
     for (const auto& c : cases) {
         const calc::well_inputs in = well(c.collapse, c.kzp);
         calc::calc_state state;
@@ -75,7 +75,7 @@ TEST(StrengthSummary, VerdictAgreesWithTheCheckRecords) {
             const checks::casing string =
                 k == 0 || k % 2 == 1 ? checks::casing::upper : checks::casing::lower;
             bool exceeded = false;
-            for (const checks::check_record& r : checks::strength_check(row.tab, in, chosen, state))
+            for (const checks::check_record& r : checks::strength_check(row.tab, in, state))
                 exceeded |= r.with_kzp && r.string == string && r.exceeded;
             EXPECT_EQ(row.exceeded, exceeded)
                 << c.collapse << " / " << c.kzp << ": " << row.evaluation;
@@ -85,7 +85,7 @@ TEST(StrengthSummary, VerdictAgreesWithTheCheckRecords) {
 
 TEST(StrengthSummary, AnEvaluationWithoutItsInputsSaysWhy) {
     calc::well_inputs in = well("6", "90");
-    in.lower_depth.clear();
+    in.lower().depth.clear();
     calc::calc_state state;
     calc::calc_base_profile(in, state);
     calc::calc_cement(in, state);

@@ -141,9 +141,9 @@ TEST(FolderLoad, TakesTheInputsAndTheChosenStrings) {
     EXPECT_EQ(doc.inputs.fluid_density, "1,2");
     EXPECT_EQ(doc.inputs.gradient_table.cell(2, 4), "3000");
     EXPECT_EQ(doc.inputs.gauge_table.cell(6, 1), "1,7472");
-    EXPECT_TRUE(doc.selection.upper_selected);
-    EXPECT_TRUE(doc.selection.bop_line_checked);
-    EXPECT_EQ(doc.lower_label, "Dк=168,3мм dст=8,9мм груп.пр=N");
+    EXPECT_TRUE(doc.inputs.upper().lowest().pipe);
+    EXPECT_TRUE(doc.inputs.bop_line_checked);
+    EXPECT_EQ(doc.inputs.lower().lowest().pipe, "Dк=168,3мм dст=8,9мм груп.пр=N");
     EXPECT_TRUE(doc.mpa);
     EXPECT_EQ(doc.lines.text("chart3", "curv 3_title", QString()).toStdString(),
               "Предел прочности на сжатие ОК вверх, учет КЗП");
@@ -152,15 +152,15 @@ TEST(FolderLoad, TakesTheInputsAndTheChosenStrings) {
 
 TEST(FolderLoad, AFolderWithoutCatalogueKeepsTheStartedOne) {
     const report::well_document started = cli::load_folder(fixture("empty"), shipped_catalogue);
-    EXPECT_TRUE(started.selection.upper_selected);
-    EXPECT_TRUE(started.selection.lower_selected);
-    EXPECT_FALSE(started.inputs.upper_collapse.empty());
+    EXPECT_TRUE(started.inputs.upper().lowest().pipe);
+    EXPECT_TRUE(started.inputs.lower().lowest().pipe);
+    EXPECT_FALSE(started.inputs.upper().lowest().collapse.empty());
     EXPECT_FALSE(started.mpa); // a file without the unit reads as Atm, as in the window
 
     const report::well_document bare = cli::load_folder(fixture("empty"), QString());
-    EXPECT_FALSE(bare.selection.upper_selected);
-    EXPECT_FALSE(bare.selection.lower_selected);
-    EXPECT_EQ(bare.inputs.upper_collapse, "");
+    EXPECT_FALSE(bare.inputs.upper().lowest().pipe);
+    EXPECT_FALSE(bare.inputs.lower().lowest().pipe);
+    EXPECT_EQ(bare.inputs.upper().lowest().collapse, "");
 }
 
 // Strength fields the file lacks take the limits of the pipe the file chooses, as choosing it
@@ -169,10 +169,11 @@ TEST(FolderLoad, MissingStrengthFieldsComeFromTheChosenPipe) {
     const report::well_document chosen = cli::load_folder(fixture("empty"), shipped_catalogue);
     const saved_inputs folder("[combobox2]\r\n1=1\r\n[edit23]\r\n1=77\r\n");
     const report::well_document doc = cli::load_folder(folder.path(), shipped_catalogue);
-    EXPECT_EQ(doc.inputs.upper_collapse, chosen.inputs.upper_collapse);
-    EXPECT_EQ(doc.inputs.lower_collapse, "77");
-    EXPECT_FALSE(doc.inputs.lower_burst.empty());
-    EXPECT_NE(doc.inputs.lower_burst, chosen.inputs.upper_burst); // the second pipe's
+    EXPECT_EQ(doc.inputs.upper().lowest().collapse, chosen.inputs.upper().lowest().collapse);
+    EXPECT_EQ(doc.inputs.lower().lowest().collapse, "77");
+    EXPECT_FALSE(doc.inputs.lower().lowest().burst.empty());
+    EXPECT_NE(doc.inputs.lower().lowest().burst,
+              chosen.inputs.upper().lowest().burst); // the second pipe's
 }
 
 TEST(FolderLoad, TakesTheStoredDefaultGradients) {

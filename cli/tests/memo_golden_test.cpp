@@ -2,9 +2,9 @@
 // the words, the numbers and the order of the check lines stay as engineers know them.
 // On a difference the listing made now is written beside the test binary for a diff.
 #include "calc/number_format.h"
-#include "cli/folder_load.h"
 #include "checks/memo_text.h"
 #include "checks/tab_run.h"
+#include "cli/folder_load.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 
 namespace {
 
-using w = calc::well_inputs;
+using f = calc::input_field;
 
 struct variant {
     std::string name;
@@ -29,46 +29,52 @@ struct variant {
 std::vector<variant> variants() {
     std::vector<variant> list = {
         {"as stored", [](report::well_document&) {}},
-        {"gauge row unticked", [](report::well_document& d) { d.inputs.gauge_row_checked = false; }},
-        {"BOP line ticked", [](report::well_document& d) { d.selection.bop_line_checked = true; }},
+        {"gauge row unticked",
+         [](report::well_document& d) { d.inputs.gauge_row_checked = false; }},
+        {"BOP line ticked", [](report::well_document& d) { d.inputs.bop_line_checked = true; }},
         {"no string chosen",
          [](report::well_document& d) {
-             d.selection.upper_selected = false;
-             d.selection.lower_selected = false;
+             d.inputs.upper().lowest().pipe.reset();
+             d.inputs.lower().lowest().pipe.reset();
          }},
-        {"fluid above cement", [](report::well_document& d) { d.inputs.fluid_above_cement = true; }},
+        {"fluid above cement",
+         [](report::well_document& d) { d.inputs.fluid_above_cement = true; }},
         {"weak pipe",
          [](report::well_document& d) {
-             d.inputs.upper_burst = "2,5";
-             d.inputs.upper_collapse = "1,25";
-             d.inputs.lower_collapse = "3";
+             d.inputs.upper().lowest().burst = "2,5";
+             d.inputs.upper().lowest().collapse = "1,25";
+             d.inputs.lower().lowest().collapse = "3";
          }},
-        {"КЗП 250", [](report::well_document& d) { d.inputs.upper_kzp = d.inputs.lower_kzp = "250"; }},
-        {"low BOP test pressure", [](report::well_document& d) { d.inputs.bop_test_pressure = "1"; }},
+        {"КЗП 250",
+         [](report::well_document& d) { d.inputs.upper().kzp = d.inputs.lower().kzp = "250"; }},
+        {"low BOP test pressure",
+         [](report::well_document& d) { d.inputs.bop_test_pressure = "1"; }},
         {"light fluid", [](report::well_document& d) { d.inputs.fluid_density = "0,1"; }},
         {"negative gauge reading",
          [](report::well_document& d) { d.inputs.gauge_table.set_cell(6, 1, "-1,5"); }},
-        {"bad number", [](report::well_document& d) { d.inputs.upper_kzp = "12;5"; }},
+        {"bad number", [](report::well_document& d) { d.inputs.upper().kzp = "12;5"; }},
     };
-    const std::pair<const char*, std::string w::*> fields[] = {
-        {"bottom_depth", &w::bottom_depth},
-        {"upper_depth", &w::upper_depth},
-        {"upper_kzp", &w::upper_kzp},
-        {"upper_collapse", &w::upper_collapse},
-        {"upper_burst", &w::upper_burst},
-        {"lower_depth", &w::lower_depth},
-        {"lower_kzp", &w::lower_kzp},
-        {"lower_collapse", &w::lower_collapse},
-        {"bop_test_pressure", &w::bop_test_pressure},
-        {"fluid_density", &w::fluid_density},
-        {"level_drop_depth", &w::level_drop_depth},
-        {"cement1_density", &w::cement1_density},
-        {"cement1_top", &w::cement1_top},
-        {"cement2_length", &w::cement2_length},
-        {"gauge_row", &w::gauge_row},
+    const std::pair<const char*, f> fields[] = {
+        {"bottom_depth", f::bottom_depth},
+        {"upper_depth", f::upper_depth},
+        {"upper_kzp", f::upper_kzp},
+        {"upper_collapse", f::upper_collapse},
+        {"upper_burst", f::upper_burst},
+        {"lower_depth", f::lower_depth},
+        {"lower_kzp", f::lower_kzp},
+        {"lower_collapse", f::lower_collapse},
+        {"bop_test_pressure", f::bop_test_pressure},
+        {"fluid_density", f::fluid_density},
+        {"level_drop_depth", f::level_drop_depth},
+        {"cement1_density", f::cement1_density},
+        {"cement1_top", f::cement1_top},
+        {"cement2_length", f::cement2_length},
+        {"gauge_row", f::gauge_row},
     };
     for (const auto& [name, field] : fields) {
-        list.push_back({name, [field = field](report::well_document& d) { d.inputs.*field = ""; }});
+        list.push_back({name, [field = field](report::well_document& d) {
+                            calc::text_of(d.inputs, field) = "";
+                        }});
     }
     for (int row = 0; row <= 10; ++row) {
         list.push_back({"gauge row " + std::to_string(row), [row](report::well_document& d) {
@@ -86,7 +92,7 @@ std::string listing_of(const report::well_document& doc) {
     for (const checks::result_tab tab : checks::result_tabs) {
         out << "[" << checks::tab_number(tab) << "]\n";
         try {
-            const checks::tab_run run = checks::run_tab(tab, doc.inputs, doc.selection, state, sink);
+            const checks::tab_run run = checks::run_tab(tab, doc.inputs, state, sink);
             for (const std::string& line : checks::memo_lines(run.records))
                 out << line << '\n';
         } catch (const std::exception& e) {

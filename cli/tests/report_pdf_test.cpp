@@ -1,10 +1,10 @@
 // The report and the export written by the program from a saved folder, with no display,
 // read back with pdftotext, pdfinfo and pdftoppm.
 #include "calc/number_format.h"
-#include "cli/folder_load.h"
 #include "checks/strength_summary.h"
-#include "checks/tab_run.h"
 #include "checks/tab_captions.h"
+#include "checks/tab_run.h"
+#include "cli/folder_load.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -167,7 +167,7 @@ TEST_F(ReportPdf, SummaryShowsTheLargestLoadsAndVerdicts) {
     calc::calc_state state;
     checks::no_chart sink;
     for (const checks::result_tab tab : checks::result_tabs)
-        checks::run_tab(tab, doc.inputs, doc.selection, state, sink);
+        checks::run_tab(tab, doc.inputs, state, sink);
     const QString text = text_of("well");
     for (const checks::summary_row& row : checks::strength_summary(doc.inputs, state)) {
         ASSERT_TRUE(row.missing.empty());

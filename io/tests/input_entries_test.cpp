@@ -20,18 +20,17 @@ TEST(InputEntries, TextsComeFromTheFileAsTheWindowTakesThem) {
                                             io::make_casing_entry("168", "8", "E", "25,5", "35")};
     calc::well_inputs in;
     in.bottom_depth = "2500";
-    in.upper_collapse = "99";
-    in.lower_burst = "99";
-    io::input_texts_from_ini(
-        io::ini_file::from_bytes("[EDIT9]\r\n1= 1,2 \r\n[edit22]\r\n1=45\r\n"
-                                 "[combobox2]\r\n1=1\r\n"),
-        catalogue, in);
+    in.upper().lowest().collapse = "99";
+    in.lower().lowest().burst = "99";
+    io::input_texts_from_ini(io::ini_file::from_bytes("[EDIT9]\r\n1= 1,2 \r\n[edit22]\r\n1=45\r\n"
+                                                      "[combobox2]\r\n1=1\r\n"),
+                             catalogue, in);
     EXPECT_EQ(in.fluid_density, "1,2");
     EXPECT_EQ(in.bottom_depth, "");
-    EXPECT_EQ(in.upper_collapse, "20"); // no choice stored: the list's first pipe
-    EXPECT_EQ(in.upper_burst, "45");
-    EXPECT_EQ(in.lower_collapse, "25,5");
-    EXPECT_EQ(in.lower_burst, "35");
+    EXPECT_EQ(in.upper().lowest().collapse, "20"); // no choice stored: the list's first pipe
+    EXPECT_EQ(in.upper().lowest().burst, "45");
+    EXPECT_EQ(in.lower().lowest().collapse, "25,5");
+    EXPECT_EQ(in.lower().lowest().burst, "35");
 }
 
 TEST(InputEntries, StrengthFieldsWithoutAPipeAreEmpty) {
@@ -59,8 +58,8 @@ TEST(InputEntries, DefaultGradientsAreStoredWhenTheyDiffer) {
 
     const std::array<double, 3> start{0.01, 0.017, 0.023};
     EXPECT_EQ(io::stored_default_gradients(io::ini_file()), start);
-    EXPECT_EQ(io::stored_default_gradients(io::ini_file::from_bytes(
-                  "[default_grad]\n1=abc\n2=\n3=0,03\n")),
+    EXPECT_EQ(io::stored_default_gradients(
+                  io::ini_file::from_bytes("[default_grad]\n1=abc\n2=\n3=0,03\n")),
               (std::array<double, 3>{0.01, 0.017, 0.03}));
 }
 
@@ -69,9 +68,12 @@ TEST(InputEntries, AnInputsFileHoldsOneOfItsSections) {
         const char* text;
         bool inputs;
     } cases[] = {
-        {"[edit1]\n1=3000\n", true},     {"[RadiGroup1]\n1=0\n", true},
-        {"[default_grad]\n1=0,01\n", true}, {"[tab_plast]\nlength=0\n", false},
-        {"1=3000\n", false},               {"", false},
+        {"[edit1]\n1=3000\n", true},
+        {"[RadiGroup1]\n1=0\n", true},
+        {"[default_grad]\n1=0,01\n", true},
+        {"[tab_plast]\nlength=0\n", false},
+        {"1=3000\n", false},
+        {"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(io::holds_inputs(io::ini_file::from_bytes(c.text)), c.inputs) << c.text;

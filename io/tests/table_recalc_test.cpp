@@ -76,8 +76,9 @@ TEST(RecalcTabPlast, ErrorKeepsEarlierRowsAndTheWholeSeparatorPass) {
         FAIL() << "no error";
     } catch (const calc::conversion_error& e) {
         EXPECT_EQ(e.text(), "abc");
-        EXPECT_EQ(e.place(), (calc::input_place{nullptr, &calc::well_inputs::gradient_table,
-                                                calc::col_zmin, 2}));
+        EXPECT_EQ(e.place(),
+                  (calc::input_place{calc::input_field::none, &calc::well_inputs::gradient_table,
+                                     calc::col_zmin, 2}));
     }
     EXPECT_EQ(g.cell(4, 1), "1");
     EXPECT_EQ(g.cell(3, 3), "0,02");
@@ -238,6 +239,7 @@ TEST(CementRule, ProposesTheSecondSlurryBelowTheFirst) {
 // The window names the field or cell a recalculation stopped at from the error itself.
 TEST(TableRecalc, ErrorsNameTheFieldOrCellTheyWereReadFrom) {
     using w = calc::well_inputs;
+    using f = calc::input_field;
     struct place_case {
         const char* name;
         void (*recalc)();
@@ -250,34 +252,34 @@ TEST(TableRecalc, ErrorsNameTheFieldOrCellTheyWereReadFrom) {
              set_row(g, 3, {"0", "100", "", "", "", "x"});
              io::recalc_tab_manom(g, "1");
          },
-         {nullptr, &w::gauge_table, calc::col_gauge_reading, 3}},
+         {calc::input_field::none, &w::gauge_table, calc::col_gauge_reading, 3}},
         {"gauge gradient",
          [] {
              calc::grid_texts g = gauge_table();
              set_row(g, 1, {"0", "100", "0,0l"});
              io::recalc_tab_manom(g, "1");
          },
-         {nullptr, &w::gauge_table, calc::col_gauge_gradient, 1}},
+         {calc::input_field::none, &w::gauge_table, calc::col_gauge_gradient, 1}},
         {"fluid density",
          [] {
              calc::grid_texts g = gauge_table();
              set_row(g, 1, {"0", "100", "0,01"});
              io::recalc_tab_manom(g, "1.1");
          },
-         {&w::fluid_density}},
+         {f::fluid_density}},
         {"fracture gradient",
          [] {
              calc::grid_texts g = gradient_table();
              set_row(g, 4, {"0", "100", "", "", "0,0l"});
              io::recalc_tab_plast(g);
          },
-         {nullptr, &w::gradient_table, calc::col_fracture_grad, 4}},
+         {calc::input_field::none, &w::gradient_table, calc::col_fracture_grad, 4}},
         {"first cement length",
          [] { io::propose_second_slurry("1,8", "100", "2OO", "1,9", "1000"); },
-         {&w::cement1_length}},
+         {f::cement1_length}},
         {"bottomhole",
          [] { io::propose_second_slurry("1,8", "100", "200", "1,9", "1OOO"); },
-         {&w::bottom_depth}},
+         {f::bottom_depth}},
     };
     for (const place_case& c : cases) {
         try {

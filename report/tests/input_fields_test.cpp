@@ -22,7 +22,7 @@ std::string message_of_run(void (*spoil)(calc::well_inputs&)) {
     calc::calc_state state;
     checks::no_chart sink;
     try {
-        checks::run_tab(checks::result_tab::general, doc.inputs, doc.selection, state, sink);
+        checks::run_tab(checks::result_tab::general, doc.inputs, state, sink);
     } catch (const calc::conversion_error& e) {
         return report::conversion_message(doc, e);
     }
@@ -67,7 +67,7 @@ TEST(ConversionMessage, NamesTheFieldOrCellTheRunReadTheTextFrom) {
 TEST(ConversionMessage, ATextFromNoInputStandsAlone) {
     report::well_document doc;
     doc.inputs = io::startup_inputs();
-    doc.inputs.cement1_top = "abc";
+    doc.inputs.slurries[0].top = "abc";
     const calc::conversion_error e("abc", calc::conversion_error::expected::decimal);
     EXPECT_EQ(report::conversion_message(doc, e), e.what());
 }
@@ -100,7 +100,7 @@ TEST(GaugeRowUsed, IsTheRowTheCalculationTook) {
         doc.inputs.gauge_row_checked = c.ticked;
         calc::calc_state state;
         checks::no_chart sink;
-        checks::run_tab(checks::result_tab::upper, doc.inputs, doc.selection, state, sink);
+        checks::run_tab(checks::result_tab::upper, doc.inputs, state, sink);
         EXPECT_EQ(report::gauge_row_used(doc, state), c.said) << c.row;
         // The burst load carries the gauge pressure exactly when a row is said to be used.
         const bool used = c.said.rfind("строка", 0) == 0;
