@@ -29,6 +29,10 @@
 TForm1::TForm1(const QString& program_folder, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), paths_(program_folder) {
     ui->setupUi(this);
+    results_ = {{{ui->Panel1, ui->BitBtn11, ui->Memo1},
+                 {ui->Panel2, ui->BitBtn15, ui->Memo2},
+                 {ui->Panel3, ui->BitBtn19, ui->Memo3},
+                 {ui->Panel4, ui->BitBtn23, ui->Memo4}}};
     inputs_ = widgets::bind_inputs(*this);
     FormCreate();
 }
@@ -165,11 +169,9 @@ void TForm1::setup_glyphs() {
 void TForm1::connect_handlers() {
     connect(tab_bar_, &QTabBar::currentChanged, this,
             reporting_errors(this, [this] { TabControl1Change(); }));
-    const std::array<QPushButton*, 4> run_buttons = {ui->BitBtn11, ui->BitBtn15, ui->BitBtn19,
-                                                     ui->BitBtn23};
-    for (int mode = 1; mode <= 4; ++mode) {
-        connect(run_buttons[static_cast<std::size_t>(mode - 1)], &QPushButton::clicked, this,
-                reporting_errors(this, [this, mode] { run_tab(mode); }));
+    for (const checks::result_tab tab : checks::result_tabs) {
+        connect(view(tab).run, &QPushButton::clicked, this,
+                reporting_errors(this, [this, tab] { run_tab(tab); }));
     }
     connect(ui->RadioGroup1, &widgets::radio_group::clicked, this,
             reporting_errors(this, [this] { RadioGroup1Click(); }));
@@ -207,15 +209,14 @@ void TForm1::FormResize() {
 void TForm1::TabControl1Change() {
     const double kx = static_cast<double>(width()) / reference_width;
     const double ky = static_cast<double>(height()) / reference_height;
-    const std::array<QFrame*, 4> panels = {ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4};
-    for (QFrame* panel : panels) {
-        panel->setGeometry(0, round_half_even(24 * ky), round_half_even(737 * kx),
-                           round_half_even(753 * ky));
+    for (const result_view& result : results_) {
+        result.panel->setGeometry(0, round_half_even(24 * ky), round_half_even(737 * kx),
+                                  round_half_even(753 * ky));
     }
     Memo5Click();
     const int shown = tab_bar_->currentIndex();
-    for (int i = 0; i < 4; ++i)
-        panels[static_cast<std::size_t>(i)]->setVisible(i == shown);
+    for (const checks::result_tab tab : checks::result_tabs)
+        view(tab).panel->setVisible(static_cast<int>(checks::tab_index(tab)) == shown);
 }
 
 void TForm1::Memo5Click() {
@@ -246,24 +247,24 @@ calc::well_inputs TForm1::gather_inputs() const {
     return in;
 }
 
-void TForm1::run_tab(int mode) {
+void TForm1::run_tab(checks::result_tab tab) {
     // Emptied first: a run that stops on bad input leaves no verdict of an earlier run.
-    memo(mode)->clear();
-    calculated_[static_cast<std::size_t>(mode - 1)] = true;
-    show_out_of_date(mode, false);
+    view(tab).memo->clear();
+    view(tab).calculated = true;
+    show_out_of_date(tab, false);
     const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });
     const calc::well_inputs in = gather_inputs();
     try {
-        naming_inputs([this, mode, &in] {
-            const checks::result_tab tab = checks::tab_numbered(mode);
+        naming_inputs([this, tab, &in] {
+            const int mode = checks::tab_number(tab);
             charts::chart_sink sink(charts_, mode);
             if (checks::calculate_tab(tab, in, arrays_, sink))
                 charts::scale_chart(charts_, mode, checks::has_result(tab, arrays_));
-            show_messages(mode, checks::strength_check(tab, in, arrays_));
+            show_messages(tab, checks::strength_check(tab, in, arrays_));
         });
     } catch (...) {
         // Whatever the chart still shows is not the result of these inputs.
-        show_out_of_date(mode, true);
+        show_out_of_date(tab, true);
         throw;
     }
 }
@@ -273,13 +274,8 @@ void TForm1::naming_inputs(const std::function<void()>& step) const {
         step();
     } catch (const calc::conversion_error& e) {
         // The message names the field or cell the user has to correct.
-        throw calc::calc_error(report::conversion_message(report_document(), e));
+        throw calc::calc_error(report::conversion_message(current_well(), e));
     }
-}
-
-QPlainTextEdit* TForm1::memo(int mode) const {
-    const std::array<QPlainTextEdit*, 4> memos = {ui->Memo1, ui->Memo2, ui->Memo3, ui->Memo4};
-    return memos[static_cast<std::size_t>(mode - 1)];
 }
 
 void TForm1::RadioGroup1Click() {

@@ -10,6 +10,7 @@
 #include "charts/series_operations.h"
 #include "checks/check_record.h"
 #include "checks/input_plausibility.h"
+#include "checks/result_tab.h"
 #include "io/casing_catalogue.h"
 #include "io/settings_groups.h"
 #include "report/well_document.h"
@@ -27,6 +28,7 @@
 class QCPGraph;
 class QCustomPlot;
 class QComboBox;
+class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -62,7 +64,7 @@ public:
     static constexpr int minimum_height = 740;
 
     void TabControl1Change();
-    void run_tab(int mode);
+    void run_tab(checks::result_tab tab);
     void RadioGroup1Click();
     void RadioButton1Click();
     void Memo5Click();
@@ -108,6 +110,8 @@ public:
     // The report of the whole well and the pictures of the charts.
     void BitBtn12Click();
     void chart_menu(int mode, QPoint position);
+    // The well the window shows, as the report and the command line take it.
+    calc::well current_well() const;
     report::well_document report_document() const;
 
     // The dialogs are created after the main window, which owns the data they edit.
@@ -122,7 +126,7 @@ public:
     // The cross of the point readout on each chart.
     const std::array<charts::readout_cross, 4>& marker_curv() const { return marker_curv_; }
     // A calculated tab whose inputs changed since its last "Расчет".
-    bool is_out_of_date(int mode) const;
+    bool is_out_of_date(checks::result_tab tab) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -162,8 +166,7 @@ private:
     void Edit15KeyPress(int key);
     void Edit15Exit();
     void cement_rule();
-    QPlainTextEdit* memo(int mode) const;
-    void show_messages(int mode, const std::vector<checks::check_record>& records);
+    void show_messages(checks::result_tab tab, const std::vector<checks::check_record>& records);
     // The text fields of the inputs, each with the input it holds.
     using input_field = std::pair<calc::input_field, QLineEdit*>;
     std::vector<input_field> input_fields() const;
@@ -173,11 +176,10 @@ private:
     void naming_inputs(const std::function<void()>& step) const;
     void watch_input_changes();
     void mark_out_of_date();
-    void show_out_of_date(int mode, bool out_of_date);
+    void show_out_of_date(checks::result_tab tab, bool out_of_date);
     // The catalogue pipes chosen and the default gradients, as the plausibility check takes them.
     checks::plausibility_context plausibility_reference() const;
     void mark_implausible_inputs();
-    bool has_result(int mode) const;
 
     std::unique_ptr<Ui::TForm1> ui;
     std::vector<widgets::stored_input> inputs_;
@@ -192,8 +194,20 @@ private:
     calc::calc_state arrays_;
     charts::chart_set charts_;
     std::array<charts::readout_cross, 4> marker_curv_{};
-    std::array<bool, 4> calculated_{};
-    std::array<bool, 4> out_of_date_{};
+    // What the window holds of one result tab: its controls and whether its result still
+    // matches the inputs.
+    struct result_view {
+        QFrame* panel = nullptr;
+        QPushButton* run = nullptr;
+        QPlainTextEdit* memo = nullptr;
+        bool calculated = false;
+        bool out_of_date = false;
+    };
+    std::array<result_view, 4> results_{};
+    result_view& view(checks::result_tab tab) { return results_[checks::tab_index(tab)]; }
+    const result_view& view(checks::result_tab tab) const {
+        return results_[checks::tab_index(tab)];
+    }
     std::vector<checks::input_place> marked_cells_;
     std::vector<ctrl_rect> ctrl_rects;
     QString last_report_folder_;

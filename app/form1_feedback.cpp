@@ -68,19 +68,18 @@ void TForm1::watch_input_changes() {
 }
 
 void TForm1::mark_out_of_date() {
-    for (int mode = 1; mode <= 4; ++mode) {
-        const auto k = static_cast<std::size_t>(mode - 1);
-        if (calculated_[k] && !out_of_date_[k])
-            show_out_of_date(mode, true);
+    for (const checks::result_tab tab : checks::result_tabs) {
+        if (view(tab).calculated && !view(tab).out_of_date)
+            show_out_of_date(tab, true);
     }
 }
 
-void TForm1::show_out_of_date(int mode, bool out_of_date) {
-    out_of_date_[static_cast<std::size_t>(mode - 1)] = out_of_date;
-    charts::set_title_out_of_date(charts_.titles[static_cast<std::size_t>(mode - 1)], out_of_date);
-    charts_.chart(mode)->replot(QCustomPlot::rpQueuedReplot);
+void TForm1::show_out_of_date(checks::result_tab tab, bool out_of_date) {
+    view(tab).out_of_date = out_of_date;
+    charts::set_title_out_of_date(charts_.titles[checks::tab_index(tab)], out_of_date);
+    charts_.chart(checks::tab_number(tab))->replot(QCustomPlot::rpQueuedReplot);
     if (out_of_date) {
-        QTextCursor all(memo(mode)->document());
+        QTextCursor all(view(tab).memo->document());
         all.select(QTextCursor::Document);
         QTextCharFormat grey;
         grey.setForeground(palette().color(QPalette::Disabled, QPalette::Text));
@@ -88,12 +87,13 @@ void TForm1::show_out_of_date(int mode, bool out_of_date) {
     }
 }
 
-bool TForm1::is_out_of_date(int mode) const {
-    return out_of_date_[static_cast<std::size_t>(mode - 1)];
+bool TForm1::is_out_of_date(checks::result_tab tab) const {
+    return view(tab).out_of_date;
 }
 
-void TForm1::show_messages(int mode, const std::vector<checks::check_record>& records) {
-    QPlainTextEdit* messages = memo(mode);
+void TForm1::show_messages(checks::result_tab tab,
+                           const std::vector<checks::check_record>& records) {
+    QPlainTextEdit* messages = view(tab).memo;
     const QColor plain = messages->palette().color(QPalette::Text);
     for (const checks::check_record& record : records) {
         messages->appendPlainText(QString::fromStdString(checks::memo_text(record)));

@@ -36,8 +36,8 @@ void TForm1::connect_report_commands() {
     });
 }
 
-report::well_document TForm1::report_document() const {
-    report::well_document doc;
+calc::well TForm1::current_well() const {
+    calc::well doc;
     doc.inputs = gather_inputs();
     doc.default_grad = arrays_.default_grad;
     doc.mpa = ui->RadioGroup1->item_index() != 0;
@@ -45,8 +45,11 @@ report::well_document TForm1::report_document() const {
     doc.cementing_head_checked = ui->RadioButton2->isChecked();
     doc.kill_fluid_shown = ui->CheckBox2->isChecked();
     doc.table_file = ui->Edit8->text().toStdString();
-    doc.lines = io::lines_to_ini(charts::settings_of(chart_lines()));
     return doc;
+}
+
+report::well_document TForm1::report_document() const {
+    return {current_well(), io::lines_to_ini(charts::settings_of(chart_lines()))};
 }
 
 void TForm1::BitBtn12Click() {

@@ -37,7 +37,7 @@ std::string field_place(const input_field& field) {
 
 } // namespace
 
-std::vector<input_field> input_fields(const well_document& doc, const calc::calc_state& state) {
+std::vector<input_field> input_fields(const calc::well& doc, const calc::calc_state& state) {
     const calc::well_inputs& in = doc.inputs;
     const auto& grad = doc.default_grad;
     return {
@@ -76,7 +76,7 @@ std::vector<input_field> input_fields(const well_document& doc, const calc::calc
     };
 }
 
-std::string gauge_row_used(const well_document& doc, const calc::calc_state& state) {
+std::string gauge_row_used(const calc::well& doc, const calc::calc_state& state) {
     if (!doc.inputs.gauge_row_checked)
         return "не используется: флажок «Учитывать в расчете строку №» снят";
     return state.gauge_row == 0 ? "не используется"
@@ -85,7 +85,7 @@ std::string gauge_row_used(const well_document& doc, const calc::calc_state& sta
 
 namespace {
 
-std::string place_of(const well_document& doc, const calc::input_place& place) {
+std::string place_of(const calc::well& doc, const calc::input_place& place) {
     if (place.field != calc::input_field::none) {
         const std::string* text = &calc::text_of(doc.inputs, place.field);
         for (const input_field& field : input_fields(doc, calc::calc_state{})) {
@@ -102,7 +102,7 @@ std::string place_of(const well_document& doc, const calc::input_place& place) {
 
 } // namespace
 
-std::string conversion_message(const well_document& doc, const calc::conversion_error& e) {
+std::string conversion_message(const calc::well& doc, const calc::conversion_error& e) {
     const std::string place = place_of(doc, e.place());
     return place.empty() ? e.what() : place + ": " + e.what();
 }

@@ -1,7 +1,7 @@
 #include "io/ini_file.h"
+#include "program_fixture.h"
 #include "widgets/radio_group.h"
 #include "widgets/string_grid.h"
-#include "program_fixture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -340,7 +340,8 @@ private slots:
         QTest::addColumn<QString>("bad_file");      // the file that cannot be loaded, if any
         QTest::addColumn<QByteArray>("contents");   // what it holds; none: it is a folder
         QTest::addColumn<QString>("message_names"); // what the error must name
-        QTest::newRow("no settings file at all") << QString() << QByteArray() << work_folder_.path();
+        QTest::newRow("no settings file at all")
+            << QString() << QByteArray() << work_folder_.path();
         QTest::newRow("unreadable inputs") << "input.ini" << QByteArray() << in_work("input.ini");
         QTest::newRow("unreadable catalogue")
             << "base_cols.ini" << QByteArray() << in_work("base_cols.ini");
@@ -444,7 +445,8 @@ private slots:
         QVERIFY(QFile::remove(in_work("graphics.ini")));
         QFile inputs(in_work("input.ini"));
         QVERIFY(inputs.open(QIODevice::ReadWrite));
-        const QByteArray text = inputs.readAll().replace("[radigroup1]\r\n1=1", "[radigroup1]\r\n1=0");
+        const QByteArray text =
+            inputs.readAll().replace("[radigroup1]\r\n1=1", "[radigroup1]\r\n1=0");
         inputs.resize(0);
         inputs.write(text);
         inputs.close();
@@ -493,14 +495,14 @@ private slots:
         gauges->set_cell(6, 1, QStringLiteral("30"));
         form().recalc_tab_manom();
         press("BitBtn11");
-        QVERIFY(!form().is_out_of_date(1));
+        QVERIFY(!form().is_out_of_date(checks::result_tab::general));
         log_.next_file = in_work("таблица.ini");
         press("BitBtn6");
         QCOMPARE(gauges->cell(6, 1), QStringLiteral("30,0000"));
-        QVERIFY(!form().is_out_of_date(1));
+        QVERIFY(!form().is_out_of_date(checks::result_tab::general));
 
         gauges->set_cell(6, 1, QStringLiteral("31")); // a typed change still counts
-        QVERIFY(form().is_out_of_date(1));
+        QVERIFY(form().is_out_of_date(checks::result_tab::general));
     }
 
     void storedValuesOutsideWhatIsShownComeBackUnchanged() {

@@ -165,7 +165,8 @@ private slots:
             int width = 0;
             for (const QString& line : lines)
                 width = std::max(width, metrics.horizontalAdvance(line));
-            return QSize(width, metrics.height() + metrics.lineSpacing() * static_cast<int>(lines.size() - 1));
+            return QSize(width, metrics.height() +
+                                    metrics.lineSpacing() * static_cast<int>(lines.size() - 1));
         };
         QStringList cut;
         const auto check = [&cut](const QWidget* control, const QSize& needed) {
@@ -189,12 +190,12 @@ private slots:
             if (!radio && !qobject_cast<const QCheckBox*>(box))
                 continue;
             const QStyle* style = box->style();
-            const int indicator = style->pixelMetric(
-                radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr,
-                box);
-            const int gap = style->pixelMetric(
-                radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
-                nullptr, box);
+            const int indicator = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
+                                                           : QStyle::PM_IndicatorWidth,
+                                                     nullptr, box);
+            const int gap = style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                                     : QStyle::PM_CheckBoxLabelSpacing,
+                                               nullptr, box);
             const QFontMetrics metrics = box->fontMetrics();
             check(box, text_size(metrics, box->text()) + QSize(indicator + gap, 0));
         }
@@ -337,8 +338,10 @@ private slots:
         QVERIFY(upper->toolTip().isEmpty()); // nothing before a run, nothing pops up
         press("BitBtn11");
         QVERIFY(log_.errors.isEmpty());
-        QCOMPARE(upper->toolTip(), QStringLiteral("Глуб. ОК верх 99999 м больше глубины забоя 2500 м"));
-        QVERIFY(upper->palette().color(QPalette::Base) != find<QLineEdit>("Edit1")->palette().color(QPalette::Base));
+        QCOMPARE(upper->toolTip(),
+                 QStringLiteral("Глуб. ОК верх 99999 м больше глубины забоя 2500 м"));
+        QVERIFY(upper->palette().color(QPalette::Base) !=
+                find<QLineEdit>("Edit1")->palette().color(QPalette::Base));
         // A table recalculation marks a cell, and takes the mark away once it is mended.
         auto* gradients = find<widgets::string_grid>("StringGrid1");
         gradients->set_cell(1, 1, QStringLiteral("2000"));
@@ -379,10 +382,15 @@ private slots:
         for (const auto& c : changes) {
             press("BitBtn11");
             press("BitBtn15");
-            QVERIFY2(!form_->is_out_of_date(1) && !form_->is_out_of_date(2), c.name);
+            QVERIFY2(!form_->is_out_of_date(checks::result_tab::general) &&
+                         !form_->is_out_of_date(checks::result_tab::upper),
+                     c.name);
             c.change();
-            QVERIFY2(form_->is_out_of_date(1) && form_->is_out_of_date(2), c.name);
-            QVERIFY2(!form_->is_out_of_date(3), c.name); // never calculated
+            QVERIFY2(form_->is_out_of_date(checks::result_tab::general) &&
+                         form_->is_out_of_date(checks::result_tab::upper),
+                     c.name);
+            QVERIFY2(!form_->is_out_of_date(checks::result_tab::cementing),
+                     c.name); // never calculated
         }
         QVERIFY(title(2).endsWith(QStringLiteral("\n(не пересчитано)")));
         QTest::mouseClick(find<widgets::radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
@@ -390,7 +398,8 @@ private slots:
         QVERIFY(title(2).endsWith(QStringLiteral("(не пересчитано)")));
         const QString verdict = find<QPlainTextEdit>("Memo2")->toPlainText();
         press("BitBtn15");
-        QVERIFY(!form_->is_out_of_date(2) && form_->is_out_of_date(1));
+        QVERIFY(!form_->is_out_of_date(checks::result_tab::upper) &&
+                form_->is_out_of_date(checks::result_tab::general));
         QVERIFY(!title(2).contains(QStringLiteral("не пересчитано")));
         QCOMPARE(find<QPlainTextEdit>("Memo2")->toPlainText().isEmpty(), verdict.isEmpty());
     }
@@ -400,14 +409,14 @@ private slots:
         for (const char* bottom : {"30000", "1e308", "abc"}) {
             fill_well();
             press("BitBtn15");
-            QVERIFY2(!form_->is_out_of_date(2), bottom);
+            QVERIFY2(!form_->is_out_of_date(checks::result_tab::upper), bottom);
             log_.errors.clear();
             type("Edit1", QString::fromLatin1(bottom));
             press("BitBtn15");
             QVERIFY2(!log_.errors.isEmpty(), bottom);
             // The previous well's lines are still drawn, so the tab says they are stale.
             QVERIFY2(!line(2, 0)->data()->isEmpty(), bottom);
-            QVERIFY2(form_->is_out_of_date(2), bottom);
+            QVERIFY2(form_->is_out_of_date(checks::result_tab::upper), bottom);
             QVERIFY2(title().endsWith(QStringLiteral("\n(не пересчитано)")), bottom);
         }
     }

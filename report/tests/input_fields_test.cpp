@@ -14,7 +14,7 @@ const std::string not_decimal = " — не число. Дробную часть
 
 // A 100 m well of an empty window with one spoiled input; the first tab's run stops on it.
 std::string message_of_run(void (*spoil)(calc::well_inputs&)) {
-    report::well_document doc;
+    calc::well doc;
     doc.inputs = io::startup_inputs();
     doc.inputs.bottom_depth = "100";
     doc.inputs.fluid_density = "1";
@@ -65,7 +65,7 @@ TEST(ConversionMessage, NamesTheFieldOrCellTheRunReadTheTextFrom) {
 
 // A text read from none of the inputs is not matched to an input that holds the same text.
 TEST(ConversionMessage, ATextFromNoInputStandsAlone) {
-    report::well_document doc;
+    calc::well doc;
     doc.inputs = io::startup_inputs();
     doc.inputs.slurries[0].top = "abc";
     const calc::conversion_error e("abc", calc::conversion_error::expected::decimal);
@@ -87,7 +87,7 @@ TEST(GaugeRowUsed, IsTheRowTheCalculationTook) {
         {"9", false, "не используется: флажок «Учитывать в расчете строку №» снят"},
     };
     for (const auto& c : cases) {
-        report::well_document doc;
+        calc::well doc;
         doc.inputs = io::startup_inputs();
         doc.inputs.bottom_depth = "3000";
         doc.inputs.fluid_density = "1,2";

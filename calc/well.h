@@ -1,0 +1,24 @@
+#pragma once
+
+#include "calc/calc_state.h"
+#include "calc/well_inputs.h"
+
+#include <array>
+#include <string>
+
+namespace calc {
+
+// One well as the user keeps it: the texts the calculation reads and the choices that only
+// change what is shown of it. The window, the report and the command line each fill one from
+// their source (the controls, the saved files) and compute on their own calculation state.
+struct well {
+    well_inputs inputs;
+    std::array<double, 3> default_grad = calc_state::start_grad;
+    bool mpa = true;                     // the unit switch shows MPa, else atm
+    std::string cementing_head_pressure; // Edit7, MPa
+    bool cementing_head_checked = false; // "Учитывать в расчете" beside it
+    bool kill_fluid_shown = false;       // "Показать раствор глушения"
+    std::string table_file;              // Edit8
+};
+
+} // namespace calc
