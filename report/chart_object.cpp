@@ -1,10 +1,13 @@
 #include "report/chart_object.h"
 
-#include "charts/series_setup.h"
-
 #include <qcustomplot.h>
 
 namespace report {
+
+int chart_object::add(drawing draw) {
+    drawings_.push_back(std::move(draw));
+    return static_cast<int>(drawings_.size()) - 1;
+}
 
 QSizeF chart_object::intrinsicSize(QTextDocument*, int, const QTextFormat& format) {
     return format.property(size_property).toSizeF();
@@ -12,15 +15,15 @@ QSizeF chart_object::intrinsicSize(QTextDocument*, int, const QTextFormat& forma
 
 void chart_object::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
                               const QTextFormat& format) {
-    auto* plot = static_cast<QCustomPlot*>(format.property(plot_property).value<void*>());
-    if (!plot || !painter_ || painter != painter_)
+    const int index = format.property(drawing_property).toInt();
+    if (!painter_ || painter != painter_ || index < 0 ||
+        index >= static_cast<int>(drawings_.size()))
         return;
-    const int width = static_cast<int>(rect.width());
-    charts::fit_legend_columns(plot, width);
-    painter->save();
-    painter->translate(rect.topLeft());
-    plot->toPainter(painter_, width, static_cast<int>(rect.height()));
-    painter->restore();
+    painter_->save();
+    painter_->translate(rect.topLeft());
+    drawings_[static_cast<std::size_t>(index)](*painter_, static_cast<int>(rect.width()),
+                                               static_cast<int>(rect.height()));
+    painter_->restore();
 }
 
 } // namespace report

@@ -57,4 +57,11 @@ checks::tab_run report_charts::run(checks::result_tab tab, const well_document& 
     return result;
 }
 
+drawing report_charts::chart(checks::result_tab tab) const {
+    return [plot = plot(tab)](QCPPainter& painter, int width, int height) {
+        charts::fit_legend_columns(plot, width);
+        plot->toPainter(&painter, width, height);
+    };
+}
+
 } // namespace report

@@ -4,6 +4,7 @@
 #include "charts/chart_set.h"
 #include "checks/result_tab.h"
 #include "checks/tab_run.h"
+#include "report/report_document.h"
 #include "report/well_document.h"
 
 #include <memory>
@@ -23,7 +24,9 @@ public:
 
     // One tab's "Расчет" into its chart, scaled as the window scales it after "Расчет".
     checks::tab_run run(checks::result_tab tab, const well_document& doc, calc::calc_state& state);
-    QCustomPlot* chart(checks::result_tab tab) const { return set_.chart(checks::tab_number(tab)); }
+    QCustomPlot* plot(checks::result_tab tab) const { return set_.chart(checks::tab_number(tab)); }
+    // The tab's chart as the report document draws it; it lives as long as this.
+    drawing chart(checks::result_tab tab) const;
 
 private:
     std::unique_ptr<QWidget> host_;

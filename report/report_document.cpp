@@ -133,11 +133,11 @@ void report_document::table(const QStringList& heading_row, const std::vector<QS
     cursor_->movePosition(QTextCursor::End);
 }
 
-void report_document::chart(QCustomPlot* plot, double height_mm) {
+void report_document::chart(drawing draw, double height_mm) {
     cursor_->insertBlock(block_format(1, 1));
     QTextCharFormat object;
     object.setObjectType(chart_object::type);
-    object.setProperty(chart_object::plot_property, QVariant::fromValue<void*>(plot));
+    object.setProperty(chart_object::drawing_property, charts_->add(std::move(draw)));
     object.setProperty(chart_object::size_property,
                        QSizeF(pixels(text_width_mm) - 2, pixels(height_mm)));
     cursor_->insertText(QString(QChar::ObjectReplacementCharacter), object);

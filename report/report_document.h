@@ -3,12 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-class QCustomPlot;
+class QCPPainter;
 class QTextDocument;
 class QTextCursor;
 class QTextBlockFormat;
@@ -22,6 +23,10 @@ class report_error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A picture the document draws inside its text when it is written, width × height pixels from
+// the painter's origin, with the painter the whole document is drawn with.
+using drawing = std::function<void(QCPPainter& painter, int width, int height)>;
 
 // A line of a check block and whether it reports an exceedance.
 struct check_line {
@@ -44,9 +49,9 @@ public:
     // in per cent of the text width, or none to let the cells decide.
     void table(const QStringList& heading_row, const std::vector<QStringList>& rows,
                const std::vector<double>& widths = {});
-    // The chart as it is at write time, the full text width and height_mm high. The chart
-    // must live until the document is written.
-    void chart(QCustomPlot* plot, double height_mm);
+    // A chart drawn at write time, the full text width and height_mm high; whatever draw
+    // draws must live until the document is written.
+    void chart(drawing draw, double height_mm);
     // Lines as a memo shows them; exceedances in bold red.
     void check_lines(const std::vector<check_line>& lines);
     // A titled block of check lines: the way any further list of findings joins the report.

@@ -68,7 +68,7 @@ private slots:
             doc.inputs.bop_line_checked = true;
             doc.lines = io::ini_file::from_bytes(c.stored);
             const report::report_charts charts(doc);
-            QCustomPlot* chart = charts.chart(checks::result_tab::general);
+            QCustomPlot* chart = charts.plot(checks::result_tab::general);
             std::vector<int> shown;
             for (int k = 0; k < 10; ++k) {
                 if (chart->graph(k)->visible())
