@@ -5,6 +5,8 @@
 
 #include <charconv>
 #include <random>
+#include <set>
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -172,4 +174,27 @@ TEST(ReadInput, AConversionErrorNamesTheFieldItCameFrom) {
     } catch (const calc::conversion_error& e) {
         EXPECT_EQ(e.place(), calc::input_place{}); // a text read on its own names no place
     }
+}
+
+TEST(ReadInput, EachFieldOfTheWindowHoldsItsOwnTextOfTheModel) {
+    using f = calc::input_field;
+    calc::well_inputs in;
+    const struct {
+        f field;
+        const std::string* text;
+    } fields[] = {
+        {f::upper_collapse, &in.upper().lowest().collapse},
+        {f::lower_burst, &in.lower().lowest().burst},
+        {f::lower_kzp, &in.lower().kzp},
+        {f::cement1_top, &in.slurries[0].top},
+        {f::cement2_density, &in.slurries[1].density},
+    };
+    for (const auto& c : fields)
+        EXPECT_EQ(&calc::text_of(in, c.field), c.text);
+    // Every field names a text of its own.
+    std::set<const std::string*> texts;
+    for (int k = static_cast<int>(f::bottom_depth); k <= static_cast<int>(f::gauge_row); ++k)
+        texts.insert(&calc::text_of(in, static_cast<f>(k)));
+    EXPECT_EQ(texts.size(), static_cast<std::size_t>(f::gauge_row));
+    EXPECT_THROW(calc::text_of(in, f::none), std::logic_error);
 }
