@@ -30,6 +30,16 @@ enum class input_field {
     cement2_top,
     cement2_length,
     gauge_row,
+    upper_weight,
+    upper_joint_strength,
+    upper_body_yield,
+    upper_yield_strength,
+    upper_tension_factor,
+    lower_weight,
+    lower_joint_strength,
+    lower_body_yield,
+    lower_yield_strength,
+    lower_tension_factor,
 };
 // One of the two tables of the inputs, named by its member.
 using input_table = grid_texts well_inputs::*;

@@ -9,6 +9,8 @@ inline double reduced_strength(double strength, double kzp_percent) {
 }
 
 // The gauge reading allowed at the wellhead: 80 % of the BOP test pressure.
-inline double gauge_limit(double bop_test_pressure) { return 0.8 * bop_test_pressure; }
+inline double gauge_limit(double bop_test_pressure) {
+    return 0.8 * bop_test_pressure;
+}
 
 } // namespace calc

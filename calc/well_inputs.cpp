@@ -64,6 +64,26 @@ std::string& text_of(well_inputs& in, input_field field) {
         return in.slurries.at(1).length;
     case f::gauge_row:
         return in.gauge_row;
+    case f::upper_weight:
+        return in.upper().lowest().weight;
+    case f::upper_joint_strength:
+        return in.upper().lowest().joint_strength;
+    case f::upper_body_yield:
+        return in.upper().lowest().body_yield;
+    case f::upper_yield_strength:
+        return in.upper().lowest().yield_strength;
+    case f::upper_tension_factor:
+        return in.upper().tension_factor;
+    case f::lower_weight:
+        return in.lower().lowest().weight;
+    case f::lower_joint_strength:
+        return in.lower().lowest().joint_strength;
+    case f::lower_body_yield:
+        return in.lower().lowest().body_yield;
+    case f::lower_yield_strength:
+        return in.lower().lowest().yield_strength;
+    case f::lower_tension_factor:
+        return in.lower().tension_factor;
     case f::none:
         break;
     }

@@ -38,13 +38,25 @@ constexpr int col_gauge_reading = 6;
 struct pipe_section {
     // Catalogue label of the chosen pipe (ComboBox1, ComboBox2); none when no pipe is chosen.
     std::optional<std::string> pipe;
-    std::string collapse; // Edit21 / Edit23, MPa
-    std::string burst;    // Edit22 / Edit24, MPa
+    // Outer diameter and wall of the chosen pipe as its catalogue row gives them, mm.
+    std::string diameter;
+    std::string wall;
+    std::string collapse;       // Edit21 / Edit23, MPa
+    std::string burst;          // Edit22 / Edit24, MPa
+    std::string weight;         // Edit26 / Edit31, kg/m with couplings
+    std::optional<int> thread;  // ComboBox3 / ComboBox4: the joint's thread_kind
+    std::string joint_strength; // Edit27 / Edit32, kN
+    std::string body_yield;     // Edit28 / Edit33, kN
+    std::string yield_strength; // Edit29 / Edit34, MPa
 };
 
+// The threads a joint strength is given for, in the order of the thread lists.
+enum class thread_kind { short_round, long_round, buttress };
+
 struct casing_string {
-    std::string depth; // Edit2 / Edit4, m
-    std::string kzp;   // Edit3 / Edit5, %
+    std::string depth;          // Edit2 / Edit4, m
+    std::string kzp;            // Edit3 / Edit5, %
+    std::string tension_factor; // n3, Edit30 / Edit35
     // Lowest first; never empty. Today a string is one pipe from the wellhead to the shoe.
     std::vector<pipe_section> sections = std::vector<pipe_section>(1);
 
@@ -79,6 +91,11 @@ struct well_inputs {
     bool gauge_row_checked = true;
     // CheckBox3: the annulus holds the well's fluid wherever no slurry stands.
     bool fluid_above_cement = false;
+    // CheckBox4 "Учитывать плавучесть": the axial force counts the fluid pressure on the
+    // pipe's end at the shoe.
+    bool buoyancy = false;
+    // CheckBox5 "Снижение прочности на смятие от растяжения".
+    bool tension_reduces_collapse = false;
 
     grid_texts gradient_table; // StringGrid1
     grid_texts gauge_table;    // StringGrid2

@@ -193,8 +193,9 @@ TEST(ReadInput, EachFieldOfTheWindowHoldsItsOwnTextOfTheModel) {
         EXPECT_EQ(&calc::text_of(in, c.field), c.text);
     // Every field names a text of its own.
     std::set<const std::string*> texts;
-    for (int k = static_cast<int>(f::bottom_depth); k <= static_cast<int>(f::gauge_row); ++k)
+    const int last = static_cast<int>(f::lower_tension_factor);
+    for (int k = static_cast<int>(f::bottom_depth); k <= last; ++k)
         texts.insert(&calc::text_of(in, static_cast<f>(k)));
-    EXPECT_EQ(texts.size(), static_cast<std::size_t>(f::gauge_row));
+    EXPECT_EQ(texts.size(), static_cast<std::size_t>(last));
     EXPECT_THROW(calc::text_of(in, f::none), std::logic_error);
 }
