@@ -1,4 +1,5 @@
-// All four compute steps on a 12 000 m well, against writing the same number of doubles.
+// All four compute steps on a 12 000 m well, against writing the same number of doubles, and
+// the tension step beside them.
 #include "calc/well_calc.h"
 
 #include <benchmark/benchmark.h>
@@ -25,6 +26,14 @@ calc::well_inputs well_with_rows(int rows) {
     in.slurries[1].top = "6000";
     in.slurries[1].length = "6000";
     in.gauge_row = "1";
+    in.buoyancy = true;
+    for (calc::casing_string* string : {&in.upper(), &in.lower()}) {
+        calc::pipe_section& pipe = string->lowest();
+        pipe.diameter = "244,48";
+        pipe.wall = "11,99";
+        pipe.weight = "69,94";
+        pipe.yield_strength = "551,6";
+    }
     const double step = bottom_depth / rows;
     for (int r = 1; r <= rows; ++r) {
         const double top = (r - 1) * step;
@@ -54,6 +63,18 @@ void BM_four_steps(benchmark::State& bench_state) {
     }
 }
 BENCHMARK(BM_four_steps)->Arg(49)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The tension step on the same well, with buoyancy: to be set against the four steps above.
+void BM_axial_step(benchmark::State& bench_state) {
+    const calc::well_inputs in = well_with_rows(49);
+    calc::calc_state state;
+    calc::calc_base_profile(in, state);
+    for (auto _ : bench_state) {
+        calc::calc_tension(in, state);
+        benchmark::DoNotOptimize(state.axial_mas[1].data());
+    }
+}
+BENCHMARK(BM_axial_step)->Unit(benchmark::kMicrosecond);
 
 // The memory baseline: every sequence the four steps write, filled with std::fill.
 void BM_fill_baseline(benchmark::State& bench_state) {

@@ -33,6 +33,8 @@ struct calc_state {
     std::array<std::vector<double>, 6> upper_mas;
     std::array<std::vector<double>, 2> cement_mas;  // difference MPa, atm
     std::array<std::vector<double>, 2> exploit_mas; // difference MPa, atm
+    // Axial force of the upper and the lower string, kN, from the wellhead down to the string.
+    std::array<std::vector<double>, 2> axial_mas;
 
     // Gradients (MPa/m) where the gradient table has no interval: formation, fracture,
     // overburden. The overburden gradient is only shown and edited, never calculated with.

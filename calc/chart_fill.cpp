@@ -1,5 +1,6 @@
 #include "calc/chart_fill.h"
 
+#include "calc/axial.h"
 #include "calc/strength_limit.h"
 
 #include <vector>
@@ -53,10 +54,26 @@ void draw_collapse_case(int chart, const well_inputs& in, const calc_state& stat
     const std::array<double, 4> limits = {Cu, Cl, reduced_strength(Cu, Ku),
                                           reduced_strength(Cl, Kl)};
     const std::array<double, 4> depths = {Hu, Hl, Hu, Hl};
-    for (int k = 0; k < 4; ++k)
-        add_limit(sink, k + 1, limits[k], depths[k]);
-    for (int k = 0; k < 4; ++k)
-        add_limit(sink, k + 1 + atm, limits[k] * atm_per_mpa, depths[k]);
+    const std::array<std::optional<std::vector<double>>, 2> factors = {
+        collapse_factors(in, upper_string, state), collapse_factors(in, lower_string, state)};
+    for (const auto& [offset, scale] : {std::pair{0, 1.0}, std::pair{atm, atm_per_mpa}}) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            const int series = static_cast<int>(k) + 1 + offset;
+            const auto& k_of_z = factors[k % 2];
+            if (!k_of_z) {
+                add_limit(sink, series, limits[k] * scale, depths[k]);
+                continue;
+            }
+            // Tension takes its share of the strength node by node down the string.
+            const double S = k % 2 == 0 ? Cu : Cl;
+            const double K = k % 2 == 0 ? Ku : Kl;
+            for (std::size_t i = 0; i < k_of_z->size(); ++i) {
+                const double strength = S * (*k_of_z)[i];
+                sink.add(series, (k < 2 ? strength : reduced_strength(strength, K)) * scale,
+                         state.depth_mas[i]);
+            }
+        }
+    }
     add_zero_lines(sink, chart);
 }
 
@@ -94,6 +111,30 @@ void draw_upper(const well_inputs& in, const calc_state& state, series_sink& sin
     add_limit(sink, 2, S, H);
     add_limit(sink, 1 + atm, allowed * atm_per_mpa, H);
     add_limit(sink, 2 + atm, S * atm_per_mpa, H);
+    add_zero_lines(sink, chart);
+}
+
+void draw_tension(const well_inputs& in, const calc_state& state, series_sink& sink) {
+    constexpr int chart = tension_chart;
+    clear_all(sink, chart);
+    for (const std::size_t string : {upper_string, lower_string}) {
+        const int force_line = static_cast<int>(string);
+        const int strength_line = 2 + 2 * static_cast<int>(string);
+        add_profile(sink, force_line, state.axial_mas[string], state.depth_mas);
+        const casing_string& s = in.strings[string];
+        const std::optional<double> Q = tension_strength(in, string);
+        if (!Q || s.depth.empty())
+            continue;
+        const double H = read_input(in, string == upper_string ? input_field::upper_depth
+                                                               : input_field::lower_depth);
+        add_limit(sink, strength_line, *Q, H);
+        if (!s.tension_factor.empty()) {
+            const double n3 =
+                read_input(in, string == upper_string ? input_field::upper_tension_factor
+                                                      : input_field::lower_tension_factor);
+            add_limit(sink, strength_line + 1, *Q / n3, H);
+        }
+    }
     add_zero_lines(sink, chart);
 }
 

@@ -34,4 +34,9 @@ void draw_upper(const well_inputs& in, const calc_state& state, series_sink& sin
 void draw_cement(const well_inputs& in, const calc_state& state, series_sink& sink);
 void draw_exploit(const well_inputs& in, const calc_state& state, series_sink& sink);
 
+// Chart 5, in kN: the axial force of the upper (0) and the lower (1) string, the tension
+// strength Q of the upper string (2) and Q / n3 (3), the same of the lower string (4 and 5),
+// each down to its string's depth. A string without a strength or n3 has no such line.
+void draw_tension(const well_inputs& in, const calc_state& state, series_sink& sink);
+
 } // namespace calc

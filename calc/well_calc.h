@@ -9,6 +9,7 @@
 //   calc::calc_cement(inputs, state);
 //   calc::calc_exploit(inputs, state);
 
+#include "calc/axial.h"
 #include "calc/base_profile.h"
 #include "calc/calc_state.h"
 #include "calc/chart_fill.h"

@@ -10,6 +10,7 @@ enum class check_kind {
     burst,         // a string's burst strength against the internal excess pressure
     collapse,      // a string's collapse strength against the external excess pressure
     gauge,         // the gauge reading against 80 % of the BOP test pressure
+    tension,       // a string's tension strength against its axial force
 };
 
 // The casing string a record is about.
@@ -36,6 +37,14 @@ enum class notice {
     level_drop,
     negative_gauge,
     bop_pressure,
+    upper_weight,
+    lower_weight,
+    upper_tension_strength,
+    lower_tension_strength,
+    upper_tension_factor,
+    lower_tension_factor,
+    upper_yield_strength,
+    lower_yield_strength,
 };
 
 // One finding of the checks of a result tab. The memo line, its colour, the report's
@@ -44,10 +53,11 @@ struct check_record {
     check_kind kind = check_kind::missing_input;
     notice about = notice::none;
     casing string = casing::none;
-    bool with_kzp = false;        // compared with the strength reduced by КЗП
-    std::optional<double> limit;  // MPa: what the load was compared with
-    std::optional<double> depth;  // m: the first node over the limit
-    std::optional<double> value;  // MPa: the load there, or the gauge reading
+    // Compared with the strength reduced by the string's safety factor: КЗП, or n3 in tension.
+    bool with_kzp = false;
+    std::optional<double> limit; // MPa (kN in tension): what the load was compared with
+    std::optional<double> depth; // m: the first node over the limit
+    std::optional<double> value; // MPa (kN in tension): the load there, or the gauge reading
     bool exceeded = false;
 
     severity level() const {
@@ -56,7 +66,7 @@ struct check_record {
     // A limit was compared with, whichever way it went.
     bool is_evaluation() const {
         return kind == check_kind::burst || kind == check_kind::collapse ||
-               kind == check_kind::gauge;
+               kind == check_kind::gauge || kind == check_kind::tension;
     }
 };
 

@@ -43,6 +43,22 @@ const char* notice_text(notice about) {
                "скважине";
     case notice::bop_pressure:
         return "Предупр.:возможно не введено давление оппресовки ПВО";
+    case notice::upper_weight:
+        return "Крит: отсутствует вес 1 м ОК верх";
+    case notice::lower_weight:
+        return "Крит: отсутствует вес 1 м ОК низ";
+    case notice::upper_tension_strength:
+        return "Крит: отсутствует прочность на растяжение ОК верх";
+    case notice::lower_tension_strength:
+        return "Крит: отсутствует прочность на растяжение ОК низ";
+    case notice::upper_tension_factor:
+        return "Предупр.: не указан запас n3 ОК верх";
+    case notice::lower_tension_factor:
+        return "Предупр.: не указан запас n3 ОК низ";
+    case notice::upper_yield_strength:
+        return "Предупр.: нет предела текучести ОК верх, смятие без учета растяжения";
+    case notice::lower_yield_strength:
+        return "Предупр.: нет предела текучести ОК низ, смятие без учета растяжения";
     case notice::none:
         break;
     }
@@ -73,9 +89,23 @@ constexpr evaluation_texts lower_collapse_texts = {
     "Крит: прочность на смятие ОК низ не превышена",
     "Крит: прочность на смятие с учетом КЗП ОК низ не превышена"};
 
+// In tension the "n" of "n3", the "z" and the "Q" are Latin letters.
+constexpr evaluation_texts upper_tension_texts = {
+    "Крит.: превышена прочность на растяжение ОК верх на гл.z=",
+    "Крит.: превышена прочность на растяжение с учетом n3 ОК верх на гл.z=",
+    "Крит: прочность на растяжение ОК верх не превышена",
+    "Крит: прочность на растяжение с учетом n3 ОК верх не превышена"};
+constexpr evaluation_texts lower_tension_texts = {
+    "Крит.: превышена прочность на растяжение ОК низ на гл.z=",
+    "Крит.: превышена прочность на растяжение с учетом n3 ОК низ на гл.z=",
+    "Крит: прочность на растяжение ОК низ не превышена",
+    "Крит: прочность на растяжение с учетом n3 ОК низ не превышена"};
+
 const evaluation_texts& texts_of(const check_record& r) {
     if (r.kind == check_kind::burst)
         return burst_texts;
+    if (r.kind == check_kind::tension)
+        return r.string == casing::lower ? lower_tension_texts : upper_tension_texts;
     return r.string == casing::lower ? lower_collapse_texts : upper_collapse_texts;
 }
 
@@ -87,8 +117,10 @@ std::string strength_text(const check_record& r) {
     // one as it is.
     const std::string value =
         r.with_kzp ? calc::format_general(*r.value) : calc::format_fixed(*r.value);
+    const bool tension = r.kind == check_kind::tension;
     return (r.with_kzp ? texts.exceeded_with_kzp : texts.exceeded) +
-           calc::format_general(*r.depth) + " со значением P=" + value + "МПа";
+           calc::format_general(*r.depth) + (tension ? " со значением Q=" : " со значением P=") +
+           value + (tension ? "кН" : "МПа");
 }
 
 } // namespace
@@ -103,6 +135,7 @@ std::string memo_text(const check_record& record) {
                                : "Крит.: Давления на манометре не превышает Р опресс ПВО*80%";
     case check_kind::burst:
     case check_kind::collapse:
+    case check_kind::tension:
         break;
     }
     return strength_text(record);

@@ -5,13 +5,15 @@
 
 namespace checks {
 
-// The four result tabs in tab order; the number is the one shown in the tab's header.
-enum class result_tab { general = 1, upper = 2, cementing = 3, operation = 4 };
+// The result tabs in tab order; the number is the one shown in the tab's header.
+enum class result_tab { general = 1, upper = 2, cementing = 3, operation = 4, tension = 5 };
 
 constexpr std::array<result_tab, 4> result_tabs = {result_tab::general, result_tab::upper,
                                                    result_tab::cementing, result_tab::operation};
 
-constexpr int tab_number(result_tab tab) { return static_cast<int>(tab); }
+constexpr int tab_number(result_tab tab) {
+    return static_cast<int>(tab);
+}
 
 // The tab shown under number 1-4.
 constexpr result_tab tab_numbered(int number) {
@@ -19,6 +21,8 @@ constexpr result_tab tab_numbered(int number) {
 }
 
 // Position of a tab in arrays kept in tab order.
-constexpr std::size_t tab_index(result_tab tab) { return static_cast<std::size_t>(tab) - 1; }
+constexpr std::size_t tab_index(result_tab tab) {
+    return static_cast<std::size_t>(tab) - 1;
+}
 
 } // namespace checks

@@ -1,5 +1,6 @@
 #include "checks/strength_check.h"
 
+#include "calc/axial.h"
 #include "calc/base_profile.h"
 #include "calc/input_number.h"
 #include "calc/strength_limit.h"
@@ -44,6 +45,90 @@ string_limits limits_of(result_tab tab, casing string) {
             f::upper_depth};
 }
 
+std::size_t index_of(casing string) {
+    return string == casing::lower ? calc::lower_string : calc::upper_string;
+}
+
+// The fields a string's tension check reads.
+struct tension_fields {
+    calc::input_field depth;
+    calc::input_field weight;
+    calc::input_field tension_factor;
+    notice no_weight;
+    notice no_strength;
+    notice no_tension_factor;
+};
+
+tension_fields tension_fields_of(casing string) {
+    using f = calc::input_field;
+    if (string == casing::lower)
+        return {f::lower_depth,
+                f::lower_weight,
+                f::lower_tension_factor,
+                notice::lower_weight,
+                notice::lower_tension_strength,
+                notice::lower_tension_factor};
+    return {f::upper_depth,
+            f::upper_weight,
+            f::upper_tension_factor,
+            notice::upper_weight,
+            notice::upper_tension_strength,
+            notice::upper_tension_factor};
+}
+
+bool has_tension_strength(const calc::well_inputs& in, casing string) {
+    const calc::pipe_section& pipe = in.strings[index_of(string)].lowest();
+    return !pipe.joint_strength.empty() || !pipe.body_yield.empty();
+}
+
+// The axial force against the tension strength Q, then against Q / n3 when n3 is given.
+void check_tension(casing string, const calc::well_inputs& in, const calc::calc_state& state,
+                   record_lists& lists) {
+    const tension_fields f = tension_fields_of(string);
+    const std::vector<double>& force = state.axial_mas[index_of(string)];
+    if (force.empty() || calc::text_of(in, f.weight).empty() ||
+        calc::text_of(in, f.depth).empty() || !has_tension_strength(in, string))
+        return;
+    const double Q = *calc::tension_strength(in, index_of(string));
+    const auto record = [&](bool with_n3, double limit) {
+        check_record r = record_of(check_kind::tension);
+        r.string = string;
+        r.with_kzp = with_n3;
+        r.limit = limit;
+        for (std::size_t i = 0; i < force.size(); ++i) {
+            if (force[i] > limit) {
+                r.exceeded = true;
+                r.depth = state.depth_mas[i];
+                r.value = force[i];
+                break;
+            }
+        }
+        lists.critical.push_back(r);
+    };
+    record(false, Q);
+    if (!calc::text_of(in, f.tension_factor).empty())
+        record(true, Q / calc::read_input(in, f.tension_factor));
+}
+
+void check_tension_tab(const calc::well_inputs& in, const calc::calc_state& state,
+                       record_lists& lists) {
+    const tension_fields upper = tension_fields_of(casing::upper);
+    const tension_fields lower = tension_fields_of(casing::lower);
+    lists.missing_if(!in.upper().lowest().pipe, notice::upper_string);
+    lists.missing_if(!in.lower().lowest().pipe, notice::lower_string);
+    lists.missing_if(in.upper().depth.empty(), notice::upper_depth);
+    lists.missing_if(in.lower().depth.empty(), notice::lower_depth);
+    lists.missing_if(in.upper().lowest().weight.empty(), upper.no_weight);
+    lists.missing_if(in.lower().lowest().weight.empty(), lower.no_weight);
+    lists.missing_if(!has_tension_strength(in, casing::upper), upper.no_strength);
+    lists.missing_if(!has_tension_strength(in, casing::lower), lower.no_strength);
+    check_tension(casing::upper, in, state, lists);
+    check_tension(casing::lower, in, state, lists);
+    lists.warning_if(in.upper().tension_factor.empty(), upper.no_tension_factor);
+    lists.warning_if(in.lower().tension_factor.empty(), lower.no_tension_factor);
+    lists.warning_if(in.buoyancy && in.fluid_density.empty(), notice::fluid_density);
+}
+
 void check_gauge(const calc::well_inputs& in, record_lists& lists) {
     const int r = calc::named_gauge_row(in);
     const std::string& gauge_text = in.gauge_table.cell(calc::col_gauge_reading, r);
@@ -72,7 +157,11 @@ void check_string(result_tab tab, casing string, const calc::well_inputs& in,
         return;
     const strength_evaluation& e = outcome.evaluation;
     const std::vector<double>& load = checked_load(tab, state);
-    const auto record = [&](bool with_kzp, double limit, std::optional<std::size_t> node) {
+    const auto record = [&](bool with_kzp, double nominal, std::optional<std::size_t> node) {
+        const double limit =
+            e.factors.empty() ? nominal
+                              : (with_kzp ? calc::reduced_strength(e.strength_deciding(node), e.kzp)
+                                          : e.strength_deciding(node));
         check_record r =
             record_of(tab == result_tab::upper ? check_kind::burst : check_kind::collapse);
         r.string = string;
@@ -100,6 +189,19 @@ void check_string(result_tab tab, casing string, const calc::well_inputs& in,
 
 } // namespace
 
+double strength_evaluation::strength_at(std::size_t node) const {
+    return node < factors.size() ? strength * factors[node] : strength;
+}
+
+double strength_evaluation::allowed_at(std::size_t node) const {
+    return node < factors.size() ? calc::reduced_strength(strength_at(node), kzp) : allowed;
+}
+
+double strength_evaluation::strength_deciding(std::optional<std::size_t> over) const {
+    const std::optional<std::size_t> node = over ? over : largest;
+    return node ? strength_at(*node) : strength;
+}
+
 const std::vector<double>& checked_load(result_tab tab, const calc::calc_state& state) {
     switch (tab) {
     case result_tab::upper:
@@ -109,6 +211,7 @@ const std::vector<double>& checked_load(result_tab tab, const calc::calc_state& 
     case result_tab::operation:
         return state.exploit_mas[0];
     case result_tab::general:
+    case result_tab::tension:
         break;
     }
     static const std::vector<double> no_string_load;
@@ -133,6 +236,10 @@ evaluation_outcome evaluate_string(result_tab tab, casing string, const calc::we
     e.kzp = calc::read_input(in, f.kzp);
     const double H = calc::read_input(in, f.depth);
     e.allowed = calc::reduced_strength(e.strength, e.kzp);
+    if (tab != result_tab::upper) {
+        if (auto k = calc::collapse_factors(in, index_of(string), state))
+            e.factors = std::move(*k);
+    }
     const std::vector<double>& depth = state.depth_mas;
     for (std::size_t i = 0; i < load.size() && i < depth.size(); ++i) {
         // Nodes below the string do not count; the scan goes on past them all the same.
@@ -140,9 +247,9 @@ evaluation_outcome evaluate_string(result_tab tab, casing string, const calc::we
             continue;
         if (!e.largest || load[i] > load[*e.largest])
             e.largest = i;
-        if (!e.over_strength && load[i] > e.strength)
+        if (!e.over_strength && load[i] > e.strength_at(i))
             e.over_strength = i;
-        if (!e.over_allowed && load[i] > e.allowed)
+        if (!e.over_allowed && load[i] > e.allowed_at(i))
             e.over_allowed = i;
     }
     return outcome;
@@ -188,6 +295,13 @@ std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs
         }
         check_string(tab, casing::upper, in, state, lists);
         check_string(tab, casing::lower, in, state, lists);
+        lists.warning_if(in.tension_reduces_collapse && in.upper().lowest().yield_strength.empty(),
+                         notice::upper_yield_strength);
+        lists.warning_if(in.tension_reduces_collapse && in.lower().lowest().yield_strength.empty(),
+                         notice::lower_yield_strength);
+        break;
+    case result_tab::tension:
+        check_tension_tab(in, state, lists);
         break;
     }
     std::vector<check_record> records = std::move(lists.critical);

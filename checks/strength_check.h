@@ -22,12 +22,22 @@ enum class not_evaluated { no_result, no_strength, no_depth };
 // A load profile against a string's strength S and S reduced by КЗП, over the nodes from
 // depth 0 to the string depth H.
 struct strength_evaluation {
-    double strength = 0;                      // S, MPa
-    double kzp = 0;                           // %, empty reads as 0
-    double allowed = 0;                       // S × КЗП × 0,01, MPa
+    double strength = 0; // S, MPa
+    double kzp = 0;      // %, empty reads as 0
+    double allowed = 0;  // S × КЗП × 0,01, MPa
+    // The collapse strength factor k(z) of the nodes down to the string where tension reduces
+    // the strength; empty where it does not.
+    std::vector<double> factors;
     std::optional<std::size_t> largest;       // the first node holding the largest load
     std::optional<std::size_t> over_strength; // the first node whose load exceeds S
     std::optional<std::size_t> over_allowed;  // the first node whose load exceeds the allowed
+
+    // The strength and the allowed load at a node.
+    double strength_at(std::size_t node) const;
+    double allowed_at(std::size_t node) const;
+    // The strength where the evaluation is decided: at the first node over the limit given,
+    // else at the largest load.
+    double strength_deciding(std::optional<std::size_t> over) const;
 };
 
 // The load profile a tab checks the strings against; empty before its run.

@@ -28,7 +28,7 @@ summary_row evaluate(result_tab tab, casing string, const char* evaluation,
         return row;
     }
     const strength_evaluation& e = outcome.evaluation;
-    row.limit = e.strength;
+    row.limit = e.strength_deciding(std::nullopt);
     row.kzp = e.kzp;
     row.has_load = e.largest.has_value();
     if (e.largest) {

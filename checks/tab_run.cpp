@@ -25,13 +25,26 @@ bool calculate_tab(result_tab tab, const calc::well_inputs& in, calc::calc_state
         calc::calc_exploit(in, state);
         calc::draw_exploit(in, state, sink);
         break;
+    case result_tab::tension:
+        calc::calc_tension(in, state);
+        calc::draw_tension(in, state, sink);
+        break;
     }
     return true;
 }
 
 bool has_result(result_tab tab, const calc::calc_state& state) {
-    return tab == result_tab::general ? !state.base_mas[0].empty()
-                                      : !checked_load(tab, state).empty();
+    switch (tab) {
+    case result_tab::general:
+        return !state.base_mas[0].empty();
+    case result_tab::tension:
+        return !state.axial_mas[0].empty() || !state.axial_mas[1].empty();
+    case result_tab::upper:
+    case result_tab::cementing:
+    case result_tab::operation:
+        break;
+    }
+    return !checked_load(tab, state).empty();
 }
 
 tab_run run_tab(result_tab tab, const calc::well_inputs& in, calc::calc_state& state,

@@ -37,7 +37,9 @@ std::string number(std::optional<double> value) {
     return std::string(text, end);
 }
 
-const char* boolean(bool value) { return value ? "true" : "false"; }
+const char* boolean(bool value) {
+    return value ? "true" : "false";
+}
 
 const char* kind_name(checks::check_kind kind) {
     switch (kind) {
@@ -49,6 +51,8 @@ const char* kind_name(checks::check_kind kind) {
         return "burst";
     case checks::check_kind::collapse:
         return "collapse";
+    case checks::check_kind::tension:
+        return "tension";
     case checks::check_kind::gauge:
         break;
     }
@@ -69,7 +73,8 @@ std::string string_name(checks::casing string) {
 
 void write_record(std::ostream& out, const checks::check_record& r) {
     const bool strength = r.kind == checks::check_kind::burst ||
-                          r.kind == checks::check_kind::collapse;
+                          r.kind == checks::check_kind::collapse ||
+                          r.kind == checks::check_kind::tension;
     out << "{\"kind\": " << quoted(kind_name(r.kind)) << ", \"string\": " << string_name(r.string)
         << ", \"with_kzp\": " << (strength ? boolean(r.with_kzp) : "null")
         << ", \"limit\": " << number(r.limit) << ", \"depth\": " << number(r.depth)
@@ -109,8 +114,7 @@ void write_check_json(std::ostream& out, const std::string& folder,
         out << '}';
     });
     out << ",\n  \"findings\": ";
-    write_list(out, findings, 2,
-               [&](const std::string& finding) { out << quoted(finding); });
+    write_list(out, findings, 2, [&](const std::string& finding) { out << quoted(finding); });
     out << "\n}\n";
 }
 

@@ -157,3 +157,47 @@ TEST(DrawSteps, BadLimitFieldLeavesOnlyTheProfilesDrawn) {
 }
 
 } // namespace
+
+TEST(ChartFill, TensionChartInKilonewtons) {
+    calc::well_inputs in = drawn_well();
+    calc::pipe_section& upper = in.upper().lowest();
+    upper.weight = "69,94";
+    upper.joint_strength = "3972";
+    upper.body_yield = "4831";
+    in.upper().tension_factor = "1,15";
+    in.lower().lowest().weight = "50";
+    calc::calc_state s = computed(in);
+    calc::calc_tension(in, s);
+    recording_sink sink;
+    calc::draw_tension(in, s, sink);
+
+    EXPECT_EQ(sink.points[0].front(), point(9.81 * 0.001 * 69.94 * 1500, 0.0));
+    EXPECT_EQ(sink.points[0].back().second, 1500.0);
+    EXPECT_EQ(sink.points[1].back().second, 2500.0);
+    EXPECT_EQ(sink.points[2], (std::vector<point>{{3972, 0}, {3972, 1500}}));
+    EXPECT_EQ(sink.points[3], (std::vector<point>{{3972 / 1.15, 0}, {3972 / 1.15, 1500}}));
+    // The lower string has no strength: no limit lines.
+    EXPECT_TRUE(sink.points[4].empty());
+    EXPECT_TRUE(sink.points[5].empty());
+}
+
+TEST(ChartFill, CollapseLinesFollowTheTensionFactor) {
+    calc::well_inputs in = drawn_well();
+    in.tension_reduces_collapse = true;
+    calc::pipe_section& upper = in.upper().lowest();
+    upper.diameter = "244,48";
+    upper.wall = "11,99";
+    upper.weight = "69,94";
+    upper.yield_strength = "551,6";
+    const calc::calc_state s = computed(in);
+    recording_sink sink;
+    calc::draw_exploit(in, s, sink);
+    const auto k = calc::collapse_factors(in, calc::upper_string, s);
+    ASSERT_TRUE(k);
+    ASSERT_EQ(sink.points[1].size(), k->size());
+    EXPECT_EQ(sink.points[1].front(), point(30 * k->front(), 0.0));
+    EXPECT_EQ(sink.points[1].back(), point(30.0, 1500.0)); // no tension at the shoe
+    EXPECT_EQ(sink.points[3].front().first, 30 * k->front() * 90 * 0.01);
+    // The lower string has no yield strength: its lines stay vertical.
+    EXPECT_EQ(sink.points[2], (std::vector<point>{{35, 0}, {35, 2500}}));
+}

@@ -1,0 +1,150 @@
+#include "calc/axial.h"
+#include "checks/memo_text.h"
+#include "checks/strength_check.h"
+#include "checks/tab_run.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using lines = std::vector<std::string>;
+
+// Two strings of 244,48 × 11,99 mm L80 pipe (69,94 kg/m; long round 3 972 kN, body 4 831 kN)
+// in a 2 000 m well: the upper one to 1 000 m, the lower one to 2 000 m.
+calc::well_inputs two_strings() {
+    calc::well_inputs in;
+    in.gradient_table.rows.resize(50);
+    in.gauge_table.rows.resize(10);
+    in.bottom_depth = "2000";
+    in.fluid_density = "1,2";
+    in.upper().depth = "1000";
+    in.lower().depth = "2000";
+    for (calc::casing_string* s : {&in.upper(), &in.lower()}) {
+        s->tension_factor = "1,15";
+        calc::pipe_section& pipe = s->lowest();
+        pipe.pipe = "L80";
+        pipe.diameter = "244,48";
+        pipe.wall = "11,99";
+        pipe.weight = "69,94";
+        pipe.yield_strength = "551,6";
+        pipe.joint_strength = "3972";
+        pipe.body_yield = "4831";
+    }
+    return in;
+}
+
+lines tension_memo(const calc::well_inputs& in) {
+    calc::calc_state state;
+    checks::no_chart sink;
+    return checks::memo_lines(
+        checks::run_tab(checks::result_tab::tension, in, state, sink).records);
+}
+
+} // namespace
+
+TEST(TensionCheck, MemoOfTheTensionTab) {
+    const std::string upper_ok = "Крит: прочность на растяжение ОК верх не превышена";
+    const std::string upper_n3_ok =
+        "Крит: прочность на растяжение с учетом n3 ОК верх не превышена";
+    const std::string lower_ok = "Крит: прочность на растяжение ОК низ не превышена";
+    const std::string lower_n3_ok = "Крит: прочность на растяжение с учетом n3 ОК низ не превышена";
+    const struct {
+        const char* name;
+        std::function<void(calc::well_inputs&)> change;
+        lines expected;
+    } cases[] = {
+        {"both pass", [](calc::well_inputs&) {}, {upper_ok, upper_n3_ok, lower_ok, lower_n3_ok}},
+        // 1 372,2 kN at the wellhead against 1 300 kN, and against 1 300 / 1,15 from 845 m up.
+        {"weak joint of the lower string",
+         [](calc::well_inputs& in) { in.lower().lowest().joint_strength = "1300"; },
+         {upper_ok, upper_n3_ok,
+          "Крит.: превышена прочность на растяжение ОК низ на гл.z=0 со значением "
+          "Q=1372,2228кН",
+          "Крит.: превышена прочность на растяжение с учетом n3 ОК низ на гл.z=0 со значением "
+          "Q=1372,2228кН"}},
+        {"n3 empty leaves its pair out",
+         [](calc::well_inputs& in) { in.upper().tension_factor.clear(); },
+         {upper_ok, lower_ok, lower_n3_ok, "Предупр.: не указан запас n3 ОК верх"}},
+        {"missing inputs",
+         [](calc::well_inputs& in) {
+             in.upper().lowest().weight.clear();
+             in.lower().lowest().joint_strength.clear();
+             in.lower().lowest().body_yield.clear();
+             in.lower().depth.clear();
+         },
+         {"Крит: не указана глубина ОК низ", "Крит: отсутствует вес 1 м ОК верх",
+          "Крит: отсутствует прочность на растяжение ОК низ"}},
+        {"buoyancy without a density",
+         [](calc::well_inputs& in) {
+             in.buoyancy = true;
+             in.fluid_density.clear();
+         },
+         {upper_ok, upper_n3_ok, lower_ok, lower_n3_ok,
+          "Предупр.: не введена плотность жидкости в скв."}},
+    };
+    for (const auto& c : cases) {
+        calc::well_inputs in = two_strings();
+        c.change(in);
+        EXPECT_EQ(tension_memo(in), c.expected) << c.name;
+    }
+}
+
+TEST(TensionCheck, AnExceedanceIsARecordTheVerdictReads) {
+    calc::well_inputs in = two_strings();
+    in.upper().lowest().joint_strength = "600"; // 9,81·0,001·69,94·(1000 − z) > 600 above 125 m
+    calc::calc_state state;
+    checks::no_chart sink;
+    const checks::tab_run run = checks::run_tab(checks::result_tab::tension, in, state, sink);
+    ASSERT_FALSE(run.records.empty());
+    const checks::check_record& plain = run.records.front();
+    EXPECT_EQ(plain.kind, checks::check_kind::tension);
+    EXPECT_TRUE(plain.exceeded);
+    EXPECT_EQ(plain.limit, 600.0);
+    EXPECT_EQ(plain.depth, 0.0);
+    EXPECT_TRUE(checks::has_result(checks::result_tab::tension, state));
+}
+
+TEST(TensionCheck, CollapseReducedByTensionInTheCollapseTabs) {
+    calc::well_inputs in = two_strings();
+    in.upper().kzp = in.lower().kzp = "100";
+    in.upper().lowest().collapse = in.lower().lowest().collapse = "20";
+    in.level_drop_depth = "1000";
+    // A soft steel: at the wellhead 686,1 kN over 8 757 mm² × 200 MPa gives r = 0,39 and
+    // k = 0,745, so 20 MPa becomes 14,9; at 500 m k = 0,888.
+    in.upper().lowest().yield_strength = "200";
+    calc::calc_state state;
+    state.depth_mas = {0, 500, 1000};
+    state.exploit_mas[0] = {15, 15, 15};
+    const auto memo = [&] {
+        return checks::memo_lines(checks::strength_check(checks::result_tab::operation, in, state));
+    };
+    const lines plain = {"Крит: прочность на смятие ОК верх не превышена",
+                         "Крит: прочность на смятие с учетом КЗП ОК верх не превышена",
+                         "Крит: прочность на смятие ОК низ не превышена",
+                         "Крит: прочность на смятие с учетом КЗП ОК низ не превышена"};
+    EXPECT_EQ(memo(), plain);
+    in.tension_reduces_collapse = true;
+    EXPECT_EQ(memo(),
+              (lines{"Крит.: превышена прочность на смятие ОК верх на гл.z=0 со значением "
+                     "P=15,0000МПа",
+                     "Крит.: превышена прочность на смятие ОК верх c учетом КЗП на гл.z=0 со "
+                     "значением P=15МПа",
+                     "Крит: прочность на смятие ОК низ не превышена",
+                     "Крит: прочность на смятие с учетом КЗП ОК низ не превышена"}));
+    const checks::check_record& first =
+        checks::strength_check(checks::result_tab::operation, in, state).front();
+    EXPECT_NEAR(
+        *first.limit,
+        20 * calc::collapse_factor(686.1228 * 1000 / (calc::steel_area(244.48, 11.99) * 200)),
+        1e-3);
+
+    in.lower().lowest().yield_strength.clear();
+    const lines without_yield = memo();
+    ASSERT_FALSE(without_yield.empty());
+    EXPECT_EQ(without_yield.back(),
+              "Предупр.: нет предела текучести ОК низ, смятие без учета растяжения");
+}
