@@ -31,14 +31,14 @@ const line_role general_roles[] = {{"Пластовое давление", blue,
                                    {"Давление опрессовки ПВО*80%", gray, 2, Qt::SolidLine}};
 const line_role upper_roles[] = {
     {"Разность давлений", red, 2, Qt::SolidLine},
-    {"Предел прочности на растяжение учет КЗП", gray, 2, Qt::SolidLine},
-    {"Предел прочности на растяжение", black, 2, Qt::SolidLine}};
+    {"Предел прочности на разрыв учет КЗП", gray, 2, Qt::SolidLine},
+    {"Предел прочности на разрыв", black, 2, Qt::SolidLine}};
 const line_role collapse_roles[] = {
     {"Разность давлений", red, 2, Qt::SolidLine},
-    {"Предел прочности на сжатие ОК вверх", green, 2, Qt::SolidLine},
-    {"Предел прочности на сжатие ОК низ", blue, 2, Qt::SolidLine},
-    {"Предел прочности на сжатие ОК вверх, учет КЗП", green, 1, Qt::DashLine},
-    {"Предел прочности на сжатие ОК низ, учет КЗП", blue, 1, Qt::DashLine}};
+    {"Предел прочности на смятие ОК вверх", green, 2, Qt::SolidLine},
+    {"Предел прочности на смятие ОК низ", blue, 2, Qt::SolidLine},
+    {"Предел прочности на смятие ОК вверх, учет КЗП", green, 1, Qt::DashLine},
+    {"Предел прочности на смятие ОК низ, учет КЗП", blue, 1, Qt::DashLine}};
 
 // One role for each MPa line of the chart.
 template <std::size_t count> constexpr bool roles_fit(const line_role (&)[count], int chart) {
