@@ -135,10 +135,10 @@ TEST(TensionCheck, CollapseReducedByTensionInTheCollapseTabs) {
                      "значением P=15МПа",
                      "Крит: прочность на смятие ОК низ не превышена",
                      "Крит: прочность на смятие с учетом КЗП ОК низ не превышена"}));
-    const checks::check_record& first =
-        checks::strength_check(checks::result_tab::operation, in, state).front();
+    const std::vector<checks::check_record> records =
+        checks::strength_check(checks::result_tab::operation, in, state);
     EXPECT_NEAR(
-        *first.limit,
+        *records.front().limit,
         20 * calc::collapse_factor(686.1228 * 1000 / (calc::steel_area(244.48, 11.99) * 200)),
         1e-3);
 
