@@ -90,6 +90,10 @@ void TForm1::FormCreate() {
             dialogs::ask().error(this, QString::fromUtf8(e.what()));
         }
     }
+    for (int string = 0; string < string_count; ++string) {
+        for (const char* thread : io::thread_names)
+            pipe_of(string).thread->addItem(QString::fromUtf8(thread));
+    }
     fill_string_lists();
     ui->ComboBox1->setCurrentIndex(0);
     ComboBox1Select();

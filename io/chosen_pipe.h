@@ -3,6 +3,7 @@
 #include "calc/well_inputs.h"
 #include "io/casing_catalogue.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,8 @@ namespace io {
 
 // The threads of the thread lists, in calc::thread_kind order.
 constexpr int thread_count = 3;
+constexpr std::array<const char*, thread_count> thread_names = {"короткая", "удлиненная",
+                                                                "трапецеидальная"};
 // The catalogue field of the joint strength of a thread (a calc::thread_kind index).
 casing_entry::field joint_field(int thread);
 // Whether the row gives a joint strength for the thread.
