@@ -8,6 +8,7 @@
 #include "checks/tab_captions.h"
 #include "checks/tab_run.h"
 #include "dialogs/designed_font.h"
+#include "io/chosen_pipe.h"
 #include "io/ini_file.h"
 #include "io/settings_folder.h"
 #include "io/startup_well.h"
@@ -63,9 +64,9 @@ void TForm1::FormCreate() {
 
     charts_.charts = {ui->Chart1, ui->Chart2, ui->Chart3, ui->Chart4};
     charts_.range_fields = {{{ui->Edit17, ui->Edit18, ui->Edit19, ui->Edit20},
-                             {ui->Edit26, ui->Edit27, ui->Edit28, ui->Edit29},
-                             {ui->Edit30, ui->Edit31, ui->Edit32, ui->Edit33},
-                             {ui->Edit34, ui->Edit35, ui->Edit36, ui->Edit37}}};
+                             {ui->Edit38, ui->Edit39, ui->Edit40, ui->Edit41},
+                             {ui->Edit42, ui->Edit43, ui->Edit44, ui->Edit45},
+                             {ui->Edit46, ui->Edit47, ui->Edit48, ui->Edit49}}};
     for (std::size_t chart = 0; chart < marker_curv_.size(); ++chart)
         marker_curv_[chart] = charts::add_readout_cross(charts_.charts[chart]);
     TabControl1Change();
@@ -88,6 +89,10 @@ void TForm1::FormCreate() {
         } catch (const io::file_error& e) {
             dialogs::ask().error(this, QString::fromUtf8(e.what()));
         }
+    }
+    for (int string = 0; string < string_count; ++string) {
+        for (const char* thread : io::thread_names)
+            pipe_of(string).thread->addItem(QString::fromUtf8(thread));
     }
     fill_string_lists();
     ui->ComboBox1->setCurrentIndex(0);
@@ -119,6 +124,8 @@ void TForm1::show_startup_well() {
         field->setText(QString::fromStdString(calc::text_of(start, member)));
     ui->CheckBox1->setChecked(start.gauge_row_checked);
     ui->CheckBox3->setChecked(start.fluid_above_cement);
+    ui->CheckBox4->setChecked(start.buoyancy);
+    ui->CheckBox5->setChecked(start.tension_reduces_collapse);
     ui->StringGrid1->lay_out(start.gradient_table);
     ui->StringGrid2->lay_out(start.gauge_table);
 }
@@ -232,16 +239,18 @@ calc::well_inputs TForm1::gather_inputs() const {
     calc::well_inputs in;
     for (const auto& [member, field] : input_fields())
         calc::text_of(in, member) = field->text().toStdString();
-    const auto pipe = [](const QComboBox* list) -> std::optional<std::string> {
-        if (list->currentIndex() < 0)
-            return std::nullopt;
-        return list->currentText().toStdString();
-    };
-    in.upper().lowest().pipe = pipe(ui->ComboBox1);
-    in.lower().lowest().pipe = pipe(ui->ComboBox2);
+    for (int string = 0; string < string_count; ++string) {
+        const pipe_controls pipe = pipe_of(string);
+        calc::pipe_section& section = in.strings[static_cast<std::size_t>(string)].lowest();
+        io::set_chosen_pipe(section, chosen_row(pipe));
+        const int thread = pipe.thread->currentIndex();
+        section.thread = thread >= 0 ? std::optional<int>(thread) : std::nullopt;
+    }
     in.bop_line_checked = ui->RadioButton1->isChecked();
     in.gauge_row_checked = ui->CheckBox1->isChecked();
     in.fluid_above_cement = ui->CheckBox3->isChecked();
+    in.buoyancy = ui->CheckBox4->isChecked();
+    in.tension_reduces_collapse = ui->CheckBox5->isChecked();
     in.gradient_table = ui->StringGrid1->texts();
     in.gauge_table = ui->StringGrid2->texts();
     return in;

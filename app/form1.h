@@ -152,7 +152,28 @@ private:
     std::vector<QCPGraph*> addressed_lines(int chart, int index) const;
     void change_pen(int chart, int index, const std::function<void(QPen&)>& change);
     void fill_string_lists();
-    void string_select(QComboBox* list, QLineEdit* collapse, QLineEdit* burst);
+    // The controls of one string's pipe: its list, the fields its choice fills and its threads.
+    struct pipe_controls {
+        QComboBox* list;
+        QLineEdit* collapse;
+        QLineEdit* burst;
+        QLineEdit* weight;
+        QComboBox* thread;
+        QLineEdit* joint_strength;
+        QLineEdit* body_yield;
+        QLineEdit* yield_strength;
+    };
+    // 0 the upper string, 1 the lower one.
+    static constexpr int string_count = 2;
+    pipe_controls pipe_of(int string) const;
+    // The catalogue entry the string's list selects; none when it selects nothing.
+    const io::casing_entry* chosen_row(const pipe_controls& pipe) const;
+    // The fields and the thread as choosing the selected pipe gives them.
+    void string_select(const pipe_controls& pipe);
+    // The threads the selected pipe gives a joint strength for are enabled, the others not.
+    void enable_threads(const pipe_controls& pipe);
+    // A thread chosen by the user: its joint strength from the selected pipe.
+    void thread_select(const pipe_controls& pipe);
     // The controls of the inputs file in file order.
     const std::vector<widgets::stored_input>& stored_inputs() const;
     widgets::unit_selector unit_selector();

@@ -4,12 +4,18 @@
 #include "app/error_report.h"
 #include "dialogs/form2.h"
 #include "dialogs/user_dialogs.h"
+#include "io/chosen_pipe.h"
 #include "io/settings_folder.h"
 #include "ui_form1.h"
 
 #include <QAbstractItemView>
 #include <QDir>
 #include <QScrollBar>
+#include <QStandardItemModel>
+
+#include <optional>
+#include <string>
+#include <utility>
 
 void TForm1::fill_string_lists() {
     // Both lists rebuilt from the catalogue. Each re-selects the entry it showed by its label,
@@ -30,23 +36,55 @@ void TForm1::fill_string_lists() {
     }
 }
 
-void TForm1::string_select(QComboBox* list, QLineEdit* collapse, QLineEdit* burst) {
-    const int index = list->currentIndex();
-    if (index < 0 || index >= static_cast<int>(cols_mas_.size())) {
-        collapse->clear();
-        burst->clear();
-        return;
-    }
-    const io::casing_entry& entry = cols_mas_[static_cast<std::size_t>(index)];
-    collapse->setText(QString::fromStdString(entry[io::casing_entry::collapse]));
-    burst->setText(QString::fromStdString(entry[io::casing_entry::burst]));
+TForm1::pipe_controls TForm1::pipe_of(int string) const {
+    if (string == 0)
+        return {ui->ComboBox1, ui->Edit21, ui->Edit22, ui->Edit26,
+                ui->ComboBox3, ui->Edit27, ui->Edit28, ui->Edit29};
+    return {ui->ComboBox2, ui->Edit23, ui->Edit24, ui->Edit31,
+            ui->ComboBox4, ui->Edit32, ui->Edit33, ui->Edit34};
+}
+
+const io::casing_entry* TForm1::chosen_row(const pipe_controls& pipe) const {
+    return io::row_at(cols_mas_, pipe.list->currentIndex());
+}
+
+void TForm1::string_select(const pipe_controls& pipe) {
+    const calc::pipe_section section = io::pipe_from_row(chosen_row(pipe));
+    const std::pair<QLineEdit*, const std::string&> fields[] = {
+        {pipe.collapse, section.collapse},
+        {pipe.burst, section.burst},
+        {pipe.weight, section.weight},
+        {pipe.joint_strength, section.joint_strength},
+        {pipe.body_yield, section.body_yield},
+        {pipe.yield_strength, section.yield_strength},
+    };
+    for (const auto& [field, text] : fields)
+        field->setText(QString::fromStdString(text));
+    enable_threads(pipe);
+    pipe.thread->setCurrentIndex(section.thread.value_or(-1));
+}
+
+void TForm1::enable_threads(const pipe_controls& pipe) {
+    // The list's own model: an item of it can be switched off.
+    auto* threads = static_cast<QStandardItemModel*>(pipe.thread->model());
+    const io::casing_entry* row = chosen_row(pipe);
+    for (int thread = 0; thread < threads->rowCount(); ++thread)
+        threads->item(thread)->setEnabled(row && io::has_joint_strength(*row, thread));
+}
+
+void TForm1::thread_select(const pipe_controls& pipe) {
+    const io::casing_entry* row = chosen_row(pipe);
+    const int thread = pipe.thread->currentIndex();
+    pipe.joint_strength->setText(QString::fromStdString(
+        row ? io::joint_strength_of(*row, thread >= 0 ? std::optional<int>(thread) : std::nullopt)
+            : std::string()));
 }
 
 void TForm1::ComboBox1Select() {
-    string_select(ui->ComboBox1, ui->Edit21, ui->Edit22);
+    string_select(pipe_of(0));
 }
 void TForm1::ComboBox2Select() {
-    string_select(ui->ComboBox2, ui->Edit23, ui->Edit24);
+    string_select(pipe_of(1));
 }
 
 void TForm1::BitBtn1Click() {

@@ -53,6 +53,11 @@ void TForm1::connect_file_commands() {
             reporting_errors(this, [this] { ComboBox1Select(); }));
     connect(ui->ComboBox2, &QComboBox::activated, this,
             reporting_errors(this, [this] { ComboBox2Select(); }));
+    // Activated only: a thread set by a load keeps the joint strength the file holds.
+    for (int string = 0; string < string_count; ++string) {
+        connect(pipe_of(string).thread, &QComboBox::activated, this,
+                reporting_errors(this, [this, string] { thread_select(pipe_of(string)); }));
+    }
 }
 
 io::ini_file TForm1::ini_of(int mode) {
@@ -94,6 +99,8 @@ void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_nam
     case 3:
         widgets::inputs_from_ini(file, stored_inputs(), unit_selector(), cols_mas_,
                                  arrays_.default_grad);
+        for (int string = 0; string < string_count; ++string)
+            enable_threads(pipe_of(string));
         break;
     case 4:
         // Keys the file lacks keep the lines as they are: the unit switch has just shown the

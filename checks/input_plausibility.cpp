@@ -20,6 +20,15 @@ constexpr double max_cement_density = 2.6;
 constexpr double min_gradient = 0.005;
 constexpr double max_gradient = 0.03;
 constexpr double max_kzp = 100.0;
+constexpr double min_weight = 5.0;    // kg/m
+constexpr double max_weight = 250.0;  // kg/m
+constexpr double min_yield = 200.0;   // MPa
+constexpr double max_yield = 1300.0;  // MPa
+constexpr double min_tension_factor = 1.0;
+constexpr double max_tension_factor = 3.0;
+// A joint stronger than this share of the pipe body: the joint strength is likely of another
+// pipe or thread, as a joint does not outlast the body it joins by more.
+constexpr double max_joint_share = 1.2;
 
 constexpr int gradient_cols[] = {calc::col_formation_grad, calc::col_fracture_grad,
                                  calc::col_overburden_grad};
@@ -66,12 +75,14 @@ struct findings {
             add_field(f.member,
                       std::string(f.label) + " " + number(*v) + " " + unit + " меньше нуля");
     }
-    void within(const labelled_field& f, double low, double high, const char* unit) {
+    // A value outside low … high; a unit of none (a factor) is left out of the text.
+    void within(const labelled_field& f, double low, double high, const std::string& unit) {
         const auto v = value(f.member);
+        const std::string after = unit.empty() ? std::string() : " " + unit;
         if (v && (*v < low || *v > high))
-            add_field(f.member, std::string(f.label) + " " + number(*v) + " " + unit +
+            add_field(f.member, std::string(f.label) + " " + number(*v) + after +
                                     " вне пределов от " + number(low) + " до " + number(high) +
-                                    " " + unit);
+                                    after);
     }
     // A depth that is negative or below the bottomhole, marked on the given field.
     void depth_in_well(const labelled_field& f, std::optional<double> depth, field_member marked) {
@@ -231,6 +242,29 @@ void check_pipe_strengths(findings& out, const std::optional<chosen_pipe>& pipe,
     }
 }
 
+struct tension_fields {
+    labelled_field weight;
+    labelled_field yield_strength;
+    labelled_field tension_factor;
+    labelled_field joint_strength;
+    field_member body_yield;
+};
+
+void check_tension_inputs(findings& out, const tension_fields& string) {
+    out.within(string.weight, min_weight, max_weight, "кг/м");
+    out.within(string.yield_strength, min_yield, max_yield, "МПа");
+    out.within(string.tension_factor, min_tension_factor, max_tension_factor, "");
+    const auto joint = out.value(string.joint_strength.member);
+    const auto body = out.value(string.body_yield);
+    // Relative to the limit: 1,2 × Qт typed as its decimal stays in range despite rounding.
+    constexpr double tolerance = 1e-12;
+    if (joint && body && *joint > max_joint_share * *body * (1 + tolerance))
+        out.add_field(string.joint_strength.member,
+                      std::string(string.joint_strength.label) + " " + number(*joint) +
+                          " кН больше " + number(max_joint_share) + " × Qт " + number(*body) +
+                          " кН");
+}
+
 } // namespace
 
 std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
@@ -290,6 +324,16 @@ std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
                          {field_member::upper_burst, "Разрыв ОК верх"});
     check_pipe_strengths(out, context.lower_pipe, {field_member::lower_collapse, "Смятие ОК низ"},
                          {field_member::lower_burst, "Разрыв ОК низ"});
+    check_tension_inputs(out, {{field_member::upper_weight, "Вес 1 м ОК верх"},
+                               {field_member::upper_yield_strength, "σт ОК верх"},
+                               {field_member::upper_tension_factor, "n3 ОК верх"},
+                               {field_member::upper_joint_strength, "Qстр ОК верх"},
+                               field_member::upper_body_yield});
+    check_tension_inputs(out, {{field_member::lower_weight, "Вес 1 м ОК низ"},
+                               {field_member::lower_yield_strength, "σт ОК низ"},
+                               {field_member::lower_tension_factor, "n3 ОК низ"},
+                               {field_member::lower_joint_strength, "Qстр ОК низ"},
+                               field_member::lower_body_yield});
 
     const auto upper = out.value(field_member::upper_depth);
     const auto lower = out.value(field_member::lower_depth);

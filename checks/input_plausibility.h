@@ -39,7 +39,8 @@ struct plausibility_context {
 // the bottomhole or negative, densities, pressures and КЗП out of their range (a КЗП of 0
 // leaves no strength), gradient and gauge rows upside down or overlapping, the lower string
 // above the upper one, formation pressure above fracture pressure, strength fields that are
-// not the chosen pipe's, table cells that are not numbers. Changes no calculation: an empty
+// not the chosen pipe's, a pipe weight, yield strength or tension factor n3 out of its range, a
+// joint strength above 1,2 times the body yield load, table cells that are not numbers. Changes no calculation: an empty
 // text, or a field that is not a number, is left to the run, which says so; a cell of white
 // space alone is empty.
 std::vector<input_finding> check_plausibility(const calc::well_inputs& in,

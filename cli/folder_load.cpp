@@ -1,5 +1,6 @@
 #include "cli/folder_load.h"
 
+#include "io/chosen_pipe.h"
 #include "io/group_file.h"
 #include "io/ini_file.h"
 #include "io/input_entries.h"
@@ -12,22 +13,18 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace cli {
 
 namespace {
 
-// A string list after the load: the stored index when it addresses an entry, else none.
-int chosen_entry(const io::ini_file& inputs, const char* section,
-                 const io::casing_catalogue& catalogue) {
-    return io::stored_choice(inputs, io::input_entry_of(section),
-                             static_cast<int>(catalogue.size()));
-}
-
-std::optional<std::string> label_of(const io::casing_catalogue& catalogue, int index) {
-    if (index < 0)
-        return std::nullopt;
-    return catalogue[static_cast<std::size_t>(index)][io::casing_entry::label];
+// The catalogue entry a string list selects after the load: the stored index when it addresses
+// an entry, else none.
+const io::casing_entry* chosen_row(const io::ini_file& inputs, const char* section,
+                                   const io::casing_catalogue& catalogue) {
+    return io::row_at(catalogue, io::stored_choice(inputs, io::input_entry_of(section),
+                                                   static_cast<int>(catalogue.size())));
 }
 
 // The notes of reading one file (lengths cut), as one message naming the file.
@@ -83,10 +80,16 @@ report::well_document load_folder(const QString& folder, const QString& startup_
     doc.kill_fluid_shown = flag("checkbox2");
     in.gauge_row_checked = flag("checkbox1");
     in.fluid_above_cement = flag("checkbox3");
-    const int upper = chosen_entry(inputs, "combobox1", catalogue);
-    const int lower = chosen_entry(inputs, "combobox2", catalogue);
-    in.upper().lowest().pipe = label_of(catalogue, upper);
-    in.lower().lowest().pipe = label_of(catalogue, lower);
+    in.buoyancy = flag("checkbox4");
+    in.tension_reduces_collapse = flag("checkbox5");
+    const std::pair<const char*, const char*> lists[] = {{"combobox1", "combobox3"},
+                                                         {"combobox2", "combobox4"}};
+    for (std::size_t string = 0; string < in.strings.size(); ++string) {
+        const auto& [pipe_list, thread_list] = lists[string];
+        calc::pipe_section& section = in.strings[string].lowest();
+        io::set_chosen_pipe(section, chosen_row(inputs, pipe_list, catalogue));
+        section.thread = io::stored_thread(inputs, io::input_entry_of(thread_list), catalogue);
+    }
     // Atm is item 0; a file without the unit reads as Atm, no unit at all shows MPa.
     doc.mpa = io::stored_unit(inputs) != 0;
 

@@ -18,14 +18,20 @@ struct grid_column {
     int width;
 };
 
-// Column 0 numbers the rows; columns 1-5 hold fields 0-4 of an entry.
-constexpr std::array<grid_column, 6> columns{{
+// Column 0 numbers the rows; column f + 1 holds field f of an entry.
+constexpr std::array<grid_column, io::casing_entry::stored_count + 1> columns{{
     {"№", 40},
     {"Диаметр обс. колонны мм", 150},
     {"толщина стенки, мм", 111},
     {"группа прочности", 119},
     {"предел на смятие, МПа", 151},
     {"предел на разрыв, МПа", 146},
+    {"Вес 1 м, кг/м", 90},
+    {"σт, МПа", 70},
+    {"Qт, кН", 70},
+    {"Qстр кор., кН", 95},
+    {"Qстр удл., кН", 95},
+    {"Qстр трап., кН", 100},
 }};
 constexpr int column_count = static_cast<int>(columns.size());
 constexpr int field_count = column_count - 1;
@@ -53,7 +59,7 @@ TForm2::TForm2(io::casing_catalogue& cols_mas, QWidget* parent)
 TForm2::~TForm2() = default;
 
 void TForm2::FormCreate() {
-    resize(771, 417);
+    resize(1291, 417);
     widgets::string_grid* grid = ui->StringGrid1;
     const int entry_count = static_cast<int>(cols_mas_.size());
     const int row_count = std::max({grid->row_count(), min_row_count, entry_count + 1});
@@ -82,17 +88,18 @@ void TForm2::BitBtn1Click() {
     const widgets::string_grid* grid = ui->StringGrid1;
     io::casing_catalogue fresh;
     for (int row = 1; row < grid->row_count(); ++row) {
-        std::array<std::string, field_count> texts;
+        io::casing_texts texts;
         bool complete = true;
-        for (int field = 0; field < field_count && complete; ++field) {
+        for (int field = 0; field < field_count; ++field) {
             const QString text = grid->cell(field + 1, row);
-            complete = !text.isEmpty();
+            // The axial data are optional; a row needs the texts every entry has.
+            if (field < io::casing_entry::required_count && text.isEmpty())
+                complete = false;
             // Only the stored text gets the decimal comma; the cell keeps what was typed.
             texts[static_cast<std::size_t>(field)] = calc::dot_to_comma(text.toStdString());
         }
         if (complete)
-            fresh.push_back(
-                io::make_casing_entry(texts[0], texts[1], texts[2], texts[3], texts[4]));
+            fresh.push_back(io::make_casing_entry(texts));
     }
     // A table without one complete row would otherwise wipe the catalogue.
     if (!fresh.empty())

@@ -69,12 +69,20 @@ public:
             switch (entry.kind) {
             case io::input_kind::text:
             case io::input_kind::strength:
+            case io::input_kind::axial:
+            case io::input_kind::factor:
                 control = new QLineEdit(&window_);
                 break;
             case io::input_kind::choice:
                 control = new QComboBox(&window_);
                 lists_.push_back(static_cast<QComboBox*>(control));
                 break;
+            case io::input_kind::thread: {
+                auto* threads = new QComboBox(&window_);
+                threads->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+                control = threads;
+                break;
+            }
             case io::input_kind::flag:
             case io::input_kind::option:
                 control = new QCheckBox(&window_);

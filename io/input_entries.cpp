@@ -3,9 +3,12 @@
 #include "calc/calc_state.h"
 #include "calc/number_format.h"
 #include "calc/well_inputs.h"
+#include "io/chosen_pipe.h"
+#include "io/startup_well.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -23,7 +26,41 @@ QString section_of(const input_entry& entry) {
     return QString::fromLatin1(entry.section);
 }
 
+// The catalogue entry the file's choice of the entry's pipe list selects.
+const casing_entry* chosen_row(const ini_file& file, const input_entry& entry,
+                               const casing_catalogue& catalogue) {
+    return row_at(catalogue, stored_choice(file, input_entry_of(entry.list),
+                                           static_cast<int>(catalogue.size())));
+}
+
+// The thread list of the pipe list an entry belongs to.
+const input_entry& thread_entry_of(const input_entry& entry) {
+    const std::vector<input_entry>& entries = input_entries();
+    const auto it = std::find_if(entries.begin(), entries.end(), [&entry](const input_entry& e) {
+        return e.kind == input_kind::thread && std::string_view(e.list) == entry.list;
+    });
+    if (it == entries.end())
+        throw std::logic_error(std::string("no thread list for ") + entry.list);
+    return *it;
+}
+
 } // namespace
+
+bool stored_after_unit(input_kind kind) {
+    switch (kind) {
+    case input_kind::option:
+    case input_kind::axial:
+    case input_kind::thread:
+    case input_kind::factor:
+        return true;
+    case input_kind::text:
+    case input_kind::strength:
+    case input_kind::choice:
+    case input_kind::flag:
+        return false;
+    }
+    return false;
+}
 
 const std::vector<input_entry>& input_entries() {
     using k = input_kind;
@@ -32,10 +69,10 @@ const std::vector<input_entry>& input_entries() {
         {"edit1", k::text, f::bottom_depth},
         {"combobox1", k::choice},
         {"combobox2", k::choice},
-        {"edit21", k::strength, f::upper_collapse, "combobox1", casing_entry::collapse},
-        {"edit22", k::strength, f::upper_burst, "combobox1", casing_entry::burst},
-        {"edit23", k::strength, f::lower_collapse, "combobox2", casing_entry::collapse},
-        {"edit24", k::strength, f::lower_burst, "combobox2", casing_entry::burst},
+        {"edit21", k::strength, f::upper_collapse, "combobox1"},
+        {"edit22", k::strength, f::upper_burst, "combobox1"},
+        {"edit23", k::strength, f::lower_collapse, "combobox2"},
+        {"edit24", k::strength, f::lower_burst, "combobox2"},
         {"edit2", k::text, f::upper_depth},
         {"edit4", k::text, f::lower_depth},
         {"edit3", k::text, f::upper_kzp},
@@ -57,6 +94,20 @@ const std::vector<input_entry>& input_entries() {
         {"edit15", k::text, f::cement2_density},
         {"edit16", k::text, f::cement2_length},
         {"checkbox3", k::option},
+        {"edit26", k::axial, f::upper_weight, "combobox1"},
+        {"edit27", k::axial, f::upper_joint_strength, "combobox1"},
+        {"edit28", k::axial, f::upper_body_yield, "combobox1"},
+        {"edit29", k::axial, f::upper_yield_strength, "combobox1"},
+        {"edit30", k::factor, f::upper_tension_factor},
+        {"combobox3", k::thread, f::none, "combobox1"},
+        {"edit31", k::axial, f::lower_weight, "combobox2"},
+        {"edit32", k::axial, f::lower_joint_strength, "combobox2"},
+        {"edit33", k::axial, f::lower_body_yield, "combobox2"},
+        {"edit34", k::axial, f::lower_yield_strength, "combobox2"},
+        {"edit35", k::factor, f::lower_tension_factor},
+        {"combobox4", k::thread, f::none, "combobox2"},
+        {"checkbox4", k::option},
+        {"checkbox5", k::option},
     };
     return entries;
 }
@@ -72,20 +123,35 @@ const input_entry& input_entry_of(std::string_view section) {
 
 QString stored_text(const ini_file& file, const input_entry& entry,
                     const casing_catalogue& catalogue) {
-    QString chosen_pipe_value;
-    if (entry.kind == input_kind::strength) {
-        const int pipe =
-            stored_choice(file, input_entry_of(entry.list), static_cast<int>(catalogue.size()));
-        if (pipe >= 0)
-            chosen_pipe_value =
-                QString::fromStdString(catalogue[static_cast<std::size_t>(pipe)][entry.column]);
+    QString missing;
+    if (entry.kind == input_kind::factor) {
+        missing = QString::fromStdString(calc::text_of(startup_inputs(), entry.field));
+    } else if (entry.kind == input_kind::strength || entry.kind == input_kind::axial) {
+        // The well as choosing the stored pipe, with the stored thread, gives it to both strings.
+        const casing_entry* row = chosen_row(file, entry, catalogue);
+        calc::well_inputs chosen;
+        for (calc::casing_string& string : chosen.strings)
+            string.lowest() =
+                pipe_from_row(row, stored_thread(file, thread_entry_of(entry), catalogue));
+        missing = QString::fromStdString(calc::text_of(chosen, entry.field));
     }
-    return file.text(section_of(entry), input_value_key, chosen_pipe_value);
+    return file.text(section_of(entry), input_value_key, missing);
 }
 
 int stored_choice(const ini_file& file, const input_entry& entry, int count) {
     const int index = file.integer(section_of(entry), input_value_key, 0);
     return index >= 0 && index < count ? index : -1;
+}
+
+std::optional<int> stored_thread(const ini_file& file, const input_entry& entry,
+                                 const casing_catalogue& catalogue) {
+    constexpr int missing = std::numeric_limits<int>::min();
+    const int thread = file.integer(section_of(entry), input_value_key, missing);
+    if (thread == missing) {
+        const casing_entry* row = chosen_row(file, entry, catalogue);
+        return row ? first_thread(*row) : std::nullopt;
+    }
+    return thread >= 0 && thread < thread_count ? std::optional<int>(thread) : std::nullopt;
 }
 
 bool stored_flag(const ini_file& file, const input_entry& entry) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,16 +28,23 @@ namespace io {
 // the list selecting nothing; flag: a button, on when the file lacks it; option: a button newer
 // than the unit selector, stored after it and off when the file lacks it, so older files read
 // as unchecked.
-enum class input_kind { text, strength, choice, flag, option };
+// Newer than the unit selector too, stored after it, and filled as a new well or the pipe
+// choice fills them when an older file lacks them: axial: a line field of the axial data of the
+// pipe its list selects, which then gets what choosing that pipe gives; thread: the thread list
+// of a pipe (-1 for none), which then gets the pipe's first thread with a joint strength;
+// factor: a line field, which then gets the text a new well starts with.
+enum class input_kind { text, strength, choice, flag, option, axial, thread, factor };
+
+// Whether the kind is stored after the unit selector.
+bool stored_after_unit(input_kind kind);
 
 struct input_entry {
     const char* section;
     input_kind kind;
     // The text of the calculation's inputs the line field holds; none for the other controls.
     calc::input_field field = calc::input_field::none;
-    // A strength field's list, and the column of the catalogue it shows.
+    // The pipe list a strength or axial field or a thread list belongs to.
     const char* list = nullptr;
-    casing_entry::field column = casing_entry::label;
 };
 
 extern const QString input_value_key;
@@ -49,12 +57,18 @@ const std::vector<input_entry>& input_entries();
 // (std::logic_error).
 const input_entry& input_entry_of(std::string_view section);
 
-// A line field's text; a strength field the file lacks takes its column of the catalogue entry
-// that the file's choice of its list selects.
+// A line field's text; a strength or axial field the file lacks takes what choosing the catalogue
+// entry that the file's choice of its list selects gives it, a factor the text a new well starts
+// with.
 QString stored_text(const ini_file& file, const input_entry& entry,
                     const casing_catalogue& catalogue = {});
 // A list's index when it addresses one of its count items, else -1 (nothing selected).
 int stored_choice(const ini_file& file, const input_entry& entry, int count);
+// A thread list's thread (a calc::thread_kind index), none for a value beyond the threads; a
+// file that lacks it (or holds no whole number there) gets the first thread with a joint strength of the catalogue entry its
+// pipe list selects.
+std::optional<int> stored_thread(const ini_file& file, const input_entry& entry,
+                                 const casing_catalogue& catalogue);
 bool stored_flag(const ini_file& file, const input_entry& entry);
 // The unit index brought into -1 (no unit) … 1; a file without it reads as 0.
 int stored_unit(const ini_file& file);

@@ -16,8 +16,6 @@ namespace {
 
 const QString catalogue_section = QStringLiteral("cols_mas");
 const QString length_key = QStringLiteral("length");
-// The texts of a catalogue entry, diameter to burst; the label is not stored.
-constexpr int stored_fields = casing_entry::burst + 1;
 
 // A damaged or hostile "length" must not make the program allocate without bound: a length
 // beyond max_stored_rows is cut to it, and the note says so.
@@ -131,11 +129,16 @@ const QString& line_key(int series, line_property property) {
 ini_file catalogue_to_ini(const casing_catalogue& catalogue) {
     ini_file file;
     file.set(catalogue_section, length_key, static_cast<int>(catalogue.size()));
-    const std::vector<QString> keys = number_keys(casing_entry::diameter, stored_fields);
+    const std::vector<QString> keys = number_keys(0, casing_entry::stored_count);
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         const QString section = catalogue_section + u' ' + QString::number(i);
-        for (std::size_t f = 0; f < keys.size(); ++f)
-            file.set(section, keys[f], qtext(catalogue[i].fields[f]));
+        for (std::size_t f = 0; f < keys.size(); ++f) {
+            const std::string& text = catalogue[i].fields[f];
+            // An axial value the catalogue does not give is left out, so catalogues without
+            // them stay as they were.
+            if (f < casing_entry::required_count || !text.empty())
+                file.set(section, keys[f], qtext(text));
+        }
     }
     return file;
 }
@@ -143,13 +146,18 @@ ini_file catalogue_to_ini(const casing_catalogue& catalogue) {
 casing_catalogue catalogue_from_ini(const ini_file& file, QStringList* notes) {
     casing_catalogue catalogue;
     const int n = stored_length(file, catalogue_section, notes);
-    const std::vector<QString> keys = number_keys(casing_entry::diameter, stored_fields);
+    const std::vector<QString> required_keys = number_keys(0, casing_entry::required_count);
+    const std::vector<QString> axial_keys =
+        number_keys(casing_entry::required_count,
+                    casing_entry::stored_count - casing_entry::required_count);
     for (int i = 0; i < n; ++i) {
-        const std::vector<QString> texts =
-            file.texts(catalogue_section + u' ' + QString::number(i), keys, QStringLiteral("0.0"));
-        catalogue.push_back(make_casing_entry(std_text(texts[0]), std_text(texts[1]),
-                                              std_text(texts[2]), std_text(texts[3]),
-                                              std_text(texts[4])));
+        const QString section = catalogue_section + u' ' + QString::number(i);
+        std::vector<QString> texts = file.texts(section, required_keys, QStringLiteral("0.0"));
+        const std::vector<QString> axial = file.texts(section, axial_keys, QString());
+        texts.insert(texts.end(), axial.begin(), axial.end());
+        casing_texts stored;
+        std::transform(texts.begin(), texts.end(), stored.begin(), std_text);
+        catalogue.push_back(make_casing_entry(stored));
     }
     return catalogue;
 }

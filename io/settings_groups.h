@@ -15,9 +15,11 @@
 namespace io {
 
 // Catalogue group: section "cols_mas" key "length"; sections "cols_mas " + i with keys "0".."4"
-// (the five texts); the label is not stored.
+// (the five texts every entry has), then "5".."10" (the axial texts), each only when not empty;
+// the label is not stored.
 ini_file catalogue_to_ini(const casing_catalogue& catalogue);
-// Length defaults to 0, each text to "0.0"; the label is rebuilt from the texts. A stored length
+// Length defaults to 0, each of the first five texts to "0.0", an axial text to empty; the label
+// is rebuilt from the texts. A stored length
 // beyond 10 000 rows (a damaged file) is cut to that, with a note for the user added to notes.
 casing_catalogue catalogue_from_ini(const ini_file& file, QStringList* notes = nullptr);
 

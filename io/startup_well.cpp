@@ -22,6 +22,8 @@ calc::well_inputs startup_inputs() {
     calc::well_inputs in;
     in.upper().kzp = "100";
     in.lower().kzp = "100";
+    in.upper().tension_factor = "1,15";
+    in.lower().tension_factor = "1,15";
     in.gauge_row = "1";
     in.gauge_row_checked = true;
     in.fluid_above_cement = false;

@@ -3,14 +3,18 @@
 #include "calc/base_profile.h"
 #include "calc/input_number.h"
 #include "calc/number_format.h"
+#include "io/chosen_pipe.h"
 #include "io/table_headings.h"
+
+#include <iterator>
+#include <utility>
 
 namespace report {
 namespace {
 
 const char* none = "—";
 
-input_field typed(const char* label, const std::string& text, const char* unit) {
+input_field typed(const std::string& label, const std::string& text, const char* unit) {
     return {label, text.empty() ? none : text, unit, &text};
 }
 
@@ -18,7 +22,7 @@ input_field flag(const char* label, bool on) {
     return {label, on ? "да" : "нет", "", nullptr};
 }
 
-input_field shown(const char* label, const std::string& value, const char* unit) {
+input_field shown(const std::string& label, const std::string& value, const char* unit) {
     return {label, value.empty() ? none : value, unit, nullptr};
 }
 
@@ -31,6 +35,22 @@ std::string cell_place(const char* table, const std::array<const char*, n>& head
            "»";
 }
 
+// The tension inputs of one string, labelled after it, as the panel under the cement lists them.
+std::vector<input_field> tension_fields(const std::string& string, const calc::casing_string& in) {
+    const calc::pipe_section& pipe = in.lowest();
+    const auto label = [&string](const char* name) { return string + ": " + name; };
+    return {
+        typed(label("вес 1 м"), pipe.weight, "кг/м"),
+        shown(label("резьба"), pipe.thread ? io::thread_names[static_cast<std::size_t>(*pipe.thread)]
+                                            : "не выбрана",
+              ""),
+        typed(label("Qстр"), pipe.joint_strength, "кН"),
+        typed(label("Qт"), pipe.body_yield, "кН"),
+        typed(label("σт"), pipe.yield_strength, "МПа"),
+        typed(label("n3"), in.tension_factor, ""),
+    };
+}
+
 std::string field_place(const input_field& field) {
     return "поле «" + field.label + "»";
 }
@@ -40,7 +60,7 @@ std::string field_place(const input_field& field) {
 std::vector<input_field> input_fields(const calc::well& doc, const calc::calc_state& state) {
     const calc::well_inputs& in = doc.inputs;
     const auto& grad = doc.default_grad;
-    return {
+    std::vector<input_field> fields = {
         typed("Забой", in.bottom_depth, "м"),
         shown("ОК верх", in.upper().lowest().pipe.value_or("не выбрана"), ""),
         typed("ОК верх: смятие", in.upper().lowest().collapse, "МПа"),
@@ -69,11 +89,23 @@ std::vector<input_field> input_fields(const calc::well& doc, const calc::calc_st
         typed("Плотность цем. 2", in.slurries[1].density, "г/см3"),
         typed("Цемент 2: верх", in.slurries[1].top, "м"),
         typed("Цемент 2: длина", in.slurries[1].length, "м"),
+    };
+    for (const auto& [label, string] : {std::pair<const char*, const calc::casing_string&>{
+                                            "ОК верх", in.upper()},
+                                        {"ОК низ", in.lower()}}) {
+        const std::vector<input_field> tension = tension_fields(label, string);
+        fields.insert(fields.end(), tension.begin(), tension.end());
+    }
+    const input_field rest[] = {
+        flag("Учитывать плавучесть", in.buoyancy),
+        flag("Снижение прочности на смятие от растяжения", in.tension_reduces_collapse),
         shown("Градиент пластового давления по умолчанию", calc::format_general(grad[0]), "МПа/м"),
         shown("Градиент ГРП по умолчанию", calc::format_general(grad[1]), "МПа/м"),
         shown("Градиент горного давления по умолчанию", calc::format_general(grad[2]), "МПа/м"),
         shown("Единица давления на графиках", doc.mpa ? "МПа" : "Атм", ""),
     };
+    fields.insert(fields.end(), std::begin(rest), std::end(rest));
+    return fields;
 }
 
 std::string gauge_row_used(const calc::well& doc, const calc::calc_state& state) {

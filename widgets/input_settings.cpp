@@ -28,8 +28,11 @@ bool holds_kind(const QWidget* control, io::input_kind kind) {
     switch (kind) {
     case io::input_kind::text:
     case io::input_kind::strength:
+    case io::input_kind::axial:
+    case io::input_kind::factor:
         return qobject_cast<const QLineEdit*>(control) != nullptr;
     case io::input_kind::choice:
+    case io::input_kind::thread:
         return qobject_cast<const QComboBox*>(control) != nullptr;
     case io::input_kind::flag:
     case io::input_kind::option:
@@ -43,9 +46,12 @@ void write_input(io::ini_file& file, const stored_input& input) {
     switch (input.entry->kind) {
     case io::input_kind::text:
     case io::input_kind::strength:
+    case io::input_kind::axial:
+    case io::input_kind::factor:
         file.set(section, io::input_value_key, static_cast<QLineEdit*>(input.control)->text());
         break;
     case io::input_kind::choice:
+    case io::input_kind::thread:
         file.set(section, io::input_value_key,
                  static_cast<QComboBox*>(input.control)->currentIndex());
         break;
@@ -80,16 +86,16 @@ std::vector<stored_input> bind_inputs(const QWidget& window) {
 
 io::ini_file inputs_to_ini(const std::vector<stored_input>& inputs, const unit_selector& unit,
                            const std::array<double, 3>& default_grad) {
-    const auto is_option = [](const stored_input& input) {
-        return input.entry->kind == io::input_kind::option;
+    const auto after_unit = [](const stored_input& input) {
+        return io::stored_after_unit(input.entry->kind);
     };
     io::ini_file file;
     for (const stored_input& input : inputs)
-        if (!is_option(input))
+        if (!after_unit(input))
             write_input(file, input);
     file.set(io::unit_section, io::input_value_key, unit.index());
     for (const stored_input& input : inputs)
-        if (is_option(input))
+        if (after_unit(input))
             write_input(file, input);
     io::default_gradients_to_ini(file, default_grad);
     return file;
@@ -103,8 +109,14 @@ void inputs_from_ini(const io::ini_file& file, const std::vector<stored_input>& 
         switch (entry.kind) {
         case io::input_kind::text:
         case io::input_kind::strength:
+        case io::input_kind::axial:
+        case io::input_kind::factor:
             static_cast<QLineEdit*>(input.control)
                 ->setText(io::stored_text(file, entry, catalogue));
+            break;
+        case io::input_kind::thread:
+            static_cast<QComboBox*>(input.control)
+                ->setCurrentIndex(io::stored_thread(file, entry, catalogue).value_or(-1));
             break;
         case io::input_kind::choice: {
             auto* list = static_cast<QComboBox*>(input.control);

@@ -30,11 +30,13 @@ struct unit_selector {
     std::function<void(int)> choose;
 };
 
-// The default gradients are stored after the inputs (io::input_entries).
+// The inputs newer than the unit selector (io::stored_after_unit) follow it; the default
+// gradients are stored after the inputs (io::input_entries).
 io::ini_file inputs_to_ini(const std::vector<stored_input>& inputs, const unit_selector& unit,
                            const std::array<double, 3>& default_grad);
 // Sets the controls in the order given, then the unit if it differs, then the default
-// gradients. The strength fields the file lacks come from catalogue, which the lists show.
+// gradients. The strength and axial fields and the threads the file lacks come from catalogue,
+// which the lists show.
 void inputs_from_ini(const io::ini_file& file, const std::vector<stored_input>& inputs,
                      const unit_selector& unit, const io::casing_catalogue& catalogue,
                      std::array<double, 3>& default_grad);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -183,13 +184,85 @@ private slots:
         const QByteArray text = inputs.readAll();
         inputs.close();
         // Appended after the unit, so an older program reads its own sections unchanged.
-        QVERIFY(text.endsWith("[radigroup1]\r\n1=1\r\n[checkbox3]\r\n1=1\r\n"));
+        QVERIFY(text.contains("[radigroup1]\r\n1=1\r\n[checkbox3]\r\n1=1\r\n[edit26]\r\n"));
 
         QVERIFY(inputs.open(QIODevice::WriteOnly)); // a file of the older program
         inputs.write(text.left(text.indexOf("[checkbox3]")));
         inputs.close();
         press("BitBtn14");
         QVERIFY(!find<QCheckBox>("CheckBox3")->isChecked());
+    }
+
+    // The axial inputs come with the chosen pipe, are stored after the older inputs and come
+    // back from the folder; a file of the older program gets them from the pipes.
+    void axialInputsFollowThePipeAndRoundTrip() {
+        const QByteArray catalogue("[cols_mas]\r\nlength=2\r\n"
+                                   "[cols_mas 0]\r\n0=114,30\r\n1=5,69\r\n2=J55\r\n3=27,65\r\n"
+                                   "4=33,03\r\n5=15,63\r\n6=379,2\r\n8=587\r\n10=903\r\n"
+                                   "[cols_mas 1]\r\n0=168\r\n1=8\r\n2=E\r\n3=25\r\n4=35\r\n");
+        put(in_program("base_cols.ini"), catalogue);
+        start();
+        auto* threads = find<QComboBox>("ComboBox3");
+        const auto enabled = [](const QComboBox* list) {
+            QList<bool> on;
+            const auto* items = static_cast<const QStandardItemModel*>(list->model());
+            for (int item = 0; item < list->count(); ++item)
+                on << items->item(item)->isEnabled();
+            return on;
+        };
+        const auto axial = [this](std::initializer_list<const char*> names) {
+            QStringList texts;
+            for (const char* name : names)
+                texts << field(name)->text();
+            return texts;
+        };
+        QCOMPARE(threads->count(), 3);
+        QCOMPARE(threads->itemText(2), QStringLiteral("трапецеидальная"));
+        QCOMPARE(threads->currentIndex(), 0);
+        QCOMPARE(enabled(threads), QList<bool>({true, false, true}));
+        QCOMPARE(axial({"Edit26", "Edit27", "Edit28", "Edit29", "Edit30"}),
+                 QStringList({"15,63", "587", "736,2", "379,2", "1,15"}));
+        QVERIFY(!find<QCheckBox>("CheckBox4")->isChecked());
+        QVERIFY(!find<QCheckBox>("CheckBox5")->isChecked());
+
+        threads->setCurrentIndex(2);
+        emit threads->activated(2);
+        QCOMPARE(field("Edit27")->text(), QStringLiteral("903"));
+        auto* lower = find<QComboBox>("ComboBox2");
+        lower->setCurrentIndex(1);
+        emit lower->activated(1);
+        QCOMPARE(find<QComboBox>("ComboBox4")->currentIndex(), -1);
+        QCOMPARE(enabled(find<QComboBox>("ComboBox4")), QList<bool>({false, false, false}));
+        QCOMPARE(axial({"Edit31", "Edit32", "Edit33", "Edit34", "Edit35"}),
+                 QStringList({"", "", "", "", "1,15"}));
+        field("Edit30")->setText(QStringLiteral("1,3"));
+        find<QCheckBox>("CheckBox4")->setChecked(true);
+        log_.next_folder = work_folder_.path();
+        press("BitBtn13");
+        const QByteArray text = read_work("input.ini");
+        QVERIFY(text.endsWith("[checkbox3]\r\n1=0\r\n"
+                              "[edit26]\r\n1=15,63\r\n[edit27]\r\n1=903\r\n[edit28]\r\n1=736,2\r\n"
+                              "[edit29]\r\n1=379,2\r\n[edit30]\r\n1=1,3\r\n[combobox3]\r\n1=2\r\n"
+                              "[edit31]\r\n1=\r\n[edit32]\r\n1=\r\n[edit33]\r\n1=\r\n"
+                              "[edit34]\r\n1=\r\n[edit35]\r\n1=1,15\r\n[combobox4]\r\n1=-1\r\n"
+                              "[checkbox4]\r\n1=1\r\n[checkbox5]\r\n1=0\r\n"));
+        QCOMPARE(read_work("base_cols.ini"), catalogue);
+
+        field("Edit27")->setText(QStringLiteral("1"));
+        threads->setCurrentIndex(0);
+        find<QCheckBox>("CheckBox4")->setChecked(false);
+        press("BitBtn14");
+        QCOMPARE(threads->currentIndex(), 2);
+        QCOMPARE(axial({"Edit27", "Edit30"}), QStringList({"903", "1,3"}));
+        QVERIFY(find<QCheckBox>("CheckBox4")->isChecked());
+        QCOMPARE(enabled(find<QComboBox>("ComboBox4")), QList<bool>({false, false, false}));
+
+        put(in_work("input.ini"), text.left(text.indexOf("[edit26]"))); // the older program's
+        press("BitBtn14");
+        QCOMPARE(threads->currentIndex(), 0);
+        QCOMPARE(axial({"Edit26", "Edit27", "Edit28", "Edit29", "Edit30"}),
+                 QStringList({"15,63", "587", "736,2", "379,2", "1,15"}));
+        QVERIFY(!find<QCheckBox>("CheckBox4")->isChecked());
     }
 
     void folderLoadNeverAddressesAMissingEntry() {
@@ -468,7 +541,7 @@ private slots:
         log_.next_folder = work_folder_.path();
         press("BitBtn13");
         const QByteArray plain = read_work("input.ini");
-        QVERIFY(plain.endsWith("[checkbox3]\r\n1=0\r\n"));
+        QVERIFY(plain.endsWith("[checkbox4]\r\n1=0\r\n[checkbox5]\r\n1=0\r\n"));
 
         form().default_grad()[1] = 0.0185;
         press("BitBtn13");

@@ -1,8 +1,11 @@
 #include "cli/command_line.h"
+#include "cli/folder_load.h"
 #include "program_fixture.h"
 #include "report/report_charts.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -18,6 +21,7 @@
 
 #include <functional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 // The "ОТЧЕТ" buttons, the pictures of the charts, and the command line against the window.
@@ -111,7 +115,7 @@ private slots:
         load_folder("well");
         press("BitBtn19"); // tab 3 calculated, the others not
         const QString memo = find<QPlainTextEdit>("Memo3")->toPlainText();
-        const QString range = field("Edit31")->text();
+        const QString range = field("Edit43")->text();
         field("Edit1")->setText(QStringLiteral("3500")); // changed after "Расчет"
 
         log_.next_file = in_work("отчет.pdf");
@@ -123,10 +127,59 @@ private slots:
         QCOMPARE(log_.errors, QStringList());
         QCOMPARE(log_.notes.last(), QStringLiteral("сохранен файл ") + log_.next_file);
         QCOMPARE(find<QPlainTextEdit>("Memo3")->toPlainText(), memo);
-        QCOMPARE(field("Edit31")->text(), range);
+        QCOMPARE(field("Edit43")->text(), range);
         QVERIFY(find<QPlainTextEdit>("Memo4")->toPlainText().isEmpty());
         // The report took the inputs as they stand now.
         QVERIFY(pdf_text(log_.next_file).contains(QStringLiteral("3500")));
+    }
+
+    // The window and the command line make the same well of a folder, its axial data too,
+    // whether the folder holds them or is of the older program.
+    void windowAndCommandLineTakeTheAxialDataAlike() {
+        const auto axial = [](const calc::well_inputs& in) {
+            std::vector<std::string> texts;
+            for (const calc::casing_string& string : in.strings) {
+                const calc::pipe_section& pipe = string.lowest();
+                texts.insert(texts.end(),
+                             {pipe.pipe.value_or("-"), pipe.diameter, pipe.wall, pipe.weight,
+                              pipe.thread ? std::to_string(*pipe.thread) : "-",
+                              pipe.joint_strength, pipe.body_yield, pipe.yield_strength,
+                              string.tension_factor});
+            }
+            texts.push_back(in.buoyancy ? "buoyancy" : "-");
+            texts.push_back(in.tension_reduces_collapse ? "reduced collapse" : "-");
+            return texts;
+        };
+        const auto loaded = [this] {
+            return cli::load_folder(work_folder_.path(), in_program("base_cols_default.ini"))
+                .inputs;
+        };
+        auto* threads = find<QComboBox>("ComboBox3");
+        threads->setCurrentIndex(2);
+        emit threads->activated(2);
+        field("Edit35")->setText(QStringLiteral("1,4"));
+        find<QCheckBox>("CheckBox5")->setChecked(true);
+        log_.next_folder = work_folder_.path();
+        press("BitBtn13");
+        const std::vector<std::string> shown = axial(form().current_well().inputs);
+        QCOMPARE(shown[4], std::string("2"));
+        QCOMPARE(shown[5], std::string("903"));
+        QCOMPARE(shown[1], std::string("114,30"));
+        QCOMPARE(axial(loaded()), shown);
+
+        QFile inputs(in_work("input.ini"));
+        QVERIFY(inputs.open(QIODevice::ReadOnly));
+        const QByteArray text = inputs.readAll();
+        inputs.close();
+        QVERIFY(inputs.open(QIODevice::WriteOnly)); // as the older program wrote it
+        inputs.write(text.left(text.indexOf("[edit26]")));
+        inputs.close();
+        press("BitBtn14");
+        const std::vector<std::string> older = axial(form().current_well().inputs);
+        QCOMPARE(older[4], std::string("0"));
+        QCOMPARE(older[8], std::string("1,15"));
+        QCOMPARE(older.back(), std::string("-"));
+        QCOMPARE(axial(loaded()), older);
     }
 
     void reportDialogProposesTheWellsNameInAFolderThatExists() {

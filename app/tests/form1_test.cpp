@@ -213,7 +213,7 @@ private slots:
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
-        for (const char* name : {"ComboBox1", "ComboBox2"}) {
+        for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) {
             const auto* list = window_test::find<QComboBox>(&window, name);
             QVERIFY(list->count() > 0);
             QStyleOptionComboBox option;

@@ -31,6 +31,14 @@ w plausible_well() {
     in.upper().lowest().burst = "40";
     in.lower().lowest().collapse = "35";
     in.lower().lowest().burst = "45";
+    for (calc::casing_string* string : {&in.upper(), &in.lower()}) {
+        string->lowest().weight = "47,62";
+        string->lowest().thread = 2;
+        string->lowest().joint_strength = "4626";
+        string->lowest().body_yield = "4488";
+        string->lowest().yield_strength = "758,4";
+        string->tension_factor = "1,15";
+    }
     in.bop_test_pressure = "20";
     in.fluid_density = "1,2";
     in.level_drop_depth = "500";
@@ -124,6 +132,20 @@ TEST(InputPlausibility, EachRuleNamesItsFieldOrCell) {
          "Таблица градиентов, строка 1: Pгрп град 0,3 МПа/м вне пределов от 0,005 до 0,03 МПа/м"},
         {"gauge row upside down", [](w& in) { in.gauge_table.rows[1][2] = "-1"; },
          cell(&w::gauge_table, 1, 1), "Таблица манометра, строка 1: Zmin 0 м больше Zmax -1 м"},
+        {"light pipe", [](w& in) { in.upper().lowest().weight = "4,9"; }, field(f::upper_weight),
+         "Вес 1 м ОК верх 4,9 кг/м вне пределов от 5 до 250 кг/м"},
+        {"heavy pipe", [](w& in) { in.lower().lowest().weight = "251"; }, field(f::lower_weight),
+         "Вес 1 м ОК низ 251 кг/м вне пределов от 5 до 250 кг/м"},
+        {"soft steel", [](w& in) { in.upper().lowest().yield_strength = "199"; },
+         field(f::upper_yield_strength), "σт ОК верх 199 МПа вне пределов от 200 до 1300 МПа"},
+        {"hard steel", [](w& in) { in.lower().lowest().yield_strength = "1310"; },
+         field(f::lower_yield_strength), "σт ОК низ 1310 МПа вне пределов от 200 до 1300 МПа"},
+        {"n3 below 1", [](w& in) { in.lower().tension_factor = "0,9"; },
+         field(f::lower_tension_factor), "n3 ОК низ 0,9 вне пределов от 1 до 3"},
+        {"n3 above 3", [](w& in) { in.upper().tension_factor = "3,5"; },
+         field(f::upper_tension_factor), "n3 ОК верх 3,5 вне пределов от 1 до 3"},
+        {"joint stronger than the body", [](w& in) { in.upper().lowest().joint_strength = "5386"; },
+         field(f::upper_joint_strength), "Qстр ОК верх 5386 кН больше 1,2 × Qт 4488 кН"},
         {"КЗП 0", [](w& in) { in.lower().kzp = "0"; }, field(f::lower_kzp),
          "КЗП ОК низ 0 %: с учетом КЗП у колонны нет прочности"},
         {"gradient cell not a number", [](w& in) { in.gradient_table.rows[1][5] = "0,0l8"; },
@@ -163,6 +185,21 @@ TEST(InputPlausibility, EachRuleNamesItsFieldOrCell) {
         EXPECT_TRUE(found[0].where == c.where);
         EXPECT_EQ(found[0].text, c.text);
     }
+}
+
+// The limits of the tension inputs belong to their ranges; an empty text is not checked.
+TEST(InputPlausibility, TensionInputsAtTheirLimitsAreInRange) {
+    w in = plausible_well();
+    in.upper().lowest().weight = "5";
+    in.lower().lowest().weight = "250";
+    in.upper().lowest().yield_strength = "200";
+    in.lower().lowest().yield_strength = "1300";
+    in.upper().tension_factor = "1";
+    in.lower().tension_factor = "3";
+    in.upper().lowest().joint_strength = "5385,6"; // 1,2 × 4488
+    in.lower().lowest().body_yield.clear();
+    in.lower().lowest().joint_strength = "99999";
+    EXPECT_TRUE(checks::check_plausibility(in).empty());
 }
 
 // The default gradients and the chosen pipes come from outside the inputs.

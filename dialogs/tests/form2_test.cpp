@@ -15,7 +15,7 @@ using dialog_test::find;
 
 namespace {
 
-// One table row as typed: the texts of columns 0-5.
+// One table row as typed: the texts of columns 0-5 (the number and the texts every entry has).
 using typed_row = QStringList;
 
 io::casing_entry entry(const char* diameter, const char* wall, const char* group,
@@ -37,9 +37,18 @@ void type_row(widgets::string_grid* grid, int row, const typed_row& texts) {
         grid->set_cell(col, row, texts[col]);
 }
 
+// Columns 0-5 of a table row; the axial columns have tests of their own.
 QStringList row_texts(const widgets::string_grid* grid, int row) {
     QStringList texts;
-    for (int col = 0; col < grid->col_count(); ++col)
+    for (int col = 0; col < 6; ++col)
+        texts << grid->cell(col, row);
+    return texts;
+}
+
+// Columns 6-11 of a table row: the axial texts.
+QStringList axial_texts(const widgets::string_grid* grid, int row) {
+    QStringList texts;
+    for (int col = 6; col < grid->col_count(); ++col)
         texts << grid->cell(col, row);
     return texts;
 }
@@ -52,7 +61,8 @@ QList<QStringList> fields_of(const io::casing_catalogue& catalogue) {
         for (int f = 0; f < 5; ++f)
             fields << QString::fromStdString(e.fields[static_cast<std::size_t>(f)]);
         out << fields;
-        if (e.fields[5] != io::catalogue_label(e.fields[0], e.fields[1], e.fields[2]))
+        if (e[io::casing_entry::label] !=
+            io::catalogue_label(e.fields[0], e.fields[1], e.fields[2]))
             qFatal("label not built from the fields");
     }
     return out;
@@ -73,10 +83,10 @@ private slots:
         io::casing_catalogue catalogue;
         TForm2 form(catalogue);
         QCOMPARE(form.windowTitle(), QStringLiteral("Редактирование БД колонн"));
-        QCOMPARE(form.size(), QSize(771, 417));
+        QCOMPARE(form.size(), QSize(1291, 417));
         auto* grid = find<widgets::string_grid>(&form, "StringGrid1");
-        QCOMPARE(grid->geometry(), QRect(8, 8, 745, 313));
-        QCOMPARE(grid->col_count(), 6);
+        QCOMPARE(grid->geometry(), QRect(8, 8, 1265, 313));
+        QCOMPARE(grid->col_count(), 12);
         QCOMPARE(grid->row_count(), 50);
         QCOMPARE(
             row_texts(grid, 0),
@@ -84,23 +94,27 @@ private slots:
                          QStringLiteral("толщина стенки, мм"), QStringLiteral("группа прочности"),
                          QStringLiteral("предел на смятие, МПа"),
                          QStringLiteral("предел на разрыв, МПа")}));
+        QCOMPARE(axial_texts(grid, 0),
+                 QStringList({QStringLiteral("Вес 1 м, кг/м"), QStringLiteral("σт, МПа"),
+                              QStringLiteral("Qт, кН"), QStringLiteral("Qстр кор., кН"),
+                              QStringLiteral("Qстр удл., кН"), QStringLiteral("Qстр трап., кН")}));
         // Every heading shows in full, and the columns together fill the designed table.
         int total = 0;
-        for (int col = 0; col < 6; ++col) {
+        for (int col = 0; col < grid->col_count(); ++col) {
             const QFontMetrics metrics(grid->horizontalHeader()->font());
             QVERIFY2(metrics.horizontalAdvance(grid->cell(col, 0)) + 8 <= grid->columnWidth(col),
                      qPrintable(grid->cell(col, 0)));
             total += grid->columnWidth(col);
         }
-        QCOMPARE(total, 717);
+        QCOMPARE(total, 1237);
         QCOMPARE(grid->cell(0, 1), QStringLiteral("1"));
         QCOMPARE(grid->cell(0, 49), QStringLiteral("49"));
         auto* save = find<QPushButton>(&form, "BitBtn1");
         auto* cancel = find<QPushButton>(&form, "BitBtn2");
         QCOMPARE(save->text(), QStringLiteral("Сохранить и использовать"));
-        QCOMPARE(save->geometry(), QRect(200, 336, 161, 33));
+        QCOMPARE(save->geometry(), QRect(460, 336, 161, 33));
         QCOMPARE(cancel->text(), QStringLiteral("отмена"));
-        QCOMPARE(cancel->geometry(), QRect(384, 336, 161, 33));
+        QCOMPARE(cancel->geometry(), QRect(644, 336, 161, 33));
     }
 
     void fills_entries_and_empties_rows_below() {
@@ -177,8 +191,27 @@ private slots:
 
         QCOMPARE(fields_of(catalogue),
                  QList<QStringList>({{"177,8", "9,19", "P,110", "1,2.3", "60"}}));
-        QVERIFY(QString::fromStdString(catalogue[0].fields[5]).contains(QStringLiteral("177,8")));
+        QVERIFY(QString::fromStdString(catalogue[0][io::casing_entry::label]).contains(QStringLiteral("177,8")));
         QCOMPARE(row_texts(grid, 1), QStringList({"1", "177.8", "9.19", "P.110", "1.2.3", "60"}));
+    }
+
+    void axial_columns_are_shown_and_optional() {
+        io::casing_catalogue catalogue{io::make_casing_entry(io::casing_texts{
+            "114,30", "5,69", "J55", "27,65", "33,03", "15,63", "379,2", "738", "587", "", "903"})};
+        TForm2 form(catalogue);
+        auto* grid = find<widgets::string_grid>(&form, "StringGrid1");
+        QCOMPARE(axial_texts(grid, 1), QStringList({"15,63", "379,2", "738", "587", "", "903"}));
+        QCOMPARE(axial_texts(grid, 2), QStringList({"", "", "", "", "", ""}));
+        type_row(grid, 2, {"2", "168,28", "8,94", "N80", "48,7", "61,2"});
+        grid->set_cell(7, 2, QStringLiteral("551.6"));
+
+        find<QPushButton>(&form, "BitBtn1")->click();
+
+        QCOMPARE(catalogue.size(), std::size_t(2));
+        QCOMPARE(catalogue[0].fields, io::make_casing_entry(io::casing_texts{
+            "114,30", "5,69", "J55", "27,65", "33,03", "15,63", "379,2", "738", "587", "", "903"}).fields);
+        QCOMPARE(catalogue[1].fields, io::make_casing_entry(io::casing_texts{
+            "168,28", "8,94", "N80", "48,7", "61,2", "", "551,6"}).fields);
     }
 
     void more_than_49_entries_survive_open_and_save() {

@@ -42,6 +42,41 @@ TEST(InputEntries, StrengthFieldsWithoutAPipeAreEmpty) {
     EXPECT_EQ(io::stored_text(io::ini_file(), entry("edit24"), catalogue), QStringLiteral("30"));
 }
 
+// A file of the older program lacks the axial inputs: they are what choosing its pipes gives,
+// with the stored thread's joint strength; n3 is a new well's.
+TEST(InputEntries, AxialInputsAnOlderFileLacksComeFromThePipes) {
+    const io::casing_catalogue catalogue = {
+        io::make_casing_entry(io::casing_texts{"114,30", "5,69", "J55", "27,65", "33,03", "15,63",
+                                               "379,2", "", "", "650", "903"}),
+        io::make_casing_entry("168", "8", "E", "25,5", "35")};
+    const io::ini_file older = io::ini_file::from_bytes("[combobox1]\r\n1=0\r\n"
+                                                        "[combobox2]\r\n1=1\r\n");
+    calc::well_inputs in;
+    io::input_texts_from_ini(older, catalogue, in);
+    const calc::pipe_section& upper = in.upper().lowest();
+    EXPECT_EQ(upper.weight, "15,63");
+    EXPECT_EQ(upper.joint_strength, "650");
+    EXPECT_EQ(upper.body_yield, "736,2");
+    EXPECT_EQ(upper.yield_strength, "379,2");
+    EXPECT_EQ(in.upper().tension_factor, "1,15");
+    EXPECT_EQ(in.lower().lowest().weight, "");
+    EXPECT_EQ(in.lower().lowest().joint_strength, "");
+    EXPECT_EQ(in.lower().tension_factor, "1,15");
+    EXPECT_EQ(io::stored_thread(older, entry("combobox3"), catalogue), 1);
+    EXPECT_EQ(io::stored_thread(older, entry("combobox4"), catalogue), std::nullopt);
+    EXPECT_FALSE(io::stored_flag(older, entry("checkbox4")));
+    EXPECT_FALSE(io::stored_flag(older, entry("checkbox5")));
+
+    // A stored thread without its joint strength (a hand-made file) gets that thread's.
+    const io::ini_file buttress = io::ini_file::from_bytes("[combobox1]\r\n1=0\r\n"
+                                                           "[combobox3]\r\n1=2\r\n");
+    EXPECT_EQ(io::stored_thread(buttress, entry("combobox3"), catalogue), 2);
+    EXPECT_EQ(io::stored_text(buttress, entry("edit27"), catalogue), QStringLiteral("903"));
+    const io::ini_file none = io::ini_file::from_bytes("[combobox3]\r\n1=-1\r\n");
+    EXPECT_EQ(io::stored_thread(none, entry("combobox3"), catalogue), std::nullopt);
+    EXPECT_EQ(io::stored_text(none, entry("edit27"), catalogue), QString());
+}
+
 // Stored after every other input and only when they differ from the start values, so the
 // files of wells that keep those are what older programs wrote.
 TEST(InputEntries, DefaultGradientsAreStoredWhenTheyDiffer) {

@@ -85,12 +85,40 @@ TEST(CatalogueGroup, MissingValuesReadAsDefaults) {
     EXPECT_EQ(catalogue[1].fields, io::make_casing_entry("0.0", "0.0", "0.0", "0.0", "0.0").fields);
 }
 
+TEST(CatalogueGroup, OlderFileReadsWithoutAxialDataAndWritesBackByteForByte) {
+    const QByteArray bytes = fixture("catalogue.ini");
+    const io::casing_catalogue catalogue = io::catalogue_from_ini(io::ini_file::from_bytes(bytes));
+    ASSERT_EQ(catalogue.size(), 2u);
+    for (int f = io::casing_entry::weight; f < io::casing_entry::label; ++f)
+        EXPECT_EQ(catalogue[1].fields[static_cast<std::size_t>(f)], "") << f;
+    EXPECT_EQ(io::catalogue_to_ini(catalogue).to_bytes(), bytes);
+}
+
+TEST(CatalogueGroup, AxialTextsAreStoredOnlyWhenGiven) {
+    const QByteArray bytes("[cols_mas]\r\nlength=1\r\n[cols_mas 0]\r\n0=114,30\r\n1=5,69\r\n"
+                           "2=J55\r\n3=27,65\r\n4=33,03\r\n5=15,63\r\n7=738\r\n10=903\r\n");
+    const io::casing_catalogue catalogue = io::catalogue_from_ini(io::ini_file::from_bytes(bytes));
+    ASSERT_EQ(catalogue.size(), 1u);
+    const io::casing_entry& row = catalogue[0];
+    EXPECT_EQ(row[io::casing_entry::weight], "15,63");
+    EXPECT_EQ(row[io::casing_entry::yield_strength], "");
+    EXPECT_EQ(row[io::casing_entry::body_yield], "738");
+    EXPECT_EQ(row[io::casing_entry::short_round_joint], "");
+    EXPECT_EQ(row[io::casing_entry::long_round_joint], "");
+    EXPECT_EQ(row[io::casing_entry::buttress_joint], "903");
+    EXPECT_EQ(row[io::casing_entry::label], "Dк=114,30мм dст=5,69мм груп.пр=J55");
+    EXPECT_EQ(io::catalogue_to_ini(catalogue).to_bytes(), bytes);
+}
+
 TEST(CatalogueGroup, ShippedDefaultCatalogueIsInTheFormat) {
     const QByteArray bytes = file_bytes(QStringLiteral(SHIPPED_DATA_DIR "/base_cols_default.ini"));
     const io::casing_catalogue catalogue = io::catalogue_from_ini(io::ini_file::from_bytes(bytes));
     ASSERT_EQ(catalogue.size(), 48u);
-    EXPECT_EQ(catalogue[0].fields,
-              io::make_casing_entry("114,30", "5,69", "J55", "27,65", "33,03").fields);
+    EXPECT_EQ(catalogue[0].fields, io::make_casing_entry(io::casing_texts{"114,30", "5,69", "J55",
+                                                                          "27,65", "33,03", "15,63",
+                                                                          "379,2", "738", "587", "",
+                                                                          "903"})
+                                       .fields);
     EXPECT_EQ(io::catalogue_to_ini(catalogue).to_bytes(),
               bytes); // written as the program writes it
 }

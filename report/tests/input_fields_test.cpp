@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +71,51 @@ TEST(ConversionMessage, ATextFromNoInputStandsAlone) {
     doc.inputs.slurries[0].top = "abc";
     const calc::conversion_error e("abc", calc::conversion_error::expected::decimal);
     EXPECT_EQ(report::conversion_message(doc, e), e.what());
+}
+
+// The tension panel follows the cement: each string's inputs with their units, then the two
+// options; a text that is not a number in one of them names its field.
+TEST(InputFields, ListTheTensionInputsAfterTheCement) {
+    calc::well doc;
+    doc.inputs = io::startup_inputs();
+    calc::pipe_section& upper = doc.inputs.upper().lowest();
+    upper.weight = "47,62";
+    upper.thread = 2;
+    upper.joint_strength = "4626";
+    doc.inputs.lower().lowest().yield_strength = "758,4";
+    doc.inputs.buoyancy = true;
+    const std::vector<report::input_field> fields =
+        report::input_fields(doc, calc::calc_state{});
+    std::vector<std::string> lines;
+    bool after_cement = false;
+    for (const report::input_field& field : fields) {
+        if (after_cement && lines.size() < 14)
+            lines.push_back(field.label + " = " + field.value + " " + field.unit);
+        after_cement = after_cement || field.label == "Цемент 2: длина";
+    }
+    const std::vector<std::string> expected = {
+        "ОК верх: вес 1 м = 47,62 кг/м",
+        "ОК верх: резьба = трапецеидальная ",
+        "ОК верх: Qстр = 4626 кН",
+        "ОК верх: Qт = — кН",
+        "ОК верх: σт = — МПа",
+        "ОК верх: n3 = 1,15 ",
+        "ОК низ: вес 1 м = — кг/м",
+        "ОК низ: резьба = не выбрана ",
+        "ОК низ: Qстр = — кН",
+        "ОК низ: Qт = — кН",
+        "ОК низ: σт = 758,4 МПа",
+        "ОК низ: n3 = 1,15 ",
+        "Учитывать плавучесть = да ",
+        "Снижение прочности на смятие от растяжения = нет ",
+    };
+    EXPECT_EQ(lines, expected);
+
+    const calc::conversion_error e("1.15", calc::conversion_error::expected::decimal);
+    calc::conversion_error named = e;
+    named.set_place({calc::input_field::lower_tension_factor, nullptr, 0, 0});
+    EXPECT_EQ(report::conversion_message(doc, named),
+              std::string("поле «ОК низ: n3»: ") + e.what());
 }
 
 // The row is the last of the table (9), and rows 8 and 9 are alike, so a statement made

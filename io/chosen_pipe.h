@@ -1,0 +1,45 @@
+#pragma once
+
+#include "calc/well_inputs.h"
+#include "io/casing_catalogue.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace io {
+
+// What choosing a catalogue row gives a pipe section: the rule the window's pipe choice, its
+// gathering of the inputs and the command line's folder load share.
+
+// The threads of the thread lists, in calc::thread_kind order.
+constexpr int thread_count = 3;
+constexpr std::array<const char*, thread_count> thread_names = {"короткая", "удлиненная",
+                                                                "трапецеидальная"};
+// The catalogue field of the joint strength of a thread (a calc::thread_kind index).
+casing_entry::field joint_field(int thread);
+// Whether the row gives a joint strength for the thread.
+bool has_joint_strength(const casing_entry& row, int thread);
+// The first thread of the list order the row gives a joint strength for; none when it gives
+// none.
+std::optional<int> first_thread(const casing_entry& row);
+// The joint strength the row gives for the thread; empty for none.
+std::string joint_strength_of(const casing_entry& row, std::optional<int> thread);
+// The row's pipe-body yield load; a row without one but with a yield strength gets
+// π/4·(D² − (D − 2t)²)·σт·0,001 kN from its diameter and wall. Empty when neither gives it or a
+// text is not a number.
+std::string body_yield_of(const casing_entry& row);
+
+// The catalogue row a list's index selects; none when it selects nothing.
+const casing_entry* row_at(const casing_catalogue& catalogue, int index);
+// The section's pipe, diameter and wall from the chosen row (none and empty without one): the
+// part of a section the catalogue alone decides.
+void set_chosen_pipe(calc::pipe_section& section, const casing_entry* row);
+// The section as choosing the row gives it: the chosen pipe, its strength limits, its weight,
+// the given thread with its joint strength, its body yield load and yield strength. Without a
+// row everything is empty.
+calc::pipe_section pipe_from_row(const casing_entry* row, std::optional<int> thread);
+// The same with the row's first thread, as the pipe choice selects it.
+calc::pipe_section pipe_from_row(const casing_entry* row);
+
+} // namespace io
