@@ -33,7 +33,8 @@ TForm1::TForm1(const QString& program_folder, QWidget* parent)
     results_ = {{{ui->Panel1, ui->BitBtn11, ui->Memo1},
                  {ui->Panel2, ui->BitBtn15, ui->Memo2},
                  {ui->Panel3, ui->BitBtn19, ui->Memo3},
-                 {ui->Panel4, ui->BitBtn23, ui->Memo4}}};
+                 {ui->Panel4, ui->BitBtn23, ui->Memo4},
+                 {ui->Panel5, ui->BitBtn30, ui->Memo6}}};
     inputs_ = widgets::bind_inputs(*this);
     FormCreate();
 }
@@ -62,11 +63,12 @@ void TForm1::FormCreate() {
     setup_tab_bar();
     setup_glyphs();
 
-    charts_.charts = {ui->Chart1, ui->Chart2, ui->Chart3, ui->Chart4};
+    charts_.charts = {ui->Chart1, ui->Chart2, ui->Chart3, ui->Chart4, ui->Chart5};
     charts_.range_fields = {{{ui->Edit17, ui->Edit18, ui->Edit19, ui->Edit20},
                              {ui->Edit38, ui->Edit39, ui->Edit40, ui->Edit41},
                              {ui->Edit42, ui->Edit43, ui->Edit44, ui->Edit45},
-                             {ui->Edit46, ui->Edit47, ui->Edit48, ui->Edit49}}};
+                             {ui->Edit46, ui->Edit47, ui->Edit48, ui->Edit49},
+                             {ui->Edit50, ui->Edit51, ui->Edit52, ui->Edit53}}};
     for (std::size_t chart = 0; chart < marker_curv_.size(); ++chart)
         marker_curv_[chart] = charts::add_readout_cross(charts_.charts[chart]);
     TabControl1Change();

@@ -124,7 +124,9 @@ public:
     const charts::chart_set& charts() const { return charts_; }
     QTabBar* tab_bar() const { return tab_bar_; }
     // The cross of the point readout on each chart.
-    const std::array<charts::readout_cross, 4>& marker_curv() const { return marker_curv_; }
+    const std::array<charts::readout_cross, calc::chart_count>& marker_curv() const {
+        return marker_curv_;
+    }
     // A calculated tab whose inputs changed since its last "Расчет".
     bool is_out_of_date(checks::result_tab tab) const;
 
@@ -214,7 +216,7 @@ private:
     std::unique_ptr<widgets::field_events> field_events_;
     calc::calc_state arrays_;
     charts::chart_set charts_;
-    std::array<charts::readout_cross, 4> marker_curv_{};
+    std::array<charts::readout_cross, calc::chart_count> marker_curv_{};
     // What the window holds of one result tab: its controls and whether its result still
     // matches the inputs.
     struct result_view {
@@ -224,7 +226,7 @@ private:
         bool calculated = false;
         bool out_of_date = false;
     };
-    std::array<result_view, 4> results_{};
+    std::array<result_view, checks::result_tabs.size()> results_{};
     result_view& view(checks::result_tab tab) { return results_[checks::tab_index(tab)]; }
     const result_view& view(checks::result_tab tab) const {
         return results_[checks::tab_index(tab)];

@@ -21,7 +21,7 @@ constexpr int depth_axis = 1;
 } // namespace
 
 void TForm1::connect_chart_events() {
-    for (int mode = 1; mode <= 4; ++mode) {
+    for (int mode = 1; mode <= calc::chart_count; ++mode) {
         auto* gestures = new charts::chart_gestures(charts_.chart(mode));
         const auto axes_changed =
             reporting_errors(this, [this, mode] { chart_axes_changed(mode); });
@@ -82,7 +82,7 @@ void TForm1::range_field_key(int mode, int axis, bool from_field, int key) {
 
 void TForm1::Series1Click_1(QCPGraph* line, int point_index, Qt::MouseButton button,
                             QPoint position) {
-    for (int mode = 1; mode <= 4; ++mode) {
+    for (int mode = 1; mode <= calc::chart_count; ++mode) {
         const auto& curv = charts_.curv(mode);
         for (int index = 0; index < calc::data_line_count(mode); ++index) {
             if (curv[static_cast<std::size_t>(index)] != line)
@@ -112,7 +112,8 @@ void TForm1::show_readout(int mode, const QCPGraph* line, int point_index, QPoin
 }
 
 std::vector<QCPGraph*> TForm1::addressed_lines(int chart, int index) const {
-    if (chart < 1 || chart > 4 || index < 0 || index >= calc::data_line_count(chart))
+    if (chart < 1 || chart > calc::chart_count || index < 0 ||
+        index >= calc::data_line_count(chart))
         return {};
     const auto& curv = charts_.curv(chart);
     return {curv[static_cast<std::size_t>(index)],

@@ -43,10 +43,12 @@ void TForm1::connect_file_commands() {
         {ui->BitBtn17, &TForm1::BitBtn13Click},
         {ui->BitBtn21, &TForm1::BitBtn13Click},
         {ui->BitBtn25, &TForm1::BitBtn13Click},
+        {ui->BitBtn32, &TForm1::BitBtn13Click},
         {ui->BitBtn14, &TForm1::BitBtn14Click},
         {ui->BitBtn18, &TForm1::BitBtn14Click},
         {ui->BitBtn22, &TForm1::BitBtn14Click},
         {ui->BitBtn26, &TForm1::BitBtn14Click},
+        {ui->BitBtn33, &TForm1::BitBtn14Click},
         {ui->BitBtn29, &TForm1::BitBtn29Click},
     });
     connect(ui->ComboBox1, &QComboBox::activated, this,
@@ -108,7 +110,7 @@ void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_nam
         charts::apply_settings(
             io::lines_from_ini(file, charts::settings_of(chart_lines())), chart_lines(),
             [this](int chart, int k, bool on) { charts::set_line_active(charts_, chart, k, on); });
-        for (int chart = 1; chart <= 4; ++chart)
+        for (int chart = 1; chart <= calc::chart_count; ++chart)
             charts_.chart(chart)->replot(QCustomPlot::rpQueuedReplot);
         break;
     default:
@@ -133,7 +135,7 @@ widgets::unit_selector TForm1::unit_selector() {
 
 charts::chart_lines TForm1::chart_lines() const {
     charts::chart_lines lines;
-    for (int mode = 1; mode <= 4; ++mode)
+    for (int mode = 1; mode <= calc::chart_count; ++mode)
         lines[static_cast<std::size_t>(mode - 1)] = charts_.curv(mode);
     return lines;
 }

@@ -33,6 +33,7 @@ void TForm1::connect_report_commands() {
         {ui->BitBtn16, &TForm1::BitBtn12Click},
         {ui->BitBtn20, &TForm1::BitBtn12Click},
         {ui->BitBtn24, &TForm1::BitBtn12Click},
+        {ui->BitBtn31, &TForm1::BitBtn12Click},
     });
 }
 

@@ -8,7 +8,8 @@ namespace calc {
 // then the same lines in atm in the same order, then the two zero lines (the surface line and
 // the zero-pressure line). Line k + unit_offset(chart) is line k in atm. The tension chart (5)
 // draws forces in kN whatever the unit: its lines have no copy in the other unit.
-constexpr std::array<int, 5> lines_per_unit = {5, 3, 5, 5, 6};
+constexpr int chart_count = 5;
+constexpr std::array<int, chart_count> lines_per_unit = {5, 3, 5, 5, 6};
 constexpr int tension_chart = 5;
 constexpr int zero_line_count = 2;
 

@@ -13,6 +13,7 @@ namespace {
 
 const char* mpa_title = "МПа (МН/м2)";
 const char* atm_title = "Атм (кгс/см2)";
+const char* force_title = "кН";
 
 // The values an axis has to show, zero included, so that a chart of positive loads starts at
 // zero as the profiles do.
@@ -35,6 +36,8 @@ void fit_axis(QCPAxis* axis, const extent& values) {
 
 std::vector<bool> unit_visibility(int mode, bool mpa, bool bop_line_checked,
                                   const std::vector<bool>& line_on) {
+    if (!calc::has_unit_copies(mode))
+        return line_on;
     const int offset = calc::unit_offset(mode);
     std::vector<bool> on(static_cast<std::size_t>(calc::data_line_count(mode)), false);
     for (int k = 0; k < offset; ++k) {
@@ -61,9 +64,10 @@ void show_lines(const chart_set& set, int mode, bool mpa, bool bop_line_checked,
 } // namespace
 
 void show_unit(const chart_set& set, bool mpa, bool bop_line_checked) {
-    for (int mode = 1; mode <= 4; ++mode) {
+    for (int mode = 1; mode <= calc::chart_count; ++mode) {
+        const char* unit = !calc::has_unit_copies(mode) ? force_title : mpa ? mpa_title : atm_title;
         set_title_first_line(set.titles[static_cast<std::size_t>(mode - 1)],
-                             QString::fromUtf8(mpa ? mpa_title : atm_title));
+                             QString::fromUtf8(unit));
         std::vector<bool> line_on;
         for (int k = 0; k < calc::data_line_count(mode); ++k)
             line_on.push_back(set.curv(mode)[static_cast<std::size_t>(k)]->visible());
@@ -84,7 +88,7 @@ void show_bop_line(const chart_set& set, bool mpa, bool bop_line_checked) {
 }
 
 void scale_chart(const chart_set& set, int mode, bool has_result) {
-    if (mode < 1 || mode > 4 || !has_result)
+    if (mode < 1 || mode > calc::chart_count || !has_result)
         return;
     extent pressures;
     extent depths;

@@ -6,23 +6,6 @@
 
 namespace charts {
 
-std::vector<QCPGraph*>& chart_set::curv(int mode) {
-    return const_cast<std::vector<QCPGraph*>&>(std::as_const(*this).curv(mode));
-}
-
-const std::vector<QCPGraph*>& chart_set::curv(int mode) const {
-    switch (mode) {
-    case 1:
-        return chart1_curv;
-    case 2:
-        return chart2_curv;
-    case 3:
-        return chart3_curv;
-    default:
-        return chart4_curv;
-    }
-}
-
 void set_line_active(const chart_set& set, int mode, int index, bool active) {
     const std::vector<QCPGraph*>& lines = set.curv(mode);
     lines[static_cast<std::size_t>(index)]->setVisible(active);

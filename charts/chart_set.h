@@ -14,22 +14,21 @@ class QLineEdit;
 
 namespace charts {
 
-// The four result charts with their lines and range fields. Tab mode 1-4 addresses a chart.
+// The result charts with their lines and range fields. Tab mode 1-5 addresses a chart.
 // Each line is keyed by depth on the left axis with the pressure on the top axis as value;
 // the lines of a chart are numbered as calc/chart_lines.h says.
 struct chart_set {
-    std::array<QCustomPlot*, 4> charts{};
-    std::array<QCPTextElement*, 4> titles{};
+    std::array<QCustomPlot*, calc::chart_count> charts{};
+    std::array<QCPTextElement*, calc::chart_count> titles{};
     // Pressure from, pressure to, depth from, depth to.
-    std::array<std::array<QLineEdit*, 4>, 4> range_fields{};
-    std::vector<QCPGraph*> chart1_curv;
-    std::vector<QCPGraph*> chart2_curv;
-    std::vector<QCPGraph*> chart3_curv;
-    std::vector<QCPGraph*> chart4_curv;
+    std::array<std::array<QLineEdit*, 4>, calc::chart_count> range_fields{};
+    std::array<std::vector<QCPGraph*>, calc::chart_count> lines;
 
     QCustomPlot* chart(int mode) const { return charts[static_cast<std::size_t>(mode - 1)]; }
-    std::vector<QCPGraph*>& curv(int mode);
-    const std::vector<QCPGraph*>& curv(int mode) const;
+    std::vector<QCPGraph*>& curv(int mode) { return lines[static_cast<std::size_t>(mode - 1)]; }
+    const std::vector<QCPGraph*>& curv(int mode) const {
+        return lines[static_cast<std::size_t>(mode - 1)];
+    }
 };
 
 // Switches a line on or off; a line that is off leaves the legend, zero lines never enter it.

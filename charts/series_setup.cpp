@@ -29,16 +29,22 @@ const line_role general_roles[] = {{"Пластовое давление", blue,
                                    {"Давление раствора", red, 2, Qt::SolidLine},
                                    {"Избыточное давление", purple, 2, Qt::SolidLine},
                                    {"Давление опрессовки ПВО*80%", gray, 2, Qt::SolidLine}};
-const line_role upper_roles[] = {
-    {"Разность давлений", red, 2, Qt::SolidLine},
-    {"Предел прочности на разрыв учет КЗП", gray, 2, Qt::SolidLine},
-    {"Предел прочности на разрыв", black, 2, Qt::SolidLine}};
+const line_role upper_roles[] = {{"Разность давлений", red, 2, Qt::SolidLine},
+                                 {"Предел прочности на разрыв учет КЗП", gray, 2, Qt::SolidLine},
+                                 {"Предел прочности на разрыв", black, 2, Qt::SolidLine}};
 const line_role collapse_roles[] = {
     {"Разность давлений", red, 2, Qt::SolidLine},
     {"Предел прочности на смятие ОК вверх", green, 2, Qt::SolidLine},
     {"Предел прочности на смятие ОК низ", blue, 2, Qt::SolidLine},
     {"Предел прочности на смятие ОК вверх, учет КЗП", green, 1, Qt::DashLine},
     {"Предел прочности на смятие ОК низ, учет КЗП", blue, 1, Qt::DashLine}};
+const line_role tension_roles[] = {
+    {"Осевая нагрузка ОК верх", green, 2, Qt::SolidLine},
+    {"Осевая нагрузка ОК низ", blue, 2, Qt::SolidLine},
+    {"Прочность на растяжение ОК верх", red, 2, Qt::SolidLine},
+    {"Прочность на растяжение ОК верх, учет n3", red, 1, Qt::DashLine},
+    {"Прочность на растяжение ОК низ", purple, 2, Qt::SolidLine},
+    {"Прочность на растяжение ОК низ, учет n3", purple, 1, Qt::DashLine}};
 
 // One role for each MPa line of the chart.
 template <std::size_t count> constexpr bool roles_fit(const line_role (&)[count], int chart) {
@@ -47,6 +53,7 @@ template <std::size_t count> constexpr bool roles_fit(const line_role (&)[count]
 static_assert(roles_fit(general_roles, 1));
 static_assert(roles_fit(upper_roles, 2));
 static_assert(roles_fit(collapse_roles, 3) && roles_fit(collapse_roles, 4));
+static_assert(roles_fit(tension_roles, calc::tension_chart));
 
 std::vector<line_role> roles_of(int mode) {
     switch (mode) {
@@ -54,6 +61,8 @@ std::vector<line_role> roles_of(int mode) {
         return {std::begin(general_roles), std::end(general_roles)};
     case 2:
         return {std::begin(upper_roles), std::end(upper_roles)};
+    case calc::tension_chart:
+        return {std::begin(tension_roles), std::end(tension_roles)};
     default:
         return {std::begin(collapse_roles), std::end(collapse_roles)};
     }
@@ -126,7 +135,7 @@ void fit_legend_columns(QCustomPlot* chart, int width) {
 }
 
 void series_setup(chart_set& set) {
-    for (int mode = 1; mode <= 4; ++mode) {
+    for (int mode = 1; mode <= calc::chart_count; ++mode) {
         QCustomPlot* chart = set.chart(mode);
         setup_axes(chart, mode);
         set.titles[static_cast<std::size_t>(mode - 1)] = setup_title_and_legend(chart);
@@ -134,7 +143,7 @@ void series_setup(chart_set& set) {
         std::vector<QCPGraph*>& curv = set.curv(mode);
         curv.clear();
         const std::vector<line_role> roles = roles_of(mode);
-        for (int unit = 0; unit < 2; ++unit) {
+        for (int unit = 0; unit < (calc::has_unit_copies(mode) ? 2 : 1); ++unit) {
             for (const line_role& role : roles)
                 curv.push_back(new_line(chart, QString::fromUtf8(role.title), role.colour,
                                         role.width, role.style));

@@ -8,14 +8,15 @@ namespace checks {
 // The result tabs in tab order; the number is the one shown in the tab's header.
 enum class result_tab { general = 1, upper = 2, cementing = 3, operation = 4, tension = 5 };
 
-constexpr std::array<result_tab, 4> result_tabs = {result_tab::general, result_tab::upper,
-                                                   result_tab::cementing, result_tab::operation};
+constexpr std::array<result_tab, 5> result_tabs = {result_tab::general, result_tab::upper,
+                                                   result_tab::cementing, result_tab::operation,
+                                                   result_tab::tension};
 
 constexpr int tab_number(result_tab tab) {
     return static_cast<int>(tab);
 }
 
-// The tab shown under number 1-4.
+// The tab shown under number 1-5.
 constexpr result_tab tab_numbered(int number) {
     return result_tabs[static_cast<std::size_t>(number - 1)];
 }

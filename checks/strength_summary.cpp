@@ -1,5 +1,6 @@
 #include "checks/strength_summary.h"
 
+#include "calc/axial.h"
 #include "checks/strength_check.h"
 
 namespace checks {
@@ -39,6 +40,43 @@ summary_row evaluate(result_tab tab, casing string, const char* evaluation,
     return row;
 }
 
+summary_row tension_row(casing string, const char* evaluation, const calc::well_inputs& in,
+                        const calc::calc_state& state) {
+    summary_row row;
+    row.tab = result_tab::tension;
+    row.evaluation = evaluation;
+    const std::size_t index = string == casing::lower ? calc::lower_string : calc::upper_string;
+    const calc::casing_string& s = in.strings[index];
+    const std::vector<double>& force = state.axial_mas[index];
+    const std::optional<double> Q = calc::tension_strength(in, index);
+    if (force.empty() && !s.depth.empty())
+        row.missing = missing_reason(not_evaluated::no_result);
+    else if (!Q)
+        row.missing = missing_reason(not_evaluated::no_strength);
+    else if (s.depth.empty())
+        row.missing = missing_reason(not_evaluated::no_depth);
+    else if (s.lowest().weight.empty())
+        row.missing = "не выполнена: нет веса 1 м";
+    if (!row.missing.empty())
+        return row;
+    row.limit = *Q;
+    const calc::input_field n3_field = string == casing::lower
+                                           ? calc::input_field::lower_tension_factor
+                                           : calc::input_field::upper_tension_factor;
+    const bool has_n3 = !s.tension_factor.empty();
+    row.kzp = has_n3 ? calc::read_input(in, n3_field) : 0.0;
+    const double allowed = has_n3 ? *Q / row.kzp : *Q;
+    for (std::size_t i = 0; i < force.size(); ++i) {
+        if (!row.has_load || force[i] > row.largest_load) {
+            row.has_load = true;
+            row.largest_load = force[i];
+            row.load_depth = state.depth_mas[i];
+        }
+        row.exceeded |= force[i] > allowed;
+    }
+    return row;
+}
+
 } // namespace
 
 std::vector<summary_row> strength_summary(const calc::well_inputs& in,
@@ -49,6 +87,8 @@ std::vector<summary_row> strength_summary(const calc::well_inputs& in,
         evaluate(result_tab::cementing, casing::lower, "Смятие ОК низ", in, state),
         evaluate(result_tab::operation, casing::upper, "Смятие ОК верх", in, state),
         evaluate(result_tab::operation, casing::lower, "Смятие ОК низ", in, state),
+        tension_row(casing::upper, "Растяжение ОК верх", in, state),
+        tension_row(casing::lower, "Растяжение ОК низ", in, state),
     };
 }
 

@@ -103,7 +103,7 @@ void write_list(std::ostream& out, const Items& items, std::size_t level, Write 
 } // namespace
 
 void write_check_json(std::ostream& out, const std::string& folder,
-                      const std::array<checks::tab_run, 4>& runs,
+                      const std::array<checks::tab_run, checks::result_tabs.size()>& runs,
                       const std::vector<std::string>& findings) {
     out << "{\n  \"folder\": " << quoted(folder) << ",\n  \"tabs\": ";
     write_list(out, checks::result_tabs, 2, [&](checks::result_tab tab) {

@@ -13,7 +13,7 @@ namespace cli {
 // sort many wells. Numbers are JSON numbers (the shortest text that reads back the same
 // double), null where a value does not apply.
 void write_check_json(std::ostream& out, const std::string& folder,
-                      const std::array<checks::tab_run, 4>& runs,
+                      const std::array<checks::tab_run, checks::result_tabs.size()>& runs,
                       const std::vector<std::string>& findings);
 
 } // namespace cli

@@ -65,7 +65,7 @@ int check(const QString& folder, const report::well_document& doc, bool json, st
     // The lines then read as the memos do, so the switched-off gauge row is said before them.
     if (!json && !doc.inputs.gauge_row_checked)
         out << "[i] Строка манометра в расчете: " << report::gauge_row_used(doc, state) << '\n';
-    std::array<checks::tab_run, 4> runs;
+    std::array<checks::tab_run, checks::result_tabs.size()> runs;
     std::vector<checks::check_record> all;
     for (const checks::result_tab tab : checks::result_tabs) {
         checks::tab_run& run = runs[checks::tab_index(tab)];

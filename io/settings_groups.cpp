@@ -109,8 +109,8 @@ constexpr std::size_t line_property_count = 5;
 
 // "curv " + series + "_" + property, made once: every load and save of the lines asks for all.
 const QString& line_key(int series, line_property property) {
-    constexpr int most_series = std::max({stored_line_counts[0], stored_line_counts[1],
-                                          stored_line_counts[2], stored_line_counts[3]});
+    constexpr int most_series =
+        *std::max_element(stored_line_counts.begin(), stored_line_counts.end());
     static const auto keys = [] {
         const char* const names[line_property_count] = {"color", "width", "style", "title",
                                                         "visible"};
@@ -147,9 +147,8 @@ casing_catalogue catalogue_from_ini(const ini_file& file, QStringList* notes) {
     casing_catalogue catalogue;
     const int n = stored_length(file, catalogue_section, notes);
     const std::vector<QString> required_keys = number_keys(0, casing_entry::required_count);
-    const std::vector<QString> axial_keys =
-        number_keys(casing_entry::required_count,
-                    casing_entry::stored_count - casing_entry::required_count);
+    const std::vector<QString> axial_keys = number_keys(
+        casing_entry::required_count, casing_entry::stored_count - casing_entry::required_count);
     for (int i = 0; i < n; ++i) {
         const QString section = catalogue_section + u' ' + QString::number(i);
         std::vector<QString> texts = file.texts(section, required_keys, QStringLiteral("0.0"));

@@ -38,7 +38,7 @@ void tables_from_ini(const ini_file& file, calc::grid_texts& gradient_table,
 // What the user is told of a file read with notes (lengths cut): the file and each note.
 QString incomplete_read_message(const QString& file_name, const QStringList& notes);
 
-// Chart lines group: sections "chart1".."chart4"; for each stored series k the keys
+// Chart lines group: sections "chart1".."chart5"; for each stored series k the keys
 // "curv " + k + "_color", "_width", "_style", "_title", "_visible" in that order.
 struct line_settings {
     int colour =
@@ -48,11 +48,11 @@ struct line_settings {
     QString title;
     bool visible = true;
 };
-using chart_line_settings = std::array<std::vector<line_settings>, 4>;
+using chart_line_settings = std::array<std::vector<line_settings>, calc::chart_count>;
 // Series stored per chart: its data lines; the zero lines are not kept.
-constexpr std::array<int, 4> stored_line_counts = {
+constexpr std::array<int, calc::chart_count> stored_line_counts = {
     calc::data_line_count(1), calc::data_line_count(2), calc::data_line_count(3),
-    calc::data_line_count(4)};
+    calc::data_line_count(4), calc::data_line_count(5)};
 // Up to stored_line_counts series per chart; those beyond, and those a chart lacks, are left out.
 ini_file lines_to_ini(const chart_line_settings& lines);
 // Exactly stored_line_counts series per chart. A key the file lacks keeps the value of the

@@ -22,11 +22,11 @@ constexpr int chart_height = 560;
 // the other unit's copies would put atm values under an MPa title or the other way round.
 void apply_looks(const charts::chart_set& set, const io::ini_file& stored, bool mpa) {
     charts::chart_lines graphs;
-    for (int mode = 1; mode <= 4; ++mode)
+    for (int mode = 1; mode <= calc::chart_count; ++mode)
         graphs[static_cast<std::size_t>(mode - 1)] = set.curv(mode);
     charts::apply_settings(io::lines_from_ini(stored, charts::settings_of(graphs)), graphs,
                            [&set, mpa](int chart, int index, bool visible) {
-                               const bool in_unit = (index < calc::unit_offset(chart)) == mpa;
+                               const bool in_unit = calc::in_shown_unit(chart, index, mpa);
                                charts::set_line_active(set, chart, index, visible && in_unit);
                            });
 }

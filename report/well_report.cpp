@@ -96,7 +96,9 @@ QStringList summary_cells(const checks::summary_row& row) {
             row.has_load ? text(calc::format_general(row.load_depth)) : QStringLiteral("—"),
             number(row.limit),
             percent,
-            text(calc::format_general(row.kzp)),
+            row.tab == checks::result_tab::tension && row.kzp == 0.0
+                ? QStringLiteral("—")
+                : text(calc::format_general(row.kzp)),
             row.exceeded ? QStringLiteral("превышение") : QStringLiteral("норма")};
 }
 
@@ -104,15 +106,15 @@ void summary_section(report_document& out, const well_document& doc,
                      const calc::calc_state& state) {
     out.heading(QStringLiteral("Сводка проверок прочности"), true);
     out.paragraph(QStringLiteral("Наибольшая нагрузка на колонну от устья до глубины колонны; "
-                                 "«превышение» — нагрузка больше предела × КЗП × 0,01, "
-                                 "иначе «норма»."));
+                                 "«превышение» — нагрузка больше предела × КЗП × 0,01 (при "
+                                 "растяжении — больше предела / n3), иначе «норма»."));
     std::vector<QStringList> rows;
     for (const checks::summary_row& row : checks::strength_summary(doc.inputs, state))
         rows.push_back(summary_cells(row));
     out.table({QStringLiteral("Вкладка"), QStringLiteral("Проверка"),
-               QStringLiteral("Нагрузка, МПа"), QStringLiteral("Глубина, м"),
-               QStringLiteral("Предел, МПа"), QStringLiteral("% предела"), QStringLiteral("КЗП, %"),
-               QStringLiteral("Вывод")},
+               QStringLiteral("Нагрузка, МПа (кН)"), QStringLiteral("Глубина, м"),
+               QStringLiteral("Предел, МПа (кН)"), QStringLiteral("% предела"),
+               QStringLiteral("КЗП, % (n3)"), QStringLiteral("Вывод")},
               rows);
 }
 
@@ -152,7 +154,7 @@ void write_well_report(const well_document& doc, const QString& path) {
     calc::calc_state state;
     state.default_grad = doc.default_grad;
     report_charts charts(doc);
-    std::array<checks::tab_run, 4> runs;
+    std::array<checks::tab_run, checks::result_tabs.size()> runs;
     for (const checks::result_tab tab : checks::result_tabs)
         runs[checks::tab_index(tab)] = charts.run(tab, doc, state);
 

@@ -264,7 +264,7 @@ private slots:
         };
         const QList<QCPAbstractPlottable*> before = legend_lines();
         QCOMPARE(before.size(), 5);
-        QCOMPARE(before.first(), form().charts().chart1_curv[0]);
+        QCOMPARE(before.first(), form().charts().curv(1)[0]);
         form().series_active(1, 0, false);
         QCOMPARE(legend_lines(), before.mid(1));
         form().series_active(1, 0, true);
@@ -291,7 +291,7 @@ private slots:
         form().series_name(1, 0, QStringLiteral("Поровое"));
         form().series_col(1, 0, Qt::red);
         form().series_active(1, 0, false);
-        const auto& lines = form().charts().chart1_curv;
+        const auto& lines = form().charts().curv(1);
         for (const QCPGraph* edited : {lines[0], lines[5]}) {
             QCOMPARE(edited->pen().width(), 5);
             QCOMPARE(edited->pen().style(), Qt::DashLine);

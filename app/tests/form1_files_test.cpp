@@ -137,7 +137,7 @@ private slots:
         find<QCheckBox>("CheckBox2")->setChecked(true);
         find<QCheckBox>("CheckBox3")->setChecked(true);
         grid("StringGrid1")->set_cell(8, 2, QStringLiteral("99"));
-        QCPGraph* line = form().charts().chart2_curv[1];
+        QCPGraph* line = form().charts().curv(2)[1];
         line->setPen(QPen(QColor(0, 128, 0), 1, Qt::DotLine));
         line->setName(QStringLiteral("Разрыв с запасом"));
         QTest::mouseClick(find<widgets::radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
@@ -165,12 +165,12 @@ private slots:
         QVERIFY(find<QCheckBox>("CheckBox3")->isChecked());
         QCOMPARE(grid("StringGrid1")->cell(8, 2), QStringLiteral("99"));
         QCOMPARE(find<widgets::radio_group>("RadioGroup1")->item_index(), 0);
-        const QCPGraph* loaded = form().charts().chart2_curv[1];
+        const QCPGraph* loaded = form().charts().curv(2)[1];
         QCOMPARE(loaded->pen().color(), QColor(0, 128, 0));
         QCOMPARE(loaded->pen().width(), 1);
         QCOMPARE(loaded->pen().style(), Qt::DashLine); // dotted comes back dashed
         QCOMPARE(loaded->name(), QStringLiteral("Разрыв с запасом"));
-        QVERIFY(!form().charts().chart2_curv[0]->visible()); // MPa line off in atm
+        QVERIFY(!form().charts().curv(2)[0]->visible()); // MPa line off in atm
     }
 
     void fluidAboveCementIsTheLastInputAndOffWhenMissing() {
@@ -510,7 +510,7 @@ private slots:
     // copies of its unit.
     void aFolderWithoutLinesKeepsTheLines() {
         start();
-        QCPGraph* line = form().charts().chart1_curv[0];
+        QCPGraph* line = form().charts().curv(1)[0];
         line->setPen(QPen(QColor(255, 0, 0), 3));
         line->setName(QStringLiteral("своя"));
         log_.next_folder = work_folder_.path();
@@ -525,7 +525,7 @@ private slots:
         inputs.close();
         press("BitBtn14");
         QCOMPARE(log_.notes.last(), QStringLiteral("загружено"));
-        const auto& lines = form().charts().chart1_curv;
+        const auto& lines = form().charts().curv(1);
         QCOMPARE(lines[0]->pen().color(), QColor(255, 0, 0));
         QCOMPARE(lines[0]->pen().width(), 3);
         QCOMPARE(lines[0]->name(), QStringLiteral("своя"));
@@ -590,7 +590,7 @@ private slots:
         QCOMPARE(units->item_index(), -1);
         QVERIFY(!units->item(0)->isChecked() && !units->item(1)->isChecked());
         QVERIFY(form().charts().titles[0]->text().startsWith(QStringLiteral("МПа"))); // as in MPa
-        const auto& lines = form().charts().chart1_curv;
+        const auto& lines = form().charts().curv(1);
         QCOMPARE(lines[0]->pen().width(), 10);
         QCOMPARE(lines[1]->pen().width(), 1);
 

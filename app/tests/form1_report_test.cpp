@@ -85,13 +85,15 @@ private slots:
     }
 
     void checkOutputIsWhatTheMemosShow() {
-        // The window takes "Учитывать в расчете строку №" as the command line does.
-        for (const char* well : {"well", "exceeded", "empty", "gauge_unticked"}) {
+        // The window takes "Учитывать в расчете строку №" as the command line does. The folder
+        // without files comes first: the command line reads it into a freshly started window.
+        for (const char* well : {"empty", "well", "exceeded", "gauge_unticked"}) {
             load_folder(well);
             QString memos;
-            const char* run_buttons[] = {"BitBtn11", "BitBtn15", "BitBtn19", "BitBtn23"};
-            const char* memo_names[] = {"Memo1", "Memo2", "Memo3", "Memo4"};
-            for (int tab = 0; tab < 4; ++tab) {
+            const char* run_buttons[] = {"BitBtn11", "BitBtn15", "BitBtn19", "BitBtn23",
+                                         "BitBtn30"};
+            const char* memo_names[] = {"Memo1", "Memo2", "Memo3", "Memo4", "Memo6"};
+            for (int tab = 0; tab < 5; ++tab) {
                 press(run_buttons[tab]);
                 memos += find<QPlainTextEdit>(memo_names[tab])->toPlainText() + QLatin1Char('\n');
             }
@@ -142,9 +144,8 @@ private slots:
                 const calc::pipe_section& pipe = string.lowest();
                 texts.insert(texts.end(),
                              {pipe.pipe.value_or("-"), pipe.diameter, pipe.wall, pipe.weight,
-                              pipe.thread ? std::to_string(*pipe.thread) : "-",
-                              pipe.joint_strength, pipe.body_yield, pipe.yield_strength,
-                              string.tension_factor});
+                              pipe.thread ? std::to_string(*pipe.thread) : "-", pipe.joint_strength,
+                              pipe.body_yield, pipe.yield_strength, string.tension_factor});
             }
             texts.push_back(in.buoyancy ? "buoyancy" : "-");
             texts.push_back(in.tension_reduces_collapse ? "reduced collapse" : "-");
@@ -255,7 +256,7 @@ private slots:
 
         // A line switched off answers no click: the menu is the way back to it, in the unit
         // shown only.
-        const auto& lines = form().charts().chart1_curv;
+        const auto& lines = form().charts().curv(1);
         form().series_active(1, 2, false);
         QVERIFY(!lines[2]->visible());
         actions[2]->trigger();

@@ -46,7 +46,7 @@ TEST(StrengthSummary, LargestLoadAndItsDepthOverTheString) {
     calc::calc_state state;
     run_all(in, state);
     const std::vector<checks::summary_row> rows = checks::strength_summary(in, state);
-    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(rows.size(), 7u);
     const checks::summary_row& operation_upper = rows[3];
     EXPECT_EQ(operation_upper.tab, checks::result_tab::operation);
     EXPECT_DOUBLE_EQ(operation_upper.largest_load, 5.0);
@@ -68,7 +68,8 @@ TEST(StrengthSummary, VerdictAgreesWithTheCheckRecords) {
         calc::calc_state state;
         run_all(in, state);
         const std::vector<checks::summary_row> rows = checks::strength_summary(in, state);
-        for (std::size_t k = 0; k < rows.size(); ++k) {
+        // The pressure rows; the tension rows have their own test.
+        for (std::size_t k = 0; k < 5; ++k) {
             const checks::summary_row& row = rows[k];
             ASSERT_TRUE(row.missing.empty());
             // Rows 1 and 3 are the upper string's collapse, rows 2 and 4 the lower one's.

@@ -1,6 +1,7 @@
 #include "calc/axial.h"
 #include "checks/memo_text.h"
 #include "checks/strength_check.h"
+#include "checks/strength_summary.h"
 #include "checks/tab_run.h"
 
 #include <gtest/gtest.h>
@@ -147,4 +148,30 @@ TEST(TensionCheck, CollapseReducedByTensionInTheCollapseTabs) {
     ASSERT_FALSE(without_yield.empty());
     EXPECT_EQ(without_yield.back(),
               "Предупр.: нет предела текучести ОК низ, смятие без учета растяжения");
+}
+
+TEST(TensionCheck, SummaryRowsAgreeWithTheRecords) {
+    calc::well_inputs in = two_strings();
+    in.lower().lowest().joint_strength = "1300";
+    in.upper().tension_factor.clear();
+    calc::calc_state state;
+    checks::no_chart sink;
+    const checks::tab_run run = checks::run_tab(checks::result_tab::tension, in, state, sink);
+    const std::vector<checks::summary_row> rows = checks::strength_summary(in, state);
+    ASSERT_EQ(rows.size(), 7u);
+    const checks::summary_row& upper = rows[5];
+    const checks::summary_row& lower = rows[6];
+    EXPECT_EQ(upper.evaluation, "Растяжение ОК верх");
+    EXPECT_NEAR(upper.largest_load, 9.81 * 0.001 * 69.94 * 1000, 1e-9);
+    EXPECT_EQ(upper.load_depth, 0.0);
+    EXPECT_EQ(upper.limit, 3972.0);
+    EXPECT_EQ(upper.kzp, 0.0); // n3 not given: judged against Q itself
+    EXPECT_FALSE(upper.exceeded);
+    EXPECT_EQ(lower.limit, 1300.0);
+    EXPECT_DOUBLE_EQ(lower.kzp, 1.15);
+    EXPECT_TRUE(lower.exceeded);
+    bool lower_exceeded = false;
+    for (const checks::check_record& r : run.records)
+        lower_exceeded |= r.string == checks::casing::lower && r.with_kzp && r.exceeded;
+    EXPECT_EQ(lower.exceeded, lower_exceeded);
 }

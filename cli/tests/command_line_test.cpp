@@ -214,7 +214,7 @@ TEST(Check, PrintsEveryTabWithItsCaptionAndExitsZeroWithoutExceedance) {
             ++tab;
         }
     }
-    EXPECT_EQ(tab, 4u);
+    EXPECT_EQ(tab, checks::result_tabs.size());
     EXPECT_NE(r.out.find("Крит: прочность на разрыв с учетом КЗП не превышена"), std::string::npos);
     EXPECT_NE(r.out.find("Крит.: Давления на манометре не превышает Р опресс ПВО*80%"),
               std::string::npos);
@@ -284,7 +284,7 @@ TEST(Check, JsonHoldsTheRecordsOfEveryTab) {
         const QJsonObject top = doc.object();
         EXPECT_EQ(top["folder"].toString(), fixture(well));
         const QJsonArray tabs = top["tabs"].toArray();
-        ASSERT_EQ(tabs.size(), 4);
+        ASSERT_EQ(tabs.size(), static_cast<qsizetype>(checks::result_tabs.size()));
         std::vector<std::string> lines;
         for (qsizetype t = 0; t < tabs.size(); ++t) {
             const QJsonObject tab = tabs[t].toObject();
@@ -300,7 +300,8 @@ TEST(Check, JsonHoldsTheRecordsOfEveryTab) {
                 const bool says_holds = line.find("не превыш") != std::string::npos;
                 EXPECT_EQ(record["exceeded"].toBool(), reports_exceedance && !says_holds) << line;
                 const QString kind = record["kind"].toString();
-                const bool evaluation = kind == "burst" || kind == "collapse" || kind == "gauge";
+                const bool evaluation =
+                    kind == "burst" || kind == "collapse" || kind == "gauge" || kind == "tension";
                 EXPECT_EQ(record["limit"].isDouble(), evaluation) << line;
                 EXPECT_EQ(record["depth"].isDouble(),
                           record["exceeded"].toBool() && kind != "gauge")

@@ -178,13 +178,13 @@ TEST_F(ReportPdf, SummaryShowsTheLargestLoadsAndVerdicts) {
     // The explanation above the table names both verdicts once.
     const QString verdict_met = QStringLiteral("норма");
     const QString verdict_exceeded = QStringLiteral("превышение");
-    EXPECT_EQ(text.count(verdict_met), 5 + 1);
+    EXPECT_EQ(text.count(verdict_met), 7 + 1);
     EXPECT_EQ(text.count(verdict_exceeded), 1);
     // Only the collapse of the upper string in operation exceeds its limit there.
     const QString exceeded = text_of("exceeded");
     EXPECT_EQ(exceeded.count(verdict_met), 4 + 1);
     EXPECT_EQ(exceeded.count(verdict_exceeded), 1 + 1);
-    EXPECT_EQ(text_of("empty").count(QStringLiteral("не выполнена")), 5);
+    EXPECT_EQ(text_of("empty").count(QStringLiteral("не выполнена")), 7);
 }
 
 TEST_F(ReportPdf, EveryChartIsDrawn) {

@@ -20,9 +20,9 @@ void type(TForm1& form, const char* field, const char* text) {
 
 void fill_realistic_well(TForm1& form) {
     const char* fields[][2] = {
-        {"Edit1", "3000"},  {"Edit2", "1200"},  {"Edit4", "3000"},  {"Edit6", "21"},
-        {"Edit9", "1,15"},  {"Edit10", "900"},  {"Edit11", "1,85"}, {"Edit12", "900"},
-        {"Edit13", "1300"}, {"Edit15", "1,9"},  {"Edit14", "2200"}, {"Edit16", "800"},
+        {"Edit1", "3000"},  {"Edit2", "1200"}, {"Edit4", "3000"},  {"Edit6", "21"},
+        {"Edit9", "1,15"},  {"Edit10", "900"}, {"Edit11", "1,85"}, {"Edit12", "900"},
+        {"Edit13", "1300"}, {"Edit15", "1,9"}, {"Edit14", "2200"}, {"Edit16", "800"},
         {"Edit3", "90"},    {"Edit5", "85"},
     };
     for (const auto& f : fields)
@@ -55,23 +55,24 @@ int main(int argc, char* argv[]) {
     form.show();
     fill_realistic_well(form);
     QTimer::singleShot(200, [&] {
-        const char* buttons[] = {"BitBtn11", "BitBtn15", "BitBtn19", "BitBtn23"};
-        for (int tab = 0; tab < 4; ++tab) {
+        const char* buttons[] = {"BitBtn11", "BitBtn15", "BitBtn19", "BitBtn23", "BitBtn30"};
+        for (int tab = 0; tab < 5; ++tab) {
             form.tab_bar()->setCurrentIndex(tab);
             form.findChild<QPushButton*>(QString::fromLatin1(buttons[tab]))->click();
             QApplication::processEvents();
             form.grab().save(out.filePath(QStringLiteral("tab%1.png").arg(tab + 1)));
         }
         // The main window larger and at its smallest, and each dialog at its designed size.
-        const std::pair<QSize, const char*> window_sizes[] = {
-            {form.size() * 5 / 4, "larger.png"}, {form.minimumSize(), "minimum.png"}};
+        const std::pair<QSize, const char*> window_sizes[] = {{form.size() * 5 / 4, "larger.png"},
+                                                              {form.minimumSize(), "minimum.png"}};
         for (const auto& [size, file] : window_sizes) {
             form.resize(size);
             QApplication::processEvents();
             form.grab().save(out.filePath(QString::fromLatin1(file)));
         }
-        const std::pair<QWidget*, const char*> dialogs[] = {
-            {&windows.form2, "form2.png"}, {&windows.form3, "form3.png"}, {&windows.form4, "form4.png"}};
+        const std::pair<QWidget*, const char*> dialogs[] = {{&windows.form2, "form2.png"},
+                                                            {&windows.form3, "form3.png"},
+                                                            {&windows.form4, "form4.png"}};
         for (const auto& [dialog, file] : dialogs) {
             dialog->show();
             QApplication::processEvents();
