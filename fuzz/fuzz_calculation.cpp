@@ -1,4 +1,4 @@
-// The whole calculation on inputs built from the bytes: the base profile, the three load
+// The whole calculation on inputs built from the bytes: the base profile, the four load
 // cases, the drawing steps into a sink that keeps nothing, the strength checks of every
 // tab and the recalculation of both tables.
 #include "calc/well_calc.h"
@@ -15,13 +15,18 @@
 
 namespace {
 
-// The fields in a fixed order, one line each; then the table rows (see take_tables).
+// The fields in a fixed order, one line each, then the diameter and wall of each string's
+// pipe; then the table rows (see take_tables).
 calc::well_inputs inputs_from(fuzz_input& input) {
     calc::well_inputs in;
     in.upper().lowest().pipe = in.lower().lowest().pipe = "fuzz";
     for (int field = static_cast<int>(calc::input_field::bottom_depth);
-         field <= static_cast<int>(calc::input_field::gauge_row); ++field)
+         field <= static_cast<int>(calc::input_field::lower_tension_factor); ++field)
         calc::text_of(in, static_cast<calc::input_field>(field)) = input.take_until('\n');
+    for (calc::casing_string& string : in.strings) {
+        string.lowest().diameter = input.take_until('\n');
+        string.lowest().wall = input.take_until('\n');
+    }
     take_tables(input, in.gradient_table, in.gauge_table);
     return in;
 }
@@ -38,14 +43,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run_step([&] { calc::calc_upper(in, state); });
     run_step([&] { calc::calc_cement(in, state); });
     run_step([&] { calc::calc_exploit(in, state); });
+    run_step([&] { calc::calc_tension(in, state); });
 
     checks::no_chart sink;
     run_step([&] { calc::draw_general(in, state, sink); });
     run_step([&] { calc::draw_upper(in, state, sink); });
     run_step([&] { calc::draw_cement(in, state, sink); });
     run_step([&] { calc::draw_exploit(in, state, sink); });
+    run_step([&] { calc::draw_tension(in, state, sink); });
 
     in.bop_line_checked = (choices & 1) != 0;
+    in.buoyancy = (choices & 8) != 0;
+    in.tension_reduces_collapse = (choices & 16) != 0;
     if ((choices & 2) == 0)
         in.upper().lowest().pipe.reset();
     if ((choices & 4) == 0)
