@@ -1,3 +1,4 @@
+#include "charts/chart_scaling.h"
 #include "charts/series_setup.h"
 
 #include <QtTest>
@@ -34,6 +35,29 @@ private slots:
         auto* second = qobject_cast<QCPPlottableLegendItem*>(chart->legend->item(1));
         QVERIFY(second);
         QCOMPARE(second->plottable()->name(), set.curv(4)[1]->name());
+    }
+
+    // The limit lines are titled after the load they bear; the tension chart has its forces
+    // once, in kN, whatever the unit.
+    void linesAreTitledAfterTheirLoad() {
+        auto host = std::make_unique<QWidget>();
+        charts::chart_set set;
+        for (QCustomPlot*& chart : set.charts)
+            chart = new QCustomPlot(host.get());
+        charts::series_setup(set);
+        const auto title = [&set](int chart, int k) {
+            return set.curv(chart)[static_cast<std::size_t>(k)]->name();
+        };
+        QCOMPARE(title(2, 2), QStringLiteral("Предел прочности на разрыв"));
+        for (int chart : {3, 4})
+            QCOMPARE(title(chart, 3),
+                     QStringLiteral("Предел прочности на смятие ОК вверх, учет КЗП"));
+        QCOMPARE(set.curv(5).size(), std::size_t{6 + 2});
+        QCOMPARE(title(5, 0), QStringLiteral("Осевая нагрузка ОК верх"));
+        QCOMPARE(title(5, 5), QStringLiteral("Прочность на растяжение ОК низ, учет n3"));
+        charts::show_unit(set, false, false);
+        QVERIFY(set.curv(5)[0]->visible()); // atm leaves the forces in kN
+        QCOMPARE(set.titles[4]->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("кН"));
     }
 
     // Every axis of every chart, zoomed to a range of fractional ticks.
