@@ -14,6 +14,7 @@
 #include "io/startup_well.h"
 #include "report/input_fields.h"
 #include "ui_form1.h"
+#include "widgets/equal_tab_bar.h"
 #include "widgets/field_events.h"
 #include "widgets/single_line.h"
 
@@ -133,7 +134,7 @@ void TForm1::show_startup_well() {
 }
 
 void TForm1::setup_tab_bar() {
-    tab_bar_ = new QTabBar(ui->TabControl1);
+    tab_bar_ = new widgets::equal_tab_bar(ui->TabControl1);
     for (const char* caption : checks::tab_captions)
         tab_bar_->addTab(QString::fromUtf8(caption));
     // All four tabs in view: a caption that does not fit is shortened, and shows in full as
