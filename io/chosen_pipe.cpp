@@ -1,5 +1,6 @@
 #include "io/chosen_pipe.h"
 
+#include "calc/axial.h"
 #include "calc/number_format.h"
 
 #include <cmath>
@@ -11,8 +12,6 @@ namespace {
 // Significant digits of a computed body yield load: the catalogue gives whole kilonewtons for
 // loads of hundreds to thousands.
 constexpr int body_yield_digits = 4;
-constexpr double pi = 3.14159265358979323846;
-constexpr double kn_per_n = 0.001;
 
 } // namespace
 
@@ -43,8 +42,7 @@ std::string body_yield_of(const casing_entry& row) {
         const double d = calc::input_number(row[casing_entry::diameter]);
         const double t = calc::input_number(row[casing_entry::wall]);
         const double yield = calc::input_number(row[casing_entry::yield_strength]);
-        const double inner = d - 2 * t;
-        const double load = pi / 4 * (d * d - inner * inner) * yield * kn_per_n;
+        const double load = calc::body_yield_load(d, t, yield);
         return std::isfinite(load) ? calc::format_general(load, body_yield_digits) : std::string();
     } catch (const calc::conversion_error&) {
         return std::string(); // a damaged row gives no load rather than a wrong one
