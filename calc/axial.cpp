@@ -9,34 +9,13 @@ namespace calc {
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
-// N to kN, and MPa × mm² (N) to kN.
-constexpr double kn_per_n = 0.001;
-
-struct string_fields {
-    input_field depth;
-    input_field weight;
-    input_field joint_strength;
-    input_field body_yield;
-    input_field yield_strength;
-};
-
-const string_fields& fields_of(std::size_t string) {
-    static const string_fields upper{
-        input_field::upper_depth, input_field::upper_weight, input_field::upper_joint_strength,
-        input_field::upper_body_yield, input_field::upper_yield_strength};
-    static const string_fields lower{
-        input_field::lower_depth, input_field::lower_weight, input_field::lower_joint_strength,
-        input_field::lower_body_yield, input_field::lower_yield_strength};
-    return string == upper_string ? upper : lower;
-}
-
-// The steel area of the string's lowest pipe, from its catalogue diameter and wall.
-double area_of(const well_inputs& in, std::size_t string) {
-    const pipe_section& pipe = in.strings.at(string).lowest();
-    return steel_area(input_number(pipe.diameter), input_number(pipe.wall));
-}
 
 } // namespace
+
+double section_area(const well_inputs& in, std::size_t string, std::size_t section) {
+    const pipe_section& pipe = in.strings.at(string).sections.at(section);
+    return steel_area(input_number(pipe.diameter), input_number(pipe.wall));
+}
 
 double steel_area(double D, double t) {
     const double d = D - 2.0 * t;
@@ -68,49 +47,50 @@ void fill_axial_force(const well_inputs& in, std::size_t string, const calc_stat
     F.clear();
     if (state.depth_mas.empty() || text_of(in, f.depth).empty())
         return;
-    const double H = read_input(in, f.depth);
-    const double q = read_input(in, f.weight);
-    double end_force = 0.0;
-    if (in.buoyancy) {
-        const double rho = read_input(in, input_field::fluid_density);
-        const double shoe_pressure = rho * fluid_column_gravity * mpa_per_kpa * H; // MPa
-        end_force = shoe_pressure * area_of(in, string) * kn_per_n;
+    const section_layout layout = layout_of(in, string);
+    const double rho = in.buoyancy ? read_input(in, input_field::fluid_density) : 0.0;
+    const auto fluid_pressure = [rho](double z) { // MPa
+        return rho * fluid_column_gravity * mpa_per_kpa * z;
+    };
+    // The force at the bottom of each section: everything hanging below it, the end force and
+    // the steps of the area below it.
+    std::vector<double> at_bottom(layout.count());
+    std::vector<double> q(layout.count());
+    std::vector<double> area(layout.count());
+    for (std::size_t k = 0; in.buoyancy && k < layout.count(); ++k)
+        area[k] = section_area(in, string, k);
+    double below = 0.0;
+    if (in.buoyancy)
+        below = -(fluid_pressure(layout.depth) * area[0] * kn_per_n);
+    for (std::size_t k = 0; k < layout.count(); ++k) {
+        q[k] = read_input(in, f.weight, k);
+        if (k > 0) {
+            const double zb = layout.bottom(k);
+            below += fluid_column_gravity * kn_per_n * q[k - 1] * (layout.bottom(k - 1) - zb) +
+                     fluid_pressure(zb) * (area[k - 1] - area[k]) * kn_per_n;
+        }
+        at_bottom[k] = below;
     }
     const std::vector<double>& z = state.depth_mas;
-    F.resize(static_cast<std::size_t>(std::upper_bound(z.begin(), z.end(), H) - z.begin()));
-    for (std::size_t i = 0; i < F.size(); ++i)
-        F[i] = fluid_column_gravity * kn_per_n * q * (H - z[i]) - end_force;
+    // A boundary node carries the force just above the boundary: the step there included.
+    F.resize(nodes_down_to(layout, z));
+    for_each_node(layout, z, [&](std::size_t i, std::size_t, std::size_t k) {
+        F[i] = fluid_column_gravity * kn_per_n * q[k] * (layout.bottom(k) - z[i]) + at_bottom[k];
+        return true;
+    });
 }
 
-std::optional<double> tension_strength(const well_inputs& in, std::size_t string) {
+std::optional<double> tension_strength(const well_inputs& in, std::size_t string,
+                                       std::size_t section) {
     const string_fields& f = fields_of(string);
     std::optional<double> Q;
     for (const input_field given : {f.joint_strength, f.body_yield}) {
-        if (text_of(in, given).empty())
+        if (text_of(in, given, section).empty())
             continue;
-        const double value = read_input(in, given);
+        const double value = read_input(in, given, section);
         Q = Q ? std::min(*Q, value) : value;
     }
     return Q;
-}
-
-bool collapse_reduced_by_tension(const well_inputs& in, std::size_t string) {
-    return in.tension_reduces_collapse && !text_of(in, fields_of(string).yield_strength).empty();
-}
-
-std::optional<std::vector<double>> collapse_factors(const well_inputs& in, std::size_t string,
-                                                    const calc_state& state) {
-    if (!collapse_reduced_by_tension(in, string))
-        return std::nullopt;
-    const double yield = read_input(in, fields_of(string).yield_strength);
-    const double A = area_of(in, string);
-    // Without a pipe body there is no stress to reduce by.
-    if (!(A * yield > 0.0))
-        return std::nullopt;
-    std::vector<double> k;
-    for (const double F : axial_force(in, string, state))
-        k.push_back(collapse_factor(F / kn_per_n / (A * yield)));
-    return k;
 }
 
 void calc_tension(const well_inputs& in, calc_state& state) {

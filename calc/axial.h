@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calc_state.h"
+#include "calc/string_sections.h"
 #include "calc/well_inputs.h"
 
 #include <cstddef>
@@ -9,9 +10,8 @@
 
 namespace calc {
 
-// The two strings, indexed as well_inputs::strings.
-constexpr std::size_t upper_string = 0;
-constexpr std::size_t lower_string = 1;
+// N to kN, and MPa × mm² (N) to kN.
+constexpr double kn_per_n = 0.001;
 
 // Steel area of the pipe body, mm²: π/4·(D² − (D − 2t)²), D and t in mm.
 double steel_area(double D, double t);
@@ -26,26 +26,24 @@ double collapse_factor(double r);
 
 // The axial force of a string hanging from the wellhead, kN, at the nodes of the depth grid
 // from the wellhead down to the string depth H: the weight of the pipe below the node in air,
-// F(z) = g·0,001·q·(H − z); with buoyancy, less the fluid pressure on the pipe's end at the
-// shoe, Pж(H)·A·0,001 with Pж(H) = ρж·g·0,001·H. Empty before the base profile or without H.
-// An empty weight or density reads as 0. Throws conversion_error naming the field.
+// the sum over the sections of g·0,001·q·(the section's length below z); with buoyancy, less
+// the fluid pressure on the pipe's end at the shoe, Pж(H)·A·0,001 with Pж(H) = ρж·g·0,001·H,
+// and plus, at each section boundary below the node (or at it) at depth zb, the pressure on the
+// step of the steel area, Pж(zb)·(A below − A above)·0,001. Each section's A is its own. Empty
+// before the base profile or without H. An empty weight or density reads as 0. Throws
+// conversion_error naming the field, calc_error for tops out of order.
 std::vector<double> axial_force(const well_inputs& in, std::size_t string, const calc_state& state);
 // The same into F, reusing its memory.
 void fill_axial_force(const well_inputs& in, std::size_t string, const calc_state& state,
                       std::vector<double>& F);
 
-// The tension a string carries, kN: the smaller of its joint strength and body yield load,
-// of those given; none when neither is.
-std::optional<double> tension_strength(const well_inputs& in, std::size_t string);
+// The tension a section of a string carries, kN: the smaller of its joint strength and body
+// yield load, of those given; none when neither is.
+std::optional<double> tension_strength(const well_inputs& in, std::size_t string,
+                                       std::size_t section = 0);
 
-// Whether the collapse strength of the string is reduced by its tension: the option is on and
-// the string has a yield strength.
-bool collapse_reduced_by_tension(const well_inputs& in, std::size_t string);
-
-// The collapse strength factor k(z) of the string at the nodes down to its depth, or none
-// when the string's collapse is not reduced by tension.
-std::optional<std::vector<double>> collapse_factors(const well_inputs& in, std::size_t string,
-                                                    const calc_state& state);
+// The steel area of a section's pipe from its catalogue diameter and wall, mm².
+double section_area(const well_inputs& in, std::size_t string, std::size_t section);
 
 // The tension case: the axial force of both strings into state.axial_mas.
 void calc_tension(const well_inputs& in, calc_state& state);

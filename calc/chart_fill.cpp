@@ -1,6 +1,7 @@
 #include "calc/chart_fill.h"
 
 #include "calc/axial.h"
+#include "calc/section_strength.h"
 #include "calc/strength_limit.h"
 
 #include <vector>
@@ -25,6 +26,18 @@ void add_limit(series_sink& sink, int series, double pressure, double depth) {
     sink.add(series, pressure, depth);
 }
 
+// A limit line of a string from the wellhead down to its depth, one vertical per section,
+// highest first, joined by a horizontal step at each boundary: one section gives the line of
+// add_limit. `scaled` turns a section's value into the point's pressure.
+template <typename Scaled>
+void add_section_limits(series_sink& sink, int series, const section_layout& layout,
+                        const std::vector<double>& values, Scaled scaled) {
+    for (std::size_t k = layout.count(); k-- > 0;) {
+        sink.add(series, scaled(values[k]), layout.tops[k]);
+        sink.add(series, scaled(values[k]), layout.bottom(k));
+    }
+}
+
 // The surface line and the zero-pressure line, the last two series of every chart.
 void add_zero_lines(series_sink& sink, int chart) {
     const int surface_series = data_line_count(chart);
@@ -45,31 +58,30 @@ void draw_collapse_case(int chart, const well_inputs& in, const calc_state& stat
     add_profile(sink, 0, difference[0], state.depth_mas);
     add_profile(sink, atm, difference[1], state.depth_mas);
 
-    const double Cu = read_input(in, input_field::upper_collapse);
-    const double Cl = read_input(in, input_field::lower_collapse);
-    const double Hu = read_input(in, input_field::upper_depth);
-    const double Hl = read_input(in, input_field::lower_depth);
-    const double Ku = read_input(in, input_field::upper_kzp);
-    const double Kl = read_input(in, input_field::lower_kzp);
-    const std::array<double, 4> limits = {Cu, Cl, reduced_strength(Cu, Ku),
-                                          reduced_strength(Cl, Kl)};
-    const std::array<double, 4> depths = {Hu, Hl, Hu, Hl};
-    const std::array<std::optional<std::vector<double>>, 2> factors = {
-        collapse_factors(in, upper_string, state), collapse_factors(in, lower_string, state)};
-    for (const auto& [offset, scale] : {std::pair{0, 1.0}, std::pair{atm, atm_per_mpa}}) {
-        for (std::size_t k = 0; k < 4; ++k) {
-            const int series = static_cast<int>(k) + 1 + offset;
-            const auto& k_of_z = factors[k % 2];
-            if (!k_of_z) {
-                add_limit(sink, series, limits[k] * scale, depths[k]);
+    for (const std::size_t string : {upper_string, lower_string}) {
+        const double K = read_input(in, fields_of(string).kzp);
+        const auto line = static_cast<int>(string) + 1;
+        const auto reduced_line = line + 2;
+        const bool reduced_by_tension = collapse_reduced_by_tension(in, string);
+        const node_values by_node =
+            reduced_by_tension ? strength_at_nodes(in, string, strength_kind::collapse, state)
+                               : node_values{};
+        const std::vector<double> S = section_strengths(in, string, strength_kind::collapse);
+        const section_layout layout = layout_of(in, string);
+        for (const auto& [offset, scale] : {std::pair{0, 1.0}, std::pair{atm, atm_per_mpa}}) {
+            const double unit = scale;
+            if (!reduced_by_tension) {
+                add_section_limits(sink, line + offset, layout, S,
+                                   [unit](double v) { return v * unit; });
+                add_section_limits(sink, reduced_line + offset, layout, S,
+                                   [unit, K](double v) { return reduced_strength(v, K) * unit; });
                 continue;
             }
             // Tension takes its share of the strength node by node down the string.
-            const double S = k % 2 == 0 ? Cu : Cl;
-            const double K = k % 2 == 0 ? Ku : Kl;
-            for (std::size_t i = 0; i < k_of_z->size(); ++i) {
-                const double strength = S * (*k_of_z)[i];
-                sink.add(series, (k < 2 ? strength : reduced_strength(strength, K)) * scale,
+            for (std::size_t i = 0; i < by_node.value.size(); ++i) {
+                const double strength = by_node.value[i];
+                sink.add(line + offset, strength * unit, state.depth_mas[i]);
+                sink.add(reduced_line + offset, reduced_strength(strength, K) * unit,
                          state.depth_mas[i]);
             }
         }
@@ -103,14 +115,15 @@ void draw_upper(const well_inputs& in, const calc_state& state, series_sink& sin
     add_profile(sink, 0, state.upper_mas[upper_difference], state.depth_mas);
     add_profile(sink, atm, state.upper_mas[upper_difference + upper_atm_offset], state.depth_mas);
 
-    const double S = read_input(in, input_field::upper_burst);
+    const std::vector<double> S = section_strengths(in, upper_string, strength_kind::burst);
     const double K = read_input(in, input_field::upper_kzp);
-    const double H = read_input(in, input_field::upper_depth);
-    const double allowed = reduced_strength(S, K);
-    add_limit(sink, 1, allowed, H);
-    add_limit(sink, 2, S, H);
-    add_limit(sink, 1 + atm, allowed * atm_per_mpa, H);
-    add_limit(sink, 2 + atm, S * atm_per_mpa, H);
+    const section_layout layout = layout_of(in, upper_string);
+    for (const auto& [offset, unit] : {std::pair{0, 1.0}, std::pair{atm, atm_per_mpa}}) {
+        const double scale = unit;
+        add_section_limits(sink, 1 + offset, layout, S,
+                           [scale, K](double v) { return reduced_strength(v, K) * scale; });
+        add_section_limits(sink, 2 + offset, layout, S, [scale](double v) { return v * scale; });
+    }
     add_zero_lines(sink, chart);
 }
 
@@ -122,17 +135,15 @@ void draw_tension(const well_inputs& in, const calc_state& state, series_sink& s
         const int strength_line = 2 + 2 * static_cast<int>(string);
         add_profile(sink, force_line, state.axial_mas[string], state.depth_mas);
         const casing_string& s = in.strings[string];
-        const std::optional<double> Q = tension_strength(in, string);
-        if (!Q || s.depth.empty())
+        if (!has_tension_strength(in, string) || s.depth.empty())
             continue;
-        const double H = read_input(in, string == upper_string ? input_field::upper_depth
-                                                               : input_field::lower_depth);
-        add_limit(sink, strength_line, *Q, H);
+        const std::vector<double> Q = section_strengths(in, string, strength_kind::tension);
+        const section_layout layout = layout_of(in, string);
+        add_section_limits(sink, strength_line, layout, Q, [](double v) { return v; });
         if (!s.tension_factor.empty()) {
-            const double n3 =
-                read_input(in, string == upper_string ? input_field::upper_tension_factor
-                                                      : input_field::lower_tension_factor);
-            add_limit(sink, strength_line + 1, *Q / n3, H);
+            const double n3 = read_input(in, fields_of(string).tension_factor);
+            add_section_limits(sink, strength_line + 1, layout, Q,
+                               [n3](double v) { return v / n3; });
         }
     }
     add_zero_lines(sink, chart);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -7,8 +8,8 @@ namespace calc {
 
 struct well_inputs;
 struct grid_texts;
-// A text field of the window's inputs. A string's pipe fields are those of its lowest section,
-// the slurry fields those of the first and second slurry.
+// A text field of the window's inputs. A string's pipe fields are those of its lowest section
+// unless a section is named with them, the slurry fields those of the first and second slurry.
 enum class input_field {
     none,
     bottom_depth,
@@ -40,20 +41,27 @@ enum class input_field {
     lower_body_yield,
     lower_yield_strength,
     lower_tension_factor,
+    // The depth of a section's top; the window has no field of its own for it.
+    upper_section_top,
+    lower_section_top,
 };
 // One of the two tables of the inputs, named by its member.
 using input_table = grid_texts well_inputs::*;
 
 // Where the user typed a text of the inputs: a field, or a cell of one of the two tables
 // (column and row as in the grid, row 0 being the headings); neither for any other text.
+// A pipe field of a section other than the lowest is that field with the section's index
+// (0 the lowest): the column of that section.
 struct input_place {
     input_field field = input_field::none;
     input_table table = nullptr;
     int col = 0;
     int row = 0;
+    std::size_t section = 0;
 
     bool operator==(const input_place& other) const {
-        return field == other.field && table == other.table && col == other.col && row == other.row;
+        return field == other.field && table == other.table && col == other.col &&
+               row == other.row && section == other.section;
     }
 };
 

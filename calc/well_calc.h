@@ -17,4 +17,6 @@
 #include "calc/input_number.h"
 #include "calc/load_cases.h"
 #include "calc/number_format.h"
+#include "calc/section_strength.h"
+#include "calc/string_sections.h"
 #include "calc/well_inputs.h"

@@ -1,5 +1,6 @@
 #include "calc/well_inputs.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace calc {
@@ -23,7 +24,55 @@ void grid_texts::set_cell(int col, int row, std::string text) {
     cells[static_cast<std::size_t>(col)] = std::move(text);
 }
 
+namespace {
+
+// The string and the member of its sections a pipe field names; none for any other field.
+struct pipe_member {
+    std::size_t string;
+    std::string pipe_section::*text;
+};
+
+std::optional<pipe_member> pipe_member_of(input_field field) {
+    using f = input_field;
+    static const struct {
+        input_field upper;
+        input_field lower;
+        std::string pipe_section::*text;
+    } members[] = {
+        {f::upper_collapse, f::lower_collapse, &pipe_section::collapse},
+        {f::upper_burst, f::lower_burst, &pipe_section::burst},
+        {f::upper_weight, f::lower_weight, &pipe_section::weight},
+        {f::upper_joint_strength, f::lower_joint_strength, &pipe_section::joint_strength},
+        {f::upper_body_yield, f::lower_body_yield, &pipe_section::body_yield},
+        {f::upper_yield_strength, f::lower_yield_strength, &pipe_section::yield_strength},
+        {f::upper_section_top, f::lower_section_top, &pipe_section::top},
+    };
+    for (const auto& m : members) {
+        if (field == m.upper || field == m.lower)
+            return pipe_member{field == m.upper ? 0u : 1u, m.text};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::string& text_of(well_inputs& in, input_field field) {
+    return text_of(in, field, 0);
+}
+
+const std::string& text_of(const well_inputs& in, input_field field) {
+    return text_of(const_cast<well_inputs&>(in), field, 0);
+}
+
+const std::string& text_of(const well_inputs& in, input_field field, std::size_t section) {
+    return text_of(const_cast<well_inputs&>(in), field, section);
+}
+
+std::string& text_of(well_inputs& in, input_field field, std::size_t section) {
+    if (const std::optional<pipe_member> m = pipe_member_of(field))
+        return in.strings.at(m->string).sections.at(section).*(m->text);
+    if (section != 0)
+        throw std::logic_error("this field belongs to no section");
     using f = input_field;
     switch (field) {
     case f::bottom_depth:
@@ -32,18 +81,10 @@ std::string& text_of(well_inputs& in, input_field field) {
         return in.upper().depth;
     case f::upper_kzp:
         return in.upper().kzp;
-    case f::upper_collapse:
-        return in.upper().lowest().collapse;
-    case f::upper_burst:
-        return in.upper().lowest().burst;
     case f::lower_depth:
         return in.lower().depth;
     case f::lower_kzp:
         return in.lower().kzp;
-    case f::lower_collapse:
-        return in.lower().lowest().collapse;
-    case f::lower_burst:
-        return in.lower().lowest().burst;
     case f::bop_test_pressure:
         return in.bop_test_pressure;
     case f::fluid_density:
@@ -64,34 +105,14 @@ std::string& text_of(well_inputs& in, input_field field) {
         return in.slurries.at(1).length;
     case f::gauge_row:
         return in.gauge_row;
-    case f::upper_weight:
-        return in.upper().lowest().weight;
-    case f::upper_joint_strength:
-        return in.upper().lowest().joint_strength;
-    case f::upper_body_yield:
-        return in.upper().lowest().body_yield;
-    case f::upper_yield_strength:
-        return in.upper().lowest().yield_strength;
     case f::upper_tension_factor:
         return in.upper().tension_factor;
-    case f::lower_weight:
-        return in.lower().lowest().weight;
-    case f::lower_joint_strength:
-        return in.lower().lowest().joint_strength;
-    case f::lower_body_yield:
-        return in.lower().lowest().body_yield;
-    case f::lower_yield_strength:
-        return in.lower().lowest().yield_strength;
     case f::lower_tension_factor:
         return in.lower().tension_factor;
-    case f::none:
+    default:
         break;
     }
     throw std::logic_error("no text of the inputs is named by this field");
-}
-
-const std::string& text_of(const well_inputs& in, input_field field) {
-    return text_of(const_cast<well_inputs&>(in), field);
 }
 
 namespace {
@@ -110,6 +131,11 @@ template <typename Convert> auto read_at(const input_place& place, Convert conve
 
 double read_input(const well_inputs& in, input_field field) {
     return read_input_text(text_of(in, field), field);
+}
+
+double read_input(const well_inputs& in, input_field field, std::size_t section) {
+    return read_at({field, nullptr, 0, 0, section},
+                   [&] { return input_number(text_of(in, field, section)); });
 }
 
 double read_input_text(const std::string& text, input_field field) {

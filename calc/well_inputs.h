@@ -36,6 +36,9 @@ constexpr int col_gauge_reading = 6;
 // One pipe of a casing string, from its top down to the top of the section below it, or to the
 // string depth for the lowest section.
 struct pipe_section {
+    // Depth of the section's top, m. The highest section reaches up to the wellhead, and its
+    // top is not read.
+    std::string top;
     // Catalogue label of the chosen pipe (ComboBox1, ComboBox2); none when no pipe is chosen.
     std::optional<std::string> pipe;
     // Outer diameter and wall of the chosen pipe as its catalogue row gives them, mm.
@@ -57,7 +60,8 @@ struct casing_string {
     std::string depth;          // Edit2 / Edit4, m
     std::string kzp;            // Edit3 / Edit5, %
     std::string tension_factor; // n3, Edit30 / Edit35
-    // Lowest first; never empty. Today a string is one pipe from the wellhead to the shoe.
+    // Lowest first, numbered from the shoe upward; never empty. The lowest section reaches down
+    // to the string depth.
     std::vector<pipe_section> sections = std::vector<pipe_section>(1);
 
     pipe_section& lowest() { return sections.front(); }
@@ -109,9 +113,15 @@ struct well_inputs {
 // The text of a field of the window's inputs.
 std::string& text_of(well_inputs& in, input_field field);
 const std::string& text_of(const well_inputs& in, input_field field);
+// The text of a pipe field (or the top) of the given section of its string, 0 the lowest; any
+// other field only with section 0.
+std::string& text_of(well_inputs& in, input_field field, std::size_t section);
+const std::string& text_of(const well_inputs& in, input_field field, std::size_t section);
 
 // input_number of one field of the inputs; a conversion error then names the field.
 double read_input(const well_inputs& in, input_field field);
+// The same for a field of the given section; a conversion error names the section too.
+double read_input(const well_inputs& in, input_field field, std::size_t section);
 // The same for the text of that field taken straight from the window, before the inputs are
 // gathered.
 double read_input_text(const std::string& text, input_field field);

@@ -59,6 +59,11 @@ struct check_record {
     std::optional<double> depth; // m: the first node over the limit
     std::optional<double> value; // MPa (kN in tension): the load there, or the gauge reading
     bool exceeded = false;
+    // The string's section (1 the lowest) of the first node over the limit, else of the node
+    // the limit was taken at; none for records about no string's strength.
+    std::optional<int> section;
+    // The string has more than one section, so the exceedance text names the section.
+    bool several_sections = false;
 
     severity level() const {
         return kind == check_kind::warning ? severity::warning : severity::critical;

@@ -109,6 +109,18 @@ const evaluation_texts& texts_of(const check_record& r) {
     return r.string == casing::lower ? lower_collapse_texts : upper_collapse_texts;
 }
 
+// An exceedance text of a string of several sections names the section after the string, or
+// after "разрыв" in the burst texts, which name no string.
+std::string naming_section(const check_record& r, std::string text) {
+    if (!r.several_sections || !r.section)
+        return text;
+    const char* after = r.kind == check_kind::burst ? "разрыв"
+                        : r.string == casing::lower ? "ОК низ"
+                                                    : "ОК верх";
+    const std::size_t at = text.find(after) + std::string(after).size();
+    return text.insert(at, " (секция " + calc::format_general(*r.section) + ")");
+}
+
 std::string strength_text(const check_record& r) {
     const evaluation_texts& texts = texts_of(r);
     if (!r.exceeded)
@@ -118,7 +130,7 @@ std::string strength_text(const check_record& r) {
     const std::string value =
         r.with_kzp ? calc::format_general(*r.value) : calc::format_fixed(*r.value);
     const bool tension = r.kind == check_kind::tension;
-    return (r.with_kzp ? texts.exceeded_with_kzp : texts.exceeded) +
+    return naming_section(r, r.with_kzp ? texts.exceeded_with_kzp : texts.exceeded) +
            calc::format_general(*r.depth) + (tension ? " со значением Q=" : " со значением P=") +
            value + (tension ? "кН" : "МПа");
 }

@@ -3,6 +3,7 @@
 #include "calc/axial.h"
 #include "calc/base_profile.h"
 #include "calc/input_number.h"
+#include "calc/section_strength.h"
 #include "calc/strength_limit.h"
 
 namespace checks {
@@ -77,8 +78,16 @@ tension_fields tension_fields_of(casing string) {
 }
 
 bool has_tension_strength(const calc::well_inputs& in, casing string) {
-    const calc::pipe_section& pipe = in.strings[index_of(string)].lowest();
-    return !pipe.joint_strength.empty() || !pipe.body_yield.empty();
+    return calc::has_tension_strength(in, index_of(string));
+}
+
+// Some section of the string leaves the given pipe field empty.
+bool any_section_without(const calc::well_inputs& in, casing string, calc::input_field field) {
+    for (std::size_t k = 0; k < in.strings[index_of(string)].sections.size(); ++k) {
+        if (calc::text_of(in, field, k).empty())
+            return true;
+    }
+    return false;
 }
 
 // The axial force against the tension strength Q, then against Q / n3 when n3 is given.
@@ -86,28 +95,42 @@ void check_tension(casing string, const calc::well_inputs& in, const calc::calc_
                    record_lists& lists) {
     const tension_fields f = tension_fields_of(string);
     const std::vector<double>& force = state.axial_mas[index_of(string)];
-    if (force.empty() || calc::text_of(in, f.weight).empty() ||
+    if (force.empty() || any_section_without(in, string, f.weight) ||
         calc::text_of(in, f.depth).empty() || !has_tension_strength(in, string))
         return;
-    const double Q = *calc::tension_strength(in, index_of(string));
-    const auto record = [&](bool with_n3, double limit) {
+    const std::size_t index = index_of(string);
+    const std::vector<double> Q = calc::section_strengths(in, index, calc::strength_kind::tension);
+    const calc::section_layout layout = calc::layout_of(in, index);
+    const auto record = [&](bool with_n3, double n3) {
         check_record r = record_of(check_kind::tension);
         r.string = string;
         r.with_kzp = with_n3;
-        r.limit = limit;
-        for (std::size_t i = 0; i < force.size(); ++i) {
-            if (force[i] > limit) {
-                r.exceeded = true;
-                r.depth = state.depth_mas[i];
-                r.value = force[i];
-                break;
-            }
-        }
+        r.several_sections = Q.size() > 1;
+        // Decided at the first node over the limit, else at the largest force.
+        std::optional<double> largest;
+        calc::for_each_node(
+            layout, state.depth_mas, [&](std::size_t i, std::size_t lower, std::size_t upper) {
+                if (i >= force.size())
+                    return false;
+                const auto [limit, section] = calc::smaller_of(
+                    lower, upper, [&](std::size_t k) { return with_n3 ? Q[k] / n3 : Q[k]; });
+                r.exceeded = force[i] > limit;
+                if (r.exceeded) {
+                    r.depth = state.depth_mas[i];
+                    r.value = force[i];
+                }
+                if (r.exceeded || !largest || force[i] > *largest) {
+                    largest = force[i];
+                    r.limit = limit;
+                    r.section = static_cast<int>(section) + 1;
+                }
+                return !r.exceeded;
+            });
         lists.critical.push_back(r);
     };
-    record(false, Q);
+    record(false, 1.0);
     if (!calc::text_of(in, f.tension_factor).empty())
-        record(true, Q / calc::read_input(in, f.tension_factor));
+        record(true, calc::read_input(in, f.tension_factor));
 }
 
 void check_tension_tab(const calc::well_inputs& in, const calc::calc_state& state,
@@ -118,8 +141,8 @@ void check_tension_tab(const calc::well_inputs& in, const calc::calc_state& stat
     lists.missing_if(!in.lower().lowest().pipe, notice::lower_string);
     lists.missing_if(in.upper().depth.empty(), notice::upper_depth);
     lists.missing_if(in.lower().depth.empty(), notice::lower_depth);
-    lists.missing_if(in.upper().lowest().weight.empty(), upper.no_weight);
-    lists.missing_if(in.lower().lowest().weight.empty(), lower.no_weight);
+    lists.missing_if(any_section_without(in, casing::upper, upper.weight), upper.no_weight);
+    lists.missing_if(any_section_without(in, casing::lower, lower.weight), lower.no_weight);
     lists.missing_if(!has_tension_strength(in, casing::upper), upper.no_strength);
     lists.missing_if(!has_tension_strength(in, casing::lower), lower.no_strength);
     check_tension(casing::upper, in, state, lists);
@@ -157,25 +180,24 @@ void check_string(result_tab tab, casing string, const calc::well_inputs& in,
         return;
     const strength_evaluation& e = outcome.evaluation;
     const std::vector<double>& load = checked_load(tab, state);
-    const auto record = [&](bool with_kzp, double nominal, std::optional<std::size_t> node) {
-        const double limit =
-            e.factors.empty() ? nominal
-                              : (with_kzp ? calc::reduced_strength(e.strength_deciding(node), e.kzp)
-                                          : e.strength_deciding(node));
+    const auto record = [&](bool with_kzp, std::optional<std::size_t> node) {
+        const double strength = e.strength_deciding(node);
         check_record r =
             record_of(tab == result_tab::upper ? check_kind::burst : check_kind::collapse);
         r.string = string;
         r.with_kzp = with_kzp;
-        r.limit = limit;
+        r.limit = with_kzp ? calc::reduced_strength(strength, e.kzp) : strength;
         r.exceeded = node.has_value();
+        r.section = e.section_deciding(node);
+        r.several_sections = e.several_sections;
         if (node) {
             r.depth = state.depth_mas[*node];
             r.value = load[*node];
         }
         return r;
     };
-    const check_record plain = record(false, e.strength, e.over_strength);
-    const check_record reduced = record(true, e.allowed, e.over_allowed);
+    const check_record plain = record(false, e.over_strength);
+    const check_record reduced = record(true, e.over_allowed);
     // Exceedances first, as the memo has always listed them.
     for (const check_record* r : {&plain, &reduced}) {
         if (r->exceeded)
@@ -190,16 +212,26 @@ void check_string(result_tab tab, casing string, const calc::well_inputs& in,
 } // namespace
 
 double strength_evaluation::strength_at(std::size_t node) const {
-    return node < factors.size() ? strength * factors[node] : strength;
+    return node < by_node.value.size() ? by_node.value[node] : strength;
 }
 
 double strength_evaluation::allowed_at(std::size_t node) const {
-    return node < factors.size() ? calc::reduced_strength(strength_at(node), kzp) : allowed;
+    return calc::reduced_strength(strength_at(node), kzp);
+}
+
+std::optional<std::size_t> strength_evaluation::deciding(std::optional<std::size_t> over) const {
+    return over ? over : largest;
 }
 
 double strength_evaluation::strength_deciding(std::optional<std::size_t> over) const {
-    const std::optional<std::size_t> node = over ? over : largest;
+    const std::optional<std::size_t> node = deciding(over);
     return node ? strength_at(*node) : strength;
+}
+
+int strength_evaluation::section_deciding(std::optional<std::size_t> over) const {
+    const std::optional<std::size_t> node = deciding(over);
+    const bool on_string = node && *node < by_node.section.size();
+    return on_string ? static_cast<int>(by_node.section[*node]) + 1 : 1;
 }
 
 const std::vector<double>& checked_load(result_tab tab, const calc::calc_state& state) {
@@ -225,7 +257,7 @@ evaluation_outcome evaluate_string(result_tab tab, casing string, const calc::we
     evaluation_outcome outcome;
     if (load.empty())
         outcome.missing = not_evaluated::no_result;
-    else if (calc::text_of(in, f.strength).empty())
+    else if (any_section_without(in, string, f.strength))
         outcome.missing = not_evaluated::no_strength;
     else if (calc::text_of(in, f.depth).empty())
         outcome.missing = not_evaluated::no_depth;
@@ -235,11 +267,11 @@ evaluation_outcome evaluate_string(result_tab tab, casing string, const calc::we
     e.strength = calc::read_input(in, f.strength);
     e.kzp = calc::read_input(in, f.kzp);
     const double H = calc::read_input(in, f.depth);
-    e.allowed = calc::reduced_strength(e.strength, e.kzp);
-    if (tab != result_tab::upper) {
-        if (auto k = calc::collapse_factors(in, index_of(string), state))
-            e.factors = std::move(*k);
-    }
+    e.by_node = calc::strength_at_nodes(in, index_of(string),
+                                        tab == result_tab::upper ? calc::strength_kind::burst
+                                                                 : calc::strength_kind::collapse,
+                                        state);
+    e.several_sections = in.strings[index_of(string)].sections.size() > 1;
     const std::vector<double>& depth = state.depth_mas;
     for (std::size_t i = 0; i < load.size() && i < depth.size(); ++i) {
         // Nodes below the string do not count; the scan goes on past them all the same.
@@ -266,7 +298,8 @@ std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs
         break;
     case result_tab::upper:
         lists.missing_if(!in.upper().lowest().pipe, notice::upper_string);
-        lists.missing_if(in.upper().lowest().burst.empty(), notice::upper_burst);
+        lists.missing_if(any_section_without(in, casing::upper, calc::input_field::upper_burst),
+                         notice::upper_burst);
         lists.missing_if(in.upper().depth.empty(), notice::upper_depth);
         lists.warning_if(in.upper().kzp.empty(), notice::upper_kzp);
         lists.warning_if(in.fluid_density.empty(), notice::fluid_density);
@@ -276,8 +309,10 @@ std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs
     case result_tab::operation:
         lists.missing_if(!in.upper().lowest().pipe, notice::upper_string);
         lists.missing_if(!in.lower().lowest().pipe, notice::lower_string);
-        lists.missing_if(in.upper().lowest().collapse.empty(), notice::upper_collapse);
-        lists.missing_if(in.lower().lowest().collapse.empty(), notice::lower_collapse);
+        lists.missing_if(any_section_without(in, casing::upper, calc::input_field::upper_collapse),
+                         notice::upper_collapse);
+        lists.missing_if(any_section_without(in, casing::lower, calc::input_field::lower_collapse),
+                         notice::lower_collapse);
         lists.missing_if(in.upper().depth.empty(), notice::upper_depth);
         lists.missing_if(in.lower().depth.empty(), notice::lower_depth);
         lists.warning_if(in.upper().kzp.empty(), notice::upper_kzp);
@@ -295,10 +330,14 @@ std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs
         }
         check_string(tab, casing::upper, in, state, lists);
         check_string(tab, casing::lower, in, state, lists);
-        lists.warning_if(in.tension_reduces_collapse && in.upper().lowest().yield_strength.empty(),
-                         notice::upper_yield_strength);
-        lists.warning_if(in.tension_reduces_collapse && in.lower().lowest().yield_strength.empty(),
-                         notice::lower_yield_strength);
+        lists.warning_if(
+            in.tension_reduces_collapse &&
+                any_section_without(in, casing::upper, calc::input_field::upper_yield_strength),
+            notice::upper_yield_strength);
+        lists.warning_if(
+            in.tension_reduces_collapse &&
+                any_section_without(in, casing::lower, calc::input_field::lower_yield_strength),
+            notice::lower_yield_strength);
         break;
     case result_tab::tension:
         check_tension_tab(in, state, lists);

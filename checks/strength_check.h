@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calc_state.h"
+#include "calc/string_sections.h"
 #include "calc/well_inputs.h"
 #include "checks/check_record.h"
 #include "checks/result_tab.h"
@@ -19,15 +20,15 @@ std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs
 // Why a string's load could not be compared with its strength.
 enum class not_evaluated { no_result, no_strength, no_depth };
 
-// A load profile against a string's strength S and S reduced by КЗП, over the nodes from
+// A load profile against a string's strength S(z) and S(z) reduced by КЗП, over the nodes from
 // depth 0 to the string depth H.
 struct strength_evaluation {
-    double strength = 0; // S, MPa
+    double strength = 0; // S of the lowest section, MPa
     double kzp = 0;      // %, empty reads as 0
-    double allowed = 0;  // S × КЗП × 0,01, MPa
-    // The collapse strength factor k(z) of the nodes down to the string where tension reduces
-    // the strength; empty where it does not.
-    std::vector<double> factors;
+    // S(z) at the nodes down to the string and the section it comes from: the section's
+    // strength, times the collapse strength factor k(z) where tension reduces it.
+    calc::node_values by_node;
+    bool several_sections = false;
     std::optional<std::size_t> largest;       // the first node holding the largest load
     std::optional<std::size_t> over_strength; // the first node whose load exceeds S
     std::optional<std::size_t> over_allowed;  // the first node whose load exceeds the allowed
@@ -35,9 +36,12 @@ struct strength_evaluation {
     // The strength and the allowed load at a node.
     double strength_at(std::size_t node) const;
     double allowed_at(std::size_t node) const;
-    // The strength where the evaluation is decided: at the first node over the limit given,
-    // else at the largest load.
+    // The node where the evaluation is decided: the first node over the limit given, else the
+    // largest load.
+    std::optional<std::size_t> deciding(std::optional<std::size_t> over) const;
+    // The strength there, and its section (1 the lowest).
     double strength_deciding(std::optional<std::size_t> over) const;
+    int section_deciding(std::optional<std::size_t> over) const;
 };
 
 // The load profile a tab checks the strings against; empty before its run.

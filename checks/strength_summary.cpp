@@ -1,7 +1,10 @@
 #include "checks/strength_summary.h"
 
 #include "calc/axial.h"
+#include "calc/section_strength.h"
 #include "checks/strength_check.h"
+
+#include <algorithm>
 
 namespace checks {
 namespace {
@@ -48,31 +51,31 @@ summary_row tension_row(casing string, const char* evaluation, const calc::well_
     const std::size_t index = string == casing::lower ? calc::lower_string : calc::upper_string;
     const calc::casing_string& s = in.strings[index];
     const std::vector<double>& force = state.axial_mas[index];
-    const std::optional<double> Q = calc::tension_strength(in, index);
     if (force.empty() && !s.depth.empty())
         row.missing = missing_reason(not_evaluated::no_result);
-    else if (!Q)
+    else if (!calc::has_tension_strength(in, index))
         row.missing = missing_reason(not_evaluated::no_strength);
     else if (s.depth.empty())
         row.missing = missing_reason(not_evaluated::no_depth);
-    else if (s.lowest().weight.empty())
+    else if (std::any_of(s.sections.begin(), s.sections.end(),
+                         [](const calc::pipe_section& pipe) { return pipe.weight.empty(); }))
         row.missing = "не выполнена: нет веса 1 м";
     if (!row.missing.empty())
         return row;
-    row.limit = *Q;
-    const calc::input_field n3_field = string == casing::lower
-                                           ? calc::input_field::lower_tension_factor
-                                           : calc::input_field::upper_tension_factor;
+    const calc::node_values Q =
+        calc::strength_at_nodes(in, index, calc::strength_kind::tension, state);
+    const calc::input_field n3_field = calc::fields_of(index).tension_factor;
     const bool has_n3 = !s.tension_factor.empty();
     row.kzp = has_n3 ? calc::read_input(in, n3_field) : 0.0;
-    const double allowed = has_n3 ? *Q / row.kzp : *Q;
-    for (std::size_t i = 0; i < force.size(); ++i) {
+    row.limit = Q.value.empty() ? 0.0 : Q.value.front();
+    for (std::size_t i = 0; i < force.size() && i < Q.value.size(); ++i) {
         if (!row.has_load || force[i] > row.largest_load) {
             row.has_load = true;
             row.largest_load = force[i];
             row.load_depth = state.depth_mas[i];
+            row.limit = Q.value[i];
         }
-        row.exceeded |= force[i] > allowed;
+        row.exceeded |= force[i] > (has_n3 ? Q.value[i] / row.kzp : Q.value[i]);
     }
     return row;
 }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace cli {
 namespace {
@@ -81,7 +82,9 @@ void write_record(std::ostream& out, const checks::check_record& r) {
         << ", \"value\": " << number(r.value) << ", \"exceeded\": " << boolean(r.exceeded)
         << ", \"severity\": "
         << quoted(r.level() == checks::severity::critical ? "critical" : "warning")
-        << ", \"text\": " << quoted(checks::memo_text(r)) << '}';
+        << ", \"text\": " << quoted(checks::memo_text(r))
+        << ", \"section\": " << (strength && r.section ? std::to_string(*r.section) : "null")
+        << '}';
 }
 
 // Items of a list at nesting level `level`, one per line, separated by commas.

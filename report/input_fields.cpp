@@ -3,6 +3,7 @@
 #include "calc/base_profile.h"
 #include "calc/input_number.h"
 #include "calc/number_format.h"
+#include "calc/string_sections.h"
 #include "io/chosen_pipe.h"
 #include "io/table_headings.h"
 
@@ -41,8 +42,8 @@ std::vector<input_field> tension_fields(const std::string& string, const calc::c
     const auto label = [&string](const char* name) { return string + ": " + name; };
     return {
         typed(label("вес 1 м"), pipe.weight, "кг/м"),
-        shown(label("резьба"), pipe.thread ? io::thread_names[static_cast<std::size_t>(*pipe.thread)]
-                                            : "не выбрана",
+        shown(label("резьба"),
+              pipe.thread ? io::thread_names[static_cast<std::size_t>(*pipe.thread)] : "не выбрана",
               ""),
         typed(label("Qстр"), pipe.joint_strength, "кН"),
         typed(label("Qт"), pipe.body_yield, "кН"),
@@ -90,9 +91,9 @@ std::vector<input_field> input_fields(const calc::well& doc, const calc::calc_st
         typed("Цемент 2: верх", in.slurries[1].top, "м"),
         typed("Цемент 2: длина", in.slurries[1].length, "м"),
     };
-    for (const auto& [label, string] : {std::pair<const char*, const calc::casing_string&>{
-                                            "ОК верх", in.upper()},
-                                        {"ОК низ", in.lower()}}) {
+    for (const auto& [label, string] :
+         {std::pair<const char*, const calc::casing_string&>{"ОК верх", in.upper()},
+          {"ОК низ", in.lower()}}) {
         const std::vector<input_field> tension = tension_fields(label, string);
         fields.insert(fields.end(), tension.begin(), tension.end());
     }
@@ -117,7 +118,33 @@ std::string gauge_row_used(const calc::well& doc, const calc::calc_state& state)
 
 namespace {
 
+bool is_section_top(calc::input_field field) {
+    return field == calc::input_field::upper_section_top ||
+           field == calc::input_field::lower_section_top;
+}
+
+// A pipe field of a section: its string, the section (1 the lowest) and the column, named as the
+// window labels the string's own field "<string>: <column>"; the top has no field there.
+std::string section_place(const calc::well& doc, const calc::input_place& place) {
+    for (const std::size_t string : {calc::upper_string, calc::lower_string}) {
+        const std::string name = calc::string_name(string);
+        const std::string where = name + ", секция " +
+                                  calc::format_general(static_cast<double>(place.section + 1)) +
+                                  ": ";
+        if (place.field == calc::fields_of(string).top)
+            return where + "глубина верха";
+        const std::string* text = &calc::text_of(doc.inputs, place.field);
+        for (const input_field& field : input_fields(doc, calc::calc_state{})) {
+            if (field.text == text && field.label.rfind(name + ": ", 0) == 0)
+                return where + field.label.substr(name.size() + 2);
+        }
+    }
+    return {};
+}
+
 std::string place_of(const calc::well& doc, const calc::input_place& place) {
+    if (place.section > 0 || is_section_top(place.field))
+        return section_place(doc, place);
     if (place.field != calc::input_field::none) {
         const std::string* text = &calc::text_of(doc.inputs, place.field);
         for (const input_field& field : input_fields(doc, calc::calc_state{})) {

@@ -1,4 +1,5 @@
 #include "calc/axial.h"
+#include "calc/section_strength.h"
 
 #include "test_well.h"
 
@@ -86,17 +87,23 @@ TEST(Axial, CollapseFactorUnderTension) {
 
 TEST(Axial, CollapseIsReducedOnlyWithTheOptionAndAYieldStrength) {
     calc::well_inputs in = l80_string();
+    in.upper().lowest().collapse = "30";
     const calc::calc_state state = grid_of(in);
-    EXPECT_FALSE(calc::collapse_factors(in, calc::upper_string, state));
+    const auto collapse = [&] {
+        return calc::strength_at_nodes(in, calc::upper_string, calc::strength_kind::collapse, state)
+            .value;
+    };
+    EXPECT_FALSE(calc::collapse_reduced_by_tension(in, calc::upper_string));
+    EXPECT_EQ(collapse().front(), 30.0);
     in.tension_reduces_collapse = true;
-    const auto k = calc::collapse_factors(in, calc::upper_string, state);
-    ASSERT_TRUE(k);
+    EXPECT_TRUE(calc::collapse_reduced_by_tension(in, calc::upper_string));
     // r at the wellhead: 1 372,2 kN over 8 757 mm² × 551,6 MPa.
     const double r = 1372.2228 * 1000 / (calc::steel_area(244.48, 11.99) * 551.6);
-    EXPECT_NEAR(k->front(), calc::collapse_factor(r), 1e-6);
-    EXPECT_EQ(k->back(), 1.0); // no tension at the shoe
+    EXPECT_NEAR(collapse().front(), 30 * calc::collapse_factor(r), 3e-5);
+    EXPECT_EQ(collapse().back(), 30.0); // no tension at the shoe
     in.upper().lowest().yield_strength.clear();
-    EXPECT_FALSE(calc::collapse_factors(in, calc::upper_string, state));
+    EXPECT_FALSE(calc::collapse_reduced_by_tension(in, calc::upper_string));
+    EXPECT_EQ(collapse().front(), 30.0);
 }
 
 TEST(Axial, AConversionErrorNamesTheWeightField) {

@@ -1,3 +1,4 @@
+#include "calc/section_strength.h"
 #include "test_well.h"
 
 #include <map>
@@ -192,12 +193,13 @@ TEST(ChartFill, CollapseLinesFollowTheTensionFactor) {
     const calc::calc_state s = computed(in);
     recording_sink sink;
     calc::draw_exploit(in, s, sink);
-    const auto k = calc::collapse_factors(in, calc::upper_string, s);
-    ASSERT_TRUE(k);
-    ASSERT_EQ(sink.points[1].size(), k->size());
-    EXPECT_EQ(sink.points[1].front(), point(30 * k->front(), 0.0));
+    const std::vector<double> S =
+        calc::strength_at_nodes(in, calc::upper_string, calc::strength_kind::collapse, s).value;
+    ASSERT_EQ(sink.points[1].size(), S.size());
+    EXPECT_LT(S.front(), 30.0);
+    EXPECT_EQ(sink.points[1].front(), point(S.front(), 0.0));
     EXPECT_EQ(sink.points[1].back(), point(30.0, 1500.0)); // no tension at the shoe
-    EXPECT_EQ(sink.points[3].front().first, 30 * k->front() * 90 * 0.01);
+    EXPECT_EQ(sink.points[3].front().first, S.front() * 90 * 0.01);
     // The lower string has no yield strength: its lines stay vertical.
     EXPECT_EQ(sink.points[2], (std::vector<point>{{35, 0}, {35, 2500}}));
 }

@@ -306,3 +306,84 @@ TEST(StrengthCheck, TextThatIsNotANumberStopsTheCheck) {
 }
 
 } // namespace
+
+// A string of two sections: the lower 58,8 MPa to 3 000 m with its top at 1 500 m under
+// 37,3 MPa; the boundary node holds the smaller strength.
+TEST(StrengthCheck, AnExceedanceInAStringOfSectionsNamesTheSection) {
+    const struct {
+        int tab;
+        std::vector<std::pair<double, double>> nodes;
+        lines expected;
+        int section;
+    } cases[] = {
+        {4,
+         {{0, 5}, {1500, 38}, {2000, 40}, {3000, 45}},
+         {"Крит.: превышена прочность на смятие ОК низ (секция 2) на гл.z=1500 со значением "
+          "P=38,0000МПа",
+          "Крит.: превышена прочность на смятие ОК низ (секция 2) c учетом КЗП на гл.z=1500 со "
+          "значением P=38МПа"},
+         2},
+        {3,
+         {{0, 5}, {1500, 30}, {2000, 60}},
+         {"Крит.: превышена прочность на смятие ОК низ (секция 1) на гл.z=2000 со значением "
+          "P=60,0000МПа",
+          "Крит.: превышена прочность на смятие ОК низ (секция 1) c учетом КЗП на гл.z=2000 со "
+          "значением P=60МПа"},
+         1},
+        {3,
+         {{0, 5}, {1500, 37}, {2000, 50}},
+         {"Крит: прочность на смятие ОК низ не превышена",
+          "Крит: прочность на смятие с учетом КЗП ОК низ не превышена"},
+         1},
+        {2,
+         {{0, 3}, {600, 26}, {1200, 29}},
+         {"Крит.: превышена прочность на разрыв (секция 2) на гл.z=600 со значением P=26,0000МПа",
+          "Крит.: превышена прочность на разрыв (секция 2) c учетом КЗП на гл.z=600 со значением "
+          "P=26МПа"},
+         2},
+    };
+    for (const auto& c : cases) {
+        check_case k;
+        k.in.bottom_depth = "3000";
+        k.in.lower().depth = "3000";
+        k.in.lower().lowest().collapse = "58,8";
+        k.in.lower().lowest().top = "1500";
+        k.in.lower().sections.push_back(k.in.lower().lowest());
+        k.in.lower().sections[1].collapse = "37,3";
+        k.in.upper().lowest().burst = "30";
+        k.in.upper().lowest().top = "600";
+        k.in.upper().sections.push_back(k.in.upper().lowest());
+        k.in.upper().sections[1].burst = "25";
+        k.profile(c.nodes);
+        const checks::casing string = c.tab == 2 ? checks::casing::upper : checks::casing::lower;
+        lines out;
+        for (const checks::check_record& r : k.records(c.tab)) {
+            if (r.is_evaluation() && r.string == string) {
+                out.push_back(checks::memo_text(r));
+                EXPECT_EQ(r.section, c.section) << out.back();
+            }
+        }
+        EXPECT_EQ(out, c.expected);
+    }
+}
+
+// Tension texts name the section after the string, whichever the place of the string's name.
+TEST(StrengthCheck, TensionTextsOfSectionsNameTheSectionAfterTheString) {
+    checks::check_record r;
+    r.kind = checks::check_kind::tension;
+    r.string = checks::casing::lower;
+    r.exceeded = true;
+    r.depth = 0;
+    r.value = 2500;
+    r.section = 2;
+    r.several_sections = true;
+    EXPECT_EQ(checks::memo_text(r),
+              "Крит.: превышена прочность на растяжение ОК низ (секция 2) на гл.z=0 со значением "
+              "Q=2500,0000кН");
+    r.with_kzp = true;
+    EXPECT_EQ(checks::memo_text(r), "Крит.: превышена прочность на растяжение с учетом n3 ОК низ "
+                                    "(секция 2) на гл.z=0 со значением Q=2500кН");
+    r.several_sections = false;
+    EXPECT_EQ(checks::memo_text(r), "Крит.: превышена прочность на растяжение с учетом n3 ОК низ "
+                                    "на гл.z=0 со значением Q=2500кН");
+}

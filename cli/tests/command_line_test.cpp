@@ -303,6 +303,8 @@ TEST(Check, JsonHoldsTheRecordsOfEveryTab) {
                 const bool evaluation =
                     kind == "burst" || kind == "collapse" || kind == "gauge" || kind == "tension";
                 EXPECT_EQ(record["limit"].isDouble(), evaluation) << line;
+                // The fixtures' strings are of one section.
+                EXPECT_EQ(record["section"].toInt(), evaluation && kind != "gauge" ? 1 : 0) << line;
                 EXPECT_EQ(record["depth"].isDouble(),
                           record["exceeded"].toBool() && kind != "gauge")
                     << line;

@@ -64,6 +64,32 @@ TEST(ConversionMessage, NamesTheFieldOrCellTheRunReadTheTextFrom) {
         EXPECT_EQ(message_of_run(c.spoil), c.message) << c.name;
 }
 
+// A pipe field of a section above the lowest, and any section's top, is named by its string,
+// its section (1 the lowest) and its column; the lowest section's fields stay the window's.
+TEST(ConversionMessage, NamesTheSectionOfAString) {
+    calc::well doc;
+    doc.inputs = io::startup_inputs();
+    const struct {
+        calc::input_field field;
+        std::size_t section;
+        std::string place;
+    } cases[] = {
+        {calc::input_field::lower_collapse, 1, "ОК низ, секция 2: смятие"},
+        {calc::input_field::upper_weight, 2, "ОК верх, секция 3: вес 1 м"},
+        {calc::input_field::lower_joint_strength, 1, "ОК низ, секция 2: Qстр"},
+        {calc::input_field::lower_section_top, 0, "ОК низ, секция 1: глубина верха"},
+        {calc::input_field::lower_collapse, 0, "поле «ОК низ: смятие»"},
+    };
+    for (const auto& c : cases) {
+        calc::conversion_error e("1.5", calc::conversion_error::expected::decimal);
+        calc::input_place place;
+        place.field = c.field;
+        place.section = c.section;
+        e.set_place(place);
+        EXPECT_EQ(report::conversion_message(doc, e), c.place + ": \"1.5\"" + not_decimal);
+    }
+}
+
 // A text read from none of the inputs is not matched to an input that holds the same text.
 TEST(ConversionMessage, ATextFromNoInputStandsAlone) {
     calc::well doc;
