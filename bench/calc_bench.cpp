@@ -1,6 +1,8 @@
-// All four compute steps on a 12 000 m well, against writing the same number of doubles, and
-// the tension step beside them.
+// All four compute steps on a 12 000 m well, against writing the same number of doubles, the
+// tension step beside them, and the tension step with its checks for a lower string of one
+// section and of ten.
 #include "calc/well_calc.h"
+#include "checks/strength_check.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,6 +77,35 @@ void BM_axial_step(benchmark::State& bench_state) {
     }
 }
 BENCHMARK(BM_axial_step)->Unit(benchmark::kMicrosecond);
+
+// The tension step and the tension checks, the lower string cut into `range(0)` sections of
+// equal length, each with its own pipe. The strings hold, so the checks scan every node.
+void BM_tension_and_checks(benchmark::State& bench_state) {
+    calc::well_inputs in = well_with_rows(49);
+    const auto sections = static_cast<std::size_t>(bench_state.range(0));
+    for (calc::casing_string* string : {&in.upper(), &in.lower()}) {
+        string->tension_factor = "1,5";
+        calc::pipe_section& pipe = string->lowest();
+        pipe.pipe = "chosen";
+        pipe.joint_strength = "12000";
+        pipe.body_yield = "13000";
+    }
+    in.lower().sections.resize(sections, in.lower().lowest());
+    for (std::size_t k = 0; k + 1 < sections; ++k) {
+        calc::pipe_section& pipe = in.lower().sections[k];
+        pipe.top = calc::format_general(bottom_depth * static_cast<double>(sections - 1 - k) /
+                                        static_cast<double>(sections));
+        pipe.weight = calc::format_general(69.94 - static_cast<double>(k));
+    }
+    calc::calc_state state;
+    calc::calc_base_profile(in, state);
+    for (auto _ : bench_state) {
+        calc::calc_tension(in, state);
+        const auto records = checks::strength_check(checks::result_tab::tension, in, state);
+        benchmark::DoNotOptimize(records.data());
+    }
+}
+BENCHMARK(BM_tension_and_checks)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 // The memory baseline: every sequence the four steps write, filled with std::fill.
 void BM_fill_baseline(benchmark::State& bench_state) {
