@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -174,4 +175,45 @@ TEST(TensionCheck, SummaryRowsAgreeWithTheRecords) {
     for (const checks::check_record& r : run.records)
         lower_exceeded |= r.string == checks::casing::lower && r.with_kzp && r.exceeded;
     EXPECT_EQ(lower.exceeded, lower_exceeded);
+}
+
+// The lower string in two sections meeting at 1 000 m; the weaker joint decides where it stands,
+// at the boundary node too.
+TEST(TensionCheck, EachNodeAgainstTheStrengthOfItsSection) {
+    const struct {
+        const char* lowest_joint;
+        const char* upper_joint;
+        double depth;
+        double limit;
+        int section;
+        std::string text;
+    } cases[] = {
+        {"3972", "1300", 0, 1300, 2,
+         "Крит.: превышена прочность на растяжение ОК низ (секция 2) на гл.z=0 со значением "
+         "Q=1372,2228кН"},
+        {"500", "3972", 1000, 500, 1,
+         "Крит.: превышена прочность на растяжение ОК низ (секция 1) на гл.z=1000 со значением "
+         "Q=686,1114кН"},
+    };
+    for (const auto& c : cases) {
+        calc::well_inputs in = two_strings();
+        in.lower().lowest().top = "1000";
+        in.lower().lowest().joint_strength = c.lowest_joint;
+        in.lower().sections.push_back(in.lower().lowest());
+        in.lower().sections[1].joint_strength = c.upper_joint;
+        calc::calc_state state;
+        checks::no_chart sink;
+        const checks::tab_run run = checks::run_tab(checks::result_tab::tension, in, state, sink);
+        const auto lower = std::find_if(run.records.begin(), run.records.end(), [](const auto& r) {
+            return r.string == checks::casing::lower && !r.with_kzp;
+        });
+        ASSERT_NE(lower, run.records.end());
+        EXPECT_EQ(lower->depth, c.depth);
+        EXPECT_EQ(lower->limit, c.limit);
+        EXPECT_EQ(lower->section, c.section);
+        EXPECT_EQ(checks::memo_text(*lower), c.text);
+        const checks::summary_row row = checks::strength_summary(in, state)[6];
+        EXPECT_TRUE(row.exceeded);
+        EXPECT_EQ(row.limit, c.depth == 0 ? c.limit : 3972.0); // at the largest load, z = 0
+    }
 }
