@@ -93,44 +93,30 @@ bool any_section_without(const calc::well_inputs& in, casing string, calc::input
 // The axial force against the tension strength Q, then against Q / n3 when n3 is given.
 void check_tension(casing string, const calc::well_inputs& in, const calc::calc_state& state,
                    record_lists& lists) {
-    const tension_fields f = tension_fields_of(string);
-    const std::vector<double>& force = state.axial_mas[index_of(string)];
-    if (force.empty() || any_section_without(in, string, f.weight) ||
-        calc::text_of(in, f.depth).empty() || !has_tension_strength(in, string))
+    const tension_outcome outcome = evaluate_tension(string, in, state);
+    if (outcome.missing)
         return;
-    const std::size_t index = index_of(string);
-    const std::vector<double> Q = calc::section_strengths(in, index, calc::strength_kind::tension);
-    const calc::section_layout layout = calc::layout_of(in, index);
-    const auto record = [&](bool with_n3, double n3) {
+    const tension_evaluation& e = outcome.evaluation;
+    const std::vector<double>& force = state.axial_mas[index_of(string)];
+    const auto record = [&](bool with_n3, std::optional<std::size_t> over) {
+        // Decided at the first node over the limit, else at the largest force.
+        const std::size_t node = over ? *over : *e.largest;
         check_record r = record_of(check_kind::tension);
         r.string = string;
         r.with_kzp = with_n3;
-        r.several_sections = Q.size() > 1;
-        // Decided at the first node over the limit, else at the largest force.
-        std::optional<double> largest;
-        calc::for_each_node(
-            layout, state.depth_mas, [&](std::size_t i, std::size_t lower, std::size_t upper) {
-                if (i >= force.size())
-                    return false;
-                const auto [limit, section] = calc::smaller_of(
-                    lower, upper, [&](std::size_t k) { return with_n3 ? Q[k] / n3 : Q[k]; });
-                r.exceeded = force[i] > limit;
-                if (r.exceeded) {
-                    r.depth = state.depth_mas[i];
-                    r.value = force[i];
-                }
-                if (r.exceeded || !largest || force[i] > *largest) {
-                    largest = force[i];
-                    r.limit = limit;
-                    r.section = static_cast<int>(section) + 1;
-                }
-                return !r.exceeded;
-            });
+        r.several_sections = e.several_sections;
+        r.limit = with_n3 ? e.allowed_at(node) : e.strength.value[node];
+        r.section = static_cast<int>(e.strength.section[node]) + 1;
+        r.exceeded = over.has_value();
+        if (over) {
+            r.depth = state.depth_mas[*over];
+            r.value = force[*over];
+        }
         lists.critical.push_back(r);
     };
-    record(false, 1.0);
-    if (!calc::text_of(in, f.tension_factor).empty())
-        record(true, calc::read_input(in, f.tension_factor));
+    record(false, e.over_strength);
+    if (e.n3)
+        record(true, e.over_allowed);
 }
 
 void check_tension_tab(const calc::well_inputs& in, const calc::calc_state& state,
@@ -232,6 +218,42 @@ int strength_evaluation::section_deciding(std::optional<std::size_t> over) const
     const std::optional<std::size_t> node = deciding(over);
     const bool on_string = node && *node < by_node.section.size();
     return on_string ? static_cast<int>(by_node.section[*node]) + 1 : 1;
+}
+
+double tension_evaluation::allowed_at(std::size_t node) const {
+    return n3 ? strength.value[node] / *n3 : strength.value[node];
+}
+
+tension_outcome evaluate_tension(casing string, const calc::well_inputs& in,
+                                 const calc::calc_state& state) {
+    const tension_fields f = tension_fields_of(string);
+    const std::vector<double>& force = state.axial_mas[index_of(string)];
+    tension_outcome outcome;
+    if (calc::text_of(in, f.depth).empty())
+        outcome.missing = not_evaluated::no_depth;
+    else if (force.empty())
+        outcome.missing = not_evaluated::no_result;
+    else if (!has_tension_strength(in, string))
+        outcome.missing = not_evaluated::no_strength;
+    else if (any_section_without(in, string, f.weight))
+        outcome.missing = not_evaluated::no_weight;
+    if (outcome.missing)
+        return outcome;
+    tension_evaluation& e = outcome.evaluation;
+    const std::size_t index = index_of(string);
+    e.strength = calc::strength_at_nodes(in, index, calc::strength_kind::tension, state);
+    if (!calc::text_of(in, f.tension_factor).empty())
+        e.n3 = calc::read_input(in, f.tension_factor);
+    e.several_sections = in.strings[index].sections.size() > 1;
+    for (std::size_t i = 0; i < force.size() && i < e.strength.value.size(); ++i) {
+        if (!e.largest || force[i] > force[*e.largest])
+            e.largest = i;
+        if (!e.over_strength && force[i] > e.strength.value[i])
+            e.over_strength = i;
+        if (!e.over_allowed && force[i] > e.allowed_at(i))
+            e.over_allowed = i;
+    }
+    return outcome;
 }
 
 const std::vector<double>& checked_load(result_tab tab, const calc::calc_state& state) {

@@ -18,7 +18,7 @@ std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs
                                          const calc::calc_state& state);
 
 // Why a string's load could not be compared with its strength.
-enum class not_evaluated { no_result, no_strength, no_depth };
+enum class not_evaluated { no_result, no_strength, no_depth, no_weight };
 
 // A load profile against a string's strength S(z) and S(z) reduced by КЗП, over the nodes from
 // depth 0 to the string depth H.
@@ -54,5 +54,26 @@ struct evaluation_outcome {
 };
 evaluation_outcome evaluate_string(result_tab tab, casing string, const calc::well_inputs& in,
                                    const calc::calc_state& state);
+
+// A string's axial force against its tension strength Q(z) and Q(z) / n3, over the nodes from
+// the wellhead to the string depth.
+struct tension_evaluation {
+    calc::node_values strength;               // Q at each node, kN, and its section
+    std::optional<double> n3;                 // none when not given: no check with n3
+    std::optional<std::size_t> largest;       // the first node holding the largest force
+    std::optional<std::size_t> over_strength; // the first node whose force exceeds Q
+    std::optional<std::size_t> over_allowed;  // the first node whose force exceeds Q / n3
+    bool several_sections = false;
+
+    double allowed_at(std::size_t node) const; // Q / n3, or Q without n3
+};
+struct tension_outcome {
+    std::optional<not_evaluated> missing;
+    tension_evaluation evaluation;
+};
+// The comparison on the force of the last tension run, or why it cannot be made. Throws
+// calc::conversion_error.
+tension_outcome evaluate_tension(casing string, const calc::well_inputs& in,
+                                 const calc::calc_state& state);
 
 } // namespace checks

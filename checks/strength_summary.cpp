@@ -1,10 +1,7 @@
 #include "checks/strength_summary.h"
 
-#include "calc/axial.h"
-#include "calc/section_strength.h"
+#include "calc/string_sections.h"
 #include "checks/strength_check.h"
-
-#include <algorithm>
 
 namespace checks {
 namespace {
@@ -15,6 +12,8 @@ const char* missing_reason(not_evaluated why) {
         return "не выполнена: нет расчета";
     case not_evaluated::no_strength:
         return "не выполнена: нет предела прочности";
+    case not_evaluated::no_weight:
+        return "не выполнена: нет веса 1 м";
     case not_evaluated::no_depth:
         break;
     }
@@ -48,35 +47,20 @@ summary_row tension_row(casing string, const char* evaluation, const calc::well_
     summary_row row;
     row.tab = result_tab::tension;
     row.evaluation = evaluation;
-    const std::size_t index = string == casing::lower ? calc::lower_string : calc::upper_string;
-    const calc::casing_string& s = in.strings[index];
-    const std::vector<double>& force = state.axial_mas[index];
-    if (force.empty() && !s.depth.empty())
-        row.missing = missing_reason(not_evaluated::no_result);
-    else if (!calc::has_tension_strength(in, index))
-        row.missing = missing_reason(not_evaluated::no_strength);
-    else if (s.depth.empty())
-        row.missing = missing_reason(not_evaluated::no_depth);
-    else if (std::any_of(s.sections.begin(), s.sections.end(),
-                         [](const calc::pipe_section& pipe) { return pipe.weight.empty(); }))
-        row.missing = "не выполнена: нет веса 1 м";
-    if (!row.missing.empty())
+    const tension_outcome outcome = evaluate_tension(string, in, state);
+    if (outcome.missing) {
+        row.missing = missing_reason(*outcome.missing);
         return row;
-    const calc::node_values Q =
-        calc::strength_at_nodes(in, index, calc::strength_kind::tension, state);
-    const calc::input_field n3_field = calc::fields_of(index).tension_factor;
-    const bool has_n3 = !s.tension_factor.empty();
-    row.kzp = has_n3 ? calc::read_input(in, n3_field) : 0.0;
-    row.limit = Q.value.empty() ? 0.0 : Q.value.front();
-    for (std::size_t i = 0; i < force.size() && i < Q.value.size(); ++i) {
-        if (!row.has_load || force[i] > row.largest_load) {
-            row.has_load = true;
-            row.largest_load = force[i];
-            row.load_depth = state.depth_mas[i];
-            row.limit = Q.value[i];
-        }
-        row.exceeded |= force[i] > (has_n3 ? Q.value[i] / row.kzp : Q.value[i]);
     }
+    const tension_evaluation& e = outcome.evaluation;
+    const std::size_t largest = *e.largest;
+    row.has_load = true;
+    row.largest_load =
+        state.axial_mas[string == casing::lower ? calc::lower_string : calc::upper_string][largest];
+    row.load_depth = state.depth_mas[largest];
+    row.limit = e.strength.value[largest];
+    row.kzp = e.n3.value_or(0.0);
+    row.exceeded = e.over_allowed.has_value();
     return row;
 }
 
