@@ -66,7 +66,7 @@ void fill_axial_force(const well_inputs& in, std::size_t string, const calc_stat
         q[k] = read_input(in, f.weight, k);
         if (k > 0) {
             const double zb = layout.bottom(k);
-            below += fluid_column_gravity * kn_per_n * q[k - 1] * (layout.bottom(k - 1) - zb) +
+            below += weight_in_air(q[k - 1], layout.bottom(k - 1) - zb) +
                      fluid_pressure(zb) * (area[k - 1] - area[k]) * kn_per_n;
         }
         at_bottom[k] = below;
@@ -75,7 +75,7 @@ void fill_axial_force(const well_inputs& in, std::size_t string, const calc_stat
     // A boundary node carries the force just above the boundary: the step there included.
     F.resize(nodes_down_to(layout, z));
     for_each_node(layout, z, [&](std::size_t i, std::size_t, std::size_t k) {
-        F[i] = fluid_column_gravity * kn_per_n * q[k] * (layout.bottom(k) - z[i]) + at_bottom[k];
+        F[i] = weight_in_air(q[k], layout.bottom(k) - z[i]) + at_bottom[k];
         return true;
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calc_state.h"
+#include "calc/hydrostatics.h"
 #include "calc/string_sections.h"
 #include "calc/well_inputs.h"
 
@@ -12,6 +13,12 @@ namespace calc {
 
 // N to kN, and MPa × mm² (N) to kN.
 constexpr double kn_per_n = 0.001;
+
+// The weight in air of L m of pipe weighing q kg/m with its couplings, kN: g·0,001·q·L. The
+// axial force and the section weights the sections dialog shows both take it from here.
+inline double weight_in_air(double q, double L) {
+    return fluid_column_gravity * kn_per_n * q * L;
+}
 
 // Steel area of the pipe body, mm²: π/4·(D² − (D − 2t)²), D and t in mm.
 double steel_area(double D, double t);

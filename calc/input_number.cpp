@@ -195,4 +195,14 @@ bool is_blank_cell(const std::string& text) {
     return !trimmed(text, first, last);
 }
 
+std::optional<double> given_number(const std::string& text) {
+    if (is_blank_cell(text))
+        return std::nullopt;
+    try {
+        return input_number(text);
+    } catch (const conversion_error&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace calc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -105,5 +106,9 @@ int input_whole_number(const std::string& text);
 // no-break spaces), as a lone carriage return an emptied cell keeps in some old files, or
 // blanks typed over a value. Every reader of the tables takes such a cell as not given.
 bool is_blank_cell(const std::string& text);
+
+// A text the user gave as a number, for what is only shown or checked while typing: a blank
+// text is no value, and one that is not a number is left for the calculation to report.
+std::optional<double> given_number(const std::string& text);
 
 } // namespace calc

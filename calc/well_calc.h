@@ -18,5 +18,6 @@
 #include "calc/load_cases.h"
 #include "calc/number_format.h"
 #include "calc/section_strength.h"
+#include "calc/section_weights.h"
 #include "calc/string_sections.h"
 #include "calc/well_inputs.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -101,6 +102,17 @@ TEST(BlankCell, IsNothingButWhiteSpace) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(calc::is_blank_cell(c.text), c.blank) << '"' << c.text << '"';
+}
+
+TEST(GivenNumber, IsNoneForABlankTextOrOneThatIsNotANumber) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"", std::nullopt}, {" \t", std::nullopt}, {"1.5", std::nullopt}, {"x", std::nullopt},
+        {"0", 0.0},         {" 1,5 ", 1.5}};
+    for (const auto& c : cases)
+        EXPECT_EQ(calc::given_number(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(InputWholeNumber, AcceptsSignedWholeNumbers) {

@@ -1,6 +1,7 @@
 #include "calc/axial.h"
 #include "calc/chart_fill.h"
 #include "calc/section_strength.h"
+#include "calc/section_weights.h"
 #include "calc/strength_limit.h"
 
 #include "test_well.h"
@@ -226,4 +227,56 @@ TEST(Sections, StrengthLinesStepAtTheBoundaries) {
                                     {upper_allowed, 1500},
                                     {lower_allowed, 1500},
                                     {lower_allowed, 3000}}));
+}
+
+TEST(Sections, WeightsInAirOfEachSectionAndOfThePipeBelowItsTop) {
+    const calc::well_inputs in = two_section_well(p110, n80);
+    const std::vector<calc::section_weight> w = calc::section_weights(in.lower());
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_EQ(w[0].length, 1500.0);
+    EXPECT_EQ(w[1].length, 1500.0);
+    EXPECT_TRUE(test_well::near(*w[0].weight, g_kn * 43.16 * 1500));
+    EXPECT_TRUE(test_well::near(*w[0].from_top, g_kn * 43.16 * 1500));
+    EXPECT_TRUE(test_well::near(*w[1].weight, g_kn * 38.69 * 1500));
+    EXPECT_TRUE(test_well::near(*w[1].from_top, g_kn * (43.16 * 1500 + 38.69 * 1500)));
+    // The same rule as the axial force in air, to the last bit.
+    const calc::calc_state state = grid_of(in);
+    EXPECT_EQ(*w[1].from_top, calc::axial_force(in, calc::lower_string, state).front());
+}
+
+TEST(Sections, AMissingOrBadTextLeavesTheWeightsThatNeedItEmpty) {
+    enum part { length = 1, weight = 2, from_top = 4 };
+    const struct {
+        const char* what;
+        void (*change)(calc::casing_string&);
+        int lowest_given; // the parts of section 1 still given
+        int highest_given;
+    } cases[] = {
+        {"lowest weight empty", [](calc::casing_string& s) { s.sections[0].weight.clear(); },
+         length, length | weight},
+        {"highest weight not a number",
+         [](calc::casing_string& s) { s.sections[1].weight = "3.5"; }, length | weight | from_top,
+         length},
+        {"boundary top empty", [](calc::casing_string& s) { s.sections[0].top.clear(); }, 0, 0},
+        {"boundary top not a number", [](calc::casing_string& s) { s.sections[0].top = "х"; }, 0,
+         0},
+        {"string depth empty", [](calc::casing_string& s) { s.depth.clear(); }, 0, length | weight},
+        {"weight overflows", [](calc::casing_string& s) { s.sections[1].weight = "1E308"; },
+         length | weight | from_top, length},
+        // The highest's top is the wellhead whatever its text.
+        {"highest top not a number", [](calc::casing_string& s) { s.sections[1].top = "х"; },
+         length | weight | from_top, length | weight | from_top},
+    };
+    for (const auto& c : cases) {
+        calc::well_inputs in = two_section_well(p110, n80);
+        c.change(in.lower());
+        const std::vector<calc::section_weight> w = calc::section_weights(in.lower());
+        for (const auto& [k, given] : {std::pair{0, c.lowest_given}, {1, c.highest_given}}) {
+            const calc::section_weight& s = w[static_cast<std::size_t>(k)];
+            EXPECT_EQ(s.length.has_value(), (given & length) != 0) << c.what << ", section " << k;
+            EXPECT_EQ(s.weight.has_value(), (given & weight) != 0) << c.what << ", section " << k;
+            EXPECT_EQ(s.from_top.has_value(), (given & from_top) != 0)
+                << c.what << ", section " << k;
+        }
+    }
 }
