@@ -2,6 +2,10 @@
 // picture of each, so the charts can be looked at as an engineer sees them.
 //   screenshots OUTPUT_FOLDER
 #include "app/program_windows.h"
+#include "calc/string_sections.h"
+#include "dialogs/sections_dialog.h"
+#include "io/chosen_pipe.h"
+#include "io/settings_groups.h"
 #include "widgets/string_grid.h"
 
 #include <QApplication>
@@ -11,6 +15,9 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -43,6 +50,27 @@ void fill_realistic_well(TForm1& form) {
         gradients->set_cell(3, r + 1, QString::fromUtf8(rows[r][2]));
         gradients->set_cell(5, r + 1, QString::fromUtf8(rows[r][4]));
     }
+}
+
+// The lower string of 177,8 mm pipe in three sections from the shipped catalogue: P110 at the
+// shoe, L80 above it, N80 up to the wellhead.
+calc::well_inputs three_section_string(const io::casing_catalogue& catalogue) {
+    calc::well_inputs in;
+    in.lower().depth = "3000";
+    in.lower().sections.clear();
+    const std::pair<const char*, const char*> pipes[] = {
+        {"Dк=177,80мм dст=10,36мм груп.пр=P110", "2200"},
+        {"Dк=177,80мм dст=10,36мм груп.пр=L80", "1200"},
+        {"Dк=177,80мм dст=9,19мм груп.пр=N80", ""}};
+    for (const auto& [label, top] : pipes) {
+        const auto row = std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& entry) {
+            return entry[io::casing_entry::label] == label;
+        });
+        calc::pipe_section section = io::pipe_from_row(row == catalogue.end() ? nullptr : &*row);
+        section.top = top;
+        in.lower().sections.push_back(section);
+    }
+    return in;
 }
 
 } // namespace
@@ -79,6 +107,13 @@ int main(int argc, char* argv[]) {
             dialog->grab().save(out.filePath(QString::fromLatin1(file)));
             dialog->hide();
         }
+        const io::casing_catalogue catalogue = io::catalogue_from_ini(io::ini_file::read(
+            QStringLiteral(PROGRAM_FOLDER) + QStringLiteral("/base_cols_default.ini")));
+        dialogs::sections_dialog sections;
+        sections.edit(three_section_string(catalogue), calc::lower_string, catalogue);
+        sections.show();
+        QApplication::processEvents();
+        sections.grab().save(out.filePath(QStringLiteral("sections_dialog.png")));
         app.quit();
     });
     return app.exec();
