@@ -202,7 +202,7 @@ void sections_dialog::show_row(int row) {
     const bool highest = row + 1 == table->rowCount();
     set_editable(top, !highest, palette());
     if (highest)
-        top->setText(QStringLiteral("0"));
+        top->setText(text(calc::format_general(0)));
     top->setToolTip(highest ? QStringLiteral("Устье") : QString());
 
     const auto* pipes = static_cast<QComboBox*>(table->cellWidget(row, col_pipe));
