@@ -22,15 +22,17 @@ namespace checks {
 //   strength with a larger load.
 struct summary_row {
     result_tab tab = result_tab::upper;
-    std::string evaluation;     // e.g. "Разрыв ОК верх"
-    std::string missing;        // why it could not run; empty when it ran
-    bool has_load = false;      // some node lies between depth 0 and the string's depth
-    double largest_load = 0;    // at the governing node: MPa, kN in tension
-    double load_depth = 0;      // m, the governing node's depth
-    double limit = 0;           // the strength at the governing node: MPa, kN in tension
-    double kzp = 0;             // %, or n3 in tension (0 when not given)
-    std::optional<int> section; // of the governing node, 1 the lowest; none without one
-    bool several_sections = false;
+    std::string evaluation; // e.g. "Разрыв ОК верх"
+    std::string missing;    // why it could not run; empty when it ran
+    bool has_load = false;  // some node lies between depth 0 and the string's depth
+    // The load at the governing node, the largest where the strength is the same throughout:
+    // MPa, kN in tension.
+    double largest_load = 0;
+    double load_depth = 0;         // m, the governing node's depth
+    double limit = 0;              // the strength at the governing node: MPa, kN in tension
+    double kzp = 0;                // %, or n3 in tension (0 when not given)
+    std::optional<int> section;    // of the governing node, 1 the lowest; none without one
+    bool several_sections = false; // the string has more than one section
     // The same comparison as the records of the check with КЗП (with n3 in tension; against the
     // limit itself without n3).
     bool exceeded = false;
