@@ -3,8 +3,53 @@
 #include "calc/string_sections.h"
 #include "checks/strength_check.h"
 
+#include <cmath>
+
 namespace checks {
 namespace {
+
+bool without_strength(double strength) {
+    return !(strength > 0.0 && std::isfinite(strength));
+}
+
+// Whether node i, met after node g, takes over as the governing node. Equal strengths compare
+// the loads themselves: no rounding of the ratios can then move the node off the largest load.
+bool governs_over(double load_i, double strength_i, double load_g, double strength_g) {
+    if (strength_i == strength_g)
+        return load_i > load_g;
+    if (without_strength(strength_g))
+        return false;
+    if (without_strength(strength_i))
+        return true;
+    return load_i / strength_i > load_g / strength_g;
+}
+
+// The governing node of a load against the strength at the nodes down to the string's depth; a
+// node whose load is not a number does not count.
+std::optional<std::size_t> governing_node(const std::vector<double>& load,
+                                          const std::vector<double>& strength) {
+    std::optional<std::size_t> g;
+    for (std::size_t i = 0; i < load.size() && i < strength.size(); ++i) {
+        if (std::isnan(load[i]))
+            continue;
+        if (!g || governs_over(load[i], strength[i], load[*g], strength[*g]))
+            g = i;
+    }
+    return g;
+}
+
+// The governing node's load, depth, strength and section into the row.
+void put_governing(summary_row& row, const std::vector<double>& load,
+                   const calc::node_values& strength, const calc::calc_state& state) {
+    const std::optional<std::size_t> g = governing_node(load, strength.value);
+    row.has_load = g.has_value();
+    if (!g)
+        return;
+    row.largest_load = load[*g];
+    row.load_depth = state.depth_mas[*g];
+    row.limit = strength.value[*g];
+    row.section = static_cast<int>(strength.section[*g]) + 1;
+}
 
 const char* missing_reason(not_evaluated why) {
     switch (why) {
@@ -31,13 +76,10 @@ summary_row evaluate(result_tab tab, casing string, const char* evaluation,
         return row;
     }
     const strength_evaluation& e = outcome.evaluation;
-    row.limit = e.strength_deciding(std::nullopt);
+    row.limit = e.strength;
     row.kzp = e.kzp;
-    row.has_load = e.largest.has_value();
-    if (e.largest) {
-        row.largest_load = checked_load(tab, state)[*e.largest];
-        row.load_depth = state.depth_mas[*e.largest];
-    }
+    row.several_sections = e.several_sections;
+    put_governing(row, checked_load(tab, state), e.by_node, state);
     row.exceeded = e.over_allowed.has_value();
     return row;
 }
@@ -53,12 +95,10 @@ summary_row tension_row(casing string, const char* evaluation, const calc::well_
         return row;
     }
     const tension_evaluation& e = outcome.evaluation;
-    const std::size_t largest = *e.largest;
-    row.has_load = true;
-    row.largest_load =
-        state.axial_mas[string == casing::lower ? calc::lower_string : calc::upper_string][largest];
-    row.load_depth = state.depth_mas[largest];
-    row.limit = e.strength.value[largest];
+    row.several_sections = e.several_sections;
+    put_governing(
+        row, state.axial_mas[string == casing::lower ? calc::lower_string : calc::upper_string],
+        e.strength, state);
     row.kzp = e.n3.value_or(0.0);
     row.exceeded = e.over_allowed.has_value();
     return row;

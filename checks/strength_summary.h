@@ -4,22 +4,35 @@
 #include "calc/well_inputs.h"
 #include "checks/result_tab.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace checks {
 
-// One evaluation of a load profile against a string's limit, over the nodes from depth 0 to
-// the string's depth.
+// One evaluation of a load profile against a string's strength, over the nodes from depth 0 to
+// the string's depth, told at its governing node: the node with the largest ratio of the load to
+// the strength at that node, the first such from the wellhead. As КЗП (n3) is the same over the
+// whole string, that is also the node of the smallest margin against the allowed load.
+// - Nodes of equal strength are compared by their loads, so a string whose strength is the same
+//   at every node (one section, no collapse reduction by tension) is governed by the first node
+//   of its largest load.
+// - A node whose strength is not above 0 or not finite outranks every node with a strength (the
+//   ratio there has no bound); among such nodes the first governs, or a later one of the same
+//   strength with a larger load.
 struct summary_row {
     result_tab tab = result_tab::upper;
-    std::string evaluation;  // e.g. "Разрыв ОК верх"
-    std::string missing;     // why it could not run; empty when it ran
-    bool has_load = false;   // some node lies between depth 0 and the string's depth
-    double largest_load = 0; // MPa, kN in tension
-    double load_depth = 0;   // m, the first node holding the largest load
-    double limit = 0;        // MPa, kN in tension
-    double kzp = 0;          // %, or n3 in tension (0 when not given)
+    std::string evaluation; // e.g. "Разрыв ОК верх"
+    std::string missing;    // why it could not run; empty when it ran
+    bool has_load = false;  // some node lies between depth 0 and the string's depth
+    // The load at the governing node, the largest where the strength is the same throughout:
+    // MPa, kN in tension.
+    double largest_load = 0;
+    double load_depth = 0;         // m, the governing node's depth
+    double limit = 0;              // the strength at the governing node: MPa, kN in tension
+    double kzp = 0;                // %, or n3 in tension (0 when not given)
+    std::optional<int> section;    // of the governing node, 1 the lowest; none without one
+    bool several_sections = false; // the string has more than one section
     // The same comparison as the records of the check with КЗП (with n3 in tension; against the
     // limit itself without n3).
     bool exceeded = false;

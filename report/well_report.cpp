@@ -3,6 +3,7 @@
 #include "checks/input_plausibility.h"
 
 #include "calc/number_format.h"
+#include "calc/string_sections.h"
 #include "checks/input_plausibility.h"
 #include "checks/memo_text.h"
 #include "checks/strength_summary.h"
@@ -12,9 +13,12 @@
 #include "report/model_text.h"
 #include "report/report_charts.h"
 #include "report/report_document.h"
+#include "report/section_table.h"
 #include "xlsx/excel_export.h"
 
 #include <QDateTime>
+
+#include <cmath>
 
 namespace report {
 namespace {
@@ -29,6 +33,14 @@ QString number(double value) {
     return text(calc::format_fixed(value));
 }
 
+// Cells from UTF-8 texts, C strings or std::string.
+template <typename Texts> QStringList cells_of(const Texts& texts) {
+    QStringList cells;
+    for (const auto& t : texts)
+        cells.append(QString::fromUtf8(t));
+    return cells;
+}
+
 template <std::size_t n>
 void grid_table(report_document& out, const std::array<const char*, n>& headings,
                 const calc::grid_texts& grid, int last_column) {
@@ -37,9 +49,6 @@ void grid_table(report_document& out, const std::array<const char*, n>& headings
         out.paragraph(QStringLiteral("Таблица пуста."));
         return;
     }
-    QStringList heading_row;
-    for (const char* h : headings)
-        heading_row.append(QString::fromUtf8(h));
     std::vector<QStringList> cells;
     for (int row = 1; row <= rows; ++row) {
         QStringList line{text(calc::format_general(row))};
@@ -47,7 +56,22 @@ void grid_table(report_document& out, const std::array<const char*, n>& headings
             line.append(text(grid.cell(static_cast<int>(col), row)));
         cells.push_back(line);
     }
-    out.table(heading_row, cells);
+    out.table(cells_of(headings), cells);
+}
+
+// The sections of each string of several, as a table under the inputs.
+void sections_tables(report_document& out, const calc::well_inputs& in) {
+    for (const std::size_t string : {calc::upper_string, calc::lower_string}) {
+        const std::vector<std::vector<std::string>> rows = section_rows(in, string);
+        if (rows.empty())
+            continue;
+        out.subheading(QStringLiteral("Секции ") + QString::fromUtf8(calc::string_name(string)) +
+                       QStringLiteral(" (секция 1 — нижняя)"));
+        std::vector<QStringList> cells;
+        for (const std::vector<std::string>& row : rows)
+            cells.push_back(cells_of(row));
+        out.table(cells_of(section_headings), cells, {8, 11, 16, 7, 8, 9, 8, 9, 7, 8, 9});
+    }
 }
 
 void title_block(report_document& out, const well_document& doc) {
@@ -67,6 +91,7 @@ void inputs_section(report_document& out, const well_document& doc, const calc::
         rows.push_back({text(field.label), text(field.value), text(field.unit)});
     out.table({QStringLiteral("Параметр"), QStringLiteral("Значение"), QStringLiteral("Ед.")}, rows,
               {50, 40, 10});
+    sections_tables(out, doc.inputs);
     out.heading(QStringLiteral("Таблица градиентов"), true);
     grid_table(out, io::gradient_headings, doc.inputs.gradient_table, io::gradient_data_columns);
     out.heading(QStringLiteral("Таблица манометра"));
@@ -75,47 +100,71 @@ void inputs_section(report_document& out, const well_document& doc, const calc::
                   text(gauge_row_used(doc, state)));
 }
 
-QStringList summary_cells(const checks::summary_row& row) {
+// The cells of a summary row; with_section puts the governing node's section after its depth.
+QStringList summary_cells(const checks::summary_row& row, bool with_section) {
+    const QString none = QStringLiteral("—");
     const QString tab = text(calc::format_general(checks::tab_number(row.tab)));
     const QString name = text(row.evaluation);
-    if (!row.missing.empty())
-        return {tab,
-                name,
-                QStringLiteral("—"),
-                QStringLiteral("—"),
-                QStringLiteral("—"),
-                QStringLiteral("—"),
-                QStringLiteral("—"),
-                text(row.missing)};
-    const QString percent = row.has_load && row.limit != 0.0
-                                ? number(row.largest_load / row.limit * 100.0)
-                                : QStringLiteral("—");
-    return {tab,
-            name,
-            row.has_load ? number(row.largest_load) : QStringLiteral("—"),
-            row.has_load ? text(calc::format_general(row.load_depth)) : QStringLiteral("—"),
-            number(row.limit),
-            percent,
-            row.tab == checks::result_tab::tension && row.kzp == 0.0
-                ? QStringLiteral("—")
-                : text(calc::format_general(row.kzp)),
-            row.exceeded ? QStringLiteral("превышение") : QStringLiteral("норма")};
+    QStringList cells;
+    if (!row.missing.empty()) {
+        cells = {tab, name, none, none, none, none, none, text(row.missing)};
+    } else {
+        // A strength of 0 or less has no share to show.
+        const bool has_strength = row.limit > 0.0 && std::isfinite(row.limit);
+        cells = {tab,
+                 name,
+                 row.has_load ? number(row.largest_load) : none,
+                 row.has_load ? text(calc::format_general(row.load_depth)) : none,
+                 number(row.limit),
+                 row.has_load && has_strength ? number(row.largest_load / row.limit * 100.0) : none,
+                 row.tab == checks::result_tab::tension && row.kzp == 0.0
+                     ? none
+                     : text(calc::format_general(row.kzp)),
+                 row.exceeded ? QStringLiteral("превышение") : QStringLiteral("норма")};
+    }
+    if (with_section)
+        cells.insert(4, row.section ? text(calc::format_general(*row.section)) : none);
+    return cells;
+}
+
+bool has_several_sections(const calc::well_inputs& in) {
+    for (const calc::casing_string& string : in.strings) {
+        if (string.sections.size() > 1)
+            return true;
+    }
+    return false;
 }
 
 void summary_section(report_document& out, const well_document& doc,
                      const calc::calc_state& state) {
+    const bool with_section = has_several_sections(doc.inputs);
     out.heading(QStringLiteral("Сводка проверок прочности"), true);
     out.paragraph(QStringLiteral("Наибольшая нагрузка на колонну от устья до глубины колонны; "
                                  "«превышение» — нагрузка больше предела × КЗП × 0,01 (при "
                                  "растяжении — больше предела / n3), иначе «норма»."));
+    if (with_section)
+        out.paragraph(QStringLiteral(
+            "В колонне из нескольких секций строка показывает узел с наибольшим отношением "
+            "нагрузки к пределу в нем (наименьший запас прочности), а «Секция» — секцию этого "
+            "узла, секция 1 — нижняя."));
     std::vector<QStringList> rows;
     for (const checks::summary_row& row : checks::strength_summary(doc.inputs, state))
-        rows.push_back(summary_cells(row));
-    out.table({QStringLiteral("Вкладка"), QStringLiteral("Проверка"),
-               QStringLiteral("Нагрузка, МПа (кН)"), QStringLiteral("Глубина, м"),
-               QStringLiteral("Предел, МПа (кН)"), QStringLiteral("% предела"),
-               QStringLiteral("КЗП, % (n3)"), QStringLiteral("Вывод")},
-              rows);
+        rows.push_back(summary_cells(row, with_section));
+    QStringList headings{QStringLiteral("Вкладка"),
+                         QStringLiteral("Проверка"),
+                         QStringLiteral("Нагрузка, МПа (кН)"),
+                         QStringLiteral("Глубина, м"),
+                         QStringLiteral("Предел, МПа (кН)"),
+                         QStringLiteral("% предела"),
+                         QStringLiteral("КЗП, % (n3)"),
+                         QStringLiteral("Вывод")};
+    // The column more needs widths the cells alone would not give "Секция" and "Вывод".
+    std::vector<double> widths;
+    if (with_section) {
+        headings.insert(4, QStringLiteral("Секция"));
+        widths = {9, 15, 13, 10, 8, 13, 9, 11, 12};
+    }
+    out.table(headings, rows, widths);
 }
 
 void plausibility_section(report_document& out, const well_document& doc) {

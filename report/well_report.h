@@ -9,11 +9,11 @@ namespace report {
 // The program's name and version as the report and the command line show them.
 QString program_title();
 
-// Writes the PDF report of the whole well: title block, inputs, one section per tab with
-// its chart and check lines, the summary of the strength checks and the model. Everything
-// is computed on the report's own calculation state. A text that is not a number throws
-// calc::conversion_error before any file is touched; a failed write throws report_error
-// naming the file.
+// Writes the PDF report of the whole well: title block, inputs (with a table of the sections
+// of each string of several), one section per tab with its chart and check lines, the summary
+// of the strength checks and the model. Everything is computed on the report's own calculation
+// state. A text that is not a number throws calc::conversion_error before any file is touched;
+// a failed write throws report_error naming the file.
 void write_well_report(const well_document& doc, const QString& path);
 
 } // namespace report

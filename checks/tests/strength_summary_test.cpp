@@ -97,4 +97,56 @@ TEST(StrengthSummary, AnEvaluationWithoutItsInputsSaysWhy) {
     EXPECT_NE(rows[3].missing.find("нет расчета"), std::string::npos);
 }
 
+// The lower string of 3 000 m in two sections meeting at 1 500 m, with the collapse strengths
+// given, in a 3 000 m well whose level drops to 1 000 m with a fluid of 0,9 g/cm3: tab 4's load
+// 0,01·z − (z − 1000)·0,9·0,00980665 grows down to the shoe (12,35 MPa), 10,59 MPa at 1 500 m.
+calc::well_inputs two_section_well(const std::string& upper_collapse,
+                                   const std::string& lowest_collapse) {
+    calc::well_inputs in = well("6", "90");
+    in.bottom_depth = "3000";
+    in.fluid_density = "0,9";
+    in.level_drop_depth = "1000";
+    in.lower().depth = "3000";
+    in.lower().lowest().top = "1500";
+    in.lower().lowest().collapse = lowest_collapse;
+    in.lower().sections.push_back(in.lower().lowest());
+    in.lower().sections[1].collapse = upper_collapse;
+    return in;
+}
+
+TEST(StrengthSummary, GovernedByTheLargestLoadToStrengthAndItsSection) {
+    // The worked case: 177,8 × 10,36 P110 (collapse 58,81 MPa as the shipped catalogue gives it)
+    // below 177,8 × 9,19 N80 (37,30 MPa).
+    const struct {
+        const char* name;
+        const char* upper_collapse;
+        const char* lowest_collapse;
+        double depth;
+        int section;
+        double limit;
+    } cases[] = {
+        // 10,59 / 37,30 at the boundary, where the weaker section counts, beats 12,35 / 58,81.
+        {"weaker upper section", "37,30", "58,81", 1500, 2, 37.30},
+        {"weaker lowest section", "37,30", "25", 3000, 1, 25},
+        // No strength outranks any strength; among nodes of the same one, the largest load.
+        {"upper section without strength", "0", "58,81", 1500, 2, 0},
+        {"lowest section below 0", "37,30", "-1", 3000, 1, -1},
+    };
+    for (const auto& c : cases) {
+        const calc::well_inputs in = two_section_well(c.upper_collapse, c.lowest_collapse);
+        calc::calc_state state;
+        run_all(in, state);
+        const std::vector<checks::summary_row> rows = checks::strength_summary(in, state);
+        const checks::summary_row& row = rows[4];
+        ASSERT_EQ(row.evaluation, "Смятие ОК низ");
+        ASSERT_TRUE(row.has_load) << c.name;
+        EXPECT_EQ(row.load_depth, c.depth) << c.name;
+        EXPECT_EQ(row.section, c.section) << c.name;
+        EXPECT_TRUE(row.several_sections);
+        EXPECT_DOUBLE_EQ(row.limit, c.limit) << c.name;
+        EXPECT_DOUBLE_EQ(row.largest_load, state.exploit_mas[0][static_cast<std::size_t>(c.depth)])
+            << c.name;
+    }
+}
+
 } // namespace

@@ -214,6 +214,10 @@ TEST(TensionCheck, EachNodeAgainstTheStrengthOfItsSection) {
         EXPECT_EQ(checks::memo_text(*lower), c.text);
         const checks::summary_row row = checks::strength_summary(in, state)[6];
         EXPECT_TRUE(row.exceeded);
-        EXPECT_EQ(row.limit, c.depth == 0 ? c.limit : 3972.0); // at the largest load, z = 0
+        // Told at the node of the largest force to strength, here the node the record names.
+        EXPECT_EQ(row.load_depth, c.depth);
+        EXPECT_EQ(row.limit, c.limit);
+        EXPECT_EQ(row.section, c.section);
+        EXPECT_TRUE(row.several_sections);
     }
 }

@@ -1,0 +1,107 @@
+// The report of a well whose lower string has two sections, against the same well with one:
+// written to PDF and read back with pdftotext.
+#include "calc/number_format.h"
+#include "checks/strength_summary.h"
+#include "checks/tab_run.h"
+#include "io/casing_catalogue.h"
+#include "io/chosen_pipe.h"
+#include "io/startup_well.h"
+#include "report/well_report.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Rows of the shipped catalogue: 177,8 × 10,36 P110 and 177,8 × 9,19 N80.
+calc::pipe_section catalogue_pipe(const io::casing_texts& texts) {
+    const io::casing_entry row = io::make_casing_entry(texts);
+    return io::pipe_from_row(&row);
+}
+const io::casing_texts p110 = {"177,80", "10,36", "P110", "58,81", "77,36", "43,16",
+                               "758,4",  "4132",  "",     "3545",  "4248"};
+const io::casing_texts n80 = {"177,80", "9,19", "N80", "37,30", "49,92", "38,69",
+                              "551,6",  "2687", "",    "2309",  "2967"};
+
+// The command line tests' saved well, typed in: a 3 000 m well, the upper string to 1 200 m,
+// the lower one of P110 to 3 000 m; with two_sections N80 above 1 500 m in it.
+report::well_document test_well(bool two_sections) {
+    report::well_document doc;
+    calc::well_inputs& in = doc.inputs;
+    in = io::startup_inputs();
+    in.bottom_depth = "3000";
+    in.fluid_density = "1,2";
+    in.level_drop_depth = "1000";
+    in.bop_test_pressure = "25";
+    in.slurries = {{"1,85", "800", "1400"}, {"1,9", "2200", "800"}};
+    const char* gradients[][4] = {{"0", "800", "0,0100", "0,0160"},
+                                  {"800", "1500", "0,0105", "0,0170"},
+                                  {"1500", "3000", "0,0110", "0,0175"}};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 4; ++col)
+            in.gradient_table.set_cell(col < 3 ? col + 1 : calc::col_fracture_grad, row + 1,
+                                       gradients[row][col]);
+    }
+    in.upper().lowest() = catalogue_pipe(n80);
+    in.upper().depth = "1200";
+    in.upper().kzp = "90";
+    in.lower().lowest() = catalogue_pipe(p110);
+    in.lower().depth = "3000";
+    in.lower().kzp = "90";
+    if (two_sections) {
+        in.lower().lowest().top = "1500";
+        in.lower().sections.push_back(catalogue_pipe(n80));
+    }
+    return doc;
+}
+
+QString report_text(const report::well_document& doc, const QString& pdf) {
+    report::write_well_report(doc, pdf);
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class WellReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A string of several sections gets its sections table among the inputs and the summary
+    // names the section of each row's governing node; a well of one-section strings has neither.
+    void sectionsShowOnlyForAStringOfSeveral() {
+        QTemporaryDir dir;
+        const QString two = report_text(test_well(true), dir.filePath(QStringLiteral("two.pdf")));
+        const QString one = report_text(test_well(false), dir.filePath(QStringLiteral("one.pdf")));
+        QVERIFY(two.contains(QStringLiteral("Секции ОК низ (секция 1 — нижняя)")));
+        QVERIFY(!two.contains(QStringLiteral("Секции ОК верх")));
+        QVERIFY(two.contains(QStringLiteral("1500–3000")));
+        QVERIFY(two.contains(QStringLiteral("0–1500")));
+        QVERIFY(two.contains(QStringLiteral("635,0994"))); // 9,81 · 0,001 · 43,16 · 1500
+        const QString summary = two.mid(two.indexOf(QStringLiteral("Сводка проверок прочности")));
+        QVERIFY(summary.contains(QStringLiteral("Секция")));
+        // The lower string in operation: governed in the weaker section 2, above the shoe.
+        calc::calc_state state;
+        checks::no_chart sink;
+        for (const checks::result_tab tab : checks::result_tabs)
+            checks::run_tab(tab, test_well(true).inputs, state, sink);
+        const checks::summary_row row = checks::strength_summary(test_well(true).inputs, state)[4];
+        QCOMPARE(row.section, std::optional<int>(2));
+        const QRegularExpression line(
+            QRegularExpression::escape(QString::fromStdString(row.evaluation)) +
+            QStringLiteral("\\s+") + QString::fromStdString(calc::format_fixed(row.largest_load)) +
+            QStringLiteral("\\s+") + QString::fromStdString(calc::format_general(row.load_depth)) +
+            QStringLiteral("\\s+2\\s+"));
+        QVERIFY2(line.match(summary).hasMatch(), qPrintable(line.pattern()));
+        for (const QString& absent :
+             {QStringLiteral("Секции ОК"), QStringLiteral("Секция"), QStringLiteral("–3000")})
+            QVERIFY2(!one.contains(absent), qPrintable(absent));
+    }
+};
+
+QTEST_MAIN(WellReportTest)
+#include "well_report_test.moc"
