@@ -131,6 +131,11 @@ void TForm1::show_startup_well() {
     ui->CheckBox5->setChecked(start.tension_reduces_collapse);
     ui->StringGrid1->lay_out(start.gradient_table);
     ui->StringGrid2->lay_out(start.gauge_table);
+    for (int string = 0; string < string_count; ++string) {
+        string_sections_[static_cast<std::size_t>(string)] =
+            start.strings[static_cast<std::size_t>(string)].sections;
+        show_section_count(string);
+    }
 }
 
 void TForm1::setup_tab_bar() {
@@ -248,6 +253,12 @@ calc::well_inputs TForm1::gather_inputs() const {
         io::set_chosen_pipe(section, chosen_row(pipe));
         const int thread = pipe.thread->currentIndex();
         section.thread = thread >= 0 ? std::optional<int>(thread) : std::nullopt;
+        // The further sections as the dialog left them, above the lowest one of the controls.
+        std::vector<calc::pipe_section> sections =
+            string_sections_[static_cast<std::size_t>(string)];
+        section.top = sections.front().top;
+        sections.front() = std::move(section);
+        in.strings[static_cast<std::size_t>(string)].sections = std::move(sections);
     }
     in.bop_line_checked = ui->RadioButton1->isChecked();
     in.gauge_row_checked = ui->CheckBox1->isChecked();

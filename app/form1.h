@@ -39,6 +39,9 @@ class TForm4;
 namespace io {
 class ini_file;
 }
+namespace dialogs {
+class sections_dialog;
+}
 namespace widgets {
 class field_events;
 }
@@ -84,6 +87,9 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
+    // "Секции…" of the upper and of the lower string.
+    void BitBtn34Click();
+    void BitBtn35Click();
 
     // Files: the settings groups (0 catalogue, 2 tables, 3 inputs, 4 chart lines) and the
     // commands that load and save them.
@@ -172,8 +178,21 @@ private:
     const io::casing_entry* chosen_row(const pipe_controls& pipe) const;
     // The fields and the thread as choosing the selected pipe gives them.
     void string_select(const pipe_controls& pipe);
+    // The section's values and thread in the pipe's fields, its threads enabled by the list's pipe.
+    void show_pipe(const pipe_controls& pipe, const calc::pipe_section& section);
     // The threads the selected pipe gives a joint strength for are enabled, the others not.
     void enable_threads(const pipe_controls& pipe);
+    // The sections dialog of a string; what it accepts replaces the string's sections.
+    void edit_sections(int string);
+    // The string's lowest section in its controls, and its section count on its button, marked
+    // with the findings on its further sections.
+    void show_lowest_section(int string, const calc::pipe_section& section);
+    void show_section_count(int string, const QString& findings = QString());
+    // After a catalogue edit each further section re-selects its pipe by label, as the lists
+    // do, and takes what choosing it gives; a pipe that is gone leaves the section without one.
+    void rechoose_section_pipes();
+    // The sections the inputs file holds beyond each string's lowest one.
+    void put_sections(const io::ini_file& file);
     // A thread chosen by the user: its joint strength from the selected pipe.
     void thread_select(const pipe_controls& pipe);
     // The controls of the inputs file in file order.
@@ -231,6 +250,10 @@ private:
     const result_view& view(checks::result_tab tab) const {
         return results_[checks::tab_index(tab)];
     }
+    // Each string's sections, lowest first. The lowest one's pipe and values are those of the
+    // string's controls, which gather_inputs takes; only its top is kept here.
+    std::array<std::vector<calc::pipe_section>, string_count> string_sections_;
+    dialogs::sections_dialog* sections_dialog_ = nullptr;
     std::vector<checks::input_place> marked_cells_;
     std::vector<ctrl_rect> ctrl_rects;
     QString last_report_folder_;

@@ -49,14 +49,14 @@ const io::casing_entry* TForm1::chosen_row(const pipe_controls& pipe) const {
 }
 
 void TForm1::string_select(const pipe_controls& pipe) {
-    const calc::pipe_section section = io::pipe_from_row(chosen_row(pipe));
+    show_pipe(pipe, io::pipe_from_row(chosen_row(pipe)));
+}
+
+void TForm1::show_pipe(const pipe_controls& pipe, const calc::pipe_section& section) {
     const std::pair<QLineEdit*, const std::string&> fields[] = {
-        {pipe.collapse, section.collapse},
-        {pipe.burst, section.burst},
-        {pipe.weight, section.weight},
-        {pipe.joint_strength, section.joint_strength},
-        {pipe.body_yield, section.body_yield},
-        {pipe.yield_strength, section.yield_strength},
+        {pipe.collapse, section.collapse},     {pipe.burst, section.burst},
+        {pipe.weight, section.weight},         {pipe.joint_strength, section.joint_strength},
+        {pipe.body_yield, section.body_yield}, {pipe.yield_strength, section.yield_strength},
     };
     for (const auto& [field, text] : fields)
         field->setText(QString::fromStdString(text));
@@ -104,5 +104,6 @@ void TForm1::BitBtn3Click() {
     fill_string_lists();
     ComboBox1Select();
     ComboBox2Select();
+    rechoose_section_pipes();
     save_ini(0, paths_.own_file_for_writing(io::catalogue_file));
 }

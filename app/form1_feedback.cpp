@@ -136,6 +136,17 @@ void TForm1::mark_implausible_inputs() {
     };
     for (const input_field& field : input_fields())
         widgets::mark_field(field.second, notes_at({field.first, nullptr, 0, 0}));
+    // The fields of further sections are in their dialog: their string's button carries the
+    // findings.
+    for (int string = 0; string < string_count; ++string) {
+        QStringList notes;
+        for (const checks::input_finding& finding : findings) {
+            if (finding.where.section > 0 &&
+                calc::string_of_pipe_field(finding.where.field) == std::size_t(string))
+                notes << QString::fromStdString(finding.text);
+        }
+        show_section_count(string, notes.join(QLatin1Char('\n')));
+    }
 
     const std::pair<calc::grid_texts calc::well_inputs::*, widgets::string_grid*> tables[] = {
         {&calc::well_inputs::gradient_table, ui->StringGrid1},

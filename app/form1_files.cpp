@@ -9,6 +9,7 @@
 #include "dialogs/user_dialogs.h"
 #include "io/group_file.h"
 #include "io/ini_file.h"
+#include "io/section_entries.h"
 #include "io/settings_folder.h"
 #include "io/settings_groups.h"
 #include "ui_form1.h"
@@ -33,22 +34,15 @@ void TForm1::attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4) {
 
 void TForm1::connect_file_commands() {
     connect_clicks({
-        {ui->BitBtn1, &TForm1::BitBtn1Click},
-        {ui->BitBtn2, &TForm1::BitBtn2Click},
-        {ui->BitBtn3, &TForm1::BitBtn3Click},
-        {ui->BitBtn5, &TForm1::BitBtn5Click},
-        {ui->BitBtn6, &TForm1::BitBtn6Click},
-        {ui->BitBtn7, &TForm1::BitBtn7Click},
-        {ui->BitBtn13, &TForm1::BitBtn13Click},
-        {ui->BitBtn17, &TForm1::BitBtn13Click},
-        {ui->BitBtn21, &TForm1::BitBtn13Click},
-        {ui->BitBtn25, &TForm1::BitBtn13Click},
-        {ui->BitBtn32, &TForm1::BitBtn13Click},
-        {ui->BitBtn14, &TForm1::BitBtn14Click},
-        {ui->BitBtn18, &TForm1::BitBtn14Click},
-        {ui->BitBtn22, &TForm1::BitBtn14Click},
-        {ui->BitBtn26, &TForm1::BitBtn14Click},
-        {ui->BitBtn33, &TForm1::BitBtn14Click},
+        {ui->BitBtn1, &TForm1::BitBtn1Click},   {ui->BitBtn2, &TForm1::BitBtn2Click},
+        {ui->BitBtn3, &TForm1::BitBtn3Click},   {ui->BitBtn34, &TForm1::BitBtn34Click},
+        {ui->BitBtn35, &TForm1::BitBtn35Click}, {ui->BitBtn5, &TForm1::BitBtn5Click},
+        {ui->BitBtn6, &TForm1::BitBtn6Click},   {ui->BitBtn7, &TForm1::BitBtn7Click},
+        {ui->BitBtn13, &TForm1::BitBtn13Click}, {ui->BitBtn17, &TForm1::BitBtn13Click},
+        {ui->BitBtn21, &TForm1::BitBtn13Click}, {ui->BitBtn25, &TForm1::BitBtn13Click},
+        {ui->BitBtn32, &TForm1::BitBtn13Click}, {ui->BitBtn14, &TForm1::BitBtn14Click},
+        {ui->BitBtn18, &TForm1::BitBtn14Click}, {ui->BitBtn22, &TForm1::BitBtn14Click},
+        {ui->BitBtn26, &TForm1::BitBtn14Click}, {ui->BitBtn33, &TForm1::BitBtn14Click},
         {ui->BitBtn29, &TForm1::BitBtn29Click},
     });
     connect(ui->ComboBox1, &QComboBox::activated, this,
@@ -68,8 +62,12 @@ io::ini_file TForm1::ini_of(int mode) {
         return io::catalogue_to_ini(cols_mas_);
     case 2:
         return io::tables_to_ini(ui->StringGrid1->texts(), ui->StringGrid2->texts());
-    case 3:
-        return widgets::inputs_to_ini(stored_inputs(), unit_selector(), arrays_.default_grad);
+    case 3: {
+        io::ini_file inputs =
+            widgets::inputs_to_ini(stored_inputs(), unit_selector(), arrays_.default_grad);
+        io::sections_to_ini(inputs, gather_inputs());
+        return inputs;
+    }
     default:
         break;
     }
@@ -103,6 +101,7 @@ void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_nam
                                  arrays_.default_grad);
         for (int string = 0; string < string_count; ++string)
             enable_threads(pipe_of(string));
+        put_sections(file);
         break;
     case 4:
         // Keys the file lacks keep the lines as they are: the unit switch has just shown the

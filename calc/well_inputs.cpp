@@ -68,6 +68,12 @@ const std::string& text_of(const well_inputs& in, input_field field, std::size_t
     return text_of(const_cast<well_inputs&>(in), field, section);
 }
 
+std::optional<std::size_t> string_of_pipe_field(input_field field) {
+    if (const std::optional<pipe_member> m = pipe_member_of(field))
+        return m->string;
+    return std::nullopt;
+}
+
 std::string& text_of(well_inputs& in, input_field field, std::size_t section) {
     if (const std::optional<pipe_member> m = pipe_member_of(field))
         return in.strings.at(m->string).sections.at(section).*(m->text);

@@ -118,6 +118,9 @@ const std::string& text_of(const well_inputs& in, input_field field);
 std::string& text_of(well_inputs& in, input_field field, std::size_t section);
 const std::string& text_of(const well_inputs& in, input_field field, std::size_t section);
 
+// The string (0 the upper) a pipe field or a section's top belongs to; none for another field.
+std::optional<std::size_t> string_of_pipe_field(input_field field);
+
 // input_number of one field of the inputs; a conversion error then names the field.
 double read_input(const well_inputs& in, input_field field);
 // The same for a field of the given section; a conversion error names the section too.

@@ -3,6 +3,7 @@
 #include "calc/base_profile.h"
 #include "calc/input_number.h"
 #include "calc/number_format.h"
+#include "calc/string_sections.h"
 
 #include <optional>
 #include <utility>
@@ -20,10 +21,10 @@ constexpr double max_cement_density = 2.6;
 constexpr double min_gradient = 0.005;
 constexpr double max_gradient = 0.03;
 constexpr double max_kzp = 100.0;
-constexpr double min_weight = 5.0;    // kg/m
-constexpr double max_weight = 250.0;  // kg/m
-constexpr double min_yield = 200.0;   // MPa
-constexpr double max_yield = 1300.0;  // MPa
+constexpr double min_weight = 5.0;   // kg/m
+constexpr double max_weight = 250.0; // kg/m
+constexpr double min_yield = 200.0;  // MPa
+constexpr double max_yield = 1300.0; // MPa
 constexpr double min_tension_factor = 1.0;
 constexpr double max_tension_factor = 3.0;
 // A joint stronger than this share of the pipe body: the joint strength is likely of another
@@ -35,15 +36,7 @@ constexpr int gradient_cols[] = {calc::col_formation_grad, calc::col_fracture_gr
 
 // A text the user gave as a number; an empty text is no value, and one that is not a number
 // is the run's to report.
-std::optional<double> given_number(const std::string& text) {
-    if (calc::is_blank_cell(text))
-        return std::nullopt;
-    try {
-        return calc::input_number(text);
-    } catch (const calc::conversion_error&) {
-        return std::nullopt;
-    }
-}
+using calc::given_number;
 
 std::string number(double value) {
     return calc::format_general(value);
@@ -51,19 +44,21 @@ std::string number(double value) {
 
 struct labelled_field {
     field_member member;
-    const char* label;
+    std::string label;
 };
 
 struct findings {
     const calc::well_inputs& in;
     std::vector<input_finding> list;
+    // The section a pipe field is read from and marked in, 0 the lowest.
+    std::size_t section = 0;
 
     std::optional<double> value(field_member member) const {
-        return given_number(calc::text_of(in, member));
+        return given_number(calc::text_of(in, member, section));
     }
 
     void add_field(field_member member, std::string text) {
-        list.push_back({input_place{member, nullptr, 0, 0}, std::move(text)});
+        list.push_back({input_place{member, nullptr, 0, 0, section}, std::move(text)});
     }
     void add_cell(table_member table, int col, int row, std::string text) {
         list.push_back({input_place{calc::input_field::none, table, col, row}, std::move(text)});
@@ -72,17 +67,15 @@ struct findings {
     void not_negative(const labelled_field& f, const char* unit) {
         const auto v = value(f.member);
         if (v && *v < 0)
-            add_field(f.member,
-                      std::string(f.label) + " " + number(*v) + " " + unit + " меньше нуля");
+            add_field(f.member, f.label + " " + number(*v) + " " + unit + " меньше нуля");
     }
     // A value outside low … high; a unit of none (a factor) is left out of the text.
     void within(const labelled_field& f, double low, double high, const std::string& unit) {
         const auto v = value(f.member);
         const std::string after = unit.empty() ? std::string() : " " + unit;
         if (v && (*v < low || *v > high))
-            add_field(f.member, std::string(f.label) + " " + number(*v) + after +
-                                    " вне пределов от " + number(low) + " до " + number(high) +
-                                    after);
+            add_field(f.member, f.label + " " + number(*v) + after + " вне пределов от " +
+                                    number(low) + " до " + number(high) + after);
     }
     // A depth that is negative or below the bottomhole, marked on the given field.
     void depth_in_well(const labelled_field& f, std::optional<double> depth, field_member marked) {
@@ -90,10 +83,10 @@ struct findings {
             return;
         const std::optional<double> bottom = value(calc::input_field::bottom_depth);
         if (*depth < 0)
-            add_field(marked, std::string(f.label) + " " + number(*depth) + " м меньше нуля");
+            add_field(marked, f.label + " " + number(*depth) + " м меньше нуля");
         else if (bottom && *bottom >= 0 && *depth > *bottom)
-            add_field(marked, std::string(f.label) + " " + number(*depth) +
-                                  " м больше глубины забоя " + number(*bottom) + " м");
+            add_field(marked, f.label + " " + number(*depth) + " м больше глубины забоя " +
+                                  number(*bottom) + " м");
     }
 };
 
@@ -236,7 +229,7 @@ void check_pipe_strengths(findings& out, const std::optional<chosen_pipe>& pipe,
         const auto typed = out.value(f.member);
         const auto catalogue = given_number(stored);
         if (typed && catalogue && *typed != *catalogue)
-            out.add_field(f.member, std::string(f.label) + " " + number(*typed) +
+            out.add_field(f.member, f.label + " " + number(*typed) +
                                         " МПа не совпадает со значением " + number(*catalogue) +
                                         " МПа выбранной трубы " + pipe->label);
     }
@@ -250,19 +243,42 @@ struct tension_fields {
     field_member body_yield;
 };
 
+void check_joint_strength(findings& out, const labelled_field& joint_strength,
+                          field_member body_yield) {
+    const auto joint = out.value(joint_strength.member);
+    const auto body = out.value(body_yield);
+    // Relative to the limit: 1,2 × Qт typed as its decimal stays in range despite rounding.
+    constexpr double tolerance = 1e-12;
+    if (joint && body && *joint > max_joint_share * *body * (1 + tolerance))
+        out.add_field(joint_strength.member, joint_strength.label + " " + number(*joint) +
+                                                 " кН больше " + number(max_joint_share) +
+                                                 " × Qт " + number(*body) + " кН");
+}
+
 void check_tension_inputs(findings& out, const tension_fields& string) {
     out.within(string.weight, min_weight, max_weight, "кг/м");
     out.within(string.yield_strength, min_yield, max_yield, "МПа");
     out.within(string.tension_factor, min_tension_factor, max_tension_factor, "");
-    const auto joint = out.value(string.joint_strength.member);
-    const auto body = out.value(string.body_yield);
-    // Relative to the limit: 1,2 × Qт typed as its decimal stays in range despite rounding.
-    constexpr double tolerance = 1e-12;
-    if (joint && body && *joint > max_joint_share * *body * (1 + tolerance))
-        out.add_field(string.joint_strength.member,
-                      std::string(string.joint_strength.label) + " " + number(*joint) +
-                          " кН больше " + number(max_joint_share) + " × Qт " + number(*body) +
-                          " кН");
+    check_joint_strength(out, string.joint_strength, string.body_yield);
+}
+
+// The sections of a string above its lowest one, whose fields the window does not show, by the
+// rules of the lowest one's.
+void check_further_sections(findings& out) {
+    for (std::size_t string = 0; string < out.in.strings.size(); ++string) {
+        const calc::string_fields& f = calc::fields_of(string);
+        for (std::size_t k = 1; k < out.in.strings[string].sections.size(); ++k) {
+            out.section = k;
+            const std::string place = std::string(" ") + calc::string_name(string) + ", секция " +
+                                      number(static_cast<double>(k + 1));
+            out.not_negative({f.collapse, "Смятие" + place}, "МПа");
+            out.not_negative({f.burst, "Разрыв" + place}, "МПа");
+            out.within({f.weight, "Вес 1 м" + place}, min_weight, max_weight, "кг/м");
+            out.within({f.yield_strength, "σт" + place}, min_yield, max_yield, "МПа");
+            check_joint_strength(out, {f.joint_strength, "Qстр" + place}, f.body_yield);
+        }
+    }
+    out.section = 0;
 }
 
 } // namespace
@@ -317,8 +333,7 @@ std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
                                       labelled_field{field_member::lower_kzp, "КЗП ОК низ"}}) {
         out.within(kzp, 0.0, max_kzp, "%");
         if (out.value(kzp.member) == 0.0)
-            out.add_field(kzp.member,
-                          std::string(kzp.label) + " 0 %: с учетом КЗП у колонны нет прочности");
+            out.add_field(kzp.member, kzp.label + " 0 %: с учетом КЗП у колонны нет прочности");
     }
     check_pipe_strengths(out, context.upper_pipe, {field_member::upper_collapse, "Смятие ОК верх"},
                          {field_member::upper_burst, "Разрыв ОК верх"});
@@ -334,6 +349,7 @@ std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
                                {field_member::lower_tension_factor, "n3 ОК низ"},
                                {field_member::lower_joint_strength, "Qстр ОК низ"},
                                field_member::lower_body_yield});
+    check_further_sections(out);
 
     const auto upper = out.value(field_member::upper_depth);
     const auto lower = out.value(field_member::lower_depth);

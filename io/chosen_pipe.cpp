@@ -3,6 +3,7 @@
 #include "calc/axial.h"
 #include "calc/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace io {
@@ -53,6 +54,17 @@ const casing_entry* row_at(const casing_catalogue& catalogue, int index) {
     if (index < 0 || index >= static_cast<int>(catalogue.size()))
         return nullptr;
     return &catalogue[static_cast<std::size_t>(index)];
+}
+
+const casing_entry* row_labelled(const casing_catalogue& catalogue,
+                                 const std::optional<std::string>& label) {
+    if (!label)
+        return nullptr;
+    const auto it =
+        std::find_if(catalogue.begin(), catalogue.end(), [&label](const casing_entry& row) {
+            return row[casing_entry::label] == *label;
+        });
+    return it == catalogue.end() ? nullptr : &*it;
 }
 
 void set_chosen_pipe(calc::pipe_section& section, const casing_entry* row) {

@@ -32,6 +32,10 @@ std::string body_yield_of(const casing_entry& row);
 
 // The catalogue row a list's index selects; none when it selects nothing.
 const casing_entry* row_at(const casing_catalogue& catalogue, int index);
+// The first catalogue row of the label, as a list re-selects a pipe by its label; none for no
+// label or one the catalogue lacks.
+const casing_entry* row_labelled(const casing_catalogue& catalogue,
+                                 const std::optional<std::string>& label);
 // The section's pipe, diameter and wall from the chosen row (none and empty without one): the
 // part of a section the catalogue alone decides.
 void set_chosen_pipe(calc::pipe_section& section, const casing_entry* row);

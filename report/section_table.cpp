@@ -1,7 +1,6 @@
 #include "report/section_table.h"
 
 #include "calc/axial.h"
-#include "calc/hydrostatics.h"
 #include "calc/number_format.h"
 #include "calc/string_sections.h"
 
@@ -19,11 +18,6 @@ const char* none = "—";
 
 std::string typed(const std::string& text) {
     return text.empty() ? none : text;
-}
-
-// The weight of a section's pipe in air, kN, as the axial force counts it: g·0,001·q·L.
-double weight_in_air(double weight_per_metre, double length) {
-    return calc::fluid_column_gravity * calc::kn_per_n * weight_per_metre * length;
 }
 
 } // namespace
@@ -49,7 +43,7 @@ std::vector<std::vector<std::string>> section_rows(const calc::well_inputs& in,
             interval = calc::format_general(top) + "–" + calc::format_general(bottom);
             length = calc::format_general(bottom - top);
             if (!pipe.weight.empty())
-                in_air = calc::format_fixed(weight_in_air(
+                in_air = calc::format_fixed(calc::weight_in_air(
                     calc::read_input(in, calc::fields_of(string).weight, k), bottom - top));
         }
         rows.push_back({calc::format_general(static_cast<double>(k + 1)), interval,

@@ -1,6 +1,6 @@
 #include "widgets/input_marks.h"
 
-#include <QLineEdit>
+#include <QWidget>
 
 namespace widgets {
 
@@ -8,10 +8,12 @@ QColor implausible_colour() {
     return {255, 200, 200};
 }
 
-void mark_field(QLineEdit* field, const QString& note) {
+void mark_field(QWidget* field, const QString& note) {
     QPalette marked; // an empty palette inherits the window's again
-    if (!note.isEmpty())
+    if (!note.isEmpty()) {
         marked.setColor(QPalette::Base, implausible_colour());
+        marked.setColor(QPalette::Button, implausible_colour());
+    }
     field->setPalette(marked);
     field->setToolTip(note);
 }

@@ -42,6 +42,16 @@ class Form1ReportTest : public QObject, window_test::program_fixture {
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
+    // The saved input.ini as the older program wrote it: up to the first section it lacks.
+    void cut_saved_inputs_before(const char* section) {
+        QFile inputs(in_work("input.ini"));
+        QVERIFY(inputs.open(QIODevice::ReadOnly));
+        const QByteArray text = inputs.readAll();
+        inputs.close();
+        QVERIFY(inputs.open(QIODevice::WriteOnly));
+        inputs.write(text.left(text.indexOf(section)));
+    }
+
 private slots:
     void init() {
         answer_dialogs();
@@ -87,7 +97,7 @@ private slots:
     void checkOutputIsWhatTheMemosShow() {
         // The window takes "Учитывать в расчете строку №" as the command line does. The folder
         // without files comes first: the command line reads it into a freshly started window.
-        for (const char* well : {"empty", "well", "exceeded", "gauge_unticked"}) {
+        for (const char* well : {"empty", "well", "exceeded", "gauge_unticked", "sections"}) {
             load_folder(well);
             QString memos;
             const char* run_buttons[] = {"BitBtn11", "BitBtn15", "BitBtn19", "BitBtn23",
@@ -168,19 +178,56 @@ private slots:
         QCOMPARE(shown[1], std::string("114,30"));
         QCOMPARE(axial(loaded()), shown);
 
-        QFile inputs(in_work("input.ini"));
-        QVERIFY(inputs.open(QIODevice::ReadOnly));
-        const QByteArray text = inputs.readAll();
-        inputs.close();
-        QVERIFY(inputs.open(QIODevice::WriteOnly)); // as the older program wrote it
-        inputs.write(text.left(text.indexOf("[edit26]")));
-        inputs.close();
+        cut_saved_inputs_before("[edit26]");
         press("BitBtn14");
         const std::vector<std::string> older = axial(form().current_well().inputs);
         QCOMPARE(older[4], std::string("0"));
         QCOMPARE(older[8], std::string("1,15"));
         QCOMPARE(older.back(), std::string("-"));
         QCOMPARE(axial(loaded()), older);
+    }
+
+    // A well of several sections per string: the window keeps them through a save (every file
+    // byte for byte), makes the same well of the folder as the command line does, and a folder
+    // of the older program gives one section per string.
+    void sectionsComeBackFromTheFolderAsTheyWere() {
+        const auto sections = [](const calc::well_inputs& in) {
+            std::vector<std::string> texts;
+            for (const calc::casing_string& string : in.strings) {
+                for (const calc::pipe_section& s : string.sections)
+                    texts.insert(texts.end(),
+                                 {s.top, s.pipe.value_or("-"), s.diameter, s.wall, s.collapse,
+                                  s.burst, s.weight, s.thread ? std::to_string(*s.thread) : "-",
+                                  s.joint_strength, s.body_yield, s.yield_strength});
+                texts.emplace_back("|");
+            }
+            return texts;
+        };
+        load_folder("sections");
+        const calc::well_inputs shown = form().current_well().inputs;
+        QCOMPARE(shown.upper().sections.size(), std::size_t{2});
+        QCOMPARE(shown.lower().sections.size(), std::size_t{3});
+        QCOMPARE(shown.lower().sections[1].top, std::string("800"));
+        QCOMPARE(find<QPushButton>("BitBtn35")->text(), QStringLiteral("Секций: 3"));
+        QCOMPARE(sections(shown),
+                 sections(cli::load_folder(fixture("sections"), QString()).inputs));
+
+        log_.next_folder = work_folder_.path();
+        press("BitBtn13");
+        for (const char* name : {"base_cols.ini", "tabs.ini", "input.ini", "graphics.ini"}) {
+            QFile saved(in_work(name));
+            QFile stored(fixture("sections/") + QString::fromLatin1(name));
+            QVERIFY(saved.open(QIODevice::ReadOnly) && stored.open(QIODevice::ReadOnly));
+            QVERIFY2(saved.readAll() == stored.readAll(), name);
+        }
+
+        cut_saved_inputs_before("[upper_section1]");
+        press("BitBtn14");
+        const calc::well_inputs older = form().current_well().inputs;
+        QCOMPARE(older.upper().sections.size(), std::size_t{1});
+        QCOMPARE(older.lower().sections.size(), std::size_t{1});
+        QCOMPARE(older.lower().lowest().collapse, std::string("58,81"));
+        QCOMPARE(find<QPushButton>("BitBtn35")->text(), QStringLiteral("Секции…"));
     }
 
     void reportDialogProposesTheWellsNameInAFolderThatExists() {

@@ -15,6 +15,14 @@ using checks::input_place;
 input_place field(calc::input_field member) {
     return {member, nullptr, 0, 0};
 }
+input_place in_section(calc::input_field member, std::size_t section) {
+    return {member, nullptr, 0, 0, section};
+}
+// The lower string as two sections, the upper one of the same pipe from 2000 m up.
+void add_lower_section(w& in) {
+    in.lower().lowest().top = "2000";
+    in.lower().sections.push_back(in.lower().lowest());
+}
 input_place cell(calc::grid_texts w::*table, int col, int row) {
     return {calc::input_field::none, table, col, row};
 }
@@ -146,6 +154,26 @@ TEST(InputPlausibility, EachRuleNamesItsFieldOrCell) {
          field(f::upper_tension_factor), "n3 ОК верх 3,5 вне пределов от 1 до 3"},
         {"joint stronger than the body", [](w& in) { in.upper().lowest().joint_strength = "5386"; },
          field(f::upper_joint_strength), "Qстр ОК верх 5386 кН больше 1,2 × Qт 4488 кН"},
+        {"light pipe in a further section",
+         [](w& in) {
+             add_lower_section(in);
+             in.lower().sections[1].weight = "4,9";
+         },
+         in_section(f::lower_weight, 1),
+         "Вес 1 м ОК низ, секция 2 4,9 кг/м вне пределов от 5 до 250 кг/м"},
+        {"joint stronger than the body in a further section",
+         [](w& in) {
+             add_lower_section(in);
+             in.lower().sections[1].joint_strength = "5386";
+         },
+         in_section(f::lower_joint_strength, 1),
+         "Qстр ОК низ, секция 2 5386 кН больше 1,2 × Qт 4488 кН"},
+        {"negative limit in a further section",
+         [](w& in) {
+             add_lower_section(in);
+             in.lower().sections[1].collapse = "-1";
+         },
+         in_section(f::lower_collapse, 1), "Смятие ОК низ, секция 2 -1 МПа меньше нуля"},
         {"КЗП 0", [](w& in) { in.lower().kzp = "0"; }, field(f::lower_kzp),
          "КЗП ОК низ 0 %: с учетом КЗП у колонны нет прочности"},
         {"gradient cell not a number", [](w& in) { in.gradient_table.rows[1][5] = "0,0l8"; },

@@ -323,6 +323,48 @@ TEST(Check, JsonHoldsTheRecordsOfEveryTab) {
     }
 }
 
+// Strings of several sections: each record names the section of its deciding node, and an
+// exceedance text names it after the string.
+TEST(Check, NamesTheSectionOfAStringOfSeveral) {
+    const auto sections = [](const run_result& r) {
+        std::vector<std::string> found;
+        for (const QJsonValue& tab :
+             QJsonDocument::fromJson(QByteArray::fromStdString(r.out))["tabs"].toArray()) {
+            for (const QJsonValue& record : tab["records"].toArray()) {
+                if (record["section"].isDouble())
+                    found.push_back(record["kind"].toString().toStdString() + " " +
+                                    record["string"].toString().toStdString() + " " +
+                                    std::to_string(record["section"].toInt()));
+            }
+        }
+        return found;
+    };
+    const run_result passing = run({"--check", "--json", fixture("sections")});
+    EXPECT_EQ(passing.code, cli::exit_ok) << passing.out;
+    const std::vector<std::string> expected = {
+        "burst upper 1",    "burst upper 1",    "collapse upper 2", "collapse upper 2",
+        "collapse lower 1", "collapse lower 1", "collapse upper 1", "collapse upper 1",
+        "collapse lower 1", "collapse lower 1", "tension upper 2",  "tension upper 2",
+        "tension lower 3",  "tension lower 3"};
+    EXPECT_EQ(sections(passing), expected);
+
+    const fixture_copy weak("sections", every_file);
+    QFile inputs(QDir(weak.path()).filePath(QStringLiteral("input.ini")));
+    ASSERT_TRUE(inputs.open(QIODevice::ReadOnly));
+    QByteArray bytes = inputs.readAll();
+    inputs.close();
+    ASSERT_TRUE(bytes.contains("collapse=37,30\r\n"));
+    bytes.replace("collapse=37,30\r\n", "collapse=5\r\n"); // the N80 section of the lower string
+    ASSERT_TRUE(inputs.open(QIODevice::WriteOnly) && inputs.write(bytes) == bytes.size());
+    inputs.close();
+    const run_result exceeded = run({"--check", weak.path()});
+    EXPECT_EQ(exceeded.code, cli::exit_exceeded);
+    EXPECT_NE(exceeded.out.find("Крит.: превышена прочность на смятие ОК низ (секция 2) на гл.z="),
+              std::string::npos)
+        << exceeded.out;
+    EXPECT_EQ(exceeded.out.find("(секция 1)"), std::string::npos) << exceeded.out;
+}
+
 TEST(Check, AnUntickedGaugeRowIsLeftOutAndSaidSo) {
     const run_result ticked = run({"--check", fixture("well")});
     const run_result unticked = run({"--check", fixture("gauge_unticked")});

@@ -1,0 +1,105 @@
+#include "io/section_entries.h"
+
+#include "calc/string_sections.h"
+#include "io/chosen_pipe.h"
+
+#include <array>
+#include <limits>
+#include <string>
+#include <utility>
+
+namespace io {
+
+namespace {
+
+const QString top_key = QStringLiteral("top");
+const QString pipe_key = QStringLiteral("pipe");
+const QString thread_key = QStringLiteral("thread");
+
+// The values of a section as typed, in file order, each with its field of the string.
+using value_key = std::pair<const char*, calc::input_field calc::string_fields::*>;
+constexpr std::array<value_key, 6> value_keys = {{
+    {"collapse", &calc::string_fields::collapse},
+    {"burst", &calc::string_fields::burst},
+    {"weight", &calc::string_fields::weight},
+    {"joint_strength", &calc::string_fields::joint_strength},
+    {"body_yield", &calc::string_fields::body_yield},
+    {"yield_strength", &calc::string_fields::yield_strength},
+}};
+
+QString text(const std::string& value) {
+    return QString::fromStdString(value);
+}
+
+void section_to_ini(ini_file& file, const calc::well_inputs& in, std::size_t string,
+                    std::size_t k) {
+    const calc::string_fields& fields = calc::fields_of(string);
+    const calc::pipe_section& section = in.strings[string].sections[k];
+    const QString name = section_name(string, k);
+    if (k + 1 < in.strings[string].sections.size())
+        file.set(name, top_key, text(section.top));
+    if (k == 0)
+        return;
+    file.set(name, pipe_key, text(section.pipe.value_or(std::string())));
+    file.set(name, thread_key, section.thread.value_or(-1));
+    for (const auto& [key, field] : value_keys)
+        file.set(name, QString::fromLatin1(key), text(calc::text_of(in, fields.*field, k)));
+}
+
+// A further section as stored; the file's name for it exists.
+calc::pipe_section section_from_ini(const ini_file& file, const QString& name,
+                                    const casing_catalogue& catalogue, std::size_t string) {
+    const QString label = file.text(name, pipe_key, QString());
+    const casing_entry* row =
+        row_labelled(catalogue, label.isEmpty() ? std::nullopt
+                                                : std::optional<std::string>(label.toStdString()));
+    constexpr int missing = std::numeric_limits<int>::min();
+    const int thread = file.integer(name, thread_key, missing);
+    std::optional<int> chosen_thread;
+    if (thread == missing)
+        chosen_thread = row ? first_thread(*row) : std::nullopt;
+    else if (thread >= 0 && thread < thread_count)
+        chosen_thread = thread;
+
+    calc::well_inputs holder;
+    calc::pipe_section& section = holder.strings[string].lowest();
+    section = pipe_from_row(row, chosen_thread);
+    // The label as stored, even when the catalogue no longer lists it.
+    if (!label.isEmpty())
+        section.pipe = label.toStdString();
+    section.top = file.text(name, top_key, QString()).toStdString();
+    const calc::string_fields& fields = calc::fields_of(string);
+    for (const auto& [key, field] : value_keys) {
+        std::string& value = calc::text_of(holder, fields.*field, 0);
+        value = file.text(name, QString::fromLatin1(key), text(value)).toStdString();
+    }
+    return section;
+}
+
+} // namespace
+
+QString section_name(std::size_t string, std::size_t section) {
+    return QString::fromLatin1(string == calc::upper_string ? "upper" : "lower") +
+           QStringLiteral("_section") + QString::number(section + 1);
+}
+
+void sections_to_ini(ini_file& file, const calc::well_inputs& in) {
+    for (std::size_t string = 0; string < in.strings.size(); ++string) {
+        const std::size_t count = in.strings[string].sections.size();
+        for (std::size_t k = 0; count > 1 && k < count; ++k)
+            section_to_ini(file, in, string, k);
+    }
+}
+
+void sections_from_ini(const ini_file& file, const casing_catalogue& catalogue,
+                       calc::well_inputs& in) {
+    for (std::size_t string = 0; string < in.strings.size(); ++string) {
+        std::vector<calc::pipe_section>& sections = in.strings[string].sections;
+        sections.resize(1);
+        sections.front().top = file.text(section_name(string, 0), top_key, QString()).toStdString();
+        for (std::size_t k = 1; file.has_section(section_name(string, k)); ++k)
+            sections.push_back(section_from_ini(file, section_name(string, k), catalogue, string));
+    }
+}
+
+} // namespace io
