@@ -1,4 +1,6 @@
+#include "dialogs/sections_dialog.h"
 #include "io/ini_file.h"
+#include "calc/string_sections.h"
 #include "program_fixture.h"
 #include "widgets/radio_group.h"
 #include "widgets/string_grid.h"
@@ -92,6 +94,62 @@ private slots:
         QVERIFY(field("Edit21")->text().isEmpty() && field("Edit22")->text().isEmpty());
         QCOMPARE(field("Edit2")->text(), QStringLiteral("1200"));
         QCOMPARE(field("Edit23")->text(), QStringLiteral("20,5")); // the other string stays
+    }
+
+    // "Секции…" shows the string as the window holds it; what the dialog accepts replaces the
+    // string's sections, the lowest one in the window's fields; a cancel changes nothing.
+    void sectionsDialogReplacesTheStringsSections() {
+        write_catalogue("base_cols.ini", 3);
+        start();
+        auto* lower = find<QComboBox>("ComboBox2");
+        lower->setCurrentIndex(1);
+        emit lower->activated(1);
+        field("Edit4")->setText(QStringLiteral("3000"));
+        std::vector<calc::pipe_section> shown;
+        log_.on_exec = [&shown](QDialog* dialog) {
+            auto* sections = dynamic_cast<dialogs::sections_dialog*>(dialog);
+            if (!sections)
+                return 0;
+            sections->accept(); // the string as it came
+            shown = sections->sections();
+            return 0;
+        };
+        press("BitBtn35");
+        QCOMPARE(shown.size(), std::size_t{1});
+        QCOMPARE(shown[0].collapse, std::string("21,5"));
+        QCOMPARE(form().current_well().inputs.lower().sections.size(), std::size_t{1});
+
+        log_.on_exec = [this](QDialog* dialog) {
+            auto* sections = dynamic_cast<dialogs::sections_dialog*>(dialog);
+            calc::well_inputs edited = form().current_well().inputs;
+            calc::pipe_section lowest = edited.lower().lowest();
+            lowest.top = "2000";
+            lowest.pipe = form().cols_mas()[2][io::casing_entry::label];
+            lowest.collapse = "22,5";
+            calc::pipe_section upper = edited.lower().lowest();
+            upper.collapse = "19";
+            edited.lower().sections = {lowest, upper};
+            sections->edit(edited, calc::lower_string, form().cols_mas());
+            sections->accept();
+            return sections->result();
+        };
+        press("BitBtn35");
+        const calc::well_inputs in = form().current_well().inputs;
+        QCOMPARE(in.lower().sections.size(), std::size_t{2});
+        QCOMPARE(in.lower().sections[0].top, std::string("2000"));
+        QCOMPARE(in.lower().sections[1].collapse, std::string("19"));
+        QCOMPARE(lower->currentIndex(), 2);
+        QCOMPARE(field("Edit23")->text(), QStringLiteral("22,5"));
+        QCOMPARE(find<QPushButton>("BitBtn35")->text(), QStringLiteral("Секций: 2"));
+        QCOMPARE(find<QPushButton>("BitBtn34")->text(), QStringLiteral("Секции…"));
+
+        log_.on_exec = [](QDialog* dialog) {
+            auto* sections = dynamic_cast<dialogs::sections_dialog*>(dialog);
+            sections->edit(calc::well_inputs{}, calc::lower_string, {});
+            return 0; // cancelled
+        };
+        press("BitBtn35");
+        QCOMPARE(form().current_well().inputs.lower().sections.size(), std::size_t{2});
     }
 
     void tableFileRoundTrip() {
