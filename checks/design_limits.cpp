@@ -1,0 +1,258 @@
+#include "checks/design_limits.h"
+
+#include "calc/axial.h"
+#include "calc/hydrostatics.h"
+#include "calc/number_format.h"
+#include "calc/string_sections.h"
+#include "calc/strength_limit.h"
+#include "checks/strength_check.h"
+#include "checks/tab_run.h"
+
+#include <cmath>
+#include <limits>
+
+namespace checks {
+namespace {
+
+constexpr double unlimited = std::numeric_limits<double>::infinity();
+
+bool is_collapse(const design_loads::pressure_load& p) {
+    return p.kind == check_kind::collapse;
+}
+
+double strength_of(const calc::pipe_section& pipe, check_kind kind) {
+    return calc::input_number(kind == check_kind::burst ? pipe.burst : pipe.collapse);
+}
+
+// The smaller of the joint strength and the body yield load given, as the tension check takes.
+double tension_strength(const calc::pipe_section& pipe) {
+    std::optional<double> Q;
+    for (const std::string* given : {&pipe.joint_strength, &pipe.body_yield}) {
+        if (given->empty())
+            continue;
+        const double value = calc::input_number(*given);
+        Q = Q ? std::min(*Q, value) : value;
+    }
+    return Q.value_or(0.0);
+}
+
+// σт·A, N, where tension reduces the pipe's collapse strength; 0 where it does not.
+double reducing_yield_load(const design_loads& loads, const calc::pipe_section& pipe) {
+    if (!loads.tension_reduces_collapse || pipe.yield_strength.empty())
+        return 0.0;
+    return calc::steel_area(calc::input_number(pipe.diameter), calc::input_number(pipe.wall)) *
+           calc::input_number(pipe.yield_strength);
+}
+
+// The largest axial force, kN, at which a strength S reduced by tension still holds the load:
+// k(r) ≥ load / S solved for r = F / (A·σт).
+double force_allowed(double load, double S, double yield_load) {
+    if (!(load > 0.0))
+        return unlimited;
+    if (!(load <= S) || !(S > 0.0))
+        return -unlimited;
+    const double kept = load / S;
+    const double r = (-kept + std::sqrt(4.0 - 3.0 * kept * kept)) / 2.0;
+    return r * yield_load * calc::kn_per_n;
+}
+
+} // namespace
+
+std::string check_at_depth(const design_check& check, double depth) {
+    const char* what = check.kind == check_kind::burst      ? "разрыв"
+                       : check.kind == check_kind::collapse ? "смятие"
+                                                            : "растяжение";
+    const char* factor = !check.with_factor                    ? ""
+                         : check.kind == check_kind::tension ? " с учетом n3"
+                                                             : " с учетом КЗП";
+    return std::string(what) + factor + " на гл.z=" + calc::format_general(depth) +
+           " м (вкладка " + std::to_string(tab_number(check.tab)) + ")";
+}
+
+double design_loads::fluid_pressure(double depth_m) const {
+    return fluid_density * calc::fluid_column_gravity * calc::mpa_per_kpa * depth_m;
+}
+
+std::vector<result_tab> pressure_tabs(std::size_t string) {
+    if (string == calc::upper_string)
+        return {result_tab::upper, result_tab::cementing, result_tab::operation};
+    return {result_tab::cementing, result_tab::operation};
+}
+
+std::string loads_missing(const calc::well_inputs& in, std::size_t string) {
+    const std::string name = calc::string_name(string);
+    const calc::string_fields& f = calc::fields_of(string);
+    if (in.bottom_depth.empty())
+        return name + ": колонну не подобрать — не введена глубина забоя";
+    if (calc::text_of(in, f.depth).empty() || !(calc::read_input(in, f.depth) > 0.0))
+        return name + ": колонну не подобрать — не указана глубина " + name;
+    return std::string();
+}
+
+design_loads loads_of(const calc::well_inputs& in, std::size_t string) {
+    const calc::string_fields& f = calc::fields_of(string);
+    design_loads loads;
+    loads.string = string;
+    loads.depth = calc::read_input(in, f.depth);
+    loads.kzp = calc::read_input(in, f.kzp);
+    if (!calc::text_of(in, f.tension_factor).empty())
+        loads.n3 = calc::read_input(in, f.tension_factor);
+    if (in.buoyancy)
+        loads.fluid_density = calc::read_input(in, calc::input_field::fluid_density);
+    loads.tension_reduces_collapse = in.tension_reduces_collapse;
+
+    calc::calc_state state;
+    no_chart sink;
+    for (const result_tab tab : pressure_tabs(string)) {
+        calculate_tab(tab, in, state, sink);
+        if (loads.z.empty()) {
+            calc::section_layout layout;
+            layout.depth = loads.depth;
+            const std::size_t n = calc::nodes_down_to(layout, state.depth_mas);
+            loads.z.assign(state.depth_mas.begin(),
+                           state.depth_mas.begin() + static_cast<std::ptrdiff_t>(n));
+        }
+        const std::vector<double>& load = checked_load(tab, state);
+        design_loads::pressure_load p;
+        p.tab = tab;
+        p.kind = tab == result_tab::upper ? check_kind::burst : check_kind::collapse;
+        p.load.assign(loads.z.size(), std::numeric_limits<double>::quiet_NaN());
+        for (std::size_t i = 0; i < loads.z.size() && i < load.size(); ++i)
+            p.load[i] = load[i];
+        loads.pressures.push_back(std::move(p));
+    }
+    return loads;
+}
+
+bool checkable(const calc::pipe_section& pipe, std::size_t string) {
+    const bool strength =
+        !pipe.collapse.empty() && (string != calc::upper_string || !pipe.burst.empty());
+    const bool tension = !pipe.joint_strength.empty() || !pipe.body_yield.empty();
+    return strength && tension && !pipe.weight.empty() && calc::input_number(pipe.weight) > 0.0;
+}
+
+std::vector<comparison> comparisons_at(const design_loads& loads, const calc::pipe_section& pipe,
+                                       std::size_t node, double F) {
+    std::vector<comparison> out;
+    const double yield_load = reducing_yield_load(loads, pipe);
+    for (const design_loads::pressure_load& p : loads.pressures) {
+        const double load = p.load[node];
+        if (load != load)
+            continue;
+        double S = strength_of(pipe, p.kind);
+        if (is_collapse(p) && yield_load > 0.0)
+            S *= calc::collapse_factor(F / calc::kn_per_n / yield_load);
+        out.push_back({{p.tab, p.kind, false}, S, load});
+        out.push_back({{p.tab, p.kind, true}, calc::reduced_strength(S, loads.kzp), load});
+    }
+    const double Q = tension_strength(pipe);
+    out.push_back({{result_tab::tension, check_kind::tension, false}, Q, F});
+    if (loads.n3)
+        out.push_back({{result_tab::tension, check_kind::tension, true}, Q / *loads.n3, F});
+    return out;
+}
+
+pipe_limits::pipe_limits(const design_loads& loads, const calc::pipe_section& pipe,
+                         double tolerance)
+    : loads_(loads), q_(calc::input_number(pipe.weight)),
+      area_(calc::steel_area(calc::input_number(pipe.diameter), calc::input_number(pipe.wall))) {
+    const double Q = tension_strength(pipe);
+    tension_ = std::fmin(Q, loads.n3 ? Q / *loads.n3 : unlimited) - tolerance;
+
+    const std::size_t n = loads.z.size();
+    const double yield_load = reducing_yield_load(loads, pipe);
+    const bool reduced = yield_load > 0.0;
+    if (reduced)
+        collapse_cap_.assign(n, unlimited);
+    last_pressure_failure_.assign(n, -1);
+    long last = -1;
+    for (std::size_t i = 0; i < n; ++i) {
+        for (const design_loads::pressure_load& p : loads.pressures) {
+            const double load = p.load[i];
+            if (load != load)
+                continue;
+            const double S = strength_of(pipe, p.kind);
+            const double allowed = calc::reduced_strength(S, loads.kzp);
+            if (load > S || load > allowed)
+                last = static_cast<long>(i);
+            if (reduced && is_collapse(p))
+                collapse_cap_[i] = std::min({collapse_cap_[i], force_allowed(load, S, yield_load),
+                                             force_allowed(load, allowed, yield_load)});
+        }
+        last_pressure_failure_[i] = last;
+    }
+    if (!reduced)
+        return;
+    const double w = calc::weight_in_air(q_, 1.0);
+    std::vector<double> level(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        collapse_cap_[i] -= tolerance;
+        level[i] = collapse_cap_[i] + w * loads.z[i];
+    }
+    cap_minima_.push_back(std::move(level));
+    for (std::size_t span = 1; 2 * span <= n; span *= 2) {
+        const std::vector<double>& below = cap_minima_.back();
+        std::vector<double> next(n - 2 * span + 1);
+        for (std::size_t i = 0; i < next.size(); ++i)
+            next[i] = std::min(below[i], below[i + span]);
+        cap_minima_.push_back(std::move(next));
+    }
+}
+
+double pipe_limits::force_cap(std::size_t node) const {
+    return collapse_cap_.empty() ? tension_ : std::min(tension_, collapse_cap_[node]);
+}
+
+std::optional<std::size_t> pipe_limits::last_pressure_failure(std::size_t node) const {
+    const long last = last_pressure_failure_[node];
+    return last < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(last));
+}
+
+std::optional<std::size_t> pipe_limits::last_failure(std::size_t bottom_node, double b,
+                                                     double F_b) const {
+    std::optional<std::size_t> last = last_pressure_failure(bottom_node);
+    for (const std::optional<std::size_t> other :
+         {last_tension_failure(bottom_node, b, F_b), last_collapse_failure(bottom_node, b, F_b)}) {
+        if (other && (!last || *other > *last))
+            last = other;
+    }
+    return last;
+}
+
+std::optional<std::size_t> pipe_limits::last_tension_failure(std::size_t bottom_node, double b,
+                                                             double F_b) const {
+    // The force grows upward, so the failing nodes are those from the wellhead down to some node.
+    const auto fails = [&](std::size_t i) {
+        return F_b + calc::weight_in_air(q_, b - loads_.z[i]) > tension_;
+    };
+    if (!fails(0))
+        return std::nullopt;
+    std::size_t lo = 0;
+    std::size_t hi = bottom_node + 1;
+    while (hi - lo > 1) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        (fails(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+std::optional<std::size_t> pipe_limits::last_collapse_failure(std::size_t bottom_node, double b,
+                                                              double F_b) const {
+    if (cap_minima_.empty())
+        return std::nullopt;
+    // The force at node i is F_b + w·(b − z_i): it fails where cap_i + w·z_i < F_b + w·b. Skip
+    // upward over runs of nodes whose minimum holds, the longest first.
+    const double level = F_b + calc::weight_in_air(q_, 1.0) * b;
+    std::size_t skipped = 0;
+    for (std::size_t k = cap_minima_.size(); k-- > 0;) {
+        const std::size_t span = std::size_t{1} << k;
+        if (skipped + span <= bottom_node + 1 &&
+            cap_minima_[k][bottom_node - skipped - span + 1] >= level)
+            skipped += span;
+    }
+    if (skipped == bottom_node + 1)
+        return std::nullopt;
+    return bottom_node - skipped;
+}
+
+} // namespace checks

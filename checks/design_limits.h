@@ -1,0 +1,114 @@
+#pragma once
+
+#include "calc/well_inputs.h"
+#include "checks/check_record.h"
+#include "checks/result_tab.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace checks {
+
+// What the design of one string is checked against, and how a candidate pipe meets it node by
+// node, computed once per design: the pressure loads do not depend on the pipes.
+
+// One comparison the checks make: a tab's load against a strength, plain or reduced by КЗП / n3.
+struct design_check {
+    result_tab tab = result_tab::tension;
+    check_kind kind = check_kind::tension;
+    bool with_factor = false;
+};
+
+// "смятие с учетом КЗП на гл.z=2950 м (вкладка 4)": the check and where it fails, for messages.
+std::string check_at_depth(const design_check& check, double depth);
+
+// The tabs whose pressure checks apply to a string: burst of the upper string on tab 2, then
+// collapse on tabs 3 and 4.
+std::vector<result_tab> pressure_tabs(std::size_t string);
+
+// The loads of a string at its nodes from the wellhead down to its depth.
+struct design_loads {
+    struct pressure_load {
+        result_tab tab = result_tab::cementing;
+        check_kind kind = check_kind::collapse;
+        std::vector<double> load; // MPa at each node; NaN where the tab has no value
+    };
+    std::size_t string = 0;
+    double depth = 0;             // H, m
+    std::vector<double> z;        // m, the nodes down to H
+    std::vector<pressure_load> pressures; // in tab order
+    double kzp = 0;               // %
+    std::optional<double> n3;     // none: no tension check with n3
+    double fluid_density = 0;     // g/cm3 where buoyancy counts, else 0
+    bool tension_reduces_collapse = false;
+
+    // The fluid pressure on the pipe's steel at depth z, MPa, as the axial force counts it.
+    double fluid_pressure(double z) const;
+};
+
+// Why the loads cannot be calculated (no bottomhole or string depth), in Russian; empty when
+// they can.
+std::string loads_missing(const calc::well_inputs& in, std::size_t string);
+
+// The loads of the inputs as they stand. Throws what the calculation throws.
+design_loads loads_of(const calc::well_inputs& in, std::size_t string);
+
+// A candidate pipe's limits at the nodes of the string.
+class pipe_limits {
+public:
+    // Force tolerance, kN: force limits are lowered by it so that rounding never lets the design
+    // pass what the real check rejects.
+    pipe_limits(const design_loads& loads, const calc::pipe_section& pipe, double tolerance);
+
+    double weight_per_metre() const { return q_; } // kg/m
+    double area() const { return area_; }          // mm²
+    // The largest axial force both tension checks allow, kN.
+    double tension_limit() const { return tension_; }
+    // The largest axial force the pipe's checks allow at a node, given that it passes there
+    // at full strength: its tension limit and, where tension reduces collapse, that.
+    double force_cap(std::size_t node) const;
+
+    // The last node at or above `node` (the highest index ≤ node) that fails a check at full
+    // strength, whatever the force; none when there is none.
+    std::optional<std::size_t> last_pressure_failure(std::size_t node) const;
+    // The last node at or above `bottom_node` failing any check when the force at depth b is
+    // F_b and grows upward by the pipe's weight.
+    std::optional<std::size_t> last_failure(std::size_t bottom_node, double b, double F_b) const;
+
+private:
+    std::optional<std::size_t> last_tension_failure(std::size_t bottom_node, double b,
+                                                    double F_b) const;
+    std::optional<std::size_t> last_collapse_failure(std::size_t bottom_node, double b,
+                                                     double F_b) const;
+
+    const design_loads& loads_;
+    double q_ = 0;
+    double area_ = 0;
+    double tension_ = 0;
+    std::vector<long> last_pressure_failure_; // −1 for none
+    // Where tension reduces collapse: the largest force it allows at each node, and the minima
+    // over runs of 2^k nodes of that cap plus the pipe's weight down to the node.
+    std::vector<double> collapse_cap_;
+    std::vector<std::vector<double>> cap_minima_;
+};
+
+// One comparison at a node: the load against the limit, computed as the real checks do.
+struct comparison {
+    design_check check;
+    double limit = 0;
+    double load = 0;
+
+    bool exceeded() const { return load > limit; }
+};
+
+// The comparisons of the pipe at the node under the axial force F, kN: tab order, plain before
+// reduced, tension last; a node a tab has no load at makes none there.
+std::vector<comparison> comparisons_at(const design_loads& loads, const calc::pipe_section& pipe,
+                                       std::size_t node, double F);
+
+// Whether a candidate holds every value the checks need (strengths, weight, tension strength).
+bool checkable(const calc::pipe_section& pipe, std::size_t string);
+
+} // namespace checks

@@ -1,0 +1,93 @@
+#include "checks/design_verification.h"
+
+#include "calc/string_sections.h"
+#include "checks/strength_check.h"
+#include "checks/tab_run.h"
+
+#include <cmath>
+
+namespace checks {
+namespace {
+
+casing casing_of(std::size_t string) {
+    return string == calc::upper_string ? casing::upper : casing::lower;
+}
+
+// The first node over a limit, as the record of that check would name it.
+std::optional<std::string> exceedance(const design_check& check, std::optional<std::size_t> over,
+                                      const calc::calc_state& state) {
+    if (!over)
+        return std::nullopt;
+    return check_at_depth(check, state.depth_mas[*over]);
+}
+
+std::string not_made(result_tab tab) {
+    return "проверка вкладки " + std::to_string(tab_number(tab)) + " не выполнена";
+}
+
+} // namespace
+
+calc::well_inputs with_sections(const calc::well_inputs& in, std::size_t string,
+                                const std::vector<calc::pipe_section>& sections) {
+    calc::well_inputs out = in;
+    out.strings.at(string).sections = sections;
+    return out;
+}
+
+std::optional<std::string> real_check_failure(const calc::well_inputs& in, std::size_t string) {
+    calc::calc_state state;
+    no_chart sink;
+    for (const result_tab tab : pressure_tabs(string)) {
+        calculate_tab(tab, in, state, sink);
+        const evaluation_outcome outcome = evaluate_string(tab, casing_of(string), in, state);
+        if (outcome.missing)
+            return not_made(tab);
+        const check_kind kind = tab == result_tab::upper ? check_kind::burst : check_kind::collapse;
+        for (const bool reduced : {false, true}) {
+            const auto over =
+                reduced ? outcome.evaluation.over_allowed : outcome.evaluation.over_strength;
+            if (auto found = exceedance({tab, kind, reduced}, over, state))
+                return found;
+        }
+    }
+    calculate_tab(result_tab::tension, in, state, sink);
+    const tension_outcome tension = evaluate_tension(casing_of(string), in, state);
+    if (tension.missing)
+        return not_made(result_tab::tension);
+    for (const bool reduced : {false, true}) {
+        const auto over =
+            reduced ? tension.evaluation.over_allowed : tension.evaluation.over_strength;
+        if (auto found = exceedance({result_tab::tension, check_kind::tension, reduced}, over, state))
+            return found;
+    }
+    return std::nullopt;
+}
+
+std::vector<governing_check> governing_checks(const calc::well_inputs& in,
+                                              const design_loads& loads) {
+    calc::calc_state state;
+    no_chart sink;
+    calculate_tab(result_tab::tension, in, state, sink);
+    const std::vector<double>& force = state.axial_mas[loads.string];
+    const calc::section_layout layout = calc::layout_of(in, loads.string);
+    const std::vector<calc::pipe_section>& sections = in.strings[loads.string].sections;
+    std::vector<governing_check> out(sections.size());
+    std::vector<bool> found(sections.size(), false);
+    // Each node counts for the sections it lies in: both of a boundary's.
+    calc::for_each_node(layout, loads.z, [&](std::size_t i, std::size_t lower, std::size_t upper) {
+        for (const std::size_t k : {lower, upper}) {
+            for (const comparison& c : comparisons_at(loads, sections[k], i, force[i])) {
+                const double margin = (c.limit - c.load) / c.limit * 100.0;
+                if (!(c.limit > 0.0) || !std::isfinite(margin) ||
+                    (found[k] && !(margin < out[k].margin)))
+                    continue;
+                found[k] = true;
+                out[k] = {c.check.tab, c.check.kind, c.check.with_factor, loads.z[i], margin};
+            }
+        }
+        return true;
+    });
+    return out;
+}
+
+} // namespace checks

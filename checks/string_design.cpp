@@ -1,0 +1,390 @@
+#include "checks/string_design.h"
+
+#include "calc/axial.h"
+#include "calc/number_format.h"
+#include "checks/design_limits.h"
+#include "checks/design_verification.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace checks {
+namespace {
+
+constexpr double unlimited = std::numeric_limits<double>::infinity();
+constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
+// Relative rounding allowance: weights this close are equal, force limits are lowered by this
+// share of the string's largest force.
+constexpr double rounding = 1e-9;
+
+bool same_weight(double a, double b) {
+    return std::abs(a - b) <= rounding * (1.0 + std::max(std::abs(a), std::abs(b)));
+}
+
+bool lighter(double a, double b) {
+    return a < b && !same_weight(a, b);
+}
+
+// A feasible part of the string from the shoe up to a top on the grid.
+struct part {
+    double weight = 0; // kN in air
+    // The force just below the top plus Pж(top)·A of the part's highest pipe, kN: the force in a
+    // pipe p just above the top is G − Pж(top)·A_p.
+    double G = 0;
+    // The largest force the highest pipe's checks allow at the node on the top, kN.
+    double cap = unlimited;
+    std::uint32_t parent = none;
+    std::uint32_t pipe = none; // candidate index; none for the shoe
+    std::uint32_t top = 0;     // grid position
+    std::uint32_t sections = 0;
+};
+
+// Where the best attempt to go up the string failed: the highest node any section reached.
+struct attempt_failure {
+    std::size_t node = 0;
+    std::uint32_t pipe = 0;
+    double force = 0;
+};
+
+class designer {
+public:
+    designer(const design_loads& loads, const design_request& request,
+             const std::vector<const design_pipe*>& pipes);
+
+    // The best complete design, none when there is no design.
+    std::optional<std::uint32_t> run();
+
+    // The sections of a complete design, lowest first, with their tops and weights.
+    std::vector<designed_section> sections_of(std::uint32_t id) const;
+    std::string failure() const;
+
+private:
+    void lay_grid();
+    void extend(std::uint32_t id);
+    void add(const part& from, std::uint32_t from_id, std::uint32_t pipe, double F_b,
+             std::uint32_t top);
+    void insert(const part& candidate);
+    bool dominates(const part& a, const part& b) const;
+    // Whether design a goes before b among equal weights and section counts: the lower rows
+    // from the shoe up, then the longer lower section.
+    bool before(const part& a, const part& b) const;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> from_shoe(const part& p) const;
+    std::size_t bottom_node(std::uint32_t top) const;
+    bool has_node(std::uint32_t top) const { return first_node_[top] < end_node_[top]; }
+    std::vector<std::uint32_t>& front(std::uint32_t top, std::uint32_t sections) {
+        return fronts_[top * (max_sections_ + 1) + sections];
+    }
+    void note_failure(std::size_t node, std::uint32_t pipe, double force);
+
+    const design_loads& loads_;
+    const std::vector<const design_pipe*>& pipes_;
+    std::vector<pipe_limits> limits_;
+    std::string string_name_;
+    double min_length_ = 0;
+    std::uint32_t max_sections_ = 0;
+    double step_ = 0;
+    // Pressure steps at the boundaries: buoyancy with a fluid.
+    bool steps_ = false;
+    // Grid positions: 0 the wellhead, then the allowed tops, the last the string depth.
+    std::vector<double> tops_;
+    std::vector<std::size_t> first_node_;
+    std::vector<std::size_t> end_node_;
+    std::vector<part> parts_;
+    std::vector<std::vector<std::uint32_t>> fronts_; // per (top, sections used)
+    std::optional<attempt_failure> highest_failure_;
+};
+
+double force_tolerance(const design_loads& loads, const std::vector<const design_pipe*>& pipes) {
+    double largest = 0.0;
+    for (const design_pipe* p : pipes) {
+        const double area =
+            calc::steel_area(calc::input_number(p->section.diameter),
+                             calc::input_number(p->section.wall));
+        largest = std::max(largest,
+                           calc::weight_in_air(calc::input_number(p->section.weight), loads.depth) +
+                               std::abs(loads.fluid_pressure(loads.depth)) * area * calc::kn_per_n);
+    }
+    return rounding * (1.0 + largest);
+}
+
+designer::designer(const design_loads& loads, const design_request& request,
+                   const std::vector<const design_pipe*>& pipes)
+    : loads_(loads), pipes_(pipes), string_name_(calc::string_name(loads.string)),
+      // A string shorter than the shortest section is one section.
+      min_length_(std::min(request.min_section, loads.depth)),
+      max_sections_(static_cast<std::uint32_t>(request.max_sections)), step_(request.step),
+      steps_(loads.fluid_density != 0.0) {
+    const double tolerance = force_tolerance(loads, pipes);
+    for (const design_pipe* p : pipes)
+        limits_.emplace_back(loads, p->section, tolerance);
+    lay_grid();
+}
+
+void designer::lay_grid() {
+    const double H = loads_.depth;
+    tops_ = {0.0};
+    const auto long_enough = [this](double length) {
+        return length >= min_length_ - rounding * (1.0 + min_length_);
+    };
+    for (double j = 1; step_ > 0.0 && j * step_ < H; ++j) {
+        // A top is what its text reads back as, so the string checked is the string designed.
+        const double top = calc::input_number(calc::format_general(j * step_));
+        if (top > 0.0 && top < H && long_enough(top) && long_enough(H - top))
+            tops_.push_back(top);
+    }
+    tops_.push_back(H);
+    const std::vector<double>& z = loads_.z;
+    for (const double top : tops_) {
+        first_node_.push_back(
+            static_cast<std::size_t>(std::lower_bound(z.begin(), z.end(), top) - z.begin()));
+        end_node_.push_back(
+            static_cast<std::size_t>(std::upper_bound(z.begin(), z.end(), top) - z.begin()));
+    }
+    fronts_.assign(tops_.size() * (max_sections_ + 1), {});
+}
+
+std::size_t designer::bottom_node(std::uint32_t top) const {
+    return top + 1 == tops_.size() ? loads_.z.size() - 1 : end_node_[top] - 1;
+}
+
+std::optional<std::uint32_t> designer::run() {
+    if (loads_.z.empty() || max_sections_ == 0)
+        return std::nullopt;
+    part shoe;
+    shoe.top = static_cast<std::uint32_t>(tops_.size() - 1);
+    parts_.push_back(shoe);
+    front(shoe.top, 0).push_back(0);
+    // Parts only grow upward, so every part is final before it is extended.
+    for (std::uint32_t top = shoe.top; top > 0; --top) {
+        for (std::uint32_t used = 0; used < max_sections_; ++used) {
+            const std::vector<std::uint32_t> ids = front(top, used);
+            for (const std::uint32_t id : ids)
+                extend(id);
+        }
+    }
+    std::optional<std::uint32_t> best;
+    for (std::uint32_t used = 1; used <= max_sections_; ++used) {
+        for (const std::uint32_t id : front(0, used)) {
+            if (!best || lighter(parts_[id].weight, parts_[*best].weight) ||
+                (same_weight(parts_[id].weight, parts_[*best].weight) &&
+                 parts_[id].sections == parts_[*best].sections && before(parts_[id], parts_[*best])))
+                best = id;
+        }
+    }
+    return best;
+}
+
+void designer::extend(std::uint32_t id) {
+    const part from = parts_[id];
+    const double b = tops_[from.top];
+    const std::size_t bottom = bottom_node(from.top);
+    const bool checks_below = steps_ && from.pipe != none && has_node(from.top);
+    for (std::uint32_t p = 0; p < limits_.size(); ++p) {
+        // Two sections of the same pipe are one longer section, tried on its own.
+        if (p == from.pipe)
+            continue;
+        const pipe_limits& pipe = limits_[p];
+        const double F_b = from.G - loads_.fluid_pressure(b) * pipe.area() * calc::kn_per_n;
+        // The pipe below is checked on the boundary node against the force in this one.
+        if (checks_below && F_b > from.cap) {
+            note_failure(first_node_[from.top], from.pipe, F_b);
+            continue;
+        }
+        const std::optional<std::size_t> failing = pipe.last_failure(bottom, b, F_b);
+        if (failing)
+            note_failure(*failing, p,
+                         F_b + calc::weight_in_air(pipe.weight_per_metre(), b - loads_.z[*failing]));
+        if (!failing && b >= min_length_ - rounding * (1.0 + min_length_))
+            add(from, id, p, F_b, 0);
+        if (from.sections + 2 > max_sections_)
+            continue;
+        // The tops above which the pipe holds: its top node is checked against the force in
+        // the pipe above it, so with boundary steps a node failing only by force may be the top.
+        std::uint32_t lowest = 1;
+        if (failing) {
+            const double z_fail = loads_.z[*failing];
+            const std::optional<std::size_t> pressure = pipe.last_pressure_failure(bottom);
+            const auto below_allowed = [&](double t) {
+                if (!steps_)
+                    return t <= z_fail;
+                return t < z_fail || (pressure && t <= loads_.z[*pressure]);
+            };
+            lowest = static_cast<std::uint32_t>(
+                std::partition_point(tops_.begin() + 1, tops_.begin() + from.top, below_allowed) -
+                tops_.begin());
+        }
+        for (std::uint32_t top = lowest; top < from.top; ++top) {
+            if (b - tops_[top] < min_length_ - rounding * (1.0 + min_length_))
+                break;
+            add(from, id, p, F_b, top);
+        }
+    }
+}
+
+void designer::add(const part& from, std::uint32_t from_id, std::uint32_t pipe, double F_b,
+                   std::uint32_t top) {
+    const pipe_limits& limits = limits_[pipe];
+    const double t = tops_[top];
+    const double w = calc::weight_in_air(limits.weight_per_metre(), tops_[from.top] - t);
+    part next;
+    next.weight = from.weight + w;
+    next.parent = from_id;
+    next.pipe = pipe;
+    next.top = top;
+    next.sections = from.sections + 1;
+    if (top > 0) {
+        next.G = F_b + w + loads_.fluid_pressure(t) * limits.area() * calc::kn_per_n;
+        if (steps_ && has_node(top))
+            next.cap = limits.force_cap(first_node_[top]);
+    }
+    insert(next);
+}
+
+void designer::insert(const part& candidate) {
+    std::vector<std::uint32_t>& parts = front(candidate.top, candidate.sections);
+    for (const std::uint32_t id : parts) {
+        if (dominates(parts_[id], candidate))
+            return;
+    }
+    parts.erase(std::remove_if(parts.begin(), parts.end(),
+                               [&](std::uint32_t id) { return dominates(candidate, parts_[id]); }),
+                parts.end());
+    parts.push_back(static_cast<std::uint32_t>(parts_.size()));
+    parts_.push_back(candidate);
+}
+
+bool designer::dominates(const part& a, const part& b) const {
+    if (!(a.G <= b.G && a.cap >= b.cap))
+        return false;
+    return lighter(a.weight, b.weight) || (same_weight(a.weight, b.weight) && !before(b, a));
+}
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> designer::from_shoe(const part& p) const {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> out;
+    for (const part* at = &p; at->parent != none; at = &parts_[at->parent])
+        out.emplace_back(at->pipe, at->top);
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+bool designer::before(const part& a, const part& b) const {
+    // Candidates are in catalogue order, so the lower index is the lower row.
+    return from_shoe(a) < from_shoe(b);
+}
+
+void designer::note_failure(std::size_t node, std::uint32_t pipe, double force) {
+    if (!highest_failure_ || node < highest_failure_->node)
+        highest_failure_ = attempt_failure{node, pipe, force};
+}
+
+std::vector<designed_section> designer::sections_of(std::uint32_t id) const {
+    std::vector<designed_section> out;
+    for (const part* at = &parts_[id]; at->parent != none; at = &parts_[at->parent]) {
+        const design_pipe& pipe = *pipes_[at->pipe];
+        designed_section s;
+        s.section = pipe.section;
+        s.section.top = at->top == 0 ? std::string() : calc::format_general(tops_[at->top]);
+        s.row = pipe.row;
+        s.weight = calc::weight_in_air(calc::input_number(pipe.section.weight),
+                                       tops_[parts_[at->parent].top] - tops_[at->top]);
+        out.push_back(std::move(s));
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+std::string designer::failure() const {
+    const std::string name = string_name_ + ": ";
+    if (highest_failure_) {
+        const attempt_failure& f = *highest_failure_;
+        const std::vector<comparison> found =
+            comparisons_at(loads_, pipes_[f.pipe]->section, f.node, f.force);
+        const auto exceeded =
+            std::find_if(found.begin(), found.end(), [](const comparison& c) { return c.exceeded(); });
+        if (exceeded != found.end())
+            return name + "ни одна колонна из труб подбора (не более " +
+                   std::to_string(max_sections_) + " секций, каждая не короче " +
+                   calc::format_general(min_length_) + " м) не выдерживает " +
+                   check_at_depth(exceeded->check, loads_.z[f.node]);
+    }
+    return name + "из труб подбора не составить колонну не более чем из " +
+           std::to_string(max_sections_) + " секций длиной не менее " +
+           calc::format_general(min_length_) + " м";
+}
+
+// The shallowest node where some check at full strength, whatever the force, fails for every
+// candidate: the message names that check.
+std::optional<std::string> unmet_pressure(const design_loads& loads,
+                                          const std::vector<const design_pipe*>& pipes) {
+    for (std::size_t i = 0; i < loads.z.size(); ++i) {
+        std::vector<comparison> all = comparisons_at(loads, pipes.front()->section, i, 0.0);
+        std::vector<bool> failed_by_all;
+        for (const comparison& c : all)
+            failed_by_all.push_back(c.check.kind != check_kind::tension && c.exceeded());
+        for (const design_pipe* p : pipes) {
+            const std::vector<comparison> found = comparisons_at(loads, p->section, i, 0.0);
+            for (std::size_t j = 0; j < found.size(); ++j)
+                failed_by_all[j] = failed_by_all[j] && found[j].exceeded();
+        }
+        const auto first = std::find(failed_by_all.begin(), failed_by_all.end(), true);
+        if (first != failed_by_all.end())
+            return std::string(calc::string_name(loads.string)) +
+                   ": ни одна труба подбора не выдерживает " +
+                   check_at_depth(all[static_cast<std::size_t>(first - failed_by_all.begin())].check,
+                                  loads.z[i]);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+design_result design_string(const calc::well_inputs& in, const design_request& request) {
+    design_result result;
+    const std::string name = calc::string_name(request.string);
+    if (request.pipes.empty()) {
+        result.failure = name + ": в каталоге нет труб подбора этого диаметра с выбранными резьбами";
+        return result;
+    }
+    result.failure = loads_missing(in, request.string);
+    if (!result.failure.empty())
+        return result;
+    std::vector<const design_pipe*> usable;
+    for (const design_pipe& p : request.pipes) {
+        if (checkable(p.section, request.string))
+            usable.push_back(&p);
+    }
+    if (usable.empty()) {
+        result.failure = name + ": у труб подбора нет прочности, веса 1 м или прочности на "
+                                "растяжение, нужных проверкам";
+        return result;
+    }
+    const design_loads loads = loads_of(in, request.string);
+    designer design(loads, request, usable);
+    const std::optional<std::uint32_t> best = design.run();
+    if (!best) {
+        result.failure = unmet_pressure(loads, usable).value_or(design.failure());
+        return result;
+    }
+    std::vector<designed_section> sections = design.sections_of(*best);
+    std::vector<calc::pipe_section> pipes;
+    for (const designed_section& s : sections)
+        pipes.push_back(s.section);
+    const calc::well_inputs designed = with_sections(in, request.string, pipes);
+    if (const std::optional<std::string> rejected = real_check_failure(designed, request.string)) {
+        result.failure = name + ": подобранная колонна не проходит проверку: " + *rejected;
+        return result;
+    }
+    const std::vector<governing_check> governing = governing_checks(designed, loads);
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+        sections[k].governing = governing[k];
+        result.total_weight += sections[k].weight;
+    }
+    result.sections = std::move(sections);
+    result.failure.clear();
+    return result;
+}
+
+} // namespace checks

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "calc/string_sections.h"
+#include "calc/well_inputs.h"
+#include "checks/check_record.h"
+#include "checks/result_tab.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace checks {
+
+// The lightest string of catalogue pipes that passes every check the program runs for it: burst
+// of the upper string (tab 2), collapse (tabs 3 and 4) and tension (tab 5), each with and
+// without КЗП / n3, as evaluate_string and evaluate_tension judge them.
+//
+// Method: dynamic programming from the shoe up over (top of the highest section placed, on the
+// step grid; sections used), each state keeping the lightest feasible parts of the string below
+// that top. The pressure loads do not depend on the pipes; what a part below does to everything
+// above it is the axial force it hangs there. In air that force is its weight, so the lightest
+// part below dominates (more weight only adds tension above, and with tension-reduced collapse
+// only lowers collapse strength above). With buoyancy the force in a pipe p just above the top b
+// is F_below(b) + Pж(b)·(A_lower − A_p) = G − Pж(b)·A_p with G = F_below(b) + Pж(b)·A_lower, so
+// G, not the weight, is what the part below passes up: a state keeps the Pareto set of
+// (weight, G), both smaller being better. One more thing is passed up: at the boundary node b
+// the lower pipe is checked against the force in the pipe above it, which with buoyancy is not
+// its own; the largest force its checks there allow (its cap) is kept too, larger being better.
+// A part is dropped only when another is no heavier, has no larger G and no smaller cap: every
+// completion of the dropped one then passes on the other at no more weight, so the result is
+// exact for the grid. Every design found is verified with the real evaluations before it is
+// returned.
+
+// A pipe the design may use: its values as choosing its catalogue row with one thread gives them
+// (pipe label, diameter, wall, collapse, burst, weight, thread, joint strength, body yield, σт;
+// top empty), and the row's position in the catalogue, which breaks ties.
+struct design_pipe {
+    std::size_t row = 0;
+    calc::pipe_section section;
+};
+
+struct design_request {
+    std::size_t string = calc::lower_string;
+    std::vector<design_pipe> pipes; // the candidates, in catalogue order (one per row and thread)
+    double min_section = 200;       // m, the shortest section
+    std::size_t max_sections = 4;
+    double step = 10; // m, section tops lie on multiples of it
+};
+
+// The check with the smallest margin in a section: (limit − load) / limit in per cent at its
+// worst node.
+struct governing_check {
+    result_tab tab = result_tab::tension;
+    check_kind kind = check_kind::tension;
+    bool with_factor = true; // against the limit reduced by КЗП (n3)
+    double depth = 0;        // m
+    double margin = 0;       // %
+};
+
+struct designed_section {
+    calc::pipe_section section; // with its top (empty for the highest)
+    std::size_t row = 0;
+    double weight = 0; // kN in air
+    governing_check governing;
+};
+
+struct design_result {
+    std::vector<designed_section> sections; // lowest first; empty when no design passes
+    double total_weight = 0;                // kN in air
+    std::string failure; // when empty-handed: which depth and check no pipe can meet, in Russian
+};
+
+// The lightest design: no design of at most max_sections sections, each at least min_section
+// long (a string shorter than that is one section), with tops on multiples of step strictly
+// between 0 and the string depth, is lighter. Equal weights go to fewer sections, then to the
+// lower catalogue rows from the shoe up. Candidates lacking a value a check needs (strength,
+// weight, tension strength) are not used. The loads are those of the inputs as they stand (the
+// string's depth, КЗП, n3, the fluid and cement data, both options). Throws
+// calc::conversion_error / calc_error as the checks do on bad input.
+design_result design_string(const calc::well_inputs& in, const design_request& request);
+
+} // namespace checks
