@@ -77,6 +77,9 @@ std::vector<governing_check> governing_checks(const calc::well_inputs& in,
     calc::for_each_node(layout, loads.z, [&](std::size_t i, std::size_t lower, std::size_t upper) {
         for (const std::size_t k : {lower, upper}) {
             for (const comparison& c : comparisons_at(loads, sections[k], i, force[i])) {
+                // Against the reduced limit; tension without n3 has only the plain one.
+                if (!c.check.with_factor && (c.check.kind != check_kind::tension || loads.n3))
+                    continue;
                 const double margin = (c.limit - c.load) / c.limit * 100.0;
                 if (!(c.limit > 0.0) || !std::isfinite(margin) ||
                     (found[k] && !(margin < out[k].margin)))

@@ -64,14 +64,21 @@ public:
 private:
     void lay_grid();
     void extend(std::uint32_t id);
-    void add(const part& from, std::uint32_t from_id, std::uint32_t pipe, double F_b,
+    // False when the part is beaten by the best design found.
+    bool add(const part& from, std::uint32_t from_id, std::uint32_t pipe, double F_b,
              std::uint32_t top);
     void insert(const part& candidate);
     bool dominates(const part& a, const part& b) const;
     // Whether design a goes before b among equal weights and section counts: the lower rows
     // from the shoe up, then the longer lower section.
     bool before(const part& a, const part& b) const;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> from_shoe(const part& p) const;
+    // -1, 0 or 1 as design a goes before, with or after b section by section from the shoe; both
+    // have as many sections.
+    int order(const part& a, const part& b) const;
+    // Whether a part of this weight up to the top cannot beat the best design found: the
+    // lightest pipe passing each node at full strength above the top still has to follow.
+    bool beaten(double weight, std::uint32_t top) const;
+    void lay_lower_bounds();
     std::size_t bottom_node(std::uint32_t top) const;
     bool has_node(std::uint32_t top) const { return first_node_[top] < end_node_[top]; }
     std::vector<std::uint32_t>& front(std::uint32_t top, std::uint32_t sections) {
@@ -92,7 +99,12 @@ private:
     std::vector<double> tops_;
     std::vector<std::size_t> first_node_;
     std::vector<std::size_t> end_node_;
+    // Per grid position: the least any string weighs from the wellhead down to it, kN.
+    std::vector<double> lightest_above_;
+    double best_weight_ = unlimited;
     std::vector<part> parts_;
+    // Slots of parts dropped before they were extended, for new parts to take.
+    std::vector<std::uint32_t> free_;
     std::vector<std::vector<std::uint32_t>> fronts_; // per (top, sections used)
     std::optional<attempt_failure> highest_failure_;
 };
@@ -121,6 +133,39 @@ designer::designer(const design_loads& loads, const design_request& request,
     for (const design_pipe* p : pipes)
         limits_.emplace_back(loads, p->section, tolerance);
     lay_grid();
+    lay_lower_bounds();
+}
+
+void designer::lay_lower_bounds() {
+    const std::vector<double>& z = loads_.z;
+    std::vector<double> lightest(z.size(), 0.0);
+    double heaviest = 0.0;
+    for (const pipe_limits& p : limits_)
+        heaviest = std::max(heaviest, calc::weight_in_air(p.weight_per_metre(), 1.0));
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        lightest[i] = heaviest;
+        for (const pipe_limits& p : limits_) {
+            const std::optional<std::size_t> failing = p.last_pressure_failure(i);
+            if (!failing || *failing < i)
+                lightest[i] = std::min(lightest[i], calc::weight_in_air(p.weight_per_metre(), 1.0));
+        }
+    }
+    // Between two nodes lies pipe passing one of them, as no section is shorter than a metre;
+    // a string of shorter sections is only bounded by its lightest pipe.
+    double overall = heaviest;
+    for (const double w : lightest)
+        overall = std::min(overall, w);
+    std::vector<double> above(z.size(), 0.0);
+    for (std::size_t i = 1; i < z.size(); ++i) {
+        const double w = min_length_ >= 1.0 ? std::min(lightest[i - 1], lightest[i]) : overall;
+        above[i] = above[i - 1] + w * (z[i] - z[i - 1]);
+    }
+    for (std::uint32_t top = 0; top < tops_.size(); ++top)
+        lightest_above_.push_back(top == 0 ? 0.0 : above[bottom_node(top)]);
+}
+
+bool designer::beaten(double weight, std::uint32_t top) const {
+    return lighter(best_weight_, weight + lightest_above_[top]);
 }
 
 void designer::lay_grid() {
@@ -179,6 +224,8 @@ std::optional<std::uint32_t> designer::run() {
 
 void designer::extend(std::uint32_t id) {
     const part from = parts_[id];
+    if (beaten(from.weight, from.top))
+        return;
     const double b = tops_[from.top];
     const std::size_t bottom = bottom_node(from.top);
     const bool checks_below = steps_ && from.pipe != none && has_node(from.top);
@@ -216,21 +263,29 @@ void designer::extend(std::uint32_t id) {
                 std::partition_point(tops_.begin() + 1, tops_.begin() + from.top, below_allowed) -
                 tops_.begin());
         }
-        for (std::uint32_t top = lowest; top < from.top; ++top) {
-            if (b - tops_[top] < min_length_ - rounding * (1.0 + min_length_))
+        // Deepest top first: a longer section of the pipe only weighs more than the lightest
+        // pipes it replaces, so once a part is beaten every longer one is too.
+        const auto long_enough = [&](double t) {
+            return b - t >= min_length_ - rounding * (1.0 + min_length_);
+        };
+        const auto end = std::partition_point(tops_.begin() + lowest, tops_.begin() + from.top,
+                                              long_enough);
+        for (auto top = static_cast<std::uint32_t>(end - tops_.begin()); top-- > lowest;) {
+            if (!add(from, id, p, F_b, top))
                 break;
-            add(from, id, p, F_b, top);
         }
     }
 }
 
-void designer::add(const part& from, std::uint32_t from_id, std::uint32_t pipe, double F_b,
+bool designer::add(const part& from, std::uint32_t from_id, std::uint32_t pipe, double F_b,
                    std::uint32_t top) {
     const pipe_limits& limits = limits_[pipe];
     const double t = tops_[top];
     const double w = calc::weight_in_air(limits.weight_per_metre(), tops_[from.top] - t);
     part next;
     next.weight = from.weight + w;
+    if (beaten(next.weight, top))
+        return false;
     next.parent = from_id;
     next.pipe = pipe;
     next.top = top;
@@ -239,8 +294,11 @@ void designer::add(const part& from, std::uint32_t from_id, std::uint32_t pipe, 
         next.G = F_b + w + loads_.fluid_pressure(t) * limits.area() * calc::kn_per_n;
         if (steps_ && has_node(top))
             next.cap = limits.force_cap(first_node_[top]);
+    } else {
+        best_weight_ = std::min(best_weight_, next.weight);
     }
     insert(next);
+    return true;
 }
 
 void designer::insert(const part& candidate) {
@@ -249,11 +307,19 @@ void designer::insert(const part& candidate) {
         if (dominates(parts_[id], candidate))
             return;
     }
-    parts.erase(std::remove_if(parts.begin(), parts.end(),
-                               [&](std::uint32_t id) { return dominates(candidate, parts_[id]); }),
-                parts.end());
-    parts.push_back(static_cast<std::uint32_t>(parts_.size()));
-    parts_.push_back(candidate);
+    // Parts in a front not yet extended have no parts above them: their slots can be taken.
+    const auto dropped =
+        std::partition(parts.begin(), parts.end(),
+                       [&](std::uint32_t id) { return !dominates(candidate, parts_[id]); });
+    free_.insert(free_.end(), dropped, parts.end());
+    parts.erase(dropped, parts.end());
+    if (free_.empty()) {
+        free_.push_back(static_cast<std::uint32_t>(parts_.size()));
+        parts_.emplace_back();
+    }
+    parts.push_back(free_.back());
+    parts_[free_.back()] = candidate;
+    free_.pop_back();
 }
 
 bool designer::dominates(const part& a, const part& b) const {
@@ -262,17 +328,19 @@ bool designer::dominates(const part& a, const part& b) const {
     return lighter(a.weight, b.weight) || (same_weight(a.weight, b.weight) && !before(b, a));
 }
 
-std::vector<std::pair<std::uint32_t, std::uint32_t>> designer::from_shoe(const part& p) const {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> out;
-    for (const part* at = &p; at->parent != none; at = &parts_[at->parent])
-        out.emplace_back(at->pipe, at->top);
-    std::reverse(out.begin(), out.end());
-    return out;
+int designer::order(const part& a, const part& b) const {
+    if (a.parent != b.parent) {
+        if (const int below = order(parts_[a.parent], parts_[b.parent]))
+            return below;
+    }
+    // Candidates are in catalogue order, so the lower index is the lower row; then the higher
+    // top, the longer section.
+    const auto key = [](const part& p) { return std::pair(p.pipe, p.top); };
+    return key(a) < key(b) ? -1 : key(b) < key(a) ? 1 : 0;
 }
 
 bool designer::before(const part& a, const part& b) const {
-    // Candidates are in catalogue order, so the lower index is the lower row.
-    return from_shoe(a) < from_shoe(b);
+    return order(a, b) < 0;
 }
 
 void designer::note_failure(std::size_t node, std::uint32_t pipe, double force) {

@@ -48,7 +48,8 @@ struct design_request {
 };
 
 // The check with the smallest margin in a section: (limit − load) / limit in per cent at its
-// worst node.
+// worst node, the limit reduced by КЗП or n3 (the plain one in tension without n3). A boundary
+// node counts for both its sections, under the force in the section above it.
 struct governing_check {
     result_tab tab = result_tab::tension;
     check_kind kind = check_kind::tension;

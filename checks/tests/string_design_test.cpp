@@ -100,33 +100,52 @@ std::vector<std::string> layout(const checks::design_result& d) {
     return out;
 }
 
+// With buoyancy, 750 m of N80 under J55 at 2 250 m: the force in N80 peaks at 112,7 kN, but on
+// the boundary node N80 carries the force in J55 above it, 15,2 kN more for J55's smaller area.
+// A joint allowing 138 / 1,15 = 120 kN fails there.
+calc::well_inputs floating_collapse_well() {
+    calc::well_inputs in = well(3000, 3000);
+    in.buoyancy = true;
+    return in;
+}
+std::vector<checks::design_pipe> weak_joint_n80() {
+    checks::design_pipe weak = pipe_of(rows_177[1], 1);
+    weak.section.joint_strength = "138";
+    return {pipe_of(rows_177[0], 0), weak, pipe_of(rows_177[1], 2)};
+}
+
 TEST(StringDesign, HandCases) {
     const struct {
         const char* name;
-        double depth;
-        double level_drop;
+        calc::well_inputs in;
+        std::vector<checks::design_pipe> pipes;
         double min_section;
         std::vector<std::string> expected;
     } cases[] = {
         // 20 MPa at the shoe and 672 kN at the wellhead: the lightest row, the first thread.
-        {"one pipe suffices", 2000, 2000, 200, {"15/0 0"}},
+        {"one pipe suffices", well(2000, 2000), all_177(), 200, {"15/0 0"}},
         // J55 holds 22,55 MPa down to 2 255 m: N80 below the deepest top on the grid above it.
-        {"collapse needs a heavier shoe", 3000, 3000, 200, {"16/1 2250", "15/0 0"}},
-        {"the shortest section moves the top", 3000, 3000, 800, {"16/1 2200", "15/0 0"}},
+        {"collapse needs a heavier shoe", well(3000, 3000), all_177(), 200,
+         {"16/1 2250", "15/0 0"}},
+        {"the shortest section moves the top", well(3000, 3000), all_177(), 800,
+         {"16/1 2200", "15/0 0"}},
         // 1 679 kN of J55 against its best thread's 1 628 / 1,15 kN: N80 from 784 m up, the
         // strongest J55 thread below in one section rather than three threads of equal weight.
-        {"tension needs a stronger top", 5000, 0, 200, {"15/2 790", "16/1 0"}},
+        {"tension needs a stronger top", well(5000, 0), all_177(), 200, {"15/2 790", "16/1 0"}},
+        // The weak joint comes first among equal weights, but only the buttress thread holds.
+        {"the boundary carries the force above it", floating_collapse_well(), weak_joint_n80(),
+         200, {"16/2 2250", "15/0 0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        checks::design_request r = request(all_177());
+        checks::design_request r = request(c.pipes);
         r.min_section = c.min_section;
-        const checks::design_result d = checks::design_string(well(c.depth, c.level_drop), r);
+        const checks::design_result d = checks::design_string(c.in, r);
         EXPECT_EQ(d.failure, "");
         EXPECT_EQ(layout(d), c.expected);
         // Each section weighs its length of pipe in air; the total is their sum.
         double total = 0;
-        double bottom = c.depth;
+        double bottom = calc::input_number(c.in.lower().depth);
         for (const checks::designed_section& s : d.sections) {
             const double top = calc::input_number(s.section.top);
             EXPECT_NEAR(s.weight,
@@ -136,6 +155,27 @@ TEST(StringDesign, HandCases) {
             bottom = top;
         }
         EXPECT_NEAR(d.total_weight, total, 1e-9);
+    }
+}
+
+TEST(StringDesign, GoverningCheckOfEachSection) {
+    // J55 is stopped by collapse, 22,5 MPa against 22,55 at its bottom; N80 by collapse at the
+    // shoe, 30 MPa against 37,3; tension is far off in both (1 040 kN against 1 098 at the top).
+    const checks::design_result d =
+        checks::design_string(well(3000, 3000), request(all_177()));
+    ASSERT_EQ(d.sections.size(), 2u);
+    const struct {
+        double depth;
+        double margin;
+    } expected[] = {{3000, (37.3 - 30) / 37.3 * 100}, {2250, (22.55 - 22.5) / 22.55 * 100}};
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const checks::governing_check& g = d.sections[k].governing;
+        EXPECT_EQ(g.tab, checks::result_tab::operation);
+        EXPECT_EQ(g.kind, checks::check_kind::collapse);
+        EXPECT_TRUE(g.with_factor);
+        EXPECT_EQ(g.depth, expected[k].depth);
+        EXPECT_NEAR(g.margin, expected[k].margin, 1e-9);
     }
 }
 
