@@ -89,6 +89,8 @@ private:
     const design_loads& loads_;
     const std::vector<const design_pipe*>& pipes_;
     std::vector<pipe_limits> limits_;
+    // Per candidate, the first candidate of its row and thread.
+    std::vector<std::uint32_t> same_pipe_;
     std::string string_name_;
     double min_length_ = 0;
     std::uint32_t max_sections_ = 0;
@@ -130,8 +132,13 @@ designer::designer(const design_loads& loads, const design_request& request,
       max_sections_(static_cast<std::uint32_t>(request.max_sections)), step_(request.step),
       steps_(loads.fluid_density != 0.0) {
     const double tolerance = force_tolerance(loads, pipes);
-    for (const design_pipe* p : pipes)
+    for (const design_pipe* p : pipes) {
         limits_.emplace_back(loads, p->section, tolerance);
+        const auto first = std::find_if(pipes.begin(), pipes.end(), [p](const design_pipe* q) {
+            return q->row == p->row && q->section.thread == p->section.thread;
+        });
+        same_pipe_.push_back(static_cast<std::uint32_t>(first - pipes.begin()));
+    }
     lay_grid();
     lay_lower_bounds();
 }
@@ -230,8 +237,8 @@ void designer::extend(std::uint32_t id) {
     const std::size_t bottom = bottom_node(from.top);
     const bool checks_below = steps_ && from.pipe != none && has_node(from.top);
     for (std::uint32_t p = 0; p < limits_.size(); ++p) {
-        // Two sections of the same pipe are one longer section, tried on its own.
-        if (p == from.pipe)
+        // Two sections of the same pipe and thread are one longer section, tried on its own.
+        if (from.pipe != none && same_pipe_[p] == same_pipe_[from.pipe])
             continue;
         const pipe_limits& pipe = limits_[p];
         const double F_b = from.G - loads_.fluid_pressure(b) * pipe.area() * calc::kn_per_n;
