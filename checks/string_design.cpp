@@ -80,6 +80,9 @@ private:
     bool beaten(double weight, std::uint32_t top) const;
     void lay_lower_bounds();
     std::size_t bottom_node(std::uint32_t top) const;
+    bool long_enough(double length) const {
+        return length >= min_length_ - rounding * (1.0 + min_length_);
+    }
     bool has_node(std::uint32_t top) const { return first_node_[top] < end_node_[top]; }
     std::vector<std::uint32_t>& front(std::uint32_t top, std::uint32_t sections) {
         return fronts_[top * (max_sections_ + 1) + sections];
@@ -178,9 +181,6 @@ bool designer::beaten(double weight, std::uint32_t top) const {
 void designer::lay_grid() {
     const double H = loads_.depth;
     tops_ = {0.0};
-    const auto long_enough = [this](double length) {
-        return length >= min_length_ - rounding * (1.0 + min_length_);
-    };
     for (double j = 1; step_ > 0.0 && j * step_ < H; ++j) {
         // A top is what its text reads back as, so the string checked is the string designed.
         const double top = calc::input_number(calc::format_general(j * step_));
@@ -251,7 +251,7 @@ void designer::extend(std::uint32_t id) {
         if (failing)
             note_failure(*failing, p,
                          F_b + calc::weight_in_air(pipe.weight_per_metre(), b - loads_.z[*failing]));
-        if (!failing && b >= min_length_ - rounding * (1.0 + min_length_))
+        if (!failing && long_enough(b))
             add(from, id, p, F_b, 0);
         if (from.sections + 2 > max_sections_)
             continue;
@@ -272,11 +272,8 @@ void designer::extend(std::uint32_t id) {
         }
         // Deepest top first: a longer section of the pipe only weighs more than the lightest
         // pipes it replaces, so once a part is beaten every longer one is too.
-        const auto long_enough = [&](double t) {
-            return b - t >= min_length_ - rounding * (1.0 + min_length_);
-        };
         const auto end = std::partition_point(tops_.begin() + lowest, tops_.begin() + from.top,
-                                              long_enough);
+                                              [&](double t) { return long_enough(b - t); });
         for (auto top = static_cast<std::uint32_t>(end - tops_.begin()); top-- > lowest;) {
             if (!add(from, id, p, F_b, top))
                 break;
