@@ -429,8 +429,8 @@ design_result design_string(const calc::well_inputs& in, const design_request& r
             usable.push_back(&p);
     }
     if (usable.empty()) {
-        result.failure = name + ": у труб подбора нет прочности, веса 1 м или прочности на "
-                                "растяжение, нужных проверкам";
+        result.failure = name + ": у труб подбора не хватает данных для проверок (прочности, "
+                                "веса 1 м или прочности на растяжение)";
         return result;
     }
     const design_loads loads = loads_of(in, request.string);

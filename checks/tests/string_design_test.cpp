@@ -188,6 +188,11 @@ TEST(StringDesign, NoDesignSaysWhy) {
     deep.lower().kzp = "90";
     std::vector<checks::design_pipe> j55 = all_177();
     j55.resize(3);
+    calc::well_inputs no_bottom = well(2000, 0);
+    no_bottom.bottom_depth.clear();
+    std::vector<checks::design_pipe> weightless = j55;
+    for (checks::design_pipe& p : weightless)
+        p.section.weight.clear();
     const struct {
         const char* name;
         calc::well_inputs in;
@@ -196,6 +201,11 @@ TEST(StringDesign, NoDesignSaysWhy) {
     } cases[] = {
         {"no pipe", well(2000, 0), {},
          "ОК низ: в каталоге нет труб подбора этого диаметра с выбранными резьбами"},
+        {"no bottomhole", no_bottom, j55, "ОК низ: колонну не подобрать — не введена глубина забоя"},
+        // Without a weight the tension check would not be made at all.
+        {"pipes the checks cannot judge", well(2000, 0), weightless,
+         "ОК низ: у труб подбора не хватает данных для проверок (прочности, веса 1 м или "
+         "прочности на растяжение)"},
         {"collapse beyond every pipe", deep, all_177(),
          "ОК низ: ни одна труба подбора не выдерживает смятие с учетом КЗП на гл.z=2220 м "
          "(вкладка 4)"},
