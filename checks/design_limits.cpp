@@ -3,8 +3,8 @@
 #include "calc/axial.h"
 #include "calc/hydrostatics.h"
 #include "calc/number_format.h"
-#include "calc/string_sections.h"
 #include "calc/strength_limit.h"
+#include "calc/string_sections.h"
 #include "checks/strength_check.h"
 #include "checks/tab_run.h"
 
@@ -62,11 +62,11 @@ std::string check_at_depth(const design_check& check, double depth) {
     const char* what = check.kind == check_kind::burst      ? "разрыв"
                        : check.kind == check_kind::collapse ? "смятие"
                                                             : "растяжение";
-    const char* factor = !check.with_factor                    ? ""
+    const char* factor = !check.with_factor                  ? ""
                          : check.kind == check_kind::tension ? " с учетом n3"
                                                              : " с учетом КЗП";
-    return std::string(what) + factor + " на гл.z=" + calc::format_general(depth) +
-           " м (вкладка " + std::to_string(tab_number(check.tab)) + ")";
+    return std::string(what) + factor + " на гл.z=" + calc::format_general(depth) + " м (вкладка " +
+           std::to_string(tab_number(check.tab)) + ")";
 }
 
 double design_loads::fluid_pressure(double depth_m) const {

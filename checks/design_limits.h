@@ -36,12 +36,12 @@ struct design_loads {
         std::vector<double> load; // MPa at each node; NaN where the tab has no value
     };
     std::size_t string = 0;
-    double depth = 0;             // H, m
-    std::vector<double> z;        // m, the nodes down to H
+    double depth = 0;                     // H, m
+    std::vector<double> z;                // m, the nodes down to H
     std::vector<pressure_load> pressures; // in tab order
-    double kzp = 0;               // %
-    std::optional<double> n3;     // none: no tension check with n3
-    double fluid_density = 0;     // g/cm3 where buoyancy counts, else 0
+    double kzp = 0;                       // %
+    std::optional<double> n3;             // none: no tension check with n3
+    double fluid_density = 0;             // g/cm3 where buoyancy counts, else 0
     bool tension_reduces_collapse = false;
 
     // The fluid pressure on the pipe's steel at depth z, MPa, as the axial force counts it.

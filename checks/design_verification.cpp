@@ -57,7 +57,8 @@ std::optional<std::string> real_check_failure(const calc::well_inputs& in, std::
     for (const bool reduced : {false, true}) {
         const auto over =
             reduced ? tension.evaluation.over_allowed : tension.evaluation.over_strength;
-        if (auto found = exceedance({result_tab::tension, check_kind::tension, reduced}, over, state))
+        if (auto found =
+                exceedance({result_tab::tension, check_kind::tension, reduced}, over, state))
             return found;
     }
     return std::nullopt;

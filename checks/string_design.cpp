@@ -117,9 +117,8 @@ private:
 double force_tolerance(const design_loads& loads, const std::vector<const design_pipe*>& pipes) {
     double largest = 0.0;
     for (const design_pipe* p : pipes) {
-        const double area =
-            calc::steel_area(calc::input_number(p->section.diameter),
-                             calc::input_number(p->section.wall));
+        const double area = calc::steel_area(calc::input_number(p->section.diameter),
+                                             calc::input_number(p->section.wall));
         largest = std::max(largest,
                            calc::weight_in_air(calc::input_number(p->section.weight), loads.depth) +
                                std::abs(loads.fluid_pressure(loads.depth)) * area * calc::kn_per_n);
@@ -222,7 +221,8 @@ std::optional<std::uint32_t> designer::run() {
         for (const std::uint32_t id : front(0, used)) {
             if (!best || lighter(parts_[id].weight, parts_[*best].weight) ||
                 (same_weight(parts_[id].weight, parts_[*best].weight) &&
-                 parts_[id].sections == parts_[*best].sections && before(parts_[id], parts_[*best])))
+                 parts_[id].sections == parts_[*best].sections &&
+                 before(parts_[id], parts_[*best])))
                 best = id;
         }
     }
@@ -250,7 +250,8 @@ void designer::extend(std::uint32_t id) {
         const std::optional<std::size_t> failing = pipe.last_failure(bottom, b, F_b);
         if (failing)
             note_failure(*failing, p,
-                         F_b + calc::weight_in_air(pipe.weight_per_metre(), b - loads_.z[*failing]));
+                         F_b +
+                             calc::weight_in_air(pipe.weight_per_metre(), b - loads_.z[*failing]));
         if (!failing && long_enough(b))
             add(from, id, p, F_b, 0);
         if (from.sections + 2 > max_sections_)
@@ -312,9 +313,9 @@ void designer::insert(const part& candidate) {
             return;
     }
     // Parts in a front not yet extended have no parts above them: their slots can be taken.
-    const auto dropped =
-        std::partition(parts.begin(), parts.end(),
-                       [&](std::uint32_t id) { return !dominates(candidate, parts_[id]); });
+    const auto dropped = std::partition(parts.begin(), parts.end(), [&](std::uint32_t id) {
+        return !dominates(candidate, parts_[id]);
+    });
     free_.insert(free_.end(), dropped, parts.end());
     parts.erase(dropped, parts.end());
     if (free_.empty()) {
@@ -374,8 +375,8 @@ std::string designer::failure() const {
         const attempt_failure& f = *highest_failure_;
         const std::vector<comparison> found =
             comparisons_at(loads_, pipes_[f.pipe]->section, f.node, f.force);
-        const auto exceeded =
-            std::find_if(found.begin(), found.end(), [](const comparison& c) { return c.exceeded(); });
+        const auto exceeded = std::find_if(found.begin(), found.end(),
+                                           [](const comparison& c) { return c.exceeded(); });
         if (exceeded != found.end())
             return name + "ни одна колонна из труб подбора (не более " +
                    std::to_string(max_sections_) + " секций, каждая не короче " +
@@ -405,8 +406,9 @@ std::optional<std::string> unmet_pressure(const design_loads& loads,
         if (first != failed_by_all.end())
             return std::string(calc::string_name(loads.string)) +
                    ": ни одна труба подбора не выдерживает " +
-                   check_at_depth(all[static_cast<std::size_t>(first - failed_by_all.begin())].check,
-                                  loads.z[i]);
+                   check_at_depth(
+                       all[static_cast<std::size_t>(first - failed_by_all.begin())].check,
+                       loads.z[i]);
     }
     return std::nullopt;
 }
@@ -417,7 +419,8 @@ design_result design_string(const calc::well_inputs& in, const design_request& r
     design_result result;
     const std::string name = calc::string_name(request.string);
     if (request.pipes.empty()) {
-        result.failure = name + ": в каталоге нет труб подбора этого диаметра с выбранными резьбами";
+        result.failure =
+            name + ": в каталоге нет труб подбора этого диаметра с выбранными резьбами";
         return result;
     }
     result.failure = loads_missing(in, request.string);

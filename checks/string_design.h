@@ -28,8 +28,9 @@ namespace checks {
 // its own; the largest force its checks there allow (its cap) is kept too, larger being better.
 // A part is dropped only when another is no heavier, has no larger G and no smaller cap: every
 // completion of the dropped one then passes on the other at no more weight, so the result is
-// exact for the grid. Every design found is verified with the real evaluations before it is
-// returned.
+// exact for the grid. A part that cannot beat the best design found even if the lightest pipe
+// passing each node above it followed is not extended. Every design found is verified with the
+// real evaluations before it is returned.
 
 // A pipe the design may use: its values as choosing its catalogue row with one thread gives them
 // (pipe label, diameter, wall, collapse, burst, weight, thread, joint strength, body yield, σт;
@@ -74,10 +75,11 @@ struct design_result {
 // The lightest design: no design of at most max_sections sections, each at least min_section
 // long (a string shorter than that is one section), with tops on multiples of step strictly
 // between 0 and the string depth, is lighter. Equal weights go to fewer sections, then to the
-// lower catalogue rows from the shoe up. Candidates lacking a value a check needs (strength,
-// weight, tension strength) are not used. The loads are those of the inputs as they stand (the
-// string's depth, КЗП, n3, the fluid and cement data, both options). Throws
-// calc::conversion_error / calc_error as the checks do on bad input.
+// lower catalogue rows from the shoe up. Force limits are lowered by a billionth of the string's
+// largest force so that rounding never lets through what the real check rejects. Candidates lacking
+// a value a check needs (strength, weight, tension strength) are not used. The loads are those of
+// the inputs as they stand (the string's depth, КЗП, n3, the fluid and cement data, both options).
+// Throws calc::conversion_error / calc_error as the checks do on bad input.
 design_result design_string(const calc::well_inputs& in, const design_request& request);
 
 } // namespace checks

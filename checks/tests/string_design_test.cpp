@@ -125,16 +125,25 @@ TEST(StringDesign, HandCases) {
         // 20 MPa at the shoe and 672 kN at the wellhead: the lightest row, the first thread.
         {"one pipe suffices", well(2000, 2000), all_177(), 200, {"15/0 0"}},
         // J55 holds 22,55 MPa down to 2 255 m: N80 below the deepest top on the grid above it.
-        {"collapse needs a heavier shoe", well(3000, 3000), all_177(), 200,
+        {"collapse needs a heavier shoe",
+         well(3000, 3000),
+         all_177(),
+         200,
          {"16/1 2250", "15/0 0"}},
-        {"the shortest section moves the top", well(3000, 3000), all_177(), 800,
+        {"the shortest section moves the top",
+         well(3000, 3000),
+         all_177(),
+         800,
          {"16/1 2200", "15/0 0"}},
         // 1 679 kN of J55 against its best thread's 1 628 / 1,15 kN: N80 from 784 m up, the
         // strongest J55 thread below in one section rather than three threads of equal weight.
         {"tension needs a stronger top", well(5000, 0), all_177(), 200, {"15/2 790", "16/1 0"}},
         // The weak joint comes first among equal weights, but only the buttress thread holds.
-        {"the boundary carries the force above it", floating_collapse_well(), weak_joint_n80(),
-         200, {"16/2 2250", "15/0 0"}},
+        {"the boundary carries the force above it",
+         floating_collapse_well(),
+         weak_joint_n80(),
+         200,
+         {"16/2 2250", "15/0 0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,8 +170,7 @@ TEST(StringDesign, HandCases) {
 TEST(StringDesign, GoverningCheckOfEachSection) {
     // J55 is stopped by collapse, 22,5 MPa against 22,55 at its bottom; N80 by collapse at the
     // shoe, 30 MPa against 37,3; tension is far off in both (1 040 kN against 1 098 at the top).
-    const checks::design_result d =
-        checks::design_string(well(3000, 3000), request(all_177()));
+    const checks::design_result d = checks::design_string(well(3000, 3000), request(all_177()));
     ASSERT_EQ(d.sections.size(), 2u);
     const struct {
         double depth;
@@ -199,9 +207,12 @@ TEST(StringDesign, NoDesignSaysWhy) {
         std::vector<checks::design_pipe> pipes;
         std::string expected;
     } cases[] = {
-        {"no pipe", well(2000, 0), {},
+        {"no pipe",
+         well(2000, 0),
+         {},
          "ОК низ: в каталоге нет труб подбора этого диаметра с выбранными резьбами"},
-        {"no bottomhole", no_bottom, j55, "ОК низ: колонну не подобрать — не введена глубина забоя"},
+        {"no bottomhole", no_bottom, j55,
+         "ОК низ: колонну не подобрать — не введена глубина забоя"},
         // Without a weight the tension check would not be made at all.
         {"pipes the checks cannot judge", well(2000, 0), weightless,
          "ОК низ: у труб подбора не хватает данных для проверок (прочности, веса 1 м или "
@@ -224,8 +235,8 @@ TEST(StringDesign, NoDesignSaysWhy) {
 
 // Whether the real checks of the tabs pass the string with these sections.
 bool passes(const calc::well_inputs& in, std::size_t string) {
-    const checks::casing which = string == calc::upper_string ? checks::casing::upper
-                                                              : checks::casing::lower;
+    const checks::casing which =
+        string == calc::upper_string ? checks::casing::upper : checks::casing::lower;
     calc::calc_state state;
     checks::no_chart sink;
     for (const checks::result_tab tab : {checks::result_tab::upper, checks::result_tab::cementing,
