@@ -66,7 +66,7 @@ std::string check_at_depth(const design_check& check, double depth) {
                          : check.kind == check_kind::tension ? " с учетом n3"
                                                              : " с учетом КЗП";
     return std::string(what) + factor + " на гл.z=" + calc::format_general(depth) + " м (вкладка " +
-           std::to_string(tab_number(check.tab)) + ")";
+           calc::format_general(tab_number(check.tab)) + ")";
 }
 
 double design_loads::fluid_pressure(double depth_m) const {

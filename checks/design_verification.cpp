@@ -1,5 +1,6 @@
 #include "checks/design_verification.h"
 
+#include "calc/number_format.h"
 #include "calc/string_sections.h"
 #include "checks/strength_check.h"
 #include "checks/tab_run.h"
@@ -22,7 +23,7 @@ std::optional<std::string> exceedance(const design_check& check, std::optional<s
 }
 
 std::string not_made(result_tab tab) {
-    return "проверка вкладки " + std::to_string(tab_number(tab)) + " не выполнена";
+    return "проверка вкладки " + calc::format_general(tab_number(tab)) + " не выполнена";
 }
 
 } // namespace

@@ -379,12 +379,12 @@ std::string designer::failure() const {
                                            [](const comparison& c) { return c.exceeded(); });
         if (exceeded != found.end())
             return name + "ни одна колонна из труб подбора (не более " +
-                   std::to_string(max_sections_) + " секций, каждая не короче " +
+                   calc::format_general(max_sections_) + " секций, каждая не короче " +
                    calc::format_general(min_length_) + " м) не выдерживает " +
                    check_at_depth(exceeded->check, loads_.z[f.node]);
     }
     return name + "из труб подбора не составить колонну не более чем из " +
-           std::to_string(max_sections_) + " секций длиной не менее " +
+           calc::format_general(max_sections_) + " секций длиной не менее " +
            calc::format_general(min_length_) + " м";
 }
 
