@@ -53,8 +53,17 @@ struct pipe_section {
     std::string yield_strength; // Edit29 / Edit34, MPa
 };
 
+// A catalogue pipe as a section choosing its row (with one thread) gets it, and the row's
+// position in the catalogue.
+struct catalogue_pipe {
+    std::size_t row = 0;
+    pipe_section section;
+};
+
 // The threads a joint strength is given for, in the order of the thread lists.
 enum class thread_kind { short_round, long_round, buttress };
+// Their names as the thread lists show them.
+constexpr std::array<const char*, 3> thread_names = {"короткая", "удлиненная", "трапецеидальная"};
 
 struct casing_string {
     std::string depth;          // Edit2 / Edit4, m

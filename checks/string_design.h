@@ -35,10 +35,7 @@ namespace checks {
 // A pipe the design may use: its values as choosing its catalogue row with one thread gives them
 // (pipe label, diameter, wall, collapse, burst, weight, thread, joint strength, body yield, σт;
 // top empty), and the row's position in the catalogue, which breaks ties.
-struct design_pipe {
-    std::size_t row = 0;
-    calc::pipe_section section;
-};
+using design_pipe = calc::catalogue_pipe;
 
 struct design_request {
     std::size_t string = calc::lower_string;

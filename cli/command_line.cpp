@@ -6,6 +6,7 @@
 #include "checks/tab_captions.h"
 #include "checks/verdict.h"
 #include "cli/check_json.h"
+#include "cli/design_command.h"
 #include "cli/folder_load.h"
 #include "cli/protected_outputs.h"
 #include "io/native_path.h"
@@ -26,10 +27,15 @@ const char* usage =
     "  casing_check --check ПАПКА                проверки прочности четырех вкладок\n"
     "  casing_check --check --json ПАПКА         то же одним документом JSON\n"
     "  casing_check --export ПАПКА ТАБЛИЦЫ.xlsx  таблицы давлений в книгу Excel\n"
+    "  casing_check --design ПАПКА ПАПКА_РЕЗУЛЬТАТА [--min-section М] [--max-sections N]\n"
+    "               [--step М] [--threads РЕЗЬБЫ]\n"
+    "                                            самые легкие секции из каталога, проходящие\n"
+    "                                            все проверки (по умолчанию 200 м, 4 секции,\n"
+    "                                            шаг 10 м, любые резьбы через запятую)\n"
     "  casing_check --help                       эта справка\n"
     "Коды выхода:\n"
     "  0  готово; у --check все проверки выполнены и превышений нет\n"
-    "  1  --check: есть превышение\n"
+    "  1  --check: есть превышение; --design: для колонны подбор не найден\n"
     "  2  ошибка в данных, папке или файле (важнее кодов 1 и 3)\n"
     "  3  --check: превышений нет, но не введены данные, без которых проверку\n"
     "     не выполнить (строка «Крит» о том, что не введено, не выбрано или\n"
@@ -92,6 +98,8 @@ int run(command c, const QStringList& args, const program_files& files, std::ost
         out << usage;
         return exit_ok;
     }
+    if (c == command::design)
+        return design(args, files, out, err);
     if (c == command::report || c == command::export_tables)
         refuse_protected_output(args.at(2), files, args.at(1));
     const QString& folder = args.at(c == command::check_json ? 2 : 1);
@@ -132,6 +140,8 @@ constexpr command_name command_names[] = {
     {"--check", command::check, 2},
     {"--report", command::report, 3},
     {"--export", command::export_tables, 3},
+    // Two folders, then options with their values.
+    {"--design", command::design, 3},
 };
 
 // "--check --json" is "--check" with its output as JSON.
@@ -153,6 +163,8 @@ command command_of(const QStringList& args) {
     if (named && named->meant == command::check && args.size() > 1 &&
         args.at(1) == QLatin1String(json_check.name))
         named = &json_check;
+    if (named && named->meant == command::design)
+        return args.size() >= named->argument_count ? command::design : command::bad_usage;
     return named && args.size() == named->argument_count ? named->meant : command::bad_usage;
 }
 

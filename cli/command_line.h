@@ -15,7 +15,7 @@ constexpr int exit_failed = 2;   // bad input, unreadable folder, failed write, 
 constexpr int exit_incomplete = 3;
 
 // What the arguments (without the program name) ask for.
-enum class command { window, help, check, check_json, report, export_tables, bad_usage };
+enum class command { window, help, check, check_json, report, export_tables, design, bad_usage };
 command command_of(const QStringList& args);
 
 // Whether the arguments ask for the command line rather than the window, so that no display is

@@ -37,7 +37,7 @@ void add_message(QStringList* messages, const QString& file, const QStringList& 
 } // namespace
 
 report::well_document load_folder(const QString& folder, const QString& startup_catalogue,
-                                  QStringList* messages) {
+                                  QStringList* messages, io::casing_catalogue* catalogue_used) {
     const QString problem = io::folder_load_problem(folder);
     if (!problem.isEmpty())
         throw folder_error(problem.toStdString());
@@ -96,6 +96,8 @@ report::well_document load_folder(const QString& folder, const QString& startup_
     doc.mpa = io::stored_unit(inputs) != 0;
 
     doc.lines = io::read_group_file(path(io::lines_file), io::settings_group::lines);
+    if (catalogue_used)
+        *catalogue_used = std::move(catalogue);
     return doc;
 }
 

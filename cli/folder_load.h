@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/casing_catalogue.h"
 #include "report/well_document.h"
 
 #include <QString>
@@ -22,9 +23,11 @@ public:
 // A missing file reads as empty, as there, and a folder without a catalogue keeps
 // startup_catalogue (the one a started window reads); a folder that is not there, is a file,
 // or holds none of the four files, throws folder_error; a file of the folder that cannot be
-// read, is not text or holds none of its group's sections throws io::file_error. A catalogue or table file whose stored length
-// was cut adds a message naming it to messages.
+// read, is not text or holds none of its group's sections throws io::file_error. A catalogue or
+// table file whose stored length was cut adds a message naming it to messages. The catalogue the
+// well was read with goes to catalogue when given.
 report::well_document load_folder(const QString& folder, const QString& startup_catalogue,
-                                  QStringList* messages = nullptr);
+                                  QStringList* messages = nullptr,
+                                  io::casing_catalogue* catalogue = nullptr);
 
 } // namespace cli

@@ -4,6 +4,7 @@
 #include "calc/section_weights.h"
 #include "calc/string_sections.h"
 #include "calc/well.h"
+#include "dialogs/design_dialog.h"
 #include "dialogs/designed_font.h"
 #include "dialogs/number_cells.h"
 #include "dialogs/user_dialogs.h"
@@ -128,6 +129,7 @@ sections_dialog::sections_dialog(QWidget* parent)
     connect(ui->delete_button, &QPushButton::clicked, this, &sections_dialog::delete_section);
     connect(ui->up_button, &QPushButton::clicked, this, [this] { move_section(1); });
     connect(ui->down_button, &QPushButton::clicked, this, [this] { move_section(-1); });
+    connect(ui->design_button, &QPushButton::clicked, this, &sections_dialog::design_sections);
     connect(ui->ok_button, &QPushButton::clicked, this, &sections_dialog::take_sections);
     connect(ui->cancel_button, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -343,6 +345,19 @@ std::string sections_dialog::refusal() const {
         return e.what();
     }
     return {};
+}
+
+void sections_dialog::design_sections() {
+    if (!design_)
+        design_ = new design_dialog(this);
+    design_->propose(inputs_, string_, catalogue_);
+    if (ask().exec(design_) != QDialog::Accepted)
+        return;
+    edited_.clear();
+    for (const checks::designed_section& section : design_->design().sections)
+        edited_.push_back(section.section);
+    fill_table();
+    select_row(0);
 }
 
 void sections_dialog::take_sections() {

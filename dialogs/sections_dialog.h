@@ -18,6 +18,8 @@ class sections_dialog;
 
 namespace dialogs {
 
+class design_dialog;
+
 // The pipe sections of one casing string, one table row per section from the shoe upward:
 // the pipe chosen from the catalogue, the section's top and the pipe's values, and what the
 // section and the pipe below its top weigh in air. OK takes the sections only when their tops
@@ -57,6 +59,8 @@ private:
     // The selected row's section index; none when no row is selected.
     int selected() const;
 
+    // The design the user accepts replaces the edited sections.
+    void design_sections();
     void take_sections();
     // Why the edited sections cannot be taken; empty when they can.
     std::string refusal() const;
@@ -67,6 +71,7 @@ private:
     io::casing_catalogue catalogue_;
     std::vector<calc::pipe_section> edited_;
     std::vector<calc::pipe_section> accepted_;
+    design_dialog* design_ = nullptr;
 };
 
 } // namespace dialogs

@@ -14,8 +14,7 @@ namespace io {
 
 // The threads of the thread lists, in calc::thread_kind order.
 constexpr int thread_count = 3;
-constexpr std::array<const char*, thread_count> thread_names = {"короткая", "удлиненная",
-                                                                "трапецеидальная"};
+constexpr std::array<const char*, thread_count> thread_names = calc::thread_names;
 // The catalogue field of the joint strength of a thread (a calc::thread_kind index).
 casing_entry::field joint_field(int thread);
 // Whether the row gives a joint strength for the thread.

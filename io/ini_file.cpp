@@ -170,6 +170,16 @@ void ini_file::set(const QString& section_name, const QString& key, int value) {
     set(section_name, key, QString::number(value));
 }
 
+void ini_file::remove_section(const QString& section_name) {
+    const auto it = section_index_.constFind(folded(section_name));
+    if (it == section_index_.constEnd())
+        return;
+    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(it.value()));
+    section_index_.clear();
+    for (std::size_t i = 0; i < sections_.size(); ++i)
+        section_index_.insert(folded(sections_[i].name), i);
+}
+
 const ini_file::section_entries* ini_file::find_section(const QString& name) const {
     const auto it = section_index_.constFind(folded(name));
     return it != section_index_.constEnd() ? &sections_[it.value()] : nullptr;

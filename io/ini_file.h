@@ -49,6 +49,8 @@ public:
     // replaces its value in place.
     void set(const QString& section, const QString& key, const QString& value);
     void set(const QString& section, const QString& key, int value); // decimal, "-" when negative
+    // Takes the section and its keys out; the others keep their order.
+    void remove_section(const QString& section);
 
     // Reading: section and key names match regardless of letter case; values are returned
     // without surrounding blanks.

@@ -2,10 +2,13 @@
 
 #include "calc/string_sections.h"
 #include "io/chosen_pipe.h"
+#include "io/input_entries.h"
 
 #include <array>
 #include <limits>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace io {
@@ -76,6 +79,15 @@ calc::pipe_section section_from_ini(const ini_file& file, const QString& name,
     return section;
 }
 
+// The string whose pipe fields a pipe list fills.
+std::size_t string_of_list(std::string_view list) {
+    for (const input_entry& entry : input_entries()) {
+        if (entry.kind == input_kind::strength && entry.list == list)
+            return *calc::string_of_pipe_field(entry.field);
+    }
+    throw std::logic_error("no string is filled by " + std::string(list));
+}
+
 } // namespace
 
 QString section_name(std::size_t string, std::size_t section) {
@@ -100,6 +112,29 @@ void sections_from_ini(const ini_file& file, const casing_catalogue& catalogue,
         for (std::size_t k = 1; file.has_section(section_name(string, k)); ++k)
             sections.push_back(section_from_ini(file, section_name(string, k), catalogue, string));
     }
+}
+
+void strings_to_ini(ini_file& file, const calc::well_inputs& in,
+                    const casing_catalogue& catalogue) {
+    for (const input_entry& entry : input_entries()) {
+        const QString section = QString::fromLatin1(entry.section);
+        if (calc::string_of_pipe_field(entry.field)) {
+            file.set(section, input_value_key, text(calc::text_of(in, entry.field)));
+            continue;
+        }
+        if (entry.kind != input_kind::thread)
+            continue;
+        const calc::pipe_section& lowest = in.strings[string_of_list(entry.list)].lowest();
+        const casing_entry* row = row_labelled(catalogue, lowest.pipe);
+        file.set(QString::fromLatin1(entry.list), input_value_key,
+                 row ? static_cast<int>(row - catalogue.data()) : -1);
+        file.set(section, input_value_key, lowest.thread.value_or(-1));
+    }
+    for (std::size_t string = 0; string < in.strings.size(); ++string) {
+        for (std::size_t k = 0; file.has_section(section_name(string, k)) || k == 0; ++k)
+            file.remove_section(section_name(string, k));
+    }
+    sections_to_ini(file, in);
 }
 
 } // namespace io

@@ -31,4 +31,10 @@ void sections_to_ini(ini_file& file, const calc::well_inputs& in);
 void sections_from_ini(const ini_file& file, const casing_catalogue& catalogue,
                        calc::well_inputs& in);
 
+// Puts both strings of the inputs into a stored inputs file in place of those it holds, as the
+// window stores them: the lowest section's older keys (the pipe list's index of its label in
+// the catalogue, -1 when it lists none, its values and thread) and the further sections after
+// everything else.
+void strings_to_ini(ini_file& file, const calc::well_inputs& in, const casing_catalogue& catalogue);
+
 } // namespace io

@@ -365,6 +365,59 @@ TEST(Check, NamesTheSectionOfAStringOfSeveral) {
     EXPECT_EQ(exceeded.out.find("(секция 1)"), std::string::npos) << exceeded.out;
 }
 
+// --design writes the well with the designed strings into a folder of its own, whose check
+// passes for them; a string no catalogue pipe can hold keeps its pipes and exits 1.
+TEST(Design, WritesAFolderWhoseCheckPasses) {
+    QTemporaryDir out;
+    const QString designed = QDir(out.path()).filePath(QStringLiteral("designed"));
+    const run_result r = run({"--design", fixture("sections"), designed, "--step", "50"});
+    ASSERT_EQ(r.code, cli::exit_ok) << r.out << r.err;
+    EXPECT_EQ(r.out.rfind("ОК верх: ", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nОК низ: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  секция 1: "), std::string::npos) << r.out;
+    EXPECT_EQ(run({"--check", designed}).code, cli::exit_ok);
+    // The designed folder is a saved well: saved again from it, it stays as it is.
+    const QString again = QDir(out.path()).filePath(QStringLiteral("again"));
+    ASSERT_EQ(run({"--design", designed, again, "--step", "50"}).code, cli::exit_ok);
+    for (const QString& file : every_file) {
+        QFile a(QDir(designed).filePath(file));
+        QFile b(QDir(again).filePath(file));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly))
+            << file.toStdString();
+        EXPECT_EQ(a.readAll(), b.readAll()) << file.toStdString();
+    }
+
+    const fixture_copy hopeless("sections", every_file, {{"edit5", "1"}}); // КЗП 1 %
+    const QString kept = QDir(out.path()).filePath(QStringLiteral("kept"));
+    const run_result none = run({"--design", hopeless.path(), kept});
+    EXPECT_EQ(none.code, cli::exit_exceeded) << none.out;
+    EXPECT_NE(none.out.find("ОК низ: подбор не найден"), std::string::npos) << none.out;
+    EXPECT_EQ(cli::load_folder(kept, shipped_catalogue).inputs.lower().sections.size(), 3u);
+}
+
+TEST(Design, RefusesBadOptions) {
+    QTemporaryDir out;
+    const struct {
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {{"--design", fixture("sections")}, "Неверные аргументы"},
+        {{"--design", fixture("sections"), out.path(), "--step", "0"},
+         "--step ждет положительное число"},
+        {{"--design", fixture("sections"), out.path(), "--max-sections", "2,5"}, "целое число"},
+        {{"--design", fixture("sections"), out.path(), "--threads", "резная"}, "резьба «резная»"},
+        {{"--design", fixture("sections"), out.path(), "--shoe", "1"},
+         "неизвестный параметр --shoe"},
+        {{"--design", fixture("sections"), fixture("sections")}, "это файл настроек скважины"},
+    };
+    for (const auto& c : cases) {
+        const run_result r = run(c.args);
+        EXPECT_EQ(r.code, cli::exit_failed) << c.says;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+}
+
 TEST(Check, AnUntickedGaugeRowIsLeftOutAndSaidSo) {
     const run_result ticked = run({"--check", fixture("well")});
     const run_result unticked = run({"--check", fixture("gauge_unticked")});
@@ -508,7 +561,11 @@ TEST(Help, TheManualPageListsWhatHelpLists) {
     for (std::size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at)) {
         const std::size_t end = usage.find_first_of(" \n,):", at);
         const std::string option = usage.substr(at + 2, end - at - 2);
-        EXPECT_NE(manual.find("\\-\\-" + option), std::string::npos) << option;
+        // Every hyphen of an option is escaped in the page.
+        std::string escaped;
+        for (const char c : option)
+            escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(manual.find("\\-\\-" + escaped), std::string::npos) << option;
         ++options;
         at = end;
     }

@@ -6,13 +6,17 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 namespace dialog_test {
 
 // Stands in for the real message boxes so no test blocks: errors are logged, file choices
-// are cancelled and modal windows close at once with the cancel result.
+// are cancelled and modal windows close at once with on_exec's result (cancel unless a test
+// answers otherwise).
 class fake_dialogs : public dialogs::user_dialogs {
 public:
     QStringList errors;
+    std::function<int(QDialog*)> on_exec = [](QDialog*) { return 0; };
 
     void error(QWidget*, const QString& text) override { errors << text; }
     void information(QWidget*, const QString&) override {}
@@ -23,7 +27,7 @@ public:
         return QString();
     }
     QString folder(QWidget*, const QString&) override { return QString(); }
-    int exec(QDialog*) override { return 0; }
+    int exec(QDialog* dialog) override { return on_exec(dialog); }
 };
 
 // A control of a dialog by its designer name; a missing one ends the test program.

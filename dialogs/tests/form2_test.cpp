@@ -191,7 +191,8 @@ private slots:
 
         QCOMPARE(fields_of(catalogue),
                  QList<QStringList>({{"177,8", "9,19", "P,110", "1,2.3", "60"}}));
-        QVERIFY(QString::fromStdString(catalogue[0][io::casing_entry::label]).contains(QStringLiteral("177,8")));
+        QVERIFY(QString::fromStdString(catalogue[0][io::casing_entry::label])
+                    .contains(QStringLiteral("177,8")));
         QCOMPARE(row_texts(grid, 1), QStringList({"1", "177.8", "9.19", "P.110", "1.2.3", "60"}));
     }
 
@@ -208,10 +209,14 @@ private slots:
         find<QPushButton>(&form, "BitBtn1")->click();
 
         QCOMPARE(catalogue.size(), std::size_t(2));
-        QCOMPARE(catalogue[0].fields, io::make_casing_entry(io::casing_texts{
-            "114,30", "5,69", "J55", "27,65", "33,03", "15,63", "379,2", "738", "587", "", "903"}).fields);
-        QCOMPARE(catalogue[1].fields, io::make_casing_entry(io::casing_texts{
-            "168,28", "8,94", "N80", "48,7", "61,2", "", "551,6"}).fields);
+        QCOMPARE(catalogue[0].fields,
+                 io::make_casing_entry(io::casing_texts{"114,30", "5,69", "J55", "27,65", "33,03",
+                                                        "15,63", "379,2", "738", "587", "", "903"})
+                     .fields);
+        QCOMPARE(catalogue[1].fields,
+                 io::make_casing_entry(
+                     io::casing_texts{"168,28", "8,94", "N80", "48,7", "61,2", "", "551,6"})
+                     .fields);
     }
 
     void more_than_49_entries_survive_open_and_save() {

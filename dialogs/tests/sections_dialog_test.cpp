@@ -1,5 +1,6 @@
 #include "dialogs/sections_dialog.h"
 #include "fake_dialogs.h"
+#include "pipes_177.h"
 
 #include "calc/string_sections.h"
 
@@ -30,17 +31,8 @@ enum column {
     col_from_top = 12
 };
 
-// 177,8 mm pipes as the shipped catalogue gives them: N80 and P110 without a short round
-// thread, J55 with all three.
 io::casing_catalogue catalogue() {
-    return {
-        io::make_casing_entry(io::casing_texts{"177,80", "8,05", "J55", "22,55", "30,06", "34,23",
-                                               "379,2", "1628", "1263", "1392", "1922"}),
-        io::make_casing_entry(io::casing_texts{"177,80", "9,19", "N80", "37,30", "49,92", "38,69",
-                                               "551,6", "2687", "", "2309", "2967"}),
-        io::make_casing_entry(io::casing_texts{"177,80", "10,36", "P110", "58,81", "77,36", "43,16",
-                                               "758,4", "4132", "", "3545", "4248"}),
-    };
+    return dialog_test::pipes_177();
 }
 
 const std::string p110 = "Dк=177,80мм dст=10,36мм груп.пр=P110";

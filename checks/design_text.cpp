@@ -1,0 +1,83 @@
+#include "checks/design_text.h"
+
+#include "calc/number_format.h"
+#include "calc/string_sections.h"
+
+#include <array>
+
+namespace checks {
+
+namespace {
+
+// Weights in kN to a hundredth of a kN at most, as the sections dialog shows them.
+constexpr int weight_digits = 6;
+// The margin in per cent to a tenth.
+constexpr int margin_digits = 3;
+
+const char* check_name(check_kind kind) {
+    switch (kind) {
+    case check_kind::burst:
+        return "разрыв";
+    case check_kind::collapse:
+        return "смятие";
+    default:
+        break;
+    }
+    return "растяжение";
+}
+
+std::string factor_words(const governing_check& g) {
+    if (!g.with_factor)
+        return "";
+    return g.kind == check_kind::tension ? " с учетом n3" : " с учетом КЗП";
+}
+
+std::string sections_word(std::size_t count) {
+    const std::size_t last_two = count % 100;
+    const std::size_t last = count % 10;
+    if (last == 1 && last_two != 11)
+        return "секция";
+    if (last >= 2 && last <= 4 && (last_two < 12 || last_two > 14))
+        return "секции";
+    return "секций";
+}
+
+} // namespace
+
+std::string governing_text(const governing_check& governing) {
+    return std::string(check_name(governing.kind)) + factor_words(governing) + ", вкладка " +
+           calc::format_general(tab_number(governing.tab)) + ", запас " +
+           calc::format_general(governing.margin, margin_digits) + " % на гл. " +
+           calc::format_general(governing.depth) + " м";
+}
+
+std::string design_heading(std::size_t string, const design_result& design) {
+    const std::string name = calc::string_name(string);
+    if (design.sections.empty())
+        return name + ": подбор не найден";
+    return name + ": " + calc::format_general(static_cast<double>(design.sections.size())) + " " +
+           sections_word(design.sections.size()) + ", вес в воздухе " +
+           calc::format_general(design.total_weight, weight_digits) + " кН";
+}
+
+std::vector<std::string> design_lines(const design_result& design, double depth) {
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < design.sections.size(); ++k) {
+        const designed_section& s = design.sections[k];
+        const std::string top = k + 1 < design.sections.size() ? s.section.top : "0";
+        const std::string bottom =
+            k == 0 ? calc::format_general(depth) : design.sections[k - 1].section.top;
+        const std::string thread =
+            s.section.thread
+                ? std::string(", резьба ") +
+                      calc::thread_names.at(static_cast<std::size_t>(*s.section.thread))
+                : std::string();
+        lines.push_back("секция " + calc::format_general(static_cast<double>(k + 1)) + ": " + top +
+                        "–" + bottom + " м, " + s.section.pipe.value_or("—") + thread + ", " +
+                        calc::format_general(s.weight, weight_digits) +
+                        " кН; определяет: " + governing_text(s.governing));
+    }
+    return lines;
+}
+
+} // namespace checks

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "checks/string_design.h"
+
+#include <string>
+#include <vector>
+
+namespace checks {
+
+// What the window and the command line say of a string design, in Russian.
+
+// "смятие с учетом КЗП, вкладка 4, запас 12,3 % на гл. 2950 м"
+std::string governing_text(const governing_check& governing);
+
+// "ОК низ: 3 секции, вес в воздухе 1217,58 кН"
+std::string design_heading(std::size_t string, const design_result& design);
+
+// One line per section, lowest first: "секция 1: 2200–3000 м, <труба>, резьба удлиненная,
+// 338,72 кН; определяет: <governing_text>". depth is the string's depth (the lowest section's
+// bottom).
+std::vector<std::string> design_lines(const design_result& design, double depth);
+
+} // namespace checks

@@ -1,0 +1,176 @@
+#include "cli/design_command.h"
+
+#include "calc/input_number.h"
+#include "calc/number_format.h"
+#include "calc/string_sections.h"
+#include "checks/design_text.h"
+#include "checks/string_design.h"
+#include "cli/folder_load.h"
+#include "cli/protected_outputs.h"
+#include "io/chosen_pipe.h"
+#include "io/group_file.h"
+#include "io/pipe_candidates.h"
+#include "io/section_entries.h"
+#include "io/settings_folder.h"
+#include "io/settings_groups.h"
+#include "report/input_fields.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace cli {
+
+namespace {
+
+struct design_options {
+    QString folder;
+    QString out_folder;
+    checks::design_request request;
+    std::vector<int> threads; // empty: every thread
+};
+
+[[noreturn]] void bad_option(const QString& text) {
+    throw std::runtime_error("Неверные аргументы --design: " + text.toStdString());
+}
+
+double positive_number(const QString& option, const QString& value) {
+    const std::optional<double> number = calc::given_number(value.toStdString());
+    if (!number || !(*number > 0))
+        bad_option(option + QStringLiteral(" ждет положительное число, а не «") + value +
+                   QStringLiteral("»"));
+    return *number;
+}
+
+std::vector<int> threads_named(const QString& list) {
+    std::vector<int> threads;
+    for (const QString& name : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const auto it = std::find_if(
+            calc::thread_names.begin(), calc::thread_names.end(),
+            [&name](const char* thread) { return name.trimmed() == QString::fromUtf8(thread); });
+        if (it == calc::thread_names.end())
+            bad_option(QStringLiteral("резьба «") + name + QStringLiteral("» не из списка: ") +
+                       QString::fromUtf8(calc::thread_names[0]) + QStringLiteral(", ") +
+                       QString::fromUtf8(calc::thread_names[1]) + QStringLiteral(", ") +
+                       QString::fromUtf8(calc::thread_names[2]));
+        threads.push_back(static_cast<int>(it - calc::thread_names.begin()));
+    }
+    if (threads.empty())
+        bad_option(QStringLiteral("--threads без резьб"));
+    return threads;
+}
+
+design_options options_of(const QStringList& args) {
+    design_options o;
+    QStringList places;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (!arg.startsWith(QLatin1String("--"))) {
+            places << arg;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            bad_option(arg + QStringLiteral(" без значения"));
+        const QString& value = args[++i];
+        if (arg == QLatin1String("--min-section")) {
+            o.request.min_section = positive_number(arg, value);
+        } else if (arg == QLatin1String("--step")) {
+            o.request.step = positive_number(arg, value);
+        } else if (arg == QLatin1String("--max-sections")) {
+            const double count = positive_number(arg, value);
+            if (count != static_cast<double>(static_cast<int>(count)))
+                bad_option(arg + QStringLiteral(" ждет целое число, а не «") + value +
+                           QStringLiteral("»"));
+            o.request.max_sections = static_cast<std::size_t>(count);
+        } else if (arg == QLatin1String("--threads")) {
+            o.threads = threads_named(value);
+        } else {
+            bad_option(QStringLiteral("неизвестный параметр ") + arg);
+        }
+    }
+    if (places.size() != 2)
+        bad_option(QStringLiteral("нужны папка скважины и папка результата"));
+    o.folder = places[0];
+    o.out_folder = places[1];
+    return o;
+}
+
+// The bytes of a file of the folder, or of what stands for it when the folder lacks it.
+QByteArray kept_bytes(const QDir& folder, const QString& file, const QByteArray& missing) {
+    const QString path = folder.filePath(file);
+    return QFileInfo::exists(path)
+               ? io::ini_file::read_bytes(path, io::ini_file::when_absent::error)
+               : missing;
+}
+
+// Designs each string in turn into the well; exit_exceeded when one has no design.
+int design_strings(report::well_document& doc, const io::casing_catalogue& catalogue,
+                   design_options& o, std::ostream& out) {
+    int code = exit_ok;
+    for (std::size_t string = 0; string < doc.inputs.strings.size(); ++string) {
+        o.request.string = string;
+        o.request.pipes =
+            io::pipe_candidates(catalogue, doc.inputs.strings[string].lowest().diameter, o.threads);
+        const checks::design_result design = checks::design_string(doc.inputs, o.request);
+        out << checks::design_heading(string, design) << '\n';
+        if (design.sections.empty()) {
+            out << "  " << design.failure << '\n';
+            code = exit_exceeded;
+            continue;
+        }
+        for (const std::string& line : checks::design_lines(
+                 design, calc::read_input(doc.inputs, calc::fields_of(string).depth)))
+            out << "  " << line << '\n';
+        std::vector<calc::pipe_section>& sections = doc.inputs.strings[string].sections;
+        sections.clear();
+        for (const checks::designed_section& s : design.sections)
+            sections.push_back(s.section);
+    }
+    return code;
+}
+
+} // namespace
+
+int design(const QStringList& args, const program_files& files, std::ostream& out,
+           std::ostream& err) {
+    design_options o = options_of(args);
+    const QDir target(o.out_folder);
+    const QString written[] = {io::catalogue_file, io::tables_file, io::inputs_file,
+                               io::lines_file};
+    for (const QString& file : written)
+        refuse_protected_output(target.filePath(file), files, o.folder);
+
+    io::casing_catalogue catalogue;
+    QStringList messages;
+    report::well_document doc = load_folder(o.folder, files.catalogue, &messages, &catalogue);
+    for (const QString& message : messages)
+        err << message.toStdString() << '\n';
+    int code = exit_ok;
+    try {
+        code = design_strings(doc, catalogue, o, out);
+    } catch (const calc::conversion_error& e) {
+        throw calc::calc_error("Ошибка: " + report::conversion_message(doc, e));
+    }
+
+    const QDir source(o.folder);
+    io::ini_file inputs =
+        io::read_group_file(source.filePath(io::inputs_file), io::settings_group::inputs);
+    io::strings_to_ini(inputs, doc.inputs, catalogue);
+    if (!QDir().mkpath(o.out_folder))
+        throw std::runtime_error("Не удалось создать папку " + o.out_folder.toStdString());
+    QList<QPair<QString, QByteArray>> outputs = {
+        {target.filePath(io::catalogue_file),
+         kept_bytes(source, io::catalogue_file, io::catalogue_to_ini(catalogue).to_bytes())},
+        {target.filePath(io::inputs_file), inputs.to_bytes()}};
+    for (const QString& file : {io::tables_file, io::lines_file}) {
+        if (QFileInfo::exists(source.filePath(file)))
+            outputs.append({target.filePath(file), kept_bytes(source, file, {})});
+    }
+    io::write_files(outputs);
+    out << "Записана папка " << o.out_folder.toStdString() << '\n';
+    return code;
+}
+
+} // namespace cli

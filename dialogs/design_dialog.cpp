@@ -1,0 +1,127 @@
+#include "dialogs/design_dialog.h"
+
+#include "calc/number_format.h"
+#include "calc/string_sections.h"
+#include "calc/well.h"
+#include "checks/design_text.h"
+#include "dialogs/designed_font.h"
+#include "dialogs/user_dialogs.h"
+#include "io/pipe_candidates.h"
+#include "report/input_fields.h"
+#include "ui_design_dialog.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace dialogs {
+
+namespace {
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+design_dialog::design_dialog(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::design_dialog>()) {
+    ui->setupUi(this);
+    setFont(designed_font(font()));
+    connect(ui->run_button, &QPushButton::clicked, this, &design_dialog::run_design);
+    connect(ui->ok_button, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->cancel_button, &QPushButton::clicked, this, &QDialog::reject);
+    // A parameter changed: the design shown is not the one they give.
+    const auto stale = [this] { ui->ok_button->setEnabled(false); };
+    connect(ui->diameter, &QComboBox::currentIndexChanged, this, stale);
+    for (QCheckBox* thread : {ui->short_round, ui->long_round, ui->buttress})
+        connect(thread, &QCheckBox::toggled, this, stale);
+    connect(ui->min_section, &QLineEdit::textChanged, this, stale);
+    connect(ui->step, &QLineEdit::textChanged, this, stale);
+    connect(ui->max_sections, &QSpinBox::valueChanged, this, stale);
+}
+
+design_dialog::~design_dialog() = default;
+
+void design_dialog::propose(const calc::well_inputs& in, std::size_t string,
+                            const io::casing_catalogue& catalogue) {
+    inputs_ = in;
+    string_ = string;
+    catalogue_ = catalogue;
+    design_ = {};
+    setWindowTitle(QStringLiteral("Подбор секций ") + QString::fromUtf8(calc::string_name(string)));
+    ui->diameter->clear();
+    for (const std::string& diameter : io::catalogue_diameters(catalogue))
+        ui->diameter->addItem(text(diameter));
+    const std::optional<double> chosen =
+        calc::given_number(in.strings.at(string).lowest().diameter);
+    for (int i = 0; chosen && i < ui->diameter->count(); ++i) {
+        if (calc::given_number(ui->diameter->itemText(i).toStdString()) == chosen)
+            ui->diameter->setCurrentIndex(i);
+    }
+    ui->result->clear();
+    ui->ok_button->setEnabled(false);
+}
+
+std::optional<checks::design_request> design_dialog::request() {
+    checks::design_request r;
+    r.string = string_;
+    const std::pair<QLineEdit*, double*> lengths[] = {{ui->min_section, &r.min_section},
+                                                      {ui->step, &r.step}};
+    for (const auto& [field, value] : lengths) {
+        const std::optional<double> number = calc::given_number(field->text().toStdString());
+        if (!number || !(*number > 0)) {
+            ask().error(this,
+                        QStringLiteral("«") + field->text() +
+                            QStringLiteral("» — не положительное число в поле «") +
+                            (field == ui->step ? ui->step_label : ui->min_section_label)->text() +
+                            QStringLiteral("»."));
+            return std::nullopt;
+        }
+        *value = *number;
+    }
+    r.max_sections = static_cast<std::size_t>(ui->max_sections->value());
+    std::vector<int> threads;
+    const QCheckBox* boxes[] = {ui->short_round, ui->long_round, ui->buttress};
+    for (int thread = 0; thread < static_cast<int>(std::size(boxes)); ++thread) {
+        if (boxes[thread]->isChecked())
+            threads.push_back(thread);
+    }
+    if (threads.empty()) {
+        ask().error(this, QStringLiteral("Не выбрано ни одной резьбы."));
+        return std::nullopt;
+    }
+    r.pipes = io::pipe_candidates(catalogue_, ui->diameter->currentText().toStdString(), threads);
+    return r;
+}
+
+void design_dialog::run_design() {
+    ui->ok_button->setEnabled(false);
+    ui->result->clear();
+    design_ = {};
+    const std::optional<checks::design_request> r = request();
+    if (!r)
+        return;
+    try {
+        design_ = checks::design_string(inputs_, *r);
+    } catch (const calc::conversion_error& e) {
+        calc::well well;
+        well.inputs = inputs_;
+        ask().error(this, text(report::conversion_message(well, e)));
+        return;
+    } catch (const calc::calc_error& e) {
+        ask().error(this, text(e.what()));
+        return;
+    }
+    QStringList lines{text(checks::design_heading(string_, design_))};
+    if (design_.sections.empty()) {
+        lines << text(design_.failure);
+    } else {
+        const double depth = calc::read_input(inputs_, calc::fields_of(string_).depth);
+        for (const std::string& line : checks::design_lines(design_, depth))
+            lines << text(line);
+    }
+    ui->result->setPlainText(lines.join(QLatin1Char('\n')));
+    ui->ok_button->setEnabled(!design_.sections.empty());
+}
+
+} // namespace dialogs
