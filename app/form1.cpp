@@ -134,6 +134,7 @@ void TForm1::show_startup_well() {
     for (int string = 0; string < string_count; ++string) {
         string_sections_[static_cast<std::size_t>(string)] =
             start.strings[static_cast<std::size_t>(string)].sections;
+        string_designs_[static_cast<std::size_t>(string)].reset();
         show_section_count(string);
     }
 }
@@ -259,6 +260,8 @@ calc::well_inputs TForm1::gather_inputs() const {
         section.top = sections.front().top;
         sections.front() = std::move(section);
         in.strings[static_cast<std::size_t>(string)].sections = std::move(sections);
+        in.strings[static_cast<std::size_t>(string)].designed =
+            string_designs_[static_cast<std::size_t>(string)];
     }
     in.bop_line_checked = ui->RadioButton1->isChecked();
     in.gauge_row_checked = ui->CheckBox1->isChecked();

@@ -193,6 +193,8 @@ private:
     void rechoose_section_pipes();
     // The sections the inputs file holds beyond each string's lowest one.
     void put_sections(const io::ini_file& file);
+    // A hand change of a string's lowest pipe makes its sections no longer the design's.
+    void forget_designs_on_edits();
     // A thread chosen by the user: its joint strength from the selected pipe.
     void thread_select(const pipe_controls& pipe);
     // The controls of the inputs file in file order.
@@ -253,6 +255,8 @@ private:
     // Each string's sections, lowest first. The lowest one's pipe and values are those of the
     // string's controls, which gather_inputs takes; only its top is kept here.
     std::array<std::vector<calc::pipe_section>, string_count> string_sections_;
+    // The design that chose each string's sections, until the user changes them by hand.
+    std::array<std::optional<calc::design_choice>, string_count> string_designs_;
     dialogs::sections_dialog* sections_dialog_ = nullptr;
     std::vector<checks::input_place> marked_cells_;
     std::vector<ctrl_rect> ctrl_rects;

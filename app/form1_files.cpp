@@ -49,6 +49,7 @@ void TForm1::connect_file_commands() {
             reporting_errors(this, [this] { ComboBox1Select(); }));
     connect(ui->ComboBox2, &QComboBox::activated, this,
             reporting_errors(this, [this] { ComboBox2Select(); }));
+    forget_designs_on_edits();
     // Activated only: a thread set by a load keeps the joint strength the file holds.
     for (int string = 0; string < string_count; ++string) {
         connect(pipe_of(string).thread, &QComboBox::activated, this,

@@ -10,6 +10,7 @@
 #include "widgets/input_marks.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -33,6 +34,7 @@ void TForm1::edit_sections(int string) {
     if (dialogs::ask().exec(sections_dialog_) != QDialog::Accepted)
         return;
     string_sections_[index] = sections_dialog_->sections();
+    string_designs_[index] = sections_dialog_->designed();
     show_lowest_section(string, string_sections_[index].front());
     show_section_count(string);
     mark_out_of_date();
@@ -80,7 +82,23 @@ void TForm1::put_sections(const io::ini_file& file) {
     for (int string = 0; string < string_count; ++string) {
         string_sections_[static_cast<std::size_t>(string)] =
             std::move(stored.strings[static_cast<std::size_t>(string)].sections);
+        string_designs_[static_cast<std::size_t>(string)] =
+            stored.strings[static_cast<std::size_t>(string)].designed;
         show_section_count(string);
     }
     mark_out_of_date();
+}
+
+void TForm1::forget_designs_on_edits() {
+    for (int string = 0; string < string_count; ++string) {
+        const auto forget = [this, string] {
+            string_designs_[static_cast<std::size_t>(string)].reset();
+        };
+        const pipe_controls pipe = pipe_of(string);
+        for (QComboBox* list : {pipe.list, pipe.thread})
+            connect(list, &QComboBox::activated, this, forget);
+        for (QLineEdit* field : {pipe.collapse, pipe.burst, pipe.weight, pipe.joint_strength,
+                                 pipe.body_yield, pipe.yield_strength})
+            connect(field, &QLineEdit::textEdited, this, forget);
+    }
 }

@@ -65,6 +65,15 @@ enum class thread_kind { short_round, long_round, buttress };
 // Their names as the thread lists show them.
 constexpr std::array<const char*, 3> thread_names = {"короткая", "удлиненная", "трапецеидальная"};
 
+// The parameters of the program's design of a string's sections, with their defaults.
+struct design_choice {
+    std::string diameter;     // mm, as the catalogue writes it
+    std::vector<int> threads; // thread_kind indices allowed, all when empty
+    double min_section = 200; // m, the shortest section
+    std::size_t max_sections = 4;
+    double step = 10; // m, section tops lie on multiples of it
+};
+
 struct casing_string {
     std::string depth;          // Edit2 / Edit4, m
     std::string kzp;            // Edit3 / Edit5, %
@@ -72,6 +81,8 @@ struct casing_string {
     // Lowest first, numbered from the shoe upward; never empty. The lowest section reaches down
     // to the string depth.
     std::vector<pipe_section> sections = std::vector<pipe_section>(1);
+    // Set while the sections are those the program's design chose; none once entered by hand.
+    std::optional<design_choice> designed;
 
     pipe_section& lowest() { return sections.front(); }
     const pipe_section& lowest() const { return sections.front(); }

@@ -3,6 +3,7 @@
 #include "calc/number_format.h"
 #include "calc/string_sections.h"
 
+#include <algorithm>
 #include <array>
 
 namespace checks {
@@ -78,6 +79,26 @@ std::vector<std::string> design_lines(const design_result& design, double depth)
                         " кН; определяет: " + governing_text(s.governing));
     }
     return lines;
+}
+
+std::string design_note(std::size_t string, const calc::design_choice& choice) {
+    std::string threads;
+    for (std::size_t kind = 0; kind < calc::thread_names.size(); ++kind) {
+        const bool allowed =
+            choice.threads.empty() || std::find(choice.threads.begin(), choice.threads.end(),
+                                                static_cast<int>(kind)) != choice.threads.end();
+        if (allowed)
+            threads += std::string(threads.empty() ? "" : ", ") + calc::thread_names[kind];
+    }
+    return std::string("Секции ") + calc::string_name(string) +
+           " подобраны программой: самая легкая по весу в воздухе колонна из труб каталога "
+           "наружным диаметром " +
+           choice.diameter + " мм (резьбы: " + threads +
+           "), проходящая все проверки прочности колонны (разрыв, смятие, растяжение) с ее КЗП и "
+           "n3; не более " +
+           calc::format_general(static_cast<double>(choice.max_sections)) +
+           " секций, каждая не короче " + calc::format_general(choice.min_section) +
+           " м, глубина верха секций кратна " + calc::format_general(choice.step) + " м.";
 }
 
 } // namespace checks

@@ -37,12 +37,10 @@ namespace checks {
 // top empty), and the row's position in the catalogue, which breaks ties.
 using design_pipe = calc::catalogue_pipe;
 
-struct design_request {
+// The diameter and threads the candidates were taken by, and the limits of the design.
+struct design_request : calc::design_choice {
     std::size_t string = calc::lower_string;
     std::vector<design_pipe> pipes; // the candidates, in catalogue order (one per row and thread)
-    double min_section = 200;       // m, the shortest section
-    std::size_t max_sections = 4;
-    double step = 10; // m, section tops lie on multiples of it
 };
 
 // The check with the smallest margin in a section: (limit − load) / limit in per cent at its

@@ -29,7 +29,6 @@ struct design_options {
     QString folder;
     QString out_folder;
     checks::design_request request;
-    std::vector<int> threads; // empty: every thread
 };
 
 [[noreturn]] void bad_option(const QString& text) {
@@ -85,7 +84,7 @@ design_options options_of(const QStringList& args) {
                            QStringLiteral("»"));
             o.request.max_sections = static_cast<std::size_t>(count);
         } else if (arg == QLatin1String("--threads")) {
-            o.threads = threads_named(value);
+            o.request.threads = threads_named(value);
         } else {
             bad_option(QStringLiteral("неизвестный параметр ") + arg);
         }
@@ -111,8 +110,8 @@ int design_strings(report::well_document& doc, const io::casing_catalogue& catal
     int code = exit_ok;
     for (std::size_t string = 0; string < doc.inputs.strings.size(); ++string) {
         o.request.string = string;
-        o.request.pipes =
-            io::pipe_candidates(catalogue, doc.inputs.strings[string].lowest().diameter, o.threads);
+        o.request.diameter = doc.inputs.strings[string].lowest().diameter;
+        o.request.pipes = io::pipe_candidates(catalogue, o.request.diameter, o.request.threads);
         const checks::design_result design = checks::design_string(doc.inputs, o.request);
         out << checks::design_heading(string, design) << '\n';
         if (design.sections.empty()) {
@@ -123,10 +122,11 @@ int design_strings(report::well_document& doc, const io::casing_catalogue& catal
         for (const std::string& line : checks::design_lines(
                  design, calc::read_input(doc.inputs, calc::fields_of(string).depth)))
             out << "  " << line << '\n';
-        std::vector<calc::pipe_section>& sections = doc.inputs.strings[string].sections;
-        sections.clear();
+        calc::casing_string& designed = doc.inputs.strings[string];
+        designed.sections.clear();
         for (const checks::designed_section& s : design.sections)
-            sections.push_back(s.section);
+            designed.sections.push_back(s.section);
+        designed.designed = static_cast<const calc::design_choice&>(o.request);
     }
     return code;
 }

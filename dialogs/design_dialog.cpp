@@ -90,7 +90,9 @@ std::optional<checks::design_request> design_dialog::request() {
         ask().error(this, QStringLiteral("Не выбрано ни одной резьбы."));
         return std::nullopt;
     }
-    r.pipes = io::pipe_candidates(catalogue_, ui->diameter->currentText().toStdString(), threads);
+    r.diameter = ui->diameter->currentText().toStdString();
+    r.threads = threads;
+    r.pipes = io::pipe_candidates(catalogue_, r.diameter, r.threads);
     return r;
 }
 
@@ -101,6 +103,7 @@ void design_dialog::run_design() {
     const std::optional<checks::design_request> r = request();
     if (!r)
         return;
+    choice_ = *r;
     try {
         design_ = checks::design_string(inputs_, *r);
     } catch (const calc::conversion_error& e) {

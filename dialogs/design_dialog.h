@@ -29,6 +29,8 @@ public:
                  const io::casing_catalogue& catalogue);
     // The design shown when the user accepted it.
     const checks::design_result& design() const { return design_; }
+    // The parameters it was found with.
+    const calc::design_choice& choice() const { return choice_; }
 
     // Runs the search with the parameters as set and shows its result.
     void run_design();
@@ -42,6 +44,7 @@ private:
     std::size_t string_ = 0;
     io::casing_catalogue catalogue_;
     checks::design_result design_;
+    calc::design_choice choice_;
 };
 
 } // namespace dialogs

@@ -143,6 +143,8 @@ void sections_dialog::edit(const calc::well_inputs& in, std::size_t string,
     catalogue_ = catalogue;
     edited_ = in.strings.at(string).sections;
     accepted_ = edited_;
+    designed_ = in.strings.at(string).designed;
+    accepted_designed_ = designed_;
     setWindowTitle(QStringLiteral("Секции ") + QString::fromUtf8(calc::string_name(string)));
     fill_table();
     select_row(0);
@@ -233,6 +235,7 @@ void sections_dialog::show_weights() {
 }
 
 void sections_dialog::pipe_chosen(int row, QComboBox* list) {
+    designed_.reset();
     const io::casing_entry* entry = io::row_at(catalogue_, list->currentIndex());
     // Without a catalogue row only the section's own pipe can be chosen, and it already is.
     if (!entry)
@@ -251,6 +254,7 @@ void sections_dialog::pipe_chosen(int row, QComboBox* list) {
 }
 
 void sections_dialog::thread_chosen(int row, int thread) {
+    designed_.reset();
     calc::pipe_section& section = edited_[static_cast<std::size_t>(row)];
     section.thread = thread >= 0 ? std::optional<int>(thread) : std::nullopt;
     const auto* pipes = static_cast<QComboBox*>(ui->table->cellWidget(row, col_pipe));
@@ -260,6 +264,7 @@ void sections_dialog::thread_chosen(int row, int thread) {
 }
 
 void sections_dialog::cell_typed(QTableWidgetItem* cell) {
+    designed_.reset();
     for (const typed_column& typed : typed_columns) {
         if (typed.col == cell->column()) {
             edited_[static_cast<std::size_t>(cell->row())].*typed.text = cell->text().toStdString();
@@ -279,6 +284,7 @@ void sections_dialog::select_row(std::size_t k) {
 }
 
 void sections_dialog::new_section_at(std::size_t k) {
+    designed_.reset();
     // The section that stops being the highest shows a top nobody typed for it: it starts empty,
     // as the new one's, so OK cannot take a string with depths the user did not give.
     if (k == edited_.size() && k > 0)
@@ -307,6 +313,7 @@ void sections_dialog::delete_section() {
                                          "остаться хотя бы одна секция."));
         return;
     }
+    designed_.reset();
     edited_.erase(edited_.begin() + row);
     fill_table();
     select_row(std::min(static_cast<std::size_t>(row), edited_.size() - 1));
@@ -317,6 +324,7 @@ void sections_dialog::move_section(int by) {
     const int to = row + by;
     if (row < 0 || to < 0 || to >= static_cast<int>(edited_.size()))
         return;
+    designed_.reset();
     std::swap(edited_[static_cast<std::size_t>(row)], edited_[static_cast<std::size_t>(to)]);
     // The one moved down from the top shows a top nobody typed for it.
     const std::size_t highest = edited_.size() - 1;
@@ -358,6 +366,7 @@ void sections_dialog::design_sections() {
         edited_.push_back(section.section);
     fill_table();
     select_row(0);
+    designed_ = design_->choice();
 }
 
 void sections_dialog::take_sections() {
@@ -367,6 +376,7 @@ void sections_dialog::take_sections() {
         return;
     }
     accepted_ = edited_;
+    accepted_designed_ = designed_;
     accept();
 }
 

@@ -36,6 +36,8 @@ public:
               const io::casing_catalogue& catalogue);
     // The sections as edited, lowest first; what accept() left.
     std::vector<calc::pipe_section> sections() const { return accepted_; }
+    // The design that chose them, none when they were edited by hand after it.
+    std::optional<calc::design_choice> designed() const { return accepted_designed_; }
 
 private:
     // Rebuilds every row from the edited sections.
@@ -72,6 +74,8 @@ private:
     std::vector<calc::pipe_section> edited_;
     std::vector<calc::pipe_section> accepted_;
     design_dialog* design_ = nullptr;
+    std::optional<calc::design_choice> designed_;
+    std::optional<calc::design_choice> accepted_designed_;
 };
 
 } // namespace dialogs

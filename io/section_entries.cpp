@@ -1,8 +1,11 @@
 #include "io/section_entries.h"
 
+#include "calc/number_format.h"
 #include "calc/string_sections.h"
 #include "io/chosen_pipe.h"
 #include "io/input_entries.h"
+
+#include <QStringList>
 
 #include <array>
 #include <limits>
@@ -88,6 +91,55 @@ std::size_t string_of_list(std::string_view list) {
     throw std::logic_error("no string is filled by " + std::string(list));
 }
 
+QString design_name(std::size_t string) {
+    return QString::fromLatin1(string == calc::upper_string ? "upper" : "lower") +
+           QStringLiteral("_design");
+}
+
+QString number_text(double value) {
+    return text(calc::format_general(value));
+}
+
+void design_to_ini(ini_file& file, const calc::design_choice& design, std::size_t string) {
+    const QString name = design_name(string);
+    file.set(name, QStringLiteral("diameter"), text(design.diameter));
+    QStringList threads;
+    for (const int thread : design.threads)
+        threads << QString::number(thread);
+    file.set(name, QStringLiteral("threads"), threads.join(QLatin1Char(',')));
+    file.set(name, QStringLiteral("min_section"), number_text(design.min_section));
+    file.set(name, QStringLiteral("max_sections"),
+             number_text(static_cast<double>(design.max_sections)));
+    file.set(name, QStringLiteral("step"), number_text(design.step));
+}
+
+// A stored design; a value that is not a number keeps its default, a thread out of the lists is
+// left out.
+std::optional<calc::design_choice> design_from_ini(const ini_file& file, std::size_t string) {
+    const QString name = design_name(string);
+    if (!file.has_section(name))
+        return std::nullopt;
+    calc::design_choice design;
+    design.diameter = file.text(name, QStringLiteral("diameter"), QString()).toStdString();
+    for (const QString& thread :
+         file.text(name, QStringLiteral("threads"), QString()).split(QLatin1Char(','))) {
+        bool whole = false;
+        const int kind = thread.trimmed().toInt(&whole);
+        if (whole && kind >= 0 && kind < thread_count)
+            design.threads.push_back(kind);
+    }
+    const auto number = [&](const char* key, double fallback) {
+        const std::optional<double> value =
+            calc::given_number(file.text(name, QString::fromLatin1(key), QString()).toStdString());
+        return value && *value > 0 ? *value : fallback;
+    };
+    design.min_section = number("min_section", design.min_section);
+    design.max_sections =
+        static_cast<std::size_t>(number("max_sections", static_cast<double>(design.max_sections)));
+    design.step = number("step", design.step);
+    return design;
+}
+
 } // namespace
 
 QString section_name(std::size_t string, std::size_t section) {
@@ -100,6 +152,8 @@ void sections_to_ini(ini_file& file, const calc::well_inputs& in) {
         const std::size_t count = in.strings[string].sections.size();
         for (std::size_t k = 0; count > 1 && k < count; ++k)
             section_to_ini(file, in, string, k);
+        if (in.strings[string].designed)
+            design_to_ini(file, *in.strings[string].designed, string);
     }
 }
 
@@ -111,6 +165,7 @@ void sections_from_ini(const ini_file& file, const casing_catalogue& catalogue,
         sections.front().top = file.text(section_name(string, 0), top_key, QString()).toStdString();
         for (std::size_t k = 1; file.has_section(section_name(string, k)); ++k)
             sections.push_back(section_from_ini(file, section_name(string, k), catalogue, string));
+        in.strings[string].designed = design_from_ini(file, string);
     }
 }
 
@@ -133,6 +188,7 @@ void strings_to_ini(ini_file& file, const calc::well_inputs& in,
     for (std::size_t string = 0; string < in.strings.size(); ++string) {
         for (std::size_t k = 0; file.has_section(section_name(string, k)) || k == 0; ++k)
             file.remove_section(section_name(string, k));
+        file.remove_section(design_name(string));
     }
     sections_to_ini(file, in);
 }

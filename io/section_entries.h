@@ -19,6 +19,9 @@ namespace io {
 //                        pipe= (catalogue label, empty for none), thread= (list index, -1 for
 //                        none), collapse=, burst=, weight=, joint_strength=, body_yield=,
 //                        yield_strength= (as typed)
+//   [<prefix>_design]    after the string's sections, when the program's design chose them:
+//                        diameter=, threads= (list indices, comma-separated), min_section=,
+//                        max_sections=, step=
 QString section_name(std::size_t string, std::size_t section);
 
 void sections_to_ini(ini_file& file, const calc::well_inputs& in);

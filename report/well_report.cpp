@@ -4,6 +4,7 @@
 
 #include "calc/number_format.h"
 #include "calc/string_sections.h"
+#include "checks/design_text.h"
 #include "checks/input_plausibility.h"
 #include "checks/memo_text.h"
 #include "checks/strength_summary.h"
@@ -176,9 +177,13 @@ void plausibility_section(report_document& out, const well_document& doc) {
     out.check_section(QStringLiteral("Проверка исходных данных"), lines);
 }
 
-void model_section(report_document& out, bool fluid_above_cement) {
+void model_section(report_document& out, const calc::well_inputs& in) {
     out.heading(QStringLiteral("Модель расчета"), true);
-    for (const model_block& block : model_text(fluid_above_cement)) {
+    for (std::size_t string = 0; string < in.strings.size(); ++string) {
+        if (const std::optional<calc::design_choice>& design = in.strings[string].designed)
+            out.paragraph(text(checks::design_note(string, *design)));
+    }
+    for (const model_block& block : model_text(in.fluid_above_cement)) {
         switch (block.type) {
         case model_block::kind::heading:
             out.subheading(text(block.text));
@@ -222,7 +227,7 @@ void write_well_report(const well_document& doc, const QString& path) {
     }
     summary_section(out, doc, state);
     plausibility_section(out, doc);
-    model_section(out, doc.inputs.fluid_above_cement);
+    model_section(out, doc.inputs);
     out.write(path);
 }
 

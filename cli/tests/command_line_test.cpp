@@ -376,6 +376,11 @@ TEST(Design, WritesAFolderWhoseCheckPasses) {
     EXPECT_NE(r.out.find("\nОК низ: "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("  секция 1: "), std::string::npos) << r.out;
     EXPECT_EQ(run({"--check", designed}).code, cli::exit_ok);
+    const std::optional<calc::design_choice> choice =
+        cli::load_folder(designed, shipped_catalogue).inputs.lower().designed;
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->step, 50.0);
+    EXPECT_EQ(choice->diameter, "177,80");
     // The designed folder is a saved well: saved again from it, it stays as it is.
     const QString again = QDir(out.path()).filePath(QStringLiteral("again"));
     ASSERT_EQ(run({"--design", designed, again, "--step", "50"}).code, cli::exit_ok);

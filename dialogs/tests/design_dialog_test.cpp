@@ -119,6 +119,21 @@ private slots:
             QCOMPARE(taken[k].pipe, designed[k].pipe);
             QCOMPARE(taken[k].top, designed[k].top);
         }
+        QVERIFY(sections.designed());
+        QCOMPARE(sections.designed()->step, 50.0);
+
+        // A change by hand after the design: the sections are no longer the design's.
+        calc::well_inputs chosen = well(rows);
+        chosen.lower().sections = taken;
+        chosen.lower().designed = sections.designed();
+        sections.edit(chosen, calc::lower_string, rows);
+        find<QPushButton>(&sections, "ok_button")->click();
+        QVERIFY(sections.designed());
+        sections.edit(chosen, calc::lower_string, rows);
+        find<QPushButton>(&sections, "add_button")->click();
+        find<QPushButton>(&sections, "delete_button")->click();
+        find<QPushButton>(&sections, "ok_button")->click();
+        QVERIFY(!sections.designed());
 
         sections.edit(well(rows), calc::lower_string, rows);
         log_.on_exec = [](QDialog*) { return 0; };

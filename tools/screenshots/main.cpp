@@ -3,6 +3,7 @@
 //   screenshots OUTPUT_FOLDER
 #include "app/program_windows.h"
 #include "calc/string_sections.h"
+#include "dialogs/design_dialog.h"
 #include "dialogs/sections_dialog.h"
 #include "io/chosen_pipe.h"
 #include "io/settings_groups.h"
@@ -114,6 +115,12 @@ int main(int argc, char* argv[]) {
         sections.show();
         QApplication::processEvents();
         sections.grab().save(out.filePath(QStringLiteral("sections_dialog.png")));
+        dialogs::design_dialog design;
+        design.propose(form.current_well().inputs, calc::lower_string, catalogue);
+        design.show();
+        design.run_design();
+        QApplication::processEvents();
+        design.grab().save(out.filePath(QStringLiteral("design_dialog.png")));
         app.quit();
     });
     return app.exec();
