@@ -190,6 +190,7 @@ private:
     void show_section_count(int string, const QString& findings = QString());
     // After a catalogue edit each further section re-selects its pipe by label, as the lists
     // do, and takes what choosing it gives; a pipe that is gone leaves the section without one.
+    // No string is then the design's any more.
     void rechoose_section_pipes();
     // The sections the inputs file holds beyond each string's lowest one.
     void put_sections(const io::ini_file& file);

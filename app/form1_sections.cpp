@@ -66,6 +66,8 @@ void TForm1::show_section_count(int string, const QString& findings) {
 }
 
 void TForm1::rechoose_section_pipes() {
+    // The pipes may now hold other values than those the design judged.
+    string_designs_ = {};
     for (std::vector<calc::pipe_section>& sections : string_sections_) {
         for (std::size_t k = 1; k < sections.size(); ++k) {
             calc::pipe_section chosen =
@@ -97,6 +99,7 @@ void TForm1::forget_designs_on_edits() {
         const pipe_controls pipe = pipe_of(string);
         for (QComboBox* list : {pipe.list, pipe.thread})
             connect(list, &QComboBox::activated, this, forget);
+        connect(string == 0 ? ui->BitBtn1 : ui->BitBtn2, &QPushButton::clicked, this, forget);
         for (QLineEdit* field : {pipe.collapse, pipe.burst, pipe.weight, pipe.joint_strength,
                                  pipe.body_yield, pipe.yield_strength})
             connect(field, &QLineEdit::textEdited, this, forget);

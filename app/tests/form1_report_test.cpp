@@ -230,6 +230,32 @@ private slots:
         QCOMPARE(find<QPushButton>("BitBtn35")->text(), QStringLiteral("Секции…"));
     }
 
+    // A designed well keeps its design's parameters through the window until the string's pipe
+    // is changed by hand.
+    void aDesignHoldsUntilAHandChange() {
+        std::ostringstream out;
+        std::ostringstream err;
+        const cli::program_files files{in_program("base_cols_default.ini"), QString()};
+        const QString designed = in_work("designed");
+        QCOMPARE(cli::run_command({QStringLiteral("--design"), fixture("sections"), designed,
+                                   QStringLiteral("--step"), QStringLiteral("100")},
+                                  files, out, err),
+                 cli::exit_ok);
+        log_.next_folder = designed;
+        press("BitBtn14");
+        QVERIFY(form().current_well().inputs.lower().designed.has_value());
+        QVERIFY(form().current_well().inputs.upper().designed.has_value());
+        QTest::keyClicks(field("Edit31"), QStringLiteral("1"));
+        QVERIFY(!form().current_well().inputs.lower().designed.has_value());
+        QVERIFY(form().current_well().inputs.upper().designed.has_value());
+        press("BitBtn13");
+        QFile inputs(QDir(designed).filePath(QStringLiteral("input.ini")));
+        QVERIFY(inputs.open(QIODevice::ReadOnly));
+        const QByteArray text = inputs.readAll();
+        QVERIFY(text.contains("[upper_design]"));
+        QVERIFY(!text.contains("[lower_design]"));
+    }
+
     void reportDialogProposesTheWellsNameInAFolderThatExists() {
         const QByteArray saved_home = qgetenv("HOME");
         const auto restore_home = qScopeGuard([&saved_home] { qputenv("HOME", saved_home); });
