@@ -2,6 +2,7 @@
 
 #include "calc/calc_state.h"
 #include "calc/well_inputs.h"
+#include "calc/well_passport.h"
 
 #include <array>
 #include <string>
@@ -19,6 +20,7 @@ struct well {
     bool cementing_head_checked = false; // "Учитывать в расчете" beside it
     bool kill_fluid_shown = false;       // "Показать раствор глушения"
     std::string table_file;              // Edit8
+    well_passport passport;
 };
 
 } // namespace calc

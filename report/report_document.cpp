@@ -61,8 +61,8 @@ QTextBlockFormat block_format(double space_before_mm, double space_after_mm,
 
 } // namespace
 
-report_document::report_document(const QString& footer_name)
-    : text_(std::make_unique<QTextDocument>()), footer_name_(footer_name) {
+report_document::report_document(document_identity identity)
+    : text_(std::make_unique<QTextDocument>()), identity_(std::move(identity)) {
     text_->setDefaultFont(report_font(10));
     text_->setDocumentMargin(0);
     // The layout is made only when the document is written: a layout present while the text
@@ -167,8 +167,8 @@ void report_document::write(const QString& path) const {
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(left_mm, top_mm, right_mm, bottom_mm),
                               QPageLayout::Millimeter);
-        writer.setCreator(footer_name_);
-        writer.setTitle(footer_name_);
+        writer.setCreator(identity_.creator);
+        writer.setTitle(identity_.title);
         text_->documentLayout()->registerHandler(chart_object::type, charts_);
         text_->documentLayout()->setPaintDevice(&writer);
         const QRectF body(0, 0, pixels(text_width_mm), writer.height() - pixels(footer_mm));
@@ -193,7 +193,7 @@ void report_document::write(const QString& path) const {
             painter.drawLine(footer.topLeft(), footer.topRight());
             painter.setFont(footer_font);
             painter.setPen(Qt::black);
-            painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, footer_name_);
+            painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, identity_.footer);
             painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
                              QStringLiteral("Страница ") + number(page + 1) +
                                  QStringLiteral(" из ") + number(pages));

@@ -34,11 +34,19 @@ struct check_line {
     bool exceeded = false;
 };
 
+// What a document says about itself: the PDF's title and creator metadata, and the text every
+// page's footer starts with.
+struct document_identity {
+    QString title;
+    QString creator;
+    QString footer;
+};
+
 // A flowing A4 document: headings, paragraphs, tables, charts drawn as vector graphics and
-// check lines; every page gets a footer with the program's name and the page number.
+// check lines; every page gets a footer with the identity's text and "Страница N из M".
 class report_document {
 public:
-    explicit report_document(const QString& footer_name);
+    explicit report_document(document_identity identity);
     ~report_document();
 
     void title(const QString& text);
@@ -67,7 +75,7 @@ private:
     std::unique_ptr<QTextDocument> text_;
     std::unique_ptr<QTextCursor> cursor_;
     chart_object* charts_; // owned by the text document
-    QString footer_name_;
+    document_identity identity_;
 };
 
 } // namespace report

@@ -42,24 +42,6 @@ template <typename Texts> QStringList cells_of(const Texts& texts) {
     return cells;
 }
 
-template <std::size_t n>
-void grid_table(report_document& out, const std::array<const char*, n>& headings,
-                const calc::grid_texts& grid, int last_column) {
-    const int rows = xlsx::exported_row_count(grid, last_column);
-    if (rows == 0) {
-        out.paragraph(QStringLiteral("Таблица пуста."));
-        return;
-    }
-    std::vector<QStringList> cells;
-    for (int row = 1; row <= rows; ++row) {
-        QStringList line{text(calc::format_general(row))};
-        for (std::size_t col = 1; col < n; ++col)
-            line.append(text(grid.cell(static_cast<int>(col), row)));
-        cells.push_back(line);
-    }
-    out.table(cells_of(headings), cells);
-}
-
 // The sections of each string of several, as a table under the inputs.
 void sections_tables(report_document& out, const calc::well_inputs& in) {
     for (const std::size_t string : {calc::upper_string, calc::lower_string}) {
@@ -75,14 +57,57 @@ void sections_tables(report_document& out, const calc::well_inputs& in) {
     }
 }
 
+// A line to fill in by hand where the passport leaves an entry empty.
+QString or_blank(const std::string& value) {
+    return value.empty() ? QStringLiteral("____________________________") : text(value);
+}
+
+bool is_signature(const calc::well_passport::passport_entry& entry) {
+    return entry.member == &calc::well_passport::author ||
+           entry.member == &calc::well_passport::checker ||
+           entry.member == &calc::well_passport::approver;
+}
+
+// The title, the passport of the well and the signature lines of who made, checked and
+// approved the design.
 void title_block(report_document& out, const well_document& doc) {
     out.title(QStringLiteral("Проверка прочности обсадных колонн"));
-    out.paragraph(program_title());
-    out.paragraph(QStringLiteral("Дата и время: ") +
+    std::vector<QStringList> identification;
+    std::vector<QStringList> signatures;
+    for (const calc::well_passport::passport_entry& entry : calc::well_passport::entries) {
+        const std::string& value = doc.passport.*entry.member;
+        if (is_signature(entry))
+            signatures.push_back({QString::fromUtf8(entry.label), or_blank(value),
+                                  QStringLiteral("______________"), QStringLiteral("__________")});
+        else
+            identification.push_back({QString::fromUtf8(entry.label), or_blank(value)});
+    }
+    out.table({QStringLiteral("Паспорт скважины"), QString()}, identification, {35, 65});
+    out.paragraph(QString());
+    out.table({QString(), QStringLiteral("Фамилия И. О."), QStringLiteral("Подпись"),
+               QStringLiteral("Дата")},
+              signatures, {20, 40, 22, 18});
+    out.paragraph(QString());
+    out.paragraph(QStringLiteral("Расчет: ") + program_title() + QStringLiteral(", ") +
                   QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     out.paragraph(QStringLiteral("Файл таблиц: ") +
                   (doc.table_file.empty() ? QStringLiteral("—") : text(doc.table_file)));
-    out.paragraph(QStringLiteral("Скважина: ______________________________________________"));
+}
+
+// The PDF's title is the well's name; every page's footer names the well, the revision and the
+// date of the design, as far as the passport gives them.
+document_identity identity_of(const well_document& doc) {
+    const calc::well_passport& passport = doc.passport;
+    QStringList parts;
+    if (!passport.well.empty())
+        parts.append(QStringLiteral("Скважина ") + text(passport.well));
+    if (!passport.revision.empty())
+        parts.append(QStringLiteral("ревизия ") + text(passport.revision));
+    if (!passport.date.empty())
+        parts.append(text(passport.date));
+    const QString report_title = QStringLiteral("Проверка прочности обсадных колонн");
+    return {passport.well.empty() ? report_title : text(passport.well), program_title(),
+            parts.isEmpty() ? program_title() : parts.join(QStringLiteral(" · "))};
 }
 
 void inputs_section(report_document& out, const well_document& doc, const calc::calc_state& state) {
@@ -93,12 +118,7 @@ void inputs_section(report_document& out, const well_document& doc, const calc::
     out.table({QStringLiteral("Параметр"), QStringLiteral("Значение"), QStringLiteral("Ед.")}, rows,
               {50, 40, 10});
     sections_tables(out, doc.inputs);
-    out.heading(QStringLiteral("Таблица градиентов"), true);
-    grid_table(out, io::gradient_headings, doc.inputs.gradient_table, io::gradient_data_columns);
-    out.heading(QStringLiteral("Таблица манометра"));
-    grid_table(out, io::gauge_headings, doc.inputs.gauge_table, io::gauge_data_columns);
-    out.paragraph(QStringLiteral("Строка манометра в расчете: ") +
-                  text(gauge_row_used(doc, state)));
+    out.paragraph(QStringLiteral("Таблицы градиентов и манометра — в приложении."));
 }
 
 // The cells of a summary row; with_section puts the governing node's section after its depth.
@@ -204,7 +224,7 @@ QString program_title() {
     return QStringLiteral(APP_NAME_RU " " CASING_CHECK_VERSION);
 }
 
-void write_well_report(const well_document& doc, const QString& path) {
+void write_well_report(const well_document& doc, const QString& path, table_rows rows) {
     calc::calc_state state;
     state.default_grad = doc.default_grad;
     report_charts charts(doc);
@@ -212,7 +232,7 @@ void write_well_report(const well_document& doc, const QString& path) {
     for (const checks::result_tab tab : checks::result_tabs)
         runs[checks::tab_index(tab)] = charts.run(tab, doc, state);
 
-    report_document out(program_title());
+    report_document out(identity_of(doc));
     title_block(out, doc);
     inputs_section(out, doc, state);
     for (const checks::result_tab tab : checks::result_tabs) {
@@ -228,6 +248,8 @@ void write_well_report(const well_document& doc, const QString& path) {
     summary_section(out, doc, state);
     plausibility_section(out, doc);
     model_section(out, doc.inputs);
+    out.heading(QStringLiteral("Приложение. Таблицы исходных данных"), true);
+    input_tables(out, doc, state, rows);
     out.write(path);
 }
 
