@@ -128,10 +128,13 @@ std::string format_general(double value, int significant) {
 }
 
 std::string format_fixed(double value) {
+    return format_fixed(value, 4);
+}
+
+std::string format_fixed(double value, int decimals) {
     if (!std::isfinite(value))
         return non_finite_text(value);
     constexpr int significant = 8;
-    constexpr int decimals = 4;
     const decimal_digits exact = shortest_digits(value);
     decimal_digits d = exact;
     round_to(d, significant);

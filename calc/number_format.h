@@ -24,6 +24,8 @@ std::string format_general(double value, int significant = 15);
 // Fixed format: at most 8 significant digits and exactly four decimals ("0,0100");
 // a value with more than 8 integer digits falls back to format_general(value, 8).
 std::string format_fixed(double value);
+// The same with the given number of decimals, for margins read to a set precision ("1,20").
+std::string format_fixed(double value, int decimals);
 
 // A value that is not finite is written "inf", "-inf" or "nan" by both formats; no such
 // value may reach a field or cell (see finite_result).

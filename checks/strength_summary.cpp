@@ -1,8 +1,11 @@
 #include "checks/strength_summary.h"
 
+#include "calc/base_profile.h"
+#include "calc/strength_limit.h"
 #include "calc/string_sections.h"
 #include "checks/strength_check.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace checks {
@@ -38,17 +41,19 @@ std::optional<std::size_t> governing_node(const std::vector<double>& load,
     return g;
 }
 
-// The governing node's load, depth, strength and section into the row.
-void put_governing(summary_row& row, const std::vector<double>& load,
-                   const calc::node_values& strength, const calc::calc_state& state) {
+// The governing node's load, depth, strength and section into the row; the node, if any.
+std::optional<std::size_t> put_governing(summary_row& row, const std::vector<double>& load,
+                                         const calc::node_values& strength,
+                                         const calc::calc_state& state) {
     const std::optional<std::size_t> g = governing_node(load, strength.value);
     row.has_load = g.has_value();
     if (!g)
-        return;
+        return g;
     row.largest_load = load[*g];
     row.load_depth = state.depth_mas[*g];
     row.limit = strength.value[*g];
     row.section = static_cast<int>(strength.section[*g]) + 1;
+    return g;
 }
 
 const char* missing_reason(not_evaluated why) {
@@ -69,6 +74,8 @@ summary_row evaluate(result_tab tab, casing string, const char* evaluation,
                      const calc::well_inputs& in, const calc::calc_state& state) {
     summary_row row;
     row.tab = tab;
+    row.kind = tab == result_tab::upper ? check_kind::burst : check_kind::collapse;
+    row.string = string;
     row.evaluation = evaluation;
     const evaluation_outcome outcome = evaluate_string(tab, string, in, state);
     if (outcome.missing) {
@@ -79,7 +86,10 @@ summary_row evaluate(result_tab tab, casing string, const char* evaluation,
     row.limit = e.strength;
     row.kzp = e.kzp;
     row.several_sections = e.several_sections;
-    put_governing(row, checked_load(tab, state), e.by_node, state);
+    const std::optional<std::size_t> g =
+        put_governing(row, checked_load(tab, state), e.by_node, state);
+    if (g)
+        row.allowed = e.allowed_at(*g);
     row.exceeded = e.over_allowed.has_value();
     return row;
 }
@@ -88,6 +98,8 @@ summary_row tension_row(casing string, const char* evaluation, const calc::well_
                         const calc::calc_state& state) {
     summary_row row;
     row.tab = result_tab::tension;
+    row.kind = check_kind::tension;
+    row.string = string;
     row.evaluation = evaluation;
     const tension_outcome outcome = evaluate_tension(string, in, state);
     if (outcome.missing) {
@@ -96,19 +108,101 @@ summary_row tension_row(casing string, const char* evaluation, const calc::well_
     }
     const tension_evaluation& e = outcome.evaluation;
     row.several_sections = e.several_sections;
-    put_governing(
+    const std::optional<std::size_t> g = put_governing(
         row, state.axial_mas[string == casing::lower ? calc::lower_string : calc::upper_string],
         e.strength, state);
+    if (g)
+        row.allowed = e.allowed_at(*g);
     row.kzp = e.n3.value_or(0.0);
     row.exceeded = e.over_allowed.has_value();
     return row;
 }
 
+// The gauge reading of the row in use against 80 % of the BOP test pressure, as the general
+// tab's check compares them: made only for a reading above 0 and a given test pressure.
+summary_row gauge_row(const calc::well_inputs& in) {
+    summary_row row;
+    row.tab = result_tab::general;
+    row.kind = check_kind::gauge;
+    row.evaluation = "Манометр и опрессовка ПВО";
+    row.kzp = 80;
+    const int r = calc::named_gauge_row(in);
+    const std::string& reading = in.gauge_table.cell(calc::col_gauge_reading, r);
+    if (r <= 0 || calc::is_blank_cell(reading)) {
+        row.missing = "не выполнена: строка манометра не используется";
+        return row;
+    }
+    const double g = calc::read_cell(in.gauge_table, &calc::well_inputs::gauge_table,
+                                     calc::col_gauge_reading, r);
+    if (in.bop_test_pressure.empty()) {
+        row.missing = "не выполнена: нет давления опрессовки ПВО";
+        return row;
+    }
+    if (!(g > 0)) {
+        row.missing = "не выполнена: показание манометра не больше 0";
+        return row;
+    }
+    row.limit = calc::read_input(in, calc::input_field::bop_test_pressure);
+    row.allowed = calc::gauge_limit(row.limit);
+    row.has_load = true;
+    row.largest_load = g;
+    row.exceeded = g > row.allowed;
+    return row;
+}
+
+bool positive(double value) {
+    return value > 0.0 && std::isfinite(value);
+}
+
 } // namespace
+
+std::optional<double> design_factor(const summary_row& row) {
+    if (!row.missing.empty() || !row.has_load || !positive(row.largest_load) ||
+        !positive(row.limit))
+        return std::nullopt;
+    return row.limit / row.largest_load;
+}
+
+std::optional<double> utilisation(const summary_row& row) {
+    if (!row.missing.empty() || !row.has_load || !positive(row.allowed))
+        return std::nullopt;
+    return row.largest_load / row.allowed * 100.0;
+}
+
+const summary_row* governing_row(const std::vector<summary_row>& rows) {
+    const bool any_exceeded =
+        std::any_of(rows.begin(), rows.end(), [](const summary_row& r) { return r.exceeded; });
+    const summary_row* governing = nullptr;
+    for (const summary_row& row : rows) {
+        const std::optional<double> factor = design_factor(row);
+        if (!factor || (any_exceeded && !row.exceeded))
+            continue;
+        if (!governing || *factor < *design_factor(*governing))
+            governing = &row;
+    }
+    return governing;
+}
+
+const char* load_case_name(result_tab tab) {
+    switch (tab) {
+    case result_tab::general:
+        return "Давление на устье";
+    case result_tab::upper:
+        return "Внутреннее давление в ОК верх";
+    case result_tab::cementing:
+        return "Цементирование, момент «стоп»";
+    case result_tab::operation:
+        return "Эксплуатация, снижение уровня";
+    case result_tab::tension:
+        break;
+    }
+    return "Растяжение от веса колонны";
+}
 
 std::vector<summary_row> strength_summary(const calc::well_inputs& in,
                                           const calc::calc_state& state) {
     return {
+        gauge_row(in),
         evaluate(result_tab::upper, casing::upper, "Разрыв ОК верх", in, state),
         evaluate(result_tab::cementing, casing::upper, "Смятие ОК верх", in, state),
         evaluate(result_tab::cementing, casing::lower, "Смятие ОК низ", in, state),

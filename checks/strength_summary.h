@@ -2,6 +2,7 @@
 
 #include "calc/calc_state.h"
 #include "calc/well_inputs.h"
+#include "checks/check_record.h"
 #include "checks/result_tab.h"
 
 #include <optional>
@@ -22,15 +23,20 @@ namespace checks {
 //   strength with a larger load.
 struct summary_row {
     result_tab tab = result_tab::upper;
-    std::string evaluation; // e.g. "Разрыв ОК верх"
-    std::string missing;    // why it could not run; empty when it ran
-    bool has_load = false;  // some node lies between depth 0 and the string's depth
+    check_kind kind = check_kind::burst; // burst, collapse, tension or gauge
+    casing string = casing::none;        // none for the gauge
+    std::string evaluation;              // e.g. "Разрыв ОК верх"
+    std::string missing;                 // why it could not run; empty when it ran
+    bool has_load = false;               // some node lies between depth 0 and the string's depth
     // The load at the governing node, the largest where the strength is the same throughout:
     // MPa, kN in tension.
     double largest_load = 0;
-    double load_depth = 0;         // m, the governing node's depth
-    double limit = 0;              // the strength at the governing node: MPa, kN in tension
-    double kzp = 0;                // %, or n3 in tension (0 when not given)
+    double load_depth = 0; // m, the governing node's depth
+    double limit = 0;      // the strength at the governing node: MPa, kN in tension
+    double kzp = 0;        // %, or n3 in tension (0 when not given)
+    // The load allowed at the governing node: the strength × КЗП ÷ 100, the strength ÷ n3 in
+    // tension (the strength itself without n3), 80 % of the BOP test pressure for the gauge.
+    double allowed = 0;
     std::optional<int> section;    // of the governing node, 1 the lowest; none without one
     bool several_sections = false; // the string has more than one section
     // The same comparison as the records of the check with КЗП (with n3 in tension; against the
@@ -38,11 +44,25 @@ struct summary_row {
     bool exceeded = false;
 };
 
-// The evaluations in tab order: burst of the upper string (upper tab), collapse of the upper
-// and of the lower string (cementing and operation tabs), tension of each string — seven rows.
-// Reads the fields as the checks do; a text that is not a number throws
-// calc::conversion_error.
+// The evaluations in tab order: the wellhead gauge reading against the BOP test pressure
+// (general tab; its strength is the BOP test pressure, its load the reading), burst of the
+// upper string (upper tab), collapse of the upper and of the lower string (cementing and
+// operation tabs), tension of each string — eight rows. Reads the fields as the checks do; a
+// text that is not a number throws calc::conversion_error.
 std::vector<summary_row> strength_summary(const calc::well_inputs& in,
                                           const calc::calc_state& state);
+
+// The margins a reviewer reads: the design factor, strength ÷ load, and the utilisation of the
+// allowed load, load ÷ allowed in per cent. None where the row has no load above 0, or no
+// strength (allowed load) above 0.
+std::optional<double> design_factor(const summary_row& row);
+std::optional<double> utilisation(const summary_row& row);
+
+// The row the verdict names: of the exceeded rows if any, else of all rows, the one with the
+// smallest design factor (the first of equal ones); none when no row has a design factor.
+const summary_row* governing_row(const std::vector<summary_row>& rows);
+
+// The load case a tab computes, as the report names it.
+const char* load_case_name(result_tab tab);
 
 } // namespace checks

@@ -49,6 +49,8 @@ QTextCharFormat text_format(double points, bool bold = false, const QColor& colo
     return format;
 }
 
+const QColor alarm_red(200, 0, 0);
+
 QTextBlockFormat block_format(double space_before_mm, double space_after_mm,
                               bool page_break = false) {
     QTextBlockFormat format;
@@ -100,8 +102,13 @@ void report_document::paragraph(const QString& text) {
     cursor_->insertText(text, text_format(10));
 }
 
+void report_document::banner(const QString& text, bool alarm) {
+    cursor_->insertBlock(block_format(2, 3));
+    cursor_->insertText(text, text_format(20, true, alarm ? alarm_red : Qt::black));
+}
+
 void report_document::table(const QStringList& heading_row, const std::vector<QStringList>& rows,
-                            const std::vector<double>& widths) {
+                            const std::vector<double>& widths, const std::vector<bool>& alarmed) {
     cursor_->insertBlock(block_format(0, 0));
     QTextTableFormat format;
     format.setHeaderRowCount(1);
@@ -128,8 +135,10 @@ void report_document::table(const QStringList& heading_row, const std::vector<QS
         shade.setBackground(QColor(230, 230, 230));
         table->cellAt(0, col).setFormat(shade);
     }
+    const QTextCharFormat plain = text_format(9);
+    const QTextCharFormat alarm = text_format(9, true, alarm_red);
     for (std::size_t r = 0; r < rows.size(); ++r)
-        fill(static_cast<int>(r) + 1, rows[r], text_format(9));
+        fill(static_cast<int>(r) + 1, rows[r], r < alarmed.size() && alarmed[r] ? alarm : plain);
     cursor_->movePosition(QTextCursor::End);
 }
 
@@ -147,8 +156,7 @@ void report_document::check_lines(const std::vector<check_line>& lines) {
     for (const check_line& line : lines) {
         cursor_->insertBlock(block_format(0, 0.5));
         cursor_->insertText(QString::fromStdString(line.text),
-                            line.exceeded ? text_format(10, true, QColor(200, 0, 0))
-                                          : text_format(10));
+                            line.exceeded ? text_format(10, true, alarm_red) : text_format(10));
     }
 }
 

@@ -53,10 +53,13 @@ public:
     void heading(const QString& text, bool new_page = false);
     void subheading(const QString& text);
     void paragraph(const QString& text);
+    // A line in large bold type, red when it raises an alarm: the verdict.
+    void banner(const QString& text, bool alarm);
     // A table with a heading row; every row has as many cells as the heading. Column widths
-    // in per cent of the text width, or none to let the cells decide.
+    // in per cent of the text width, or none to let the cells decide. Rows marked in alarmed
+    // are set in bold red, as exceedances are.
     void table(const QStringList& heading_row, const std::vector<QStringList>& rows,
-               const std::vector<double>& widths = {});
+               const std::vector<double>& widths = {}, const std::vector<bool>& alarmed = {});
     // A chart drawn at write time, the full text width and height_mm high; whatever draw
     // draws must live until the document is written.
     void chart(drawing draw, double height_mm);

@@ -1,7 +1,5 @@
 #include "report/well_report.h"
 
-#include "checks/input_plausibility.h"
-
 #include "calc/number_format.h"
 #include "calc/string_sections.h"
 #include "checks/design_text.h"
@@ -9,17 +7,15 @@
 #include "checks/memo_text.h"
 #include "checks/strength_summary.h"
 #include "checks/tab_captions.h"
-#include "io/table_headings.h"
 #include "report/input_fields.h"
+#include "report/key_depth_table.h"
 #include "report/model_text.h"
 #include "report/report_charts.h"
 #include "report/report_document.h"
 #include "report/section_table.h"
-#include "xlsx/excel_export.h"
+#include "report/verdict_section.h"
 
 #include <QDateTime>
-
-#include <cmath>
 
 namespace report {
 namespace {
@@ -28,10 +24,6 @@ constexpr double chart_height_mm = 165.0;
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-QString number(double value) {
-    return text(calc::format_fixed(value));
 }
 
 // Cells from UTF-8 texts, C strings or std::string.
@@ -59,7 +51,7 @@ void sections_tables(report_document& out, const calc::well_inputs& in) {
 
 // A line to fill in by hand where the passport leaves an entry empty.
 QString or_blank(const std::string& value) {
-    return value.empty() ? QStringLiteral("____________________________") : text(value);
+    return value.empty() ? QStringLiteral("______________________") : text(value);
 }
 
 bool is_signature(const calc::well_passport::passport_entry& entry) {
@@ -72,25 +64,31 @@ bool is_signature(const calc::well_passport::passport_entry& entry) {
 // approved the design.
 void title_block(report_document& out, const well_document& doc) {
     out.title(QStringLiteral("Проверка прочности обсадных колонн"));
+    // The identification two entries to a row, so the verdict still fits on the first page.
     std::vector<QStringList> identification;
     std::vector<QStringList> signatures;
     for (const calc::well_passport::passport_entry& entry : calc::well_passport::entries) {
-        const std::string& value = doc.passport.*entry.member;
-        if (is_signature(entry))
-            signatures.push_back({QString::fromUtf8(entry.label), or_blank(value),
-                                  QStringLiteral("______________"), QStringLiteral("__________")});
-        else
-            identification.push_back({QString::fromUtf8(entry.label), or_blank(value)});
+        const QString label = QString::fromUtf8(entry.label);
+        const QString value = or_blank(doc.passport.*entry.member);
+        if (is_signature(entry)) {
+            signatures.push_back(
+                {label, value, QStringLiteral("______________"), QStringLiteral("__________")});
+        } else if (identification.empty() || identification.back().size() == 4) {
+            identification.push_back({label, value});
+        } else {
+            identification.back() << label << value;
+        }
     }
-    out.table({QStringLiteral("Паспорт скважины"), QString()}, identification, {35, 65});
-    out.paragraph(QString());
+    while (identification.back().size() < 4)
+        identification.back().append(QString());
+    out.table({QStringLiteral("Паспорт скважины"), QString(), QString(), QString()}, identification,
+              {24, 26, 18, 32});
     out.table({QString(), QStringLiteral("Фамилия И. О."), QStringLiteral("Подпись"),
                QStringLiteral("Дата")},
-              signatures, {20, 40, 22, 18});
-    out.paragraph(QString());
+              signatures, {24, 36, 22, 18});
     out.paragraph(QStringLiteral("Расчет: ") + program_title() + QStringLiteral(", ") +
-                  QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
-    out.paragraph(QStringLiteral("Файл таблиц: ") +
+                  QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")) +
+                  QStringLiteral(". Файл таблиц: ") +
                   (doc.table_file.empty() ? QStringLiteral("—") : text(doc.table_file)));
 }
 
@@ -111,7 +109,7 @@ document_identity identity_of(const well_document& doc) {
 }
 
 void inputs_section(report_document& out, const well_document& doc, const calc::calc_state& state) {
-    out.heading(QStringLiteral("Исходные данные"));
+    out.heading(QStringLiteral("Исходные данные"), true);
     std::vector<QStringList> rows;
     for (const input_field& field : input_fields(doc, state))
         rows.push_back({text(field.label), text(field.value), text(field.unit)});
@@ -121,71 +119,12 @@ void inputs_section(report_document& out, const well_document& doc, const calc::
     out.paragraph(QStringLiteral("Таблицы градиентов и манометра — в приложении."));
 }
 
-// The cells of a summary row; with_section puts the governing node's section after its depth.
-QStringList summary_cells(const checks::summary_row& row, bool with_section) {
-    const QString none = QStringLiteral("—");
-    const QString tab = text(calc::format_general(checks::tab_number(row.tab)));
-    const QString name = text(row.evaluation);
-    QStringList cells;
-    if (!row.missing.empty()) {
-        cells = {tab, name, none, none, none, none, none, text(row.missing)};
-    } else {
-        // A strength of 0 or less has no share to show.
-        const bool has_strength = row.limit > 0.0 && std::isfinite(row.limit);
-        cells = {tab,
-                 name,
-                 row.has_load ? number(row.largest_load) : none,
-                 row.has_load ? text(calc::format_general(row.load_depth)) : none,
-                 number(row.limit),
-                 row.has_load && has_strength ? number(row.largest_load / row.limit * 100.0) : none,
-                 row.tab == checks::result_tab::tension && row.kzp == 0.0
-                     ? none
-                     : text(calc::format_general(row.kzp)),
-                 row.exceeded ? QStringLiteral("превышение") : QStringLiteral("норма")};
-    }
-    if (with_section)
-        cells.insert(4, row.section ? text(calc::format_general(*row.section)) : none);
-    return cells;
-}
-
 bool has_several_sections(const calc::well_inputs& in) {
     for (const calc::casing_string& string : in.strings) {
         if (string.sections.size() > 1)
             return true;
     }
     return false;
-}
-
-void summary_section(report_document& out, const well_document& doc,
-                     const calc::calc_state& state) {
-    const bool with_section = has_several_sections(doc.inputs);
-    out.heading(QStringLiteral("Сводка проверок прочности"), true);
-    out.paragraph(QStringLiteral("Наибольшая нагрузка на колонну от устья до глубины колонны; "
-                                 "«превышение» — нагрузка больше предела × КЗП × 0,01 (при "
-                                 "растяжении — больше предела / n3), иначе «норма»."));
-    if (with_section)
-        out.paragraph(QStringLiteral(
-            "В колонне из нескольких секций строка показывает узел с наибольшим отношением "
-            "нагрузки к пределу в нем (наименьший запас прочности), а «Секция» — секцию этого "
-            "узла, секция 1 — нижняя."));
-    std::vector<QStringList> rows;
-    for (const checks::summary_row& row : checks::strength_summary(doc.inputs, state))
-        rows.push_back(summary_cells(row, with_section));
-    QStringList headings{QStringLiteral("Вкладка"),
-                         QStringLiteral("Проверка"),
-                         QStringLiteral("Нагрузка, МПа (кН)"),
-                         QStringLiteral("Глубина, м"),
-                         QStringLiteral("Предел, МПа (кН)"),
-                         QStringLiteral("% предела"),
-                         QStringLiteral("КЗП, % (n3)"),
-                         QStringLiteral("Вывод")};
-    // The column more needs widths the cells alone would not give "Секция" and "Вывод".
-    std::vector<double> widths;
-    if (with_section) {
-        headings.insert(4, QStringLiteral("Секция"));
-        widths = {9, 15, 13, 10, 8, 13, 9, 11, 12};
-    }
-    out.table(headings, rows, widths);
 }
 
 void plausibility_section(report_document& out, const well_document& doc) {
@@ -229,11 +168,17 @@ void write_well_report(const well_document& doc, const QString& path, table_rows
     state.default_grad = doc.default_grad;
     report_charts charts(doc);
     std::array<checks::tab_run, checks::result_tabs.size()> runs;
-    for (const checks::result_tab tab : checks::result_tabs)
-        runs[checks::tab_index(tab)] = charts.run(tab, doc, state);
+    std::vector<checks::check_record> records;
+    for (const checks::result_tab tab : checks::result_tabs) {
+        checks::tab_run& run = runs[checks::tab_index(tab)];
+        run = charts.run(tab, doc, state);
+        records.insert(records.end(), run.records.begin(), run.records.end());
+    }
 
     report_document out(identity_of(doc));
     title_block(out, doc);
+    verdict_section(out, records, checks::strength_summary(doc.inputs, state),
+                    has_several_sections(doc.inputs));
     inputs_section(out, doc, state);
     for (const checks::result_tab tab : checks::result_tabs) {
         out.heading(text(calc::format_general(checks::tab_number(tab))) + QStringLiteral(". ") +
@@ -244,8 +189,8 @@ void write_well_report(const well_document& doc, const QString& path, table_rows
         for (const checks::check_record& record : runs[checks::tab_index(tab)].records)
             lines.push_back({checks::memo_text(record), record.exceeded});
         out.check_lines(lines);
+        key_depth_table(out, tab, doc.inputs, state);
     }
-    summary_section(out, doc, state);
     plausibility_section(out, doc);
     model_section(out, doc.inputs);
     out.heading(QStringLiteral("Приложение. Таблицы исходных данных"), true);

@@ -76,6 +76,25 @@ TEST(FormatFixed, FourDecimalsAtMostEightSignificantDigits) {
         EXPECT_EQ(calc::format_fixed(c.value), c.text) << c.value;
 }
 
+TEST(FixedFormat, FewerDecimalsRoundTheSameWay) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {1.2, 2, "1,20"},
+        {2.675, 2, "2,68"},
+        {5.0 / 5.4 * 100.0, 1, "92,6"},
+        {0.004, 2, "0,00"},
+        {-0.004, 2, "0,00"},
+        {99.95, 1, "100,0"},
+        {1234.5, 0, "1235"},
+        {123456789.0, 2, "1,2345679E8"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(calc::format_fixed(c.value, c.decimals), c.text) << c.value;
+}
+
 TEST(NonFinite, FormatsSpellItAndNoResultGoesOutWithIt) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     const double nan = std::nan("");

@@ -2,6 +2,7 @@
 #include "calc/well_calc.h"
 #include "checks/strength_check.h"
 #include "checks/strength_summary.h"
+#include "lowered_level_well.h"
 
 #include <gtest/gtest.h>
 
@@ -10,28 +11,8 @@
 
 namespace {
 
-// A 2000 m well with default gradients and a lowered level: tab 4's load is
-// 0,01·z − (z − 500)·1,2·0,00980665 below 500 m and 0,01·z above, largest at 500 m (5 MPa)
-// for an upper string set to 1000 m.
 calc::well_inputs well(const std::string& collapse, const std::string& kzp) {
-    calc::well_inputs in;
-    in.upper().lowest().pipe = in.lower().lowest().pipe = "chosen";
-    in.gradient_table.rows.resize(50);
-    in.gauge_table.rows.resize(10);
-    in.bottom_depth = "2000";
-    in.fluid_density = "1,2";
-    in.level_drop_depth = "500";
-    in.upper().depth = "1000";
-    in.upper().lowest().collapse = collapse;
-    in.upper().kzp = kzp;
-    in.upper().lowest().burst = "40";
-    in.lower().depth = "2000";
-    in.lower().lowest().collapse = "30";
-    in.lower().kzp = "100";
-    in.slurries[0].density = "1,8";
-    in.slurries[0].top = "1000";
-    in.slurries[0].length = "1000";
-    return in;
+    return lowered_level_well(collapse, kzp);
 }
 
 void run_all(const calc::well_inputs& in, calc::calc_state& state) {
@@ -46,14 +27,82 @@ TEST(StrengthSummary, LargestLoadAndItsDepthOverTheString) {
     calc::calc_state state;
     run_all(in, state);
     const std::vector<checks::summary_row> rows = checks::strength_summary(in, state);
-    ASSERT_EQ(rows.size(), 7u);
-    const checks::summary_row& operation_upper = rows[3];
+    ASSERT_EQ(rows.size(), 8u);
+    const checks::summary_row& operation_upper = rows[4];
     EXPECT_EQ(operation_upper.tab, checks::result_tab::operation);
     EXPECT_DOUBLE_EQ(operation_upper.largest_load, 5.0);
     EXPECT_DOUBLE_EQ(operation_upper.load_depth, 500.0);
     EXPECT_DOUBLE_EQ(operation_upper.limit, 6.0);
     EXPECT_DOUBLE_EQ(operation_upper.kzp, 90.0);
     EXPECT_FALSE(operation_upper.exceeded); // 5 is not above 6 × 0,9 = 5,4
+    // The margins a reviewer reads: 6 / 5 and 5 / 5,4.
+    EXPECT_DOUBLE_EQ(operation_upper.allowed, 5.4);
+    EXPECT_DOUBLE_EQ(*checks::design_factor(operation_upper), 1.2);
+    EXPECT_DOUBLE_EQ(*checks::utilisation(operation_upper), 5.0 / 5.4 * 100.0);
+}
+
+// The gauge reading of row 1 against 80 % of the BOP test pressure, as the general tab's
+// check compares them.
+TEST(StrengthSummary, GaugeRowAgainstTheBopTestPressure) {
+    const struct {
+        const char* reading;
+        const char* bop;
+        bool exceeded;
+        double factor;      // BOP ÷ reading
+        double utilisation; // reading ÷ (0,8 × BOP), %
+        const char* missing;
+    } cases[] = {
+        {"20", "30", false, 1.5, 20.0 / 24.0 * 100.0, ""},
+        {"25", "30", true, 1.2, 25.0 / 24.0 * 100.0, ""},
+        {"20", "", false, 0, 0, "нет давления опрессовки ПВО"},
+        {"0", "30", false, 0, 0, "показание манометра не больше 0"},
+        {"", "30", false, 0, 0, "строка манометра не используется"},
+    };
+    for (const auto& c : cases) {
+        calc::well_inputs in = well("6", "90");
+        in.gauge_row = "1";
+        in.gauge_table.set_cell(calc::col_gauge_reading, 1, c.reading);
+        in.bop_test_pressure = c.bop;
+        calc::calc_state state;
+        run_all(in, state);
+        const checks::summary_row row = checks::strength_summary(in, state)[0];
+        EXPECT_EQ(row.kind, checks::check_kind::gauge);
+        EXPECT_NE(row.missing.find(c.missing), std::string::npos) << c.reading << " " << c.bop;
+        if (!row.missing.empty())
+            continue;
+        EXPECT_EQ(row.exceeded, c.exceeded) << c.reading;
+        EXPECT_DOUBLE_EQ(*checks::design_factor(row), c.factor) << c.reading;
+        EXPECT_DOUBLE_EQ(*checks::utilisation(row), c.utilisation) << c.reading;
+        bool record_exceeded = false;
+        for (const checks::check_record& r :
+             checks::strength_check(checks::result_tab::general, in, state))
+            record_exceeded |= r.kind == checks::check_kind::gauge && r.exceeded;
+        EXPECT_EQ(row.exceeded, record_exceeded) << c.reading;
+    }
+}
+
+// The verdict names the smallest design factor, among the exceedances when there are any: a
+// string with a low КЗП may exceed at a larger factor than another string passes at.
+TEST(StrengthSummary, GoverningRowIsTheSmallestFactorOfTheWorstKind) {
+    const auto row = [](double load, double limit, bool exceeded) {
+        checks::summary_row r;
+        r.has_load = true;
+        r.largest_load = load;
+        r.limit = limit;
+        r.exceeded = exceeded;
+        return r;
+    };
+    checks::summary_row missing;
+    missing.missing = "не выполнена: нет расчета";
+    const std::vector<checks::summary_row> passing = {missing, row(10, 20, false),
+                                                      row(10, 15, false), row(10, 15, false)};
+    EXPECT_EQ(checks::governing_row(passing), &passing[2]);
+    const std::vector<checks::summary_row> failing = {row(10, 15, false), row(10, 18, true),
+                                                      row(-5, 18, true)};
+    EXPECT_EQ(checks::governing_row(failing), &failing[1]);
+    EXPECT_EQ(checks::governing_row({missing}), nullptr);
+    EXPECT_FALSE(checks::design_factor(row(0, 15, false)));
+    EXPECT_FALSE(checks::design_factor(row(5, 0, false)));
 }
 
 TEST(StrengthSummary, VerdictAgreesWithTheCheckRecords) {
@@ -69,12 +118,13 @@ TEST(StrengthSummary, VerdictAgreesWithTheCheckRecords) {
         run_all(in, state);
         const std::vector<checks::summary_row> rows = checks::strength_summary(in, state);
         // The pressure rows; the tension rows have their own test.
-        for (std::size_t k = 0; k < 5; ++k) {
+        for (std::size_t k = 1; k < 6; ++k) {
             const checks::summary_row& row = rows[k];
             ASSERT_TRUE(row.missing.empty());
-            // Rows 1 and 3 are the upper string's collapse, rows 2 and 4 the lower one's.
+            // Rows 2 and 4 are the upper string's collapse, rows 3 and 5 the lower one's.
             const checks::casing string =
-                k == 0 || k % 2 == 1 ? checks::casing::upper : checks::casing::lower;
+                k == 1 || k % 2 == 0 ? checks::casing::upper : checks::casing::lower;
+            EXPECT_EQ(row.string, string);
             bool exceeded = false;
             for (const checks::check_record& r : checks::strength_check(row.tab, in, state))
                 exceeded |= r.with_kzp && r.string == string && r.exceeded;
@@ -91,10 +141,11 @@ TEST(StrengthSummary, AnEvaluationWithoutItsInputsSaysWhy) {
     calc::calc_base_profile(in, state);
     calc::calc_cement(in, state);
     const std::vector<checks::summary_row> rows = checks::strength_summary(in, state);
-    EXPECT_NE(rows[0].missing.find("нет расчета"), std::string::npos); // tab 2 not run
-    EXPECT_TRUE(rows[1].missing.empty());
-    EXPECT_NE(rows[2].missing.find("нет глубины"), std::string::npos);
-    EXPECT_NE(rows[3].missing.find("нет расчета"), std::string::npos);
+    EXPECT_NE(rows[0].missing.find("строка манометра не используется"), std::string::npos);
+    EXPECT_NE(rows[1].missing.find("нет расчета"), std::string::npos); // tab 2 not run
+    EXPECT_TRUE(rows[2].missing.empty());
+    EXPECT_NE(rows[3].missing.find("нет глубины"), std::string::npos);
+    EXPECT_NE(rows[5].missing.find("нет расчета"), std::string::npos);
 }
 
 // The lower string of 3 000 m in two sections meeting at 1 500 m, with the collapse strengths
@@ -137,7 +188,7 @@ TEST(StrengthSummary, GovernedByTheLargestLoadToStrengthAndItsSection) {
         calc::calc_state state;
         run_all(in, state);
         const std::vector<checks::summary_row> rows = checks::strength_summary(in, state);
-        const checks::summary_row& row = rows[4];
+        const checks::summary_row& row = rows[5];
         ASSERT_EQ(row.evaluation, "Смятие ОК низ");
         ASSERT_TRUE(row.has_load) << c.name;
         EXPECT_EQ(row.load_depth, c.depth) << c.name;

@@ -159,9 +159,9 @@ TEST(TensionCheck, SummaryRowsAgreeWithTheRecords) {
     checks::no_chart sink;
     const checks::tab_run run = checks::run_tab(checks::result_tab::tension, in, state, sink);
     const std::vector<checks::summary_row> rows = checks::strength_summary(in, state);
-    ASSERT_EQ(rows.size(), 7u);
-    const checks::summary_row& upper = rows[5];
-    const checks::summary_row& lower = rows[6];
+    ASSERT_EQ(rows.size(), 8u);
+    const checks::summary_row& upper = rows[6];
+    const checks::summary_row& lower = rows[7];
     EXPECT_EQ(upper.evaluation, "Растяжение ОК верх");
     EXPECT_NEAR(upper.largest_load, 9.81 * 0.001 * 69.94 * 1000, 1e-9);
     EXPECT_EQ(upper.load_depth, 0.0);
@@ -212,7 +212,7 @@ TEST(TensionCheck, EachNodeAgainstTheStrengthOfItsSection) {
         EXPECT_EQ(lower->limit, c.limit);
         EXPECT_EQ(lower->section, c.section);
         EXPECT_EQ(checks::memo_text(*lower), c.text);
-        const checks::summary_row row = checks::strength_summary(in, state)[6];
+        const checks::summary_row row = checks::strength_summary(in, state)[7];
         EXPECT_TRUE(row.exceeded);
         // Told at the node of the largest force to strength, here the node the record names.
         EXPECT_EQ(row.load_depth, c.depth);

@@ -89,11 +89,12 @@ protected:
     static QString pdf_of(const char* well) {
         return folder().filePath(QString::fromLatin1(well) + QStringLiteral(".pdf"));
     }
-    static QString text_of(const char* well, int page = 0) {
+    // The text of the pages first … last, of all pages without first.
+    static QString text_of(const char* well, int first = 0, int last = 0) {
         QStringList args{QStringLiteral("-layout")};
-        if (page > 0)
-            args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
-                 << QString::number(page);
+        if (first > 0)
+            args << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l")
+                 << QString::number(std::max(first, last));
         args << pdf_of(well) << QStringLiteral("-");
         return run(QStringLiteral("pdftotext"), args).out;
     }
@@ -114,7 +115,11 @@ TEST_F(ReportPdf, HasA4PagesWithFootersAndTheTitle) {
         for (const char* field : {"Title", "Creator"}) {
             const QRegularExpression line(QString::fromLatin1(field) +
                                           QStringLiteral(":\\s+(.*)\n"));
-            EXPECT_EQ(line.match(info).captured(1), QStringLiteral("Проверка обсадных колонн 0.1"))
+            // Without a passport the title falls back to the report's own.
+            EXPECT_EQ(line.match(info).captured(1),
+                      QString::fromUtf8(field == std::string("Title")
+                                            ? "Проверка прочности обсадных колонн"
+                                            : "Проверка обсадных колонн 0.1"))
                 << field;
         }
         const QString text = text_of(well);
@@ -129,11 +134,15 @@ TEST_F(ReportPdf, HasA4PagesWithFootersAndTheTitle) {
 
 TEST_F(ReportPdf, HoldsEverySectionInOrder) {
     const QString text = text_of("well");
-    QStringList sections{QStringLiteral("Исходные данные"), QStringLiteral("Таблица градиентов"),
-                         QStringLiteral("Таблица манометра")};
+    // The verdict first, the long input tables last.
+    QStringList sections{QStringLiteral("Паспорт скважины"), QStringLiteral("Заключение"),
+                         QStringLiteral("Проверка пройдена"),
+                         QStringLiteral("Сводка проверок прочности"),
+                         QStringLiteral("Исходные данные")};
     for (const char* caption : checks::tab_captions)
         sections << QString::fromUtf8(caption);
-    sections << QStringLiteral("Сводка проверок прочности") << QStringLiteral("Модель расчета");
+    sections << QStringLiteral("Модель расчета") << QStringLiteral("Приложение")
+             << QStringLiteral("Таблица градиентов") << QStringLiteral("Таблица манометра");
     qsizetype at = 0;
     for (const QString& section : sections) {
         const qsizetype found = text.indexOf(section, at);
@@ -161,30 +170,53 @@ TEST_F(ReportPdf, SaysWhetherTheGaugeRowIsUsed) {
     EXPECT_FALSE(unticked.contains(QStringLiteral("Давления на манометре")));
 }
 
-TEST_F(ReportPdf, SummaryShowsTheLargestLoadsAndVerdicts) {
-    // The figures the summary must print, from the same folder on a state of the test's own.
-    const report::well_document doc = cli::load_folder(fixture("well"), QString());
-    calc::calc_state state;
-    checks::no_chart sink;
-    for (const checks::result_tab tab : checks::result_tabs)
-        checks::run_tab(tab, doc.inputs, state, sink);
-    const QString text = text_of("well");
-    for (const checks::summary_row& row : checks::strength_summary(doc.inputs, state)) {
-        ASSERT_TRUE(row.missing.empty());
-        EXPECT_TRUE(text.contains(QString::fromStdString(calc::format_fixed(row.largest_load))))
-            << row.evaluation;
-        EXPECT_TRUE(text.contains(QString::fromStdString(calc::format_fixed(row.limit))));
+// The first page gives the verdict, the governing case, the checks not made and every summary
+// row with its margins, as a state of the test's own computes them from the same folder.
+TEST_F(ReportPdf, FirstPageGivesTheVerdictAndTheSummary) {
+    const struct {
+        const char* well;
+        bool passed;
+    } cases[] = {{"well", true}, {"exceeded", false}, {"empty", false}};
+    for (const auto& c : cases) {
+        const report::well_document doc = cli::load_folder(fixture(c.well), QString());
+        calc::calc_state state;
+        checks::no_chart sink;
+        for (const checks::result_tab tab : checks::result_tabs)
+            checks::run_tab(tab, doc.inputs, state, sink);
+        const std::vector<checks::summary_row> rows = checks::strength_summary(doc.inputs, state);
+        const QString first_page = text_of(c.well, 1);
+        EXPECT_EQ(first_page.contains(QStringLiteral("Проверка пройдена")), c.passed) << c.well;
+        EXPECT_EQ(first_page.contains(QStringLiteral("Проверка не пройдена")), !c.passed) << c.well;
+        // A long list of checks not made may push the summary's end onto the second page,
+        // which the inputs do not share.
+        const QString page = text_of(c.well, 1, 2);
+        const auto fixed = [](double value, int decimals) {
+            return QString::fromStdString(calc::format_fixed(value, decimals));
+        };
+        qsizetype met = 0;
+        qsizetype exceeded = 0;
+        qsizetype missing = 0;
+        for (const checks::summary_row& row : rows) {
+            if (!row.missing.empty()) {
+                ++missing;
+                EXPECT_TRUE(page.contains(QString::fromStdString(row.missing))) << row.evaluation;
+                continue;
+            }
+            ++(row.exceeded ? exceeded : met);
+            EXPECT_TRUE(page.contains(fixed(row.largest_load, 2))) << row.evaluation;
+            EXPECT_TRUE(page.contains(fixed(row.limit, 2))) << row.evaluation;
+            if (const std::optional<double> factor = checks::design_factor(row)) {
+                EXPECT_TRUE(page.contains(fixed(*factor, 2))) << row.evaluation;
+            }
+        }
+        EXPECT_EQ(page.count(QStringLiteral("норма")), met) << c.well;
+        // The note above the table names the exceedance once more.
+        EXPECT_EQ(page.count(QStringLiteral("превышение")), exceeded + 1) << c.well;
+        // Each check not made is listed with its reason and marked in the table.
+        EXPECT_EQ(page.count(QStringLiteral("не выполнена")), 2 * missing) << c.well;
     }
-    // The explanation above the table names both verdicts once.
-    const QString verdict_met = QStringLiteral("норма");
-    const QString verdict_exceeded = QStringLiteral("превышение");
-    EXPECT_EQ(text.count(verdict_met), 7 + 1);
-    EXPECT_EQ(text.count(verdict_exceeded), 1);
-    // Only the collapse of the upper string in operation exceeds its limit there.
-    const QString exceeded = text_of("exceeded");
-    EXPECT_EQ(exceeded.count(verdict_met), 4 + 1);
-    EXPECT_EQ(exceeded.count(verdict_exceeded), 1 + 1);
-    EXPECT_EQ(text_of("empty").count(QStringLiteral("не выполнена")), 7);
+    EXPECT_TRUE(text_of("exceeded", 1).contains(QStringLiteral("среди превышений")));
+    EXPECT_TRUE(text_of("well", 1).contains(QStringLiteral("Все проверки выполнены.")));
 }
 
 TEST_F(ReportPdf, EveryChartIsDrawn) {

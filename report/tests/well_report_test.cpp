@@ -83,22 +83,22 @@ private slots:
         QVERIFY(two.contains(QStringLiteral("0–1500")));
         QVERIFY(two.contains(QStringLiteral("635,0994"))); // 9,81 · 0,001 · 43,16 · 1500
         const QString summary = two.mid(two.indexOf(QStringLiteral("Сводка проверок прочности")));
-        QVERIFY(summary.contains(QStringLiteral("Секция")));
+        QVERIFY(summary.contains(QStringLiteral("Сек.")));
         // The lower string in operation: governed in the weaker section 2, above the shoe.
         calc::calc_state state;
         checks::no_chart sink;
         for (const checks::result_tab tab : checks::result_tabs)
             checks::run_tab(tab, test_well(true).inputs, state, sink);
-        const checks::summary_row row = checks::strength_summary(test_well(true).inputs, state)[4];
+        const checks::summary_row row = checks::strength_summary(test_well(true).inputs, state)[5];
         QCOMPARE(row.section, std::optional<int>(2));
         const QRegularExpression line(
-            QRegularExpression::escape(QString::fromStdString(row.evaluation)) +
-            QStringLiteral("\\s+") + QString::fromStdString(calc::format_fixed(row.largest_load)) +
-            QStringLiteral("\\s+") + QString::fromStdString(calc::format_general(row.load_depth)) +
-            QStringLiteral("\\s+2\\s+"));
+            QStringLiteral("Эксплуатация,.*") +
+            QString::fromStdString(calc::format_general(row.load_depth)) +
+            QStringLiteral("\\s+2\\s+") +
+            QString::fromStdString(calc::format_fixed(row.largest_load, 2)));
         QVERIFY2(line.match(summary).hasMatch(), qPrintable(line.pattern()));
         for (const QString& absent :
-             {QStringLiteral("Секции ОК"), QStringLiteral("Секция"), QStringLiteral("–3000")})
+             {QStringLiteral("Секции ОК"), QStringLiteral("Сек."), QStringLiteral("–3000")})
             QVERIFY2(!one.contains(absent), qPrintable(absent));
     }
 };
