@@ -137,6 +137,7 @@ void TForm1::show_startup_well() {
         string_designs_[static_cast<std::size_t>(string)].reset();
         show_section_count(string);
     }
+    passport_ = {};
 }
 
 void TForm1::setup_tab_bar() {

@@ -40,6 +40,7 @@ namespace io {
 class ini_file;
 }
 namespace dialogs {
+class passport_dialog;
 class sections_dialog;
 }
 namespace widgets {
@@ -115,6 +116,8 @@ public:
 
     // The report of the whole well and the pictures of the charts.
     void BitBtn12Click();
+    // "Паспорт скважины…": who and what the well's report is for.
+    void BitBtn36Click();
     void chart_menu(int mode, QPoint position);
     // The well the window shows, as the report and the command line take it.
     calc::well current_well() const;
@@ -259,6 +262,9 @@ private:
     // The design that chose each string's sections, until the user changes them by hand.
     std::array<std::optional<calc::design_choice>, string_count> string_designs_;
     dialogs::sections_dialog* sections_dialog_ = nullptr;
+    // Kept with the well's inputs file; only the report shows it.
+    calc::well_passport passport_;
+    dialogs::passport_dialog* passport_dialog_ = nullptr;
     std::vector<checks::input_place> marked_cells_;
     std::vector<ctrl_rect> ctrl_rects;
     QString last_report_folder_;

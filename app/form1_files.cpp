@@ -9,6 +9,7 @@
 #include "dialogs/user_dialogs.h"
 #include "io/group_file.h"
 #include "io/ini_file.h"
+#include "io/passport_entries.h"
 #include "io/section_entries.h"
 #include "io/settings_folder.h"
 #include "io/settings_groups.h"
@@ -67,6 +68,7 @@ io::ini_file TForm1::ini_of(int mode) {
         io::ini_file inputs =
             widgets::inputs_to_ini(stored_inputs(), unit_selector(), arrays_.default_grad);
         io::sections_to_ini(inputs, gather_inputs());
+        io::passport_to_ini(inputs, passport_);
         return inputs;
     }
     default:
@@ -103,6 +105,7 @@ void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_nam
         for (int string = 0; string < string_count; ++string)
             enable_threads(pipe_of(string));
         put_sections(file);
+        passport_ = io::passport_from_ini(file);
         break;
     case 4:
         // Keys the file lacks keep the lines as they are: the unit switch has just shown the
@@ -178,6 +181,9 @@ void TForm1::BitBtn13Click() {
     const QString chosen = dialogs::ask().folder(this, QStringLiteral("Выберете папку сохранения"));
     if (chosen.isEmpty())
         return;
+    // A passport loaded from a file in another encoding may hold what the inputs file cannot.
+    if (const QString problem = io::passport_storage_problem(passport_); !problem.isEmpty())
+        throw io::file_error((problem + QStringLiteral(" Ничего не сохранено.")).toStdString());
     const QDir folder(chosen);
     // All four or none: a catalogue replaced alone would let the old inputs' pipe numbers
     // point at other pipes.

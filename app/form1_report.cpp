@@ -1,10 +1,12 @@
-// The main window's report: the "ОТЧЕТ" buttons and the pictures of the charts.
+// The main window's report: the "ОТЧЕТ" buttons, the passport of the well the report names and
+// the pictures of the charts.
 #include "app/form1.h"
 
 #include "app/error_report.h"
 #include "charts/chart_picture.h"
 #include "charts/chart_scaling.h"
 #include "checks/tab_captions.h"
+#include "dialogs/passport_dialog.h"
 #include "dialogs/user_dialogs.h"
 #include "report/well_report.h"
 #include "ui_form1.h"
@@ -34,6 +36,7 @@ void TForm1::connect_report_commands() {
         {ui->BitBtn20, &TForm1::BitBtn12Click},
         {ui->BitBtn24, &TForm1::BitBtn12Click},
         {ui->BitBtn31, &TForm1::BitBtn12Click},
+        {ui->BitBtn36, &TForm1::BitBtn36Click},
     });
 }
 
@@ -46,6 +49,7 @@ calc::well TForm1::current_well() const {
     doc.cementing_head_checked = ui->RadioButton2->isChecked();
     doc.kill_fluid_shown = ui->CheckBox2->isChecked();
     doc.table_file = ui->Edit8->text().toStdString();
+    doc.passport = passport_;
     return doc;
 }
 
@@ -66,6 +70,14 @@ void TForm1::BitBtn12Click() {
     report::write_well_report(report_document(), path);
     last_report_folder_ = QFileInfo(path).absolutePath();
     dialogs::ask().information(this, QStringLiteral("сохранен файл ") + path);
+}
+
+void TForm1::BitBtn36Click() {
+    if (!passport_dialog_)
+        passport_dialog_ = new dialogs::passport_dialog(this);
+    passport_dialog_->edit(passport_);
+    if (dialogs::ask().exec(passport_dialog_) == QDialog::Accepted)
+        passport_ = passport_dialog_->passport();
 }
 
 void TForm1::chart_menu(int mode, QPoint position) {

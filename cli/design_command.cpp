@@ -9,6 +9,7 @@
 #include "cli/protected_outputs.h"
 #include "io/chosen_pipe.h"
 #include "io/group_file.h"
+#include "io/passport_entries.h"
 #include "io/pipe_candidates.h"
 #include "io/section_entries.h"
 #include "io/settings_folder.h"
@@ -158,6 +159,8 @@ int design(const QStringList& args, const program_files& files, std::ostream& ou
     io::ini_file inputs =
         io::read_group_file(source.filePath(io::inputs_file), io::settings_group::inputs);
     io::strings_to_ini(inputs, doc.inputs, catalogue);
+    // The strings' sections were put last; the passport goes after them again.
+    io::passport_to_ini(inputs, doc.passport);
     if (!QDir().mkpath(o.out_folder))
         throw std::runtime_error("Не удалось создать папку " + o.out_folder.toStdString());
     QList<QPair<QString, QByteArray>> outputs = {

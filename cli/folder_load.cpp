@@ -4,6 +4,7 @@
 #include "io/group_file.h"
 #include "io/ini_file.h"
 #include "io/input_entries.h"
+#include "io/passport_entries.h"
 #include "io/section_entries.h"
 #include "io/settings_folder.h"
 #include "io/settings_groups.h"
@@ -92,6 +93,7 @@ report::well_document load_folder(const QString& folder, const QString& startup_
         section.thread = io::stored_thread(inputs, io::input_entry_of(thread_list), catalogue);
     }
     io::sections_from_ini(inputs, catalogue, in);
+    doc.passport = io::passport_from_ini(inputs);
     // Atm is item 0; a file without the unit reads as Atm, no unit at all shows MPa.
     doc.mpa = io::stored_unit(inputs) != 0;
 

@@ -18,8 +18,8 @@ public:
 
 // Reads a saved folder as the window's folder load takes it into a freshly started window:
 // the catalogue (both string lists at its first entry until the inputs choose), the tables
-// as stored (derived columns not recalculated), the inputs with the default gradients and the
-// chart line settings as stored.
+// as stored (derived columns not recalculated), the inputs with the default gradients, the
+// passport of the well and the chart line settings as stored.
 // A missing file reads as empty, as there, and a folder without a catalogue keeps
 // startup_catalogue (the one a started window reads); a folder that is not there, is a file,
 // or holds none of the four files, throws folder_error; a file of the folder that cannot be

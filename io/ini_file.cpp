@@ -81,6 +81,23 @@ void append_encoded(QByteArray& out, QStringView text) {
     out.truncate(end);
 }
 
+} // namespace
+
+QStringList characters_lost_in_code_page(QStringView text) {
+    QStringList lost;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype start = i;
+        if (written_char(text, i) != u'?' || text[start] == u'?')
+            continue;
+        const QString character = text.sliced(start, i - start + 1).toString();
+        if (!lost.contains(character))
+            lost << character;
+    }
+    return lost;
+}
+
+namespace {
+
 // A section or key name as the file gives it back: each character as written, the whole
 // trimmed as a read trims it. Names are kept in this form, so two names the file cannot keep
 // apart ("a\rb" and "a b", two characters the code page lacks) are one name here too.

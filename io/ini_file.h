@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
@@ -38,6 +39,10 @@ void write_file(const QString& path, const QByteArray& bytes);
 // Replaces the files as one (see storage::replace_files): a failure while writing any of them
 // replaces none, and the message names the file that failed and says so.
 void write_files(const QList<QPair<QString, QByteArray>>& files);
+
+// The characters of the text that the code page of the settings files lacks, each once, in the
+// order they first stand; a file would hold each as "?". A pair of surrogates is one character.
+QStringList characters_lost_in_code_page(QStringView text);
 
 // An INI document in the engineers' format: sections and keys in the order written,
 // Windows-1251 text, CRLF line ends, "key=value" with nothing around "=", section lines "[name]".

@@ -1,3 +1,4 @@
+#include "dialogs/passport_dialog.h"
 #include "dialogs/sections_dialog.h"
 #include "io/ini_file.h"
 #include "calc/string_sections.h"
@@ -664,6 +665,60 @@ private slots:
         press("BitBtn13");
         QCOMPARE(io::ini_file::read(in_work("graphics.ini")).integer("chart1", "curv 0_width", 0),
                  3);
+    }
+
+    // "Паспорт скважины…" edits the passport the report names (OK takes it, Отмена changes
+    // nothing); "Сохранить" writes it last in input.ini and "Загрузить" brings it back, or
+    // empties it for a folder without one. A passport the file could not hold (read from a file
+    // saved as UTF-8) is named and nothing is saved.
+    void passportIsEditedSavedAndLoaded() {
+        start();
+        const auto answer = [this](const char* well, const char* button) {
+            log_.on_exec = [well, button](QDialog* dialog) {
+                auto* passport = qobject_cast<dialogs::passport_dialog*>(dialog);
+                if (!passport)
+                    return 0;
+                window_test::find<QLineEdit>(passport, "well")->setText(QString::fromUtf8(well));
+                window_test::find<QLineEdit>(passport, "revision")->setText(QStringLiteral("3"));
+                QTest::mouseClick(window_test::find<QPushButton>(passport, button),
+                                  Qt::LeftButton);
+                return passport->result();
+            };
+            press("BitBtn36");
+        };
+        QVERIFY(form().current_well().passport.empty());
+        answer("Южная-3", "ok_button");
+        answer("другая", "cancel_button");
+        QCOMPARE(form().current_well().passport.well, std::string("Южная-3"));
+        QCOMPARE(form().current_well().passport.revision, std::string("3"));
+
+        log_.next_folder = work_folder_.path();
+        press("BitBtn13");
+        const QByteArray saved = read_work("input.ini");
+        QVERIFY(saved.endsWith("[checkbox5]\r\n1=0\r\n[passport]\r\nfield=\r\npad=\r\nwell=\xDE\xE6"
+                               "\xED\xE0\xFF-3\r\ncustomer=\r\nproject=\r\nauthor=\r\nchecker=\r\n"
+                               "approver=\r\nrevision=3\r\ndate=\r\n"));
+
+        windows_.reset();
+        start();
+        QVERIFY(form().current_well().passport.empty());
+        press("BitBtn14");
+        QCOMPARE(form().current_well().passport.well, std::string("Южная-3"));
+        put(in_work("input.ini"), saved.left(saved.indexOf("[passport]")));
+        press("BitBtn14");
+        QVERIFY(form().current_well().passport.empty());
+
+        put(in_work("input.ini"), "[edit1]\r\n1=3000\r\n[passport]\r\ncustomer=" +
+                                      QStringLiteral("Müller").toUtf8() + "\r\n");
+        press("BitBtn14");
+        QCOMPARE(form().current_well().passport.customer, std::string("Müller"));
+        log_.next_folder = in_work("again");
+        QVERIFY(QDir().mkpath(log_.next_folder));
+        press("BitBtn13");
+        QCOMPARE(log_.errors.size(), 1);
+        QVERIFY(log_.errors.front().contains(QStringLiteral("«Заказчик»")));
+        QVERIFY(log_.errors.front().endsWith(QStringLiteral("Ничего не сохранено.")));
+        QVERIFY(QDir(log_.next_folder).isEmpty());
     }
 };
 

@@ -381,6 +381,15 @@ TEST(Design, WritesAFolderWhoseCheckPasses) {
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->step, 50.0);
     EXPECT_EQ(choice->diameter, "177,80");
+    // The passport stays with the well, after the designed sections as the window writes it.
+    const auto passport_of = [](const QString& folder) {
+        QFile inputs(QDir(folder).filePath(QStringLiteral("input.ini")));
+        const QByteArray bytes = inputs.open(QIODevice::ReadOnly) ? inputs.readAll() : QByteArray();
+        return bytes.mid(bytes.indexOf("[passport]"));
+    };
+    const QByteArray passport = passport_of(fixture("sections"));
+    ASSERT_TRUE(passport.startsWith("[passport]\r\nfield="));
+    EXPECT_TRUE(passport_of(designed) == passport);
     // The designed folder is a saved well: saved again from it, it stays as it is.
     const QString again = QDir(out.path()).filePath(QStringLiteral("again"));
     ASSERT_EQ(run({"--design", designed, again, "--step", "50"}).code, cli::exit_ok);

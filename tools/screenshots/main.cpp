@@ -4,6 +4,7 @@
 #include "app/program_windows.h"
 #include "calc/string_sections.h"
 #include "dialogs/design_dialog.h"
+#include "dialogs/passport_dialog.h"
 #include "dialogs/sections_dialog.h"
 #include "io/chosen_pipe.h"
 #include "io/settings_groups.h"
@@ -121,6 +122,19 @@ int main(int argc, char* argv[]) {
         design.run_design();
         QApplication::processEvents();
         design.grab().save(out.filePath(QStringLiteral("design_dialog.png")));
+        dialogs::passport_dialog passport;
+        calc::well_passport shown;
+        shown.field = "Самотлорское";
+        shown.pad = "куст 12";
+        shown.well = "1234-бис";
+        shown.customer = "АО «Нефтегаз»";
+        shown.author = "Иванов И. И.";
+        shown.revision = "1";
+        shown.date = "17.12.2026";
+        passport.edit(shown);
+        passport.show();
+        QApplication::processEvents();
+        passport.grab().save(out.filePath(QStringLiteral("passport_dialog.png")));
         app.quit();
     });
     return app.exec();
