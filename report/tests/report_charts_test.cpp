@@ -100,28 +100,32 @@ private slots:
         }
     }
 
-    // Every point of every drawn line lies on the value axis, the cementing load far below zero
-    // too.
+    // The value axis of every chart runs over every point of its drawn lines, the cementing
+    // load far below zero too, to round ends.
     void valueAxisCoversEveryDrawnLine() {
         const report::well_document doc = fixture_well();
         report::report_charts charts(doc);
         run_all(charts, doc);
-        double lowest_cement = 0;
         for (const checks::result_tab tab : checks::result_tabs) {
             const QCustomPlot* plot = charts.plot(tab);
-            const QCPRange range = plot->xAxis2->range();
+            double lowest = 0;
+            double highest = 0;
             for (int g = 0; g < calc::data_line_count(checks::tab_number(tab)); ++g) {
                 const QCPGraph* line = plot->graph(g);
                 if (!line->visible())
                     continue;
                 for (const QCPGraphData& point : *line->data()) {
-                    QVERIFY2(range.contains(point.value), qPrintable(line->name()));
-                    if (tab == checks::result_tab::cementing)
-                        lowest_cement = std::min(lowest_cement, point.value);
+                    lowest = std::min(lowest, point.value);
+                    highest = std::max(highest, point.value);
                 }
             }
+            if (tab == checks::result_tab::cementing)
+                QVERIFY(lowest < -8.0);
+            const charts::axis_ends ends = charts::round_axis_ends(lowest, highest);
+            QCOMPARE(plot->xAxis2->range().lower, ends.lower);
+            QCOMPARE(plot->xAxis2->range().upper, ends.upper);
+            QVERIFY(ends.lower < lowest && highest < ends.upper);
         }
-        QVERIFY(lowest_cement < -8.0);
     }
 
     // Each key depth's name and each limit line's value are written on every chart, no two
