@@ -15,17 +15,6 @@ const char* mpa_title = "МПа (МН/м2)";
 const char* atm_title = "Атм (кгс/см2)";
 const char* force_title = "кН";
 
-// The values an axis has to show, zero included, so that a chart of positive loads starts at
-// zero as the profiles do.
-struct extent {
-    double lowest = 0.0;
-    double highest = 0.0;
-    void cover(double value) {
-        lowest = std::min(lowest, value);
-        highest = std::max(highest, value);
-    }
-};
-
 // Sets the axis to the extent with a tenth of its width as margin on either side.
 void fit_axis(QCPAxis* axis, const extent& values) {
     const double margin = 0.1 * (values.highest - values.lowest);
@@ -87,11 +76,13 @@ void show_bop_line(const chart_set& set, bool mpa, bool bop_line_checked) {
     set.chart(1)->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void scale_chart(const chart_set& set, int mode, bool has_result) {
-    if (mode < 1 || mode > calc::chart_count || !has_result)
-        return;
-    extent pressures;
-    extent depths;
+void extent::cover(double value) {
+    lowest = std::min(lowest, value);
+    highest = std::max(highest, value);
+}
+
+std::optional<shown_extents> extents_of_shown_lines(const chart_set& set, int mode) {
+    shown_extents extents;
     bool any_shown = false;
     const std::vector<QCPGraph*>& lines = set.curv(mode);
     for (int k = 0; k < calc::data_line_count(mode); ++k) {
@@ -100,14 +91,22 @@ void scale_chart(const chart_set& set, int mode, bool has_result) {
             continue;
         any_shown = true;
         for (const QCPGraphData& point : *line->data()) {
-            pressures.cover(point.value);
-            depths.cover(point.key);
+            extents.values.cover(point.value);
+            extents.depths.cover(point.key);
         }
     }
+    if (!any_shown)
+        return std::nullopt;
+    return extents;
+}
+
+void scale_chart(const chart_set& set, int mode, bool has_result) {
+    if (mode < 1 || mode > calc::chart_count || !has_result)
+        return;
     QCustomPlot* chart = set.chart(mode);
-    if (any_shown) {
-        fit_axis(chart->xAxis2, pressures);
-        fit_axis(chart->yAxis, depths);
+    if (const std::optional<shown_extents> extents = extents_of_shown_lines(set, mode)) {
+        fit_axis(chart->xAxis2, extents->values);
+        fit_axis(chart->yAxis, extents->depths);
     }
     chart_gestures::forget_zoom(chart);
     show_axis_limits(set, mode);

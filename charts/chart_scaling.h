@@ -2,6 +2,8 @@
 
 #include "charts/chart_set.h"
 
+#include <optional>
+
 namespace charts {
 
 // The lines the unit switch turns on for one chart, indexed as the chart's data lines, from
@@ -20,6 +22,23 @@ void show_all_lines(const chart_set& set, int mode, bool mpa, bool bop_line_chec
 
 // Shows or hides the BOP line of the current unit on chart 1, without rescaling.
 void show_bop_line(const chart_set& set, bool mpa, bool bop_line_checked);
+
+// The values an axis has to show, zero included, so that a chart of positive loads starts at
+// zero as the profiles do.
+struct extent {
+    double lowest = 0.0;
+    double highest = 0.0;
+    void cover(double value);
+};
+
+// What the lines of a chart that are on cover: values (pressure or force) and depths.
+struct shown_extents {
+    extent values;
+    extent depths;
+};
+
+// Every point of the chart's data lines that are on; nothing when no line is on.
+std::optional<shown_extents> extents_of_shown_lines(const chart_set& set, int mode);
 
 // Fits the pressure and depth axes of a calculated chart to every point of its lines that are
 // on, zero included, with a tenth of the covered width as margin on both sides (0 to 100 fits

@@ -1,8 +1,13 @@
 #include "report/report_charts.h"
 
 #include "calc/chart_lines.h"
+#include "calc/key_depths.h"
 #include "charts/chart_scaling.h"
+#include "charts/key_depth_marks.h"
+#include "charts/limit_labels.h"
 #include "charts/line_graphs.h"
+#include "charts/print_axes.h"
+#include "charts/print_looks.h"
 #include "charts/series_setup.h"
 #include "io/settings_groups.h"
 
@@ -31,6 +36,13 @@ void apply_looks(const charts::chart_set& set, const io::ini_file& stored, bool 
                            });
 }
 
+// The unit the values of a chart's limit lines are written in.
+QString value_unit(int mode, bool mpa) {
+    if (!calc::has_unit_copies(mode))
+        return QStringLiteral("кН");
+    return mpa ? QStringLiteral("МПа") : QStringLiteral("атм");
+}
+
 } // namespace
 
 report_charts::report_charts(const well_document& doc) : host_(std::make_unique<QWidget>()) {
@@ -43,6 +55,12 @@ report_charts::report_charts(const well_document& doc) : host_(std::make_unique<
     charts::series_setup(set_);
     charts::show_unit(set_, doc.mpa, doc.inputs.bop_line_checked);
     apply_looks(set_, doc.lines, doc.mpa);
+    const std::vector<calc::key_depth> depths = calc::key_depths(doc.inputs);
+    for (int mode = 1; mode <= calc::chart_count; ++mode) {
+        const auto c = static_cast<std::size_t>(mode - 1);
+        key_depths_[c] = std::make_unique<charts::key_depth_marks>(set_.chart(mode), depths);
+        limits_[c] = std::make_unique<charts::limit_labels>(set_, mode, value_unit(mode, doc.mpa));
+    }
 }
 
 report_charts::~report_charts() = default;
@@ -52,14 +70,23 @@ checks::tab_run report_charts::run(checks::result_tab tab, const well_document& 
     const int mode = checks::tab_number(tab);
     charts::chart_sink sink(set_, mode);
     checks::tab_run result = checks::run_tab(tab, doc.inputs, state, sink);
-    if (result.calculated)
-        charts::scale_chart(set_, mode, checks::has_result(tab, state));
+    if (result.calculated && checks::has_result(tab, state))
+        charts::fit_print_axes(set_, mode);
     return result;
 }
 
 drawing report_charts::chart(checks::result_tab tab) const {
-    return [plot = plot(tab)](QCPPainter& painter, int width, int height) {
-        charts::fit_legend_columns(plot, width);
+    const int mode = checks::tab_number(tab);
+    const auto c = static_cast<std::size_t>(mode - 1);
+    return [this, mode, c](QCPPainter& painter, int width, int height) {
+        charts::apply_print_looks(set_, mode);
+        // Laid out at the drawn size first, so labels are kept apart in the pixels drawn.
+        QCustomPlot* plot = set_.chart(mode);
+        plot->resize(width, height);
+        plot->setViewport(QRect(0, 0, width, height));
+        plot->replot(QCustomPlot::rpImmediateRefresh);
+        key_depths_[c]->place();
+        limits_[c]->place();
         plot->toPainter(&painter, width, height);
     };
 }
