@@ -90,6 +90,7 @@ std::vector<input_field> input_fields(const calc::well& doc, const calc::calc_st
         typed("Плотность цем. 2", in.slurries[1].density, "г/см3"),
         typed("Цемент 2: верх", in.slurries[1].top, "м"),
         typed("Цемент 2: длина", in.slurries[1].length, "м"),
+        flag("Учитывать жидкость над цементом", in.fluid_above_cement),
     };
     for (const auto& [label, string] :
          {std::pair<const char*, const calc::casing_string&>{"ОК верх", in.upper()},

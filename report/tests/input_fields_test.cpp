@@ -99,8 +99,8 @@ TEST(ConversionMessage, ATextFromNoInputStandsAlone) {
     EXPECT_EQ(report::conversion_message(doc, e), e.what());
 }
 
-// The tension panel follows the cement: each string's inputs with their units, then the two
-// options; a text that is not a number in one of them names its field.
+// The cement's fluid option, then the tension panel follow the cement: each string's inputs with
+// their units, then the two options; a text that is not a number in one of them names its field.
 TEST(InputFields, ListTheTensionInputsAfterTheCement) {
     calc::well doc;
     doc.inputs = io::startup_inputs();
@@ -115,11 +115,12 @@ TEST(InputFields, ListTheTensionInputsAfterTheCement) {
     std::vector<std::string> lines;
     bool after_cement = false;
     for (const report::input_field& field : fields) {
-        if (after_cement && lines.size() < 14)
+        if (after_cement && lines.size() < 15)
             lines.push_back(field.label + " = " + field.value + " " + field.unit);
         after_cement = after_cement || field.label == "Цемент 2: длина";
     }
     const std::vector<std::string> expected = {
+        "Учитывать жидкость над цементом = нет ",
         "ОК верх: вес 1 м = 47,62 кг/м",
         "ОК верх: резьба = трапецеидальная ",
         "ОК верх: Qстр = 4626 кН",
