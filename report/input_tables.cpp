@@ -30,7 +30,7 @@ void grid_table(report_document& out, const std::array<const char*, n>& headings
     QStringList heading_row;
     for (const char* heading : headings)
         heading_row.append(QString::fromUtf8(heading));
-    out.table(heading_row, cells);
+    out.long_table(heading_row, cells);
 }
 
 } // namespace
