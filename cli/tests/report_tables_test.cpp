@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -32,6 +33,9 @@ protected:
         for (const QString& name : {QStringLiteral("input.ini"), QStringLiteral("graphics.ini"),
                                     QStringLiteral("base_cols.ini")})
             ASSERT_TRUE(QFile::copy(well.filePath(name), work().filePath(name)));
+        write_mixed_tables();
+    }
+    static void write_mixed_tables() {
         calc::grid_texts gradients;
         const std::vector<std::vector<std::string>> gradient_rows = {
             {"0", "800", "0,0100", "", "0,0160", "99", "0,0230", ""}, // two pressures to derive
@@ -60,8 +64,13 @@ protected:
         static QTemporaryDir dir;
         return QDir(dir.path());
     }
+    // The report of the folder with options, read back page by page.
+    static QStringList pages(const QStringList& options) {
+        const QString text = appendix(options);
+        return text.split(QLatin1Char('\f'));
+    }
 
-    // The appendix of the report written with the options.
+    // The appendix of the report written with the options, pages parted by form feeds.
     static QString appendix(const QStringList& options) {
         const QString pdf = work().filePath(QStringLiteral("report.pdf"));
         QFile::remove(pdf);
@@ -132,6 +141,35 @@ TEST_F(ReportTables, UsedRowsOnlyKeepTheirNumbers) {
     EXPECT_EQ(numbers(gradients), (std::vector<int>{1, 3}));
     EXPECT_EQ(gradients.at(3).first(), QStringLiteral("800"));
     EXPECT_EQ(numbers(table_rows(text, QStringLiteral("Таблица манометра"))), std::vector<int>{1});
+}
+
+// A table longer than a page goes on over the next pages, each with the heading row, and
+// loses no row at a page break.
+TEST_F(ReportTables, ALongTableRepeatsItsHeadingOnEveryPage) {
+    calc::grid_texts gradients;
+    constexpr int rows = 150;
+    for (int r = 1; r <= rows; ++r) {
+        gradients.set_cell(1, r, std::to_string((r - 1) * 20));
+        gradients.set_cell(2, r, std::to_string(r * 20));
+        gradients.set_cell(3, r, "0,0100");
+    }
+    io::tables_to_ini(gradients, {}).write(work().filePath(io::tables_file));
+    const QStringList appendix_pages = pages({});
+    write_mixed_tables(); // the tables of the other tests back
+    std::vector<int> found;
+    int pages_with_rows = 0;
+    for (const QString& page : appendix_pages) {
+        const std::vector<int> on_page = numbers(table_rows(page, QStringLiteral("№")));
+        if (on_page.empty())
+            continue;
+        ++pages_with_rows;
+        EXPECT_TRUE(page.contains(QStringLiteral("Zmin, м")));
+        found.insert(found.end(), on_page.begin(), on_page.end());
+    }
+    EXPECT_GE(pages_with_rows, 3);
+    std::vector<int> every(rows);
+    std::iota(every.begin(), every.end(), 1);
+    EXPECT_EQ(found, every);
 }
 
 TEST(ReportTablesOption, TakesUsedOrAllOnly) {
