@@ -4,6 +4,7 @@
 #include "app/program_windows.h"
 #include "calc/string_sections.h"
 #include "dialogs/design_dialog.h"
+#include "dialogs/report_dialog.h"
 #include "dialogs/sections_dialog.h"
 #include "io/chosen_pipe.h"
 #include "io/settings_groups.h"
@@ -121,6 +122,10 @@ int main(int argc, char* argv[]) {
         design.run_design();
         QApplication::processEvents();
         design.grab().save(out.filePath(QStringLiteral("design_dialog.png")));
+        dialogs::report_dialog report_options(true);
+        report_options.show();
+        QApplication::processEvents();
+        report_options.grab().save(out.filePath(QStringLiteral("report_dialog.png")));
         app.quit();
     });
     return app.exec();
