@@ -54,7 +54,7 @@ bool valid_report_options(const QStringList& args) {
 
 report::table_rows tables_of(const QStringList& args) {
     return args.size() == 5 && args.at(4) == QLatin1String("used") ? report::table_rows::used
-                                                                    : report::table_rows::all;
+                                                                   : report::table_rows::all;
 }
 
 int exit_code_of(checks::verdict worst) {

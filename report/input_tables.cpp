@@ -19,8 +19,8 @@ QString text(const std::string& s) {
 
 // The window's headings with the unit of each column.
 constexpr std::array<const char*, io::gradient_headings.size()> gradient_headings = {
-    "№",         "Zmin, м",         "Zmax, м",   "Pпл град, МПа/м", "Pпл, МПа",
-    "Pгрп град, МПа/м", "Pгрп, МПа", "Pгор град, МПа/м", "Pгор, МПа"};
+    "№",         "Zmin, м",          "Zmax, м",  "Pпл град, МПа/м", "Pпл, МПа", "Pгрп град, МПа/м",
+    "Pгрп, МПа", "Pгор град, МПа/м", "Pгор, МПа"};
 constexpr std::array<const char*, io::gauge_headings.size()> gauge_headings = {
     "№", "Zmin, м", "Zmax, м", "P град, МПа/м", "P от, МПа", "P до, МПа", "P на маном., МПа"};
 const std::vector<double> gradient_widths = {6, 10, 10, 13, 11, 13, 11, 13, 13};
@@ -99,12 +99,11 @@ void input_tables(report_document& out, const well_document& doc, const calc::ca
                with_derived_cells(gradients, io::recalc_tab_plast), shown.gradient, rows);
     out.subheading(QStringLiteral("Таблица манометра"));
     const std::string& density = doc.inputs.fluid_density;
-    grid_table(out, gauge_headings, gauge_widths,
-               with_derived_cells(gauges,
-                                  [&density](calc::grid_texts& grid) {
-                                      io::recalc_tab_manom(grid, density);
-                                  }),
-               shown.gauge, rows);
+    grid_table(
+        out, gauge_headings, gauge_widths,
+        with_derived_cells(
+            gauges, [&density](calc::grid_texts& grid) { io::recalc_tab_manom(grid, density); }),
+        shown.gauge, rows);
     out.paragraph(QStringLiteral("Строка манометра в расчете: ") +
                   text(gauge_row_used(doc, state)));
 }

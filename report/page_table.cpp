@@ -38,8 +38,8 @@ double page_table::row_height(const placement& p, const QStringList& cells, cons
         // Most cells hold a short number: one line, and no need to lay the text out.
         if (metrics.horizontalAdvance(cells[col]) <= inner)
             continue;
-        const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, inner, 1e6),
-                                                    cell_flags, cells[col]);
+        const QRectF wrapped =
+            metrics.boundingRect(QRectF(0, 0, inner, 1e6), cell_flags, cells[col]);
         text_height = std::max(text_height, wrapped.height());
     }
     return text_height + 2 * padding;

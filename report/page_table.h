@@ -39,8 +39,7 @@ public:
     };
     // Measures the rows for width pixels on device and places them from top on a page of
     // page_height pixels; a table whose heading and first row do not fit starts a page.
-    placement place(const QPaintDevice* device, double width, double top,
-                    double page_height) const;
+    placement place(const QPaintDevice* device, double width, double top, double page_height) const;
     // Draws one slice of a placement, with the painter at the page's origin.
     void draw(QPainter& painter, const placement& p, const slice& s) const;
 

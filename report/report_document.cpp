@@ -265,8 +265,8 @@ void report_document::write(const QString& path) const {
             painter.setPen(Qt::black);
             painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, identity_.footer);
             painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
-                             QStringLiteral("Страница ") + number(p + 1) +
-                                 QStringLiteral(" из ") + number(count));
+                             QStringLiteral("Страница ") + number(p + 1) + QStringLiteral(" из ") +
+                                 number(count));
         }
         painter.end();
         charts_->set_painter(nullptr);

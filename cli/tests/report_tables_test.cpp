@@ -55,8 +55,7 @@ protected:
             {"100", "200", "0,0100"}};
         for (std::size_t r = 0; r < gauge_rows.size(); ++r) {
             for (std::size_t c = 0; c < gauge_rows[r].size(); ++c)
-                gauges.set_cell(static_cast<int>(c) + 1, static_cast<int>(r) + 1,
-                                gauge_rows[r][c]);
+                gauges.set_cell(static_cast<int>(c) + 1, static_cast<int>(r) + 1, gauge_rows[r][c]);
         }
         io::tables_to_ini(gradients, gauges).write(work().filePath(io::tables_file));
     }
@@ -135,7 +134,8 @@ TEST_F(ReportTables, AllRowsWithTheDerivedCellsTheRecalculationWouldFill) {
 
 TEST_F(ReportTables, UsedRowsOnlyKeepTheirNumbers) {
     const QString text = appendix({QStringLiteral("--tables"), QStringLiteral("used")});
-    EXPECT_TRUE(text.contains(QStringLiteral("Показаны только строки таблиц, используемые в расчете")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Показаны только строки таблиц, используемые в расчете")));
     const std::map<int, QStringList> gradients =
         table_rows(text, QStringLiteral("Таблица градиентов"));
     EXPECT_EQ(numbers(gradients), (std::vector<int>{1, 3}));
