@@ -268,6 +268,8 @@ private:
     std::vector<checks::input_place> marked_cells_;
     std::vector<ctrl_rect> ctrl_rects;
     QString last_report_folder_;
+    // The report dialog's choice, kept for the session.
+    bool report_used_rows_only_ = false;
     // The folder the well was last loaded from or saved to; it names the report.
     QString well_folder_;
 };

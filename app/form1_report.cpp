@@ -7,6 +7,7 @@
 #include "charts/chart_scaling.h"
 #include "checks/tab_captions.h"
 #include "dialogs/passport_dialog.h"
+#include "dialogs/report_dialog.h"
 #include "dialogs/user_dialogs.h"
 #include "report/well_report.h"
 #include "ui_form1.h"
@@ -58,6 +59,10 @@ report::well_document TForm1::report_document() const {
 }
 
 void TForm1::BitBtn12Click() {
+    dialogs::report_dialog options(report_used_rows_only_, this);
+    if (dialogs::ask().exec(&options) != QDialog::Accepted)
+        return;
+    report_used_rows_only_ = options.used_rows_only();
     const QString folder = QFileInfo(last_report_folder_).isDir()
                                ? last_report_folder_
                                : program_paths::documents_folder();
@@ -67,7 +72,9 @@ void TForm1::BitBtn12Click() {
         this, proposed, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    report::write_well_report(report_document(), path);
+    report::write_well_report(report_document(), path,
+                              report_used_rows_only_ ? report::table_rows::used
+                                                     : report::table_rows::all);
     last_report_folder_ = QFileInfo(path).absolutePath();
     dialogs::ask().information(this, QStringLiteral("сохранен файл ") + path);
 }

@@ -1,5 +1,6 @@
-// The report of a 12 000 m well with 49 gradient rows, and "--check" of its folder from
-// process start to exit, as an engineer checking many wells at once meets it.
+// The report of a 12 000 m well with 49 gradient rows and with both tables as long as a table
+// file holds, and "--check" of its folder from process start to exit, as an engineer checking
+// many wells at once meets it.
 #include "calc/number_format.h"
 #include "cli/folder_load.h"
 #include "io/ini_file.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int gradient_rows = 49;
+constexpr int short_table_rows = 49;
 constexpr double bottom_depth = 12000.0;
 
 QTemporaryDir& work() {
@@ -26,9 +27,10 @@ QTemporaryDir& work() {
     return dir;
 }
 
-// A saved folder of the deep well: every gradient row its own interval. No chart lines file,
-// so the report draws the lines in the program's default looks.
-QString deep_well_folder() {
+// A saved folder of the deep well: every gradient row its own interval, the gauge table's rows
+// after the first repeat it. No chart lines file, so the report draws the lines in the
+// program's default looks.
+QString deep_well_folder(int gradient_rows = short_table_rows, int gauge_rows = 1) {
     const QDir folder(work().path());
     calc::grid_texts gradients;
     calc::grid_texts gauges;
@@ -40,10 +42,12 @@ QString deep_well_folder() {
         gradients.set_cell(3, r, calc::format_general(0.0100 + 0.00001 * (r % 7)));
         gradients.set_cell(5, r, calc::format_general(0.0170 + 0.00001 * (r % 5)));
     }
-    gauges.set_cell(1, 1, "100");
-    gauges.set_cell(2, 1, "900");
-    gauges.set_cell(3, 1, "0,0105");
-    gauges.set_cell(6, 1, "2,5");
+    for (int r = 1; r <= gauge_rows; ++r) {
+        gauges.set_cell(1, r, "100");
+        gauges.set_cell(2, r, "900");
+        gauges.set_cell(3, r, "0,0105");
+        gauges.set_cell(6, r, "2,5");
+    }
     io::tables_to_ini(gradients, gauges).write(folder.filePath(io::tables_file));
 
     io::ini_file inputs;
@@ -69,6 +73,15 @@ void BM_report_of_deep_well(benchmark::State& state) {
         report::write_well_report(doc, pdf);
 }
 BENCHMARK(BM_report_of_deep_well)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_report_of_longest_tables(benchmark::State& state) {
+    const report::well_document doc =
+        cli::load_folder(deep_well_folder(io::max_stored_rows, io::max_stored_rows), QString());
+    const QString pdf = work().filePath(QStringLiteral("report.pdf"));
+    for (auto _ : state)
+        report::write_well_report(doc, pdf);
+}
+BENCHMARK(BM_report_of_longest_tables)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_check_process(benchmark::State& state) {
     const QString folder = deep_well_folder();

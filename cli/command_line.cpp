@@ -23,7 +23,9 @@ namespace {
 const char* usage =
     "Использование:\n"
     "  casing_check                              окно программы\n"
-    "  casing_check --report ПАПКА ОТЧЕТ.pdf     отчет по скважине из сохраненной папки\n"
+    "  casing_check --report ПАПКА ОТЧЕТ.pdf [--tables used|all]\n"
+    "                                            отчет по скважине из сохраненной папки; used —\n"
+    "                                            в таблицах только строки, взятые расчетом\n"
     "  casing_check --check ПАПКА                проверки прочности четырех вкладок\n"
     "  casing_check --check --json ПАПКА         то же одним документом JSON\n"
     "  casing_check --export ПАПКА ТАБЛИЦЫ.xlsx  таблицы давлений в книгу Excel\n"
@@ -40,6 +42,20 @@ const char* usage =
     "  3  --check: превышений нет, но не введены данные, без которых проверку\n"
     "     не выполнить (строка «Крит» о том, что не введено, не выбрано или\n"
     "     отсутствует)\n";
+
+// "--report FOLDER OUT.pdf" may end in "--tables used" or "--tables all" (the default).
+constexpr const char* tables_option = "--tables";
+
+bool valid_report_options(const QStringList& args) {
+    return args.size() == 3 ||
+           (args.size() == 5 && args.at(3) == QLatin1String(tables_option) &&
+            (args.at(4) == QLatin1String("used") || args.at(4) == QLatin1String("all")));
+}
+
+report::table_rows tables_of(const QStringList& args) {
+    return args.size() == 5 && args.at(4) == QLatin1String("used") ? report::table_rows::used
+                                                                   : report::table_rows::all;
+}
 
 int exit_code_of(checks::verdict worst) {
     switch (worst) {
@@ -113,7 +129,7 @@ int run(command c, const QStringList& args, const program_files& files, std::ost
         case command::check_json:
             return check(folder, doc, c == command::check_json, out);
         case command::report:
-            report::write_well_report(doc, args.at(2));
+            report::write_well_report(doc, args.at(2), tables_of(args));
             return exit_ok;
         default: {
             xlsx::excel_export(io::native_path(files.workbook_template).toStdString(),
@@ -165,6 +181,8 @@ command command_of(const QStringList& args) {
         named = &json_check;
     if (named && named->meant == command::design)
         return args.size() >= named->argument_count ? command::design : command::bad_usage;
+    if (named && named->meant == command::report)
+        return valid_report_options(args) ? command::report : command::bad_usage;
     return named && args.size() == named->argument_count ? named->meant : command::bad_usage;
 }
 

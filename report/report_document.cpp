@@ -12,6 +12,8 @@
 #include <QTextTable>
 #include <qcustomplot.h>
 
+#include <cmath>
+
 namespace report {
 namespace {
 
@@ -61,19 +63,41 @@ QTextBlockFormat block_format(double space_before_mm, double space_after_mm,
     return format;
 }
 
+// A text after a long table starts where the table ends: its first block is an empty line
+// as high as the table leaves of the page's top. (The layout leaves out the top margin of a
+// text's first block.)
+void start_at(QTextDocument& text, double top) {
+    QTextBlockFormat spacer;
+    spacer.setLineHeight(top, QTextBlockFormat::FixedHeight);
+    QTextCursor(&text).setBlockFormat(spacer);
+}
+
 } // namespace
 
 report_document::report_document(document_identity identity)
-    : text_(std::make_unique<QTextDocument>()), identity_(std::move(identity)) {
-    text_->setDefaultFont(report_font(10));
-    text_->setDocumentMargin(0);
-    // The layout is made only when the document is written: a layout present while the text
-    // is built would lay the whole table out again after every cell.
-    charts_ = new chart_object(text_.get());
-    cursor_ = std::make_unique<QTextCursor>(text_.get());
+    : charts_(std::make_unique<chart_object>()), identity_(std::move(identity)) {
+    start_text();
 }
 
 report_document::~report_document() = default;
+
+void report_document::start_text() {
+    auto text = std::make_unique<QTextDocument>();
+    text->setDefaultFont(report_font(10));
+    text->setDocumentMargin(0);
+    // The layout is made only when the document is written: a layout present while the text
+    // is built would lay the whole table out again after every cell.
+    cursor_ = std::make_unique<QTextCursor>(text.get());
+    texts_.push_back(std::move(text));
+}
+
+void report_document::start_block(const QTextBlockFormat& format) {
+    // The first text starts with its first block; a later one keeps it for start_at.
+    if (texts_.size() == 1 && texts_.back()->isEmpty())
+        cursor_->setBlockFormat(format);
+    else
+        cursor_->insertBlock(format);
+}
 
 void report_document::title(const QString& text) {
     heading_block(text, 16, block_format(0, 4));
@@ -89,27 +113,23 @@ void report_document::subheading(const QString& text) {
 
 void report_document::heading_block(const QString& text, double points,
                                     const QTextBlockFormat& format) {
-    // The document starts with one empty block, which the first heading takes.
-    if (text_->isEmpty())
-        cursor_->setBlockFormat(format);
-    else
-        cursor_->insertBlock(format);
+    start_block(format);
     cursor_->insertText(text, text_format(points, true));
 }
 
 void report_document::paragraph(const QString& text) {
-    cursor_->insertBlock(block_format(0, 1.5));
+    start_block(block_format(0, 1.5));
     cursor_->insertText(text, text_format(10));
 }
 
 void report_document::banner(const QString& text, bool alarm) {
-    cursor_->insertBlock(block_format(2, 3));
+    start_block(block_format(2, 3));
     cursor_->insertText(text, text_format(20, true, alarm ? alarm_red : Qt::black));
 }
 
 void report_document::table(const QStringList& heading_row, const std::vector<QStringList>& rows,
                             const std::vector<double>& widths, const std::vector<bool>& alarmed) {
-    cursor_->insertBlock(block_format(0, 0));
+    start_block(block_format(0, 0));
     QTextTableFormat format;
     format.setHeaderRowCount(1);
     format.setCellPadding(2);
@@ -142,8 +162,15 @@ void report_document::table(const QStringList& heading_row, const std::vector<QS
     cursor_->movePosition(QTextCursor::End);
 }
 
+void report_document::long_table(const QStringList& heading_row,
+                                 const std::vector<QStringList>& rows,
+                                 const std::vector<double>& widths) {
+    long_tables_.emplace_back(heading_row, rows, widths, report_font(9), report_font(9, true));
+    start_text();
+}
+
 void report_document::chart(drawing draw, double height_mm) {
-    cursor_->insertBlock(block_format(1, 1));
+    start_block(block_format(1, 1));
     QTextCharFormat object;
     object.setObjectType(chart_object::type);
     object.setProperty(chart_object::drawing_property, charts_->add(std::move(draw)));
@@ -154,7 +181,7 @@ void report_document::chart(drawing draw, double height_mm) {
 
 void report_document::check_lines(const std::vector<check_line>& lines) {
     for (const check_line& line : lines) {
-        cursor_->insertBlock(block_format(0, 0.5));
+        start_block(block_format(0, 0.5));
         cursor_->insertText(QString::fromStdString(line.text),
                             line.exceeded ? text_format(10, true, alarm_red) : text_format(10));
     }
@@ -177,24 +204,67 @@ void report_document::write(const QString& path) const {
                               QPageLayout::Millimeter);
         writer.setCreator(identity_.creator);
         writer.setTitle(identity_.title);
-        text_->documentLayout()->registerHandler(chart_object::type, charts_);
-        text_->documentLayout()->setPaintDevice(&writer);
         const QRectF body(0, 0, pixels(text_width_mm), writer.height() - pixels(footer_mm));
-        text_->setPageSize(body.size());
-        const int pages = text_->pageCount();
+        const double page_height = body.height();
 
         // The chart library's painter draws the text as well, so the charts inside the text
         // get the painter they need.
         QCPPainter painter(&writer);
         charts_->set_painter(&painter);
+
+        // What each page shows, placed first, so every footer can give the page count.
+        std::vector<std::vector<std::function<void()>>> pages(1);
+        const auto on_page = [&pages](int page) -> std::vector<std::function<void()>>& {
+            if (pages.size() <= static_cast<std::size_t>(page))
+                pages.resize(static_cast<std::size_t>(page) + 1);
+            return pages[static_cast<std::size_t>(page)];
+        };
+        std::vector<page_table::placement> placements(long_tables_.size());
+        int page = 0;
+        double top = 0.0; // where the next text or table starts on page
+        for (std::size_t i = 0; i < texts_.size(); ++i) {
+            QTextDocument* text = texts_[i].get();
+            if (!text->isEmpty()) {
+                if (i > 0)
+                    start_at(*text, top);
+                text->documentLayout()->registerHandler(chart_object::type, charts_.get());
+                text->documentLayout()->setPaintDevice(&writer);
+                text->setPageSize(body.size());
+                const int count = text->pageCount();
+                for (int k = 0; k < count; ++k) {
+                    on_page(page + k).push_back([&painter, text, k, body] {
+                        painter.save();
+                        painter.translate(0, -k * body.height());
+                        text->drawContents(&painter, body.translated(0, k * body.height()));
+                        painter.restore();
+                    });
+                }
+                const double end =
+                    text->documentLayout()->blockBoundingRect(text->lastBlock()).bottom();
+                const double whole_pages = std::floor(end / page_height);
+                page += static_cast<int>(whole_pages);
+                top = end - whole_pages * page_height;
+            }
+            if (i == long_tables_.size())
+                break;
+            const page_table& table = long_tables_[i];
+            page_table::placement& placed = placements[i];
+            placed = table.place(&writer, body.width(), top, page_height);
+            for (const page_table::slice& slice : placed.slices)
+                on_page(page + slice.page).push_back([&painter, &table, &placed, slice] {
+                    table.draw(painter, placed, slice);
+                });
+            page += placed.last_page;
+            top = placed.bottom;
+        }
+
+        const int count = static_cast<int>(pages.size());
         const QFont footer_font = report_font(8);
-        for (int page = 0; page < pages; ++page) {
-            if (page > 0)
+        for (int p = 0; p < count; ++p) {
+            if (p > 0)
                 writer.newPage();
-            painter.save();
-            painter.translate(0, -page * body.height());
-            text_->drawContents(&painter, body.translated(0, page * body.height()));
-            painter.restore();
+            for (const std::function<void()>& draw : pages[static_cast<std::size_t>(p)])
+                draw();
             const QRectF footer(0, writer.height() - pixels(footer_mm) * 0.6, body.width(),
                                 pixels(footer_mm) * 0.6);
             painter.setPen(QPen(Qt::gray, 0.5));
@@ -203,12 +273,13 @@ void report_document::write(const QString& path) const {
             painter.setPen(Qt::black);
             painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, identity_.footer);
             painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
-                             QStringLiteral("Страница ") + number(page + 1) +
-                                 QStringLiteral(" из ") + number(pages));
+                             QStringLiteral("Страница ") + number(p + 1) + QStringLiteral(" из ") +
+                                 number(count));
         }
         painter.end();
         charts_->set_painter(nullptr);
-        text_->documentLayout()->setPaintDevice(nullptr);
+        for (const std::unique_ptr<QTextDocument>& text : texts_)
+            text->documentLayout()->setPaintDevice(nullptr);
     }
     try {
         io::write_file(path, bytes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/page_table.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +62,11 @@ public:
     // are set in bold red, as exceedances are.
     void table(const QStringList& heading_row, const std::vector<QStringList>& rows,
                const std::vector<double>& widths = {}, const std::vector<bool>& alarmed = {});
+    // The same table drawn straight onto the pages, its heading row again on every page: for
+    // tables of any length, at a cost in proportion to their rows. Widths as for table, or none
+    // for equal columns.
+    void long_table(const QStringList& heading_row, const std::vector<QStringList>& rows,
+                    const std::vector<double>& widths = {});
     // A chart drawn at write time, the full text width and height_mm high; whatever draw
     // draws must live until the document is written.
     void chart(drawing draw, double height_mm);
@@ -74,10 +81,16 @@ public:
 
 private:
     void heading_block(const QString& text, double points, const QTextBlockFormat& format);
+    // A new block, or the empty first block of a text that has none yet.
+    void start_block(const QTextBlockFormat& format);
+    void start_text();
 
-    std::unique_ptr<QTextDocument> text_;
+    // The text flows, a long table between each and the next: texts_[i] comes before
+    // long_tables_[i]. The cursor writes into the last text.
+    std::vector<std::unique_ptr<QTextDocument>> texts_;
+    std::vector<page_table> long_tables_;
     std::unique_ptr<QTextCursor> cursor_;
-    chart_object* charts_; // owned by the text document
+    std::unique_ptr<chart_object> charts_;
     document_identity identity_;
 };
 

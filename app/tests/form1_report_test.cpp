@@ -1,7 +1,9 @@
 #include "cli/command_line.h"
 #include "cli/folder_load.h"
+#include "dialogs/report_dialog.h"
 #include "program_fixture.h"
 #include "report/report_charts.h"
+#include "widgets/string_grid.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -52,9 +54,24 @@ class Form1ReportTest : public QObject, window_test::program_fixture {
         inputs.write(text.left(text.indexOf(section)));
     }
 
+    // The report dialog answered OK with its box as given, every other dialog cancelled.
+    void answer_report_dialog(bool used_rows_only) {
+        log_.on_exec = [this, used_rows_only](QDialog* dialog) {
+            auto* options = qobject_cast<dialogs::report_dialog*>(dialog);
+            if (!options)
+                return int{QDialog::Rejected};
+            report_dialog_boxes_ << options->used_rows_only();
+            window_test::find<QCheckBox>(options, "used_rows_only")->setChecked(used_rows_only);
+            return int{QDialog::Accepted};
+        };
+    }
+    QList<bool> report_dialog_boxes_; // the box as each report dialog opened
+
 private slots:
     void init() {
         answer_dialogs();
+        answer_report_dialog(false);
+        report_dialog_boxes_.clear();
         QFile::copy(QStringLiteral(SHIPPED_DATA_DIR "/base_cols_default.ini"),
                     in_program("base_cols_default.ini"));
         start();
@@ -311,6 +328,40 @@ private slots:
         const int notes = static_cast<int>(log_.notes.size());
         press("BitBtn12");
         QCOMPARE(log_.notes.size(), notes);
+    }
+
+    // The report dialog comes before the file name; its choice holds for the session and
+    // decides the tables' rows, and Отмена writes nothing.
+    void reportDialogChoosesTheTableRows() {
+        load_folder("well");
+        // Row 5, below the bottomhole.
+        auto* gradients = find<widgets::string_grid>("StringGrid1");
+        gradients->set_cell(1, 5, QStringLiteral("5123"));
+        gradients->set_cell(2, 5, QStringLiteral("6789"));
+        gradients->set_cell(3, 5, QStringLiteral("0,0100"));
+        log_.next_file = in_work("отчет.pdf");
+        const auto appendix = [this] {
+            const QString text = pdf_text(log_.next_file);
+            return text.mid(text.indexOf(QStringLiteral("Приложение")));
+        };
+
+        answer_report_dialog(true);
+        press("BitBtn12");
+        QCOMPARE(log_.save_starts.size(), 1);
+        QVERIFY(appendix().contains(QStringLiteral("Показаны только строки")));
+        QVERIFY(!appendix().contains(QStringLiteral("5123")));
+
+        answer_report_dialog(false);
+        press("BitBtn16");
+        QVERIFY(!appendix().contains(QStringLiteral("Показаны только строки")));
+        QVERIFY(appendix().contains(QStringLiteral("5123")));
+        QCOMPARE(report_dialog_boxes_, (QList<bool>{false, true}));
+
+        QFile::remove(log_.next_file);
+        log_.on_exec = [](QDialog*) { return int{QDialog::Rejected}; };
+        press("BitBtn20");
+        QCOMPARE(log_.save_starts.size(), 2); // no file name asked
+        QVERIFY(!QFile::exists(log_.next_file));
     }
 
     void rightClickOnAnEmptyPartOffersThePictureCommands() {

@@ -5,6 +5,7 @@
 #include "calc/string_sections.h"
 #include "dialogs/design_dialog.h"
 #include "dialogs/passport_dialog.h"
+#include "dialogs/report_dialog.h"
 #include "dialogs/sections_dialog.h"
 #include "io/chosen_pipe.h"
 #include "io/settings_groups.h"
@@ -135,6 +136,10 @@ int main(int argc, char* argv[]) {
         passport.show();
         QApplication::processEvents();
         passport.grab().save(out.filePath(QStringLiteral("passport_dialog.png")));
+        dialogs::report_dialog report_options(true);
+        report_options.show();
+        QApplication::processEvents();
+        report_options.grab().save(out.filePath(QStringLiteral("report_dialog.png")));
         app.quit();
     });
     return app.exec();
