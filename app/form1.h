@@ -16,6 +16,7 @@
 #include "report/well_document.h"
 #include "widgets/input_settings.h"
 
+#include <QUndoStack>
 #include <QWidget>
 
 #include <array>
@@ -272,4 +273,7 @@ private:
     bool report_used_rows_only_ = false;
     // The folder the well was last loaded from or saved to; it names the report.
     QString well_folder_;
+    // Every change of the well's inputs as one history for undo and redo; clean where the well
+    // was last opened or saved, so it also tells whether there are unsaved changes.
+    QUndoStack undo_stack_;
 };
