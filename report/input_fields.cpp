@@ -3,6 +3,7 @@
 #include "calc/base_profile.h"
 #include "calc/input_number.h"
 #include "calc/number_format.h"
+#include "calc/rows_in_use.h"
 #include "calc/string_sections.h"
 #include "io/chosen_pipe.h"
 #include "io/table_headings.h"
@@ -52,6 +53,22 @@ std::vector<input_field> tension_fields(const std::string& string, const calc::c
     };
 }
 
+// Where the default gradient stood in for the table on the grid of the calculation: "нет", or
+// the depth runs; empty before a calculation.
+std::string default_gradient_depths(const std::vector<calc::depth_range>& runs,
+                                    const calc::calc_state& state) {
+    if (state.depth_mas.empty())
+        return {};
+    if (runs.empty())
+        return "нет: таблица задает все глубины";
+    std::string text;
+    for (const calc::depth_range& run : runs) {
+        text += (text.empty() ? "" : ", ") + calc::format_general(run.from) + "–" +
+                calc::format_general(run.to);
+    }
+    return text + " м";
+}
+
 std::string field_place(const input_field& field) {
     return "поле «" + field.label + "»";
 }
@@ -98,11 +115,16 @@ std::vector<input_field> input_fields(const calc::well& doc, const calc::calc_st
         const std::vector<input_field> tension = tension_fields(label, string);
         fields.insert(fields.end(), tension.begin(), tension.end());
     }
+    const calc::rows_in_use used = calc::table_rows_in_use(in.gradient_table, state);
     const input_field rest[] = {
         flag("Учитывать плавучесть", in.buoyancy),
         flag("Снижение прочности на смятие от растяжения", in.tension_reduces_collapse),
         shown("Градиент пластового давления по умолчанию", calc::format_general(grad[0]), "МПа/м"),
+        shown("Градиент пластового давления по умолчанию применен",
+              default_gradient_depths(used.default_gradient[0], state), ""),
         shown("Градиент ГРП по умолчанию", calc::format_general(grad[1]), "МПа/м"),
+        shown("Градиент ГРП по умолчанию применен",
+              default_gradient_depths(used.default_gradient[1], state), ""),
         shown("Градиент горного давления по умолчанию", calc::format_general(grad[2]), "МПа/м"),
         shown("Единица давления на графиках", doc.mpa ? "МПа" : "Атм", ""),
     };

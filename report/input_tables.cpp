@@ -87,8 +87,9 @@ void input_tables(report_document& out, const well_document& doc, const calc::ca
                   table_rows rows) {
     const calc::grid_texts& gradients = doc.inputs.gradient_table;
     const calc::grid_texts& gauges = doc.inputs.gauge_table;
-    calc::rows_in_use shown{every_row(gradients, io::gradient_data_columns),
-                            every_row(gauges, io::gauge_data_columns)};
+    calc::rows_in_use shown;
+    shown.gradient = every_row(gradients, io::gradient_data_columns);
+    shown.gauge = every_row(gauges, io::gauge_data_columns);
     if (rows == table_rows::used) {
         shown = calc::table_rows_in_use(gradients, state);
         out.paragraph(QStringLiteral("Показаны только строки таблиц, используемые в расчете; "

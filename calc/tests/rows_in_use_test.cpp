@@ -85,6 +85,25 @@ TEST(TableRowsInUse, AreTheRowsAGridNodeTakesItsGradientFrom) {
     }
 }
 
+// The report says where the default gradients stood in for the table.
+TEST(TableRowsInUse, TellTheDepthsNoRowHolds) {
+    const auto ranges = [](const std::vector<calc::depth_range>& runs) {
+        std::vector<std::pair<double, double>> out;
+        for (const calc::depth_range& run : runs)
+            out.emplace_back(run.from, run.to);
+        return out;
+    };
+    using ranges_t = std::vector<std::pair<double, double>>;
+    const calc::rows_in_use used = calc::table_rows_in_use(
+        gradient_table({{"0", "50", "0,01", ""}, {"120", "300", "0,01", "0,017"}}),
+        grid_down_to(300));
+    EXPECT_EQ(ranges(used.default_gradient[0]), (ranges_t{{51, 119}}));
+    EXPECT_EQ(ranges(used.default_gradient[1]), (ranges_t{{0, 119}}));
+    const calc::rows_in_use none = calc::table_rows_in_use(calc::grid_texts{}, grid_down_to(10.5));
+    EXPECT_EQ(ranges(none.default_gradient[0]), (ranges_t{{0, 10.5}}));
+    EXPECT_TRUE(none.gradient.empty());
+}
+
 TEST(TableRowsInUse, NameTheGaugeRowTheBaseProfileTook) {
     const calc::grid_texts table = gradient_table({{"0", "100", "0,01", ""}});
     EXPECT_EQ(calc::table_rows_in_use(table, grid_down_to(100, 3)).gauge, std::vector<int>{3});

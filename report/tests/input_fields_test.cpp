@@ -110,8 +110,7 @@ TEST(InputFields, ListTheTensionInputsAfterTheCement) {
     upper.joint_strength = "4626";
     doc.inputs.lower().lowest().yield_strength = "758,4";
     doc.inputs.buoyancy = true;
-    const std::vector<report::input_field> fields =
-        report::input_fields(doc, calc::calc_state{});
+    const std::vector<report::input_field> fields = report::input_fields(doc, calc::calc_state{});
     std::vector<std::string> lines;
     bool after_cement = false;
     for (const report::input_field& field : fields) {
@@ -182,3 +181,38 @@ TEST(GaugeRowUsed, IsTheRowTheCalculationTook) {
 }
 
 } // namespace
+
+namespace {
+
+std::string value_of(const std::vector<report::input_field>& fields, const std::string& label) {
+    for (const report::input_field& field : fields) {
+        if (field.label == label)
+            return field.value;
+    }
+    return "no such field";
+}
+
+} // namespace
+
+// Whether the default gradients stood in for the table, and where, on the calculation's grid.
+TEST(InputFields, SayWhereTheDefaultGradientsApply) {
+    calc::well doc;
+    doc.inputs = io::startup_inputs();
+    doc.inputs.bottom_depth = "100";
+    doc.inputs.gradient_table.set_cell(calc::col_zmin, 1, "0");
+    doc.inputs.gradient_table.set_cell(calc::col_zmax, 1, "50");
+    doc.inputs.gradient_table.set_cell(calc::col_formation_grad, 1, "0,011");
+    doc.inputs.gradient_table.set_cell(calc::col_fracture_grad, 1, "0,018");
+    doc.inputs.gradient_table.set_cell(calc::col_zmax, 2, "100");
+    doc.inputs.gradient_table.set_cell(calc::col_zmin, 2, "50");
+    doc.inputs.gradient_table.set_cell(calc::col_fracture_grad, 2, "0,018");
+    const std::string formation = "Градиент пластового давления по умолчанию применен";
+    const std::string fracture = "Градиент ГРП по умолчанию применен";
+    EXPECT_EQ(value_of(report::input_fields(doc, calc::calc_state{}), formation), "—");
+    calc::calc_state state;
+    checks::no_chart sink;
+    checks::run_tab(checks::result_tab::general, doc.inputs, state, sink);
+    const std::vector<report::input_field> fields = report::input_fields(doc, state);
+    EXPECT_EQ(value_of(fields, formation), "51–100 м");
+    EXPECT_EQ(value_of(fields, fracture), "нет: таблица задает все глубины");
+}
