@@ -110,13 +110,13 @@ document_identity identity_of(const well_document& doc) {
 
 void inputs_section(report_document& out, const well_document& doc, const calc::calc_state& state) {
     out.heading(QStringLiteral("Исходные данные"), true);
+    out.paragraph(QStringLiteral("Таблицы градиентов и манометра — в приложении."));
     std::vector<QStringList> rows;
     for (const input_field& field : input_fields(doc, state))
         rows.push_back({text(field.label), text(field.value), text(field.unit)});
     out.table({QStringLiteral("Параметр"), QStringLiteral("Значение"), QStringLiteral("Ед.")}, rows,
               {50, 40, 10});
     sections_tables(out, doc.inputs);
-    out.paragraph(QStringLiteral("Таблицы градиентов и манометра — в приложении."));
 }
 
 bool has_several_sections(const calc::well_inputs& in) {
