@@ -18,6 +18,7 @@
 #include "widgets/field_events.h"
 #include "widgets/single_line.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -45,6 +46,9 @@ TForm1::~TForm1() {
     // gone; its handlers must not run then.
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
+    // Nor the history's, when the focus leaves a control that goes or the history is emptied.
+    qApp->disconnect(this);
+    undo_stack_.disconnect(this);
 }
 
 void TForm1::FormCreate() {
@@ -131,6 +135,9 @@ void TForm1::show_startup_well() {
     ui->CheckBox5->setChecked(start.tension_reduces_collapse);
     ui->StringGrid1->lay_out(start.gradient_table);
     ui->StringGrid2->lay_out(start.gauge_table);
+    // The window may have shown a well before.
+    ui->StringGrid1->clear_cells();
+    ui->StringGrid2->clear_cells();
     for (int string = 0; string < string_count; ++string) {
         string_sections_[static_cast<std::size_t>(string)] =
             start.strings[static_cast<std::size_t>(string)].sections;
@@ -200,6 +207,7 @@ void TForm1::connect_handlers() {
     connect_chart_events();
     watch_input_changes();
     connect_report_commands();
+    connect_history();
 }
 
 void TForm1::connect_clicks(

@@ -15,6 +15,7 @@
 #include "io/settings_groups.h"
 #include "report/well_document.h"
 #include "widgets/input_settings.h"
+#include "widgets/inputs_snapshot.h"
 
 #include <QUndoStack>
 #include <QWidget>
@@ -46,6 +47,7 @@ class sections_dialog;
 }
 namespace widgets {
 class field_events;
+class string_grid;
 }
 
 namespace Ui {
@@ -82,6 +84,8 @@ public:
     void BitBtn10Click();
     void BitBtn27Click();
     void BitBtn28Click();
+    // "Очис": an empty well in place of the inputs, once the user confirms.
+    void BitBtn4Click();
 
     // The casing catalogue and the two string choices.
     void ComboBox1Select();
@@ -224,6 +228,18 @@ private:
     // message naming the field or cell to correct.
     void naming_inputs(const std::function<void()>& step) const;
     void watch_input_changes();
+    // The undo history: the user's edits are recorded as steps when they are committed (a
+    // field or table left, Enter, a choice made); changes the program makes in between join
+    // the state the next step starts from.
+    void connect_history();
+    widgets::snapshot_sources history_sources() const;
+    void commit_user_edits();
+    // A change the user asked for by a command, with whatever it recalculates: one step.
+    void user_change(const std::function<void()>& change);
+    void put_inputs(const widgets::inputs_snapshot& inputs);
+    // A table emptied after the user confirms it.
+    void clear_table(widgets::string_grid* grid, const QString& question);
+    void connect_table_history(widgets::string_grid* grid, void (TForm1::*recalc)());
     void mark_out_of_date();
     void show_out_of_date(checks::result_tab tab, bool out_of_date);
     // The catalogue pipes chosen and the default gradients, as the plausibility check takes them.
@@ -276,4 +292,8 @@ private:
     // Every change of the well's inputs as one history for undo and redo; clean where the well
     // was last opened or saved, so it also tells whether there are unsaved changes.
     QUndoStack undo_stack_;
+    // The inputs as the last step of the history, or the program's last change, left them.
+    widgets::inputs_snapshot recorded_;
+    // The user changed an input since then.
+    bool user_edited_ = false;
 };

@@ -90,10 +90,10 @@ void TForm1::recalc_tab_manom() {
 }
 
 void TForm1::BitBtn8Click() {
-    ui->StringGrid1->clear_cells();
+    clear_table(ui->StringGrid1, QStringLiteral("Очистить таблицу градиентов?"));
 }
 void TForm1::BitBtn9Click() {
-    ui->StringGrid2->clear_cells();
+    clear_table(ui->StringGrid2, QStringLiteral("Очистить таблицу манометра?"));
 }
 void TForm1::BitBtn27Click() {
     ui->StringGrid1->add_row();

@@ -39,6 +39,13 @@ public:
     void information(QWidget* parent, const QString& text) override {
         show_message(parent, QMessageBox::Information, QStringLiteral("Сообщение"), text);
     }
+    bool question(QWidget* parent, const QString& text) override {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Подтверждение"), text,
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
     QString open_file_name(QWidget* parent, const QString& folder, const QString& filter,
                            const QString& default_suffix) override {
         return chosen_file(parent, QFileDialog::AcceptOpen, folder, filter, default_suffix);

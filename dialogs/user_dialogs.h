@@ -14,6 +14,8 @@ public:
     virtual ~user_dialogs() = default;
     virtual void error(QWidget* parent, const QString& text) = 0;
     virtual void information(QWidget* parent, const QString& text) = 0;
+    // A yes/no question; true for yes.
+    virtual bool question(QWidget* parent, const QString& text) = 0;
     // The chosen file's full path, or an empty text when the user cancelled. A name typed
     // without extension gets default_suffix. The dialog starts in folder; a path that ends in
     // a file name in an existing folder proposes that name.

@@ -10,10 +10,6 @@
 
 namespace widgets {
 
-namespace {
-
-// A button set from a file: "off" must be possible too, which a radio button of an
-// exclusive pair does not allow by itself.
 void set_checked(QAbstractButton* button, bool on) {
     if (on || !button->isChecked() || !button->autoExclusive()) {
         button->setChecked(on);
@@ -23,6 +19,8 @@ void set_checked(QAbstractButton* button, bool on) {
     button->setChecked(false);
     button->setAutoExclusive(true);
 }
+
+namespace {
 
 bool holds_kind(const QWidget* control, io::input_kind kind) {
     switch (kind) {

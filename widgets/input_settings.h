@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QWidget;
 
 namespace widgets {
@@ -17,6 +18,10 @@ struct stored_input {
     const io::input_entry* entry;
     QWidget* control;
 };
+
+// Sets a button as a file or the undo history does: "off" must be possible too, which a radio
+// button of an exclusive pair does not allow by itself.
+void set_checked(QAbstractButton* button, bool on);
 
 // Each entry of io::input_entries, in file order, with the control of the window named as its
 // section (letter case aside). A control that is missing or of another kind is a programming

@@ -57,8 +57,10 @@ std::vector<QStringList> spreadsheet_block(QString text) {
 
 string_grid::string_grid(QWidget* parent) : QTableView(parent), cells_(new grid_texts_model(this)) {
     setModel(cells_);
-    setItemDelegate(
-        new single_line_cells(this, [this](int col, int row) { typed_cols_[row] = col; }));
+    setItemDelegate(new single_line_cells(this, [this](int col, int row) {
+        typed_cols_[row] = col;
+        emit cell_typed();
+    }));
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(20);
     horizontalHeader()->setHighlightSections(false);
@@ -133,6 +135,17 @@ void string_grid::clear_cells() {
     cells_->clear_data_cells();
 }
 
+void string_grid::clear_selected_cells() {
+    calc::grid_texts grid = texts();
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (index.column() > 0)
+            grid.rows[static_cast<std::size_t>(index.row() + 1)]
+                     [static_cast<std::size_t>(index.column())]
+                         .clear();
+    }
+    set_texts(grid);
+}
+
 void string_grid::mark_cell(int col, int row, const QString& note) {
     if (row < 1 || row >= row_count() || col < 0 || col >= col_count())
         return;
@@ -167,6 +180,11 @@ void string_grid::keyPressEvent(QKeyEvent* event) {
     // An open cell editor takes its own paste; this is the paste onto the selected cell.
     if (event->matches(QKeySequence::Paste)) {
         paste_block(QGuiApplication::clipboard()->text());
+        return;
+    }
+    if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && state() != EditingState) {
+        emit delete_pressed();
         return;
     }
     QTableView::keyPressEvent(event);

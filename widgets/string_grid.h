@@ -58,6 +58,8 @@ public:
     void remove_row(int row);
     // Empties every data cell; row numbers, headings and row count stay.
     void clear_cells();
+    // Empties the selected data cells past column 0, the row numbers.
+    void clear_selected_cells();
     // Marks a data cell with a light red background and the note as its tooltip; an empty
     // note takes the mark away.
     void mark_cell(int col, int row, const QString& note);
@@ -76,6 +78,11 @@ signals:
     void cell_selected();
     // Ctrl+V filled cells from the clipboard.
     void block_pasted();
+    // The user typed a new text into a cell.
+    void cell_typed();
+    // Delete or Backspace on the table with no cell editor open; the table itself changes
+    // nothing.
+    void delete_pressed();
     // A paste reached the data row limit; rows_left_out rows of the block were not filled in.
     void paste_cut(int rows_left_out);
 

@@ -23,9 +23,15 @@ public:
     QStringList folder_titles;
     QStringList save_starts; // where each save dialog started: a folder, or a proposed file
     std::function<int(QDialog*)> on_exec = [](QDialog*) { return 0; };
+    QStringList questions; // each question asked, answered with answer
+    bool answer = true;
 
     void error(QWidget*, const QString& text) override { errors << text; }
     void information(QWidget*, const QString& text) override { notes << text; }
+    bool question(QWidget*, const QString& text) override {
+        questions << text;
+        return answer;
+    }
     QString open_file_name(QWidget*, const QString&, const QString&, const QString&) override {
         return next_file;
     }

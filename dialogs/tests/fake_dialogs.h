@@ -17,9 +17,15 @@ class fake_dialogs : public dialogs::user_dialogs {
 public:
     QStringList errors;
     std::function<int(QDialog*)> on_exec = [](QDialog*) { return 0; };
+    QStringList questions; // each question asked, answered with answer
+    bool answer = true;
 
     void error(QWidget*, const QString& text) override { errors << text; }
     void information(QWidget*, const QString&) override {}
+    bool question(QWidget*, const QString& text) override {
+        questions << text;
+        return answer;
+    }
     QString open_file_name(QWidget*, const QString&, const QString&, const QString&) override {
         return QString();
     }

@@ -1,0 +1,230 @@
+// The main window's undo history of its well's inputs, and the commands that change the
+// inputs as a whole: row menus, clearing cells, tables and the well.
+#include "app/form1.h"
+
+#include "app/error_report.h"
+#include "dialogs/user_dialogs.h"
+#include "ui_form1.h"
+#include "widgets/row_menu.h"
+#include "widgets/state_change.h"
+#include "widgets/string_grid.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace {
+
+const QList<QKeySequence> undo_keys{QKeySequence(Qt::CTRL | Qt::Key_Z)};
+const QList<QKeySequence> redo_keys{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+
+bool is_history_key(const QKeyEvent* key) {
+    const QKeySequence pressed(key->keyCombination());
+    return undo_keys.contains(pressed) || redo_keys.contains(pressed);
+}
+
+// An input field leaves Ctrl+Z and Ctrl+Y to the window, so they step through the well's
+// history (the text typed so far is a step by then) instead of the field's own.
+class history_keys_to_window : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            is_history_key(static_cast<QKeyEvent*>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Every string's sections and design and the passport: no control holds them, so only a
+// step that replaces the whole well takes them along.
+struct well_extras {
+    std::array<std::vector<calc::pipe_section>, 2> sections;
+    std::array<std::optional<calc::design_choice>, 2> designs;
+    calc::well_passport passport;
+};
+
+} // namespace
+
+widgets::snapshot_sources TForm1::history_sources() const {
+    widgets::snapshot_sources sources;
+    for (const widgets::stored_input& input : stored_inputs()) {
+        // The table file's name follows loads and saves, not the well.
+        if (input.control != ui->Edit8)
+            sources.controls.push_back(input.control);
+    }
+    sources.tables = {ui->StringGrid1, ui->StringGrid2};
+    return sources;
+}
+
+void TForm1::connect_history() {
+    const auto history_action = [this](const QList<QKeySequence>& keys,
+                                       void (QUndoStack::*step)()) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        addAction(action);
+        connect(action, &QAction::triggered, this, reporting_errors(this, [this, step] {
+                    commit_user_edits();
+                    (undo_stack_.*step)();
+                }));
+    };
+    history_action(undo_keys, &QUndoStack::undo);
+    history_action(redo_keys, &QUndoStack::redo);
+
+    const auto edited = [this] { user_edited_ = true; };
+    const auto committed = [this] {
+        user_edited_ = true;
+        commit_user_edits();
+    };
+    auto* keys = new history_keys_to_window(this);
+    for (QWidget* control : history_sources().controls) {
+        if (auto* field = qobject_cast<QLineEdit*>(control)) {
+            field->installEventFilter(keys);
+            connect(field, &QLineEdit::textEdited, this, edited);
+            connect(field, &QLineEdit::editingFinished, this, [this] { commit_user_edits(); });
+        } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+            connect(list, &QComboBox::activated, this, committed);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            connect(button, &QAbstractButton::clicked, this, committed);
+        }
+    }
+    // Commands that change inputs by a click: each is a step with what it fills in.
+    for (QPushButton* command :
+         {ui->BitBtn1, ui->BitBtn2, ui->BitBtn10, ui->BitBtn27, ui->BitBtn28})
+        connect(command, &QPushButton::clicked, this, committed);
+    connect_clicks({{ui->BitBtn4, &TForm1::BitBtn4Click}});
+    connect_table_history(ui->StringGrid1, &TForm1::recalc_tab_plast);
+    connect_table_history(ui->StringGrid2, &TForm1::recalc_tab_manom);
+    // Leaving a control commits what was typed there; a program change made meanwhile (a
+    // loaded well) becomes the state the next step starts from. Moving between a table and its
+    // cell editor commits nothing: the cell is a step with the recalculation that moving to
+    // another cell starts.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        for (const QWidget* table : {ui->StringGrid1, ui->StringGrid2}) {
+            const auto inside = [table](const QWidget* w) {
+                return w && (w == table || table->isAncestorOf(w));
+            };
+            if (inside(old) && inside(now))
+                return;
+        }
+        commit_user_edits();
+    });
+    // A history cleared or stepped through starts from the inputs as they are then.
+    connect(&undo_stack_, &QUndoStack::indexChanged, this, [this] {
+        recorded_ = widgets::take_snapshot(history_sources(), recorded_);
+        user_edited_ = false;
+    });
+    recorded_ = widgets::take_snapshot(history_sources(), {});
+}
+
+void TForm1::connect_table_history(widgets::string_grid* grid, void (TForm1::*recalc)()) {
+    connect(grid, &widgets::string_grid::cell_typed, this, [this] { user_edited_ = true; });
+    // After the recalculation that the cell change or paste starts.
+    connect(grid, &widgets::string_grid::cell_selected, this, [this] { commit_user_edits(); });
+    connect(grid, &widgets::string_grid::block_pasted, this, [this] {
+        user_edited_ = true;
+        commit_user_edits();
+    });
+    // A change of the table's cells or rows with the recalculation of the table: one step.
+    const auto table_change = reporting_errors<const std::function<void()>&>(
+        this, [this, recalc](const std::function<void()>& change) {
+            user_change([this, &change, recalc] {
+                change();
+                (this->*recalc)();
+            });
+        });
+    connect(grid, &widgets::string_grid::delete_pressed, this,
+            [table_change, grid] { table_change([grid] { grid->clear_selected_cells(); }); });
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QWidget::customContextMenuRequested, this, [table_change, grid](QPoint at) {
+        widgets::popup_row_menu(
+            grid, at,
+            [table_change, grid](int row) { table_change([grid, row] { grid->insert_row(row); }); },
+            [table_change, grid](int row) {
+                table_change([grid, row] {
+                    grid->remove_row(row);
+                    // A table keeps a row to type into.
+                    if (grid->row_count() < 2)
+                        grid->add_row();
+                });
+            });
+    });
+}
+
+void TForm1::commit_user_edits() {
+    widgets::inputs_snapshot now = widgets::take_snapshot(history_sources(), recorded_);
+    const bool step = user_edited_ && now != recorded_;
+    user_edited_ = false;
+    if (!step) {
+        recorded_ = std::move(now);
+        return;
+    }
+    widgets::inputs_snapshot before = std::move(recorded_);
+    recorded_ = now;
+    undo_stack_.push(new widgets::state_change([this, before] { put_inputs(before); },
+                                               [this, now] { put_inputs(now); }));
+}
+
+void TForm1::user_change(const std::function<void()>& change) {
+    commit_user_edits();
+    const auto record = qScopeGuard([this] {
+        user_edited_ = true;
+        commit_user_edits();
+    });
+    change();
+}
+
+void TForm1::put_inputs(const widgets::inputs_snapshot& inputs) {
+    widgets::restore_snapshot(history_sources(), inputs);
+    for (int string = 0; string < string_count; ++string)
+        enable_threads(pipe_of(string));
+    mark_out_of_date();
+    mark_implausible_inputs();
+}
+
+void TForm1::clear_table(widgets::string_grid* grid, const QString& question) {
+    if (!dialogs::ask().question(this, question))
+        return;
+    user_change([grid] { grid->clear_cells(); });
+}
+
+void TForm1::BitBtn4Click() {
+    if (!dialogs::ask().question(this, QStringLiteral("Очистить исходные данные скважины?")))
+        return;
+    commit_user_edits();
+    const auto extras = [this] {
+        return well_extras{string_sections_, string_designs_, passport_};
+    };
+    const auto put = [this](const widgets::inputs_snapshot& inputs, const well_extras& kept) {
+        string_sections_ = kept.sections;
+        string_designs_ = kept.designs;
+        passport_ = kept.passport;
+        put_inputs(inputs);
+        for (int string = 0; string < string_count; ++string)
+            show_section_count(string);
+    };
+    const widgets::inputs_snapshot before = recorded_;
+    const well_extras before_extras = extras();
+    show_startup_well();
+    ui->ComboBox1->setCurrentIndex(0);
+    ui->ComboBox2->setCurrentIndex(0);
+    ComboBox1Select();
+    ComboBox2Select();
+    mark_out_of_date();
+    mark_implausible_inputs();
+    const widgets::inputs_snapshot after = widgets::take_snapshot(history_sources(), before);
+    const well_extras after_extras = extras();
+    recorded_ = after;
+    user_edited_ = false;
+    undo_stack_.push(
+        new widgets::state_change([put, before, before_extras] { put(before, before_extras); },
+                                  [put, after, after_extras] { put(after, after_extras); }));
+}
