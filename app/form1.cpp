@@ -200,6 +200,8 @@ void TForm1::connect_handlers() {
     connect_chart_events();
     watch_input_changes();
     connect_report_commands();
+    // Last: its handlers of the passport and sections buttons run after theirs.
+    connect_well_commands();
 }
 
 void TForm1::connect_clicks(

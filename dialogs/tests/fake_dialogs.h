@@ -11,12 +11,13 @@
 namespace dialog_test {
 
 // Stands in for the real message boxes so no test blocks: errors are logged, file choices
-// are cancelled and modal windows close at once with on_exec's result (cancel unless a test
-// answers otherwise).
+// are cancelled, modal windows close at once with on_exec's result and the question about
+// unsaved changes gets changes_answer (cancel unless a test answers otherwise).
 class fake_dialogs : public dialogs::user_dialogs {
 public:
     QStringList errors;
     std::function<int(QDialog*)> on_exec = [](QDialog*) { return 0; };
+    dialogs::save_answer changes_answer = dialogs::save_answer::cancel;
 
     void error(QWidget*, const QString& text) override { errors << text; }
     void information(QWidget*, const QString&) override {}
@@ -27,6 +28,7 @@ public:
         return QString();
     }
     QString folder(QWidget*, const QString&) override { return QString(); }
+    dialogs::save_answer save_changes(QWidget*, const QString&) override { return changes_answer; }
     int exec(QDialog* dialog) override { return on_exec(dialog); }
 };
 
