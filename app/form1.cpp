@@ -208,6 +208,8 @@ void TForm1::connect_handlers() {
     watch_input_changes();
     connect_report_commands();
     connect_history();
+    // Last: its handlers of the passport and sections buttons run after theirs.
+    connect_well_commands();
 }
 
 void TForm1::connect_clicks(

@@ -38,8 +38,10 @@ class QTabBar;
 class TForm2;
 class TForm3;
 class TForm4;
+class QMenu;
 namespace io {
 class ini_file;
+struct stored_well;
 }
 namespace dialogs {
 class passport_dialog;
@@ -108,6 +110,17 @@ public:
     void BitBtn13Click();
     void BitBtn14Click();
     void BitBtn29Click();
+    // The well in one file (form1_well_file.cpp): "Открыть скважину…" (a well file, or a
+    // folder's input.ini), "Сохранить скважину…" (to the well's file; ask_name, or a well
+    // without one, asks for it) and a well of the recent list. A save returns false when the
+    // name was not given.
+    void open_well();
+    bool save_well(bool ask_name);
+    void open_recent_well(const QString& path);
+    // A change of the well that the undo history does not hold (the passport, a string's
+    // sections): unsaved from now on.
+    void mark_changed();
+    bool has_unsaved_changes() const;
 
     // The charts: axis range fields, mouse gestures, the click on a line.
     void chart_axes_changed(int mode);
@@ -146,6 +159,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Unsaved changes are saved, dropped or keep the window open, as the user answers.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -161,6 +176,20 @@ private:
     void connect_file_commands();
     void connect_chart_events();
     void connect_report_commands();
+    void connect_well_commands();
+    // Takes over a well read whole before from path (see io::read_well); a well file replaces
+    // the tables.
+    void put_well(const io::stored_well& well, const QString& path);
+    // The window now shows the well file or the folder as saved: no unsaved changes, a fresh
+    // undo history when it was opened, the title and the recent list follow.
+    void well_stored(const QString& file, const QString& folder, bool opened);
+    // Before the well would be replaced or closed: true to go on (saved, or dropped by the
+    // user), false to stop.
+    bool settle_unsaved_changes();
+    // The passport's well, else the name of the well's file or folder, else a new well's.
+    QString well_name() const;
+    void show_title();
+    void fill_recent_menu();
     // Mode 1-4: the tab whose chart is saved, its caption the picture's title.
     void save_chart_image(int mode);
     void show_readout(int mode, const QCPGraph* line, int point_index, QPoint position);
@@ -296,4 +325,10 @@ private:
     widgets::inputs_snapshot recorded_;
     // The user changed an input since then.
     bool user_edited_ = false;
+    // The well file last opened or saved; empty when the well is a folder's or new.
+    QString well_file_;
+    bool changed_outside_history_ = false;
+    // The passport and the strings' sections as last saved or marked changed.
+    QByteArray dialog_edits_;
+    QMenu* recent_menu_ = nullptr;
 };

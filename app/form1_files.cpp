@@ -8,6 +8,7 @@
 #include "dialogs/form3.h"
 #include "dialogs/user_dialogs.h"
 #include "io/group_file.h"
+#include "io/well_file.h"
 #include "io/ini_file.h"
 #include "io/passport_entries.h"
 #include "io/section_entries.h"
@@ -31,6 +32,9 @@ void TForm1::attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4) {
     form2_ = form2;
     form3_ = form3;
     form4_ = form4;
+    // The catalogue and the default gradients are saved with the well too.
+    for (QDialog* dialog : {static_cast<QDialog*>(form2_), static_cast<QDialog*>(form3_)})
+        connect(dialog, &QDialog::accepted, this, [this] { mark_changed(); });
 }
 
 void TForm1::connect_file_commands() {
@@ -191,48 +195,21 @@ void TForm1::BitBtn13Click() {
                      {folder.filePath(io::tables_file), ini_of(2).to_bytes()},
                      {folder.filePath(io::inputs_file), ini_of(3).to_bytes()},
                      {folder.filePath(io::lines_file), ini_of(4).to_bytes()}});
-    well_folder_ = chosen;
+    well_stored(QString(), chosen, false);
     dialogs::ask().information(this, QStringLiteral("сохранено"));
 }
 
 void TForm1::BitBtn14Click() {
+    if (!settle_unsaved_changes())
+        return;
     const QString chosen = dialogs::ask().folder(this, QStringLiteral("Выберете папку загрузки"));
     if (chosen.isEmpty())
         return;
-    const QString problem = io::folder_load_problem(chosen);
-    if (!problem.isEmpty())
+    if (const QString problem = io::folder_load_problem(chosen); !problem.isEmpty())
         throw io::file_error(problem.toStdString());
-    const QDir folder(chosen);
-    const QString catalogue = io::catalogue_path(folder);
-    struct group_file {
-        int mode;
-        io::settings_group group;
-        QString path;
-    };
-    const std::array<group_file, 3> groups{{
-        {2, io::settings_group::tables, folder.filePath(io::tables_file)},
-        {3, io::settings_group::inputs, folder.filePath(io::inputs_file)},
-        {4, io::settings_group::lines, folder.filePath(io::lines_file)},
-    }};
     // Every file is read before anything changes, so one that cannot be read, or is of another
     // kind, leaves the well as it was.
-    const io::ini_file catalogue_settings =
-        catalogue.isEmpty() ? io::ini_file{}
-                            : io::read_group_file(catalogue, io::settings_group::catalogue);
-    std::array<io::ini_file, 3> settings;
-    for (std::size_t i = 0; i < groups.size(); ++i)
-        settings[i] = io::read_group_file(groups[i].path, groups[i].group);
-    // A folder without a catalogue keeps the one in use.
-    if (!catalogue.isEmpty()) {
-        put_ini(0, catalogue_settings, catalogue);
-        fill_string_lists();
-        ComboBox1Select();
-        ComboBox2Select();
-    }
-    for (std::size_t i = 0; i < groups.size(); ++i)
-        put_ini(groups[i].mode, settings[i], groups[i].path);
-    well_folder_ = chosen;
-    dialogs::ask().information(this, QStringLiteral("загружено"));
+    put_well(io::read_well_folder(chosen), chosen);
 }
 
 void TForm1::BitBtn29Click() {

@@ -8,19 +8,19 @@
 #include "cli/folder_load.h"
 #include "cli/protected_outputs.h"
 #include "io/chosen_pipe.h"
-#include "io/group_file.h"
 #include "io/passport_entries.h"
 #include "io/pipe_candidates.h"
 #include "io/section_entries.h"
 #include "io/settings_folder.h"
 #include "io/settings_groups.h"
+#include "io/well_file.h"
 #include "report/input_fields.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace cli {
 
@@ -97,12 +97,15 @@ design_options options_of(const QStringList& args) {
     return o;
 }
 
-// The bytes of a file of the folder, or of what stands for it when the folder lacks it.
-QByteArray kept_bytes(const QDir& folder, const QString& file, const QByteArray& missing) {
-    const QString path = folder.filePath(file);
-    return QFileInfo::exists(path)
-               ? io::ini_file::read_bytes(path, io::ini_file::when_absent::error)
-               : missing;
+// A group of the well as it is stored: a folder's file byte for byte, a well file's group as
+// a folder's file holds it; what stands for it when the well lacks it.
+QByteArray kept_bytes(const io::stored_well& well, const io::stored_group& group,
+                      const QByteArray& missing) {
+    if (!group.present())
+        return missing;
+    return well.folder.isEmpty()
+               ? group.settings.to_bytes()
+               : io::ini_file::read_bytes(group.source, io::ini_file::when_absent::error);
 }
 
 // Designs each string in turn into the well; exit_exceeded when one has no design.
@@ -155,9 +158,8 @@ int design(const QStringList& args, const program_files& files, std::ostream& ou
         throw calc::calc_error("Ошибка: " + report::conversion_message(doc, e));
     }
 
-    const QDir source(o.folder);
-    io::ini_file inputs =
-        io::read_group_file(source.filePath(io::inputs_file), io::settings_group::inputs);
+    const io::stored_well source = io::read_well(o.folder);
+    io::ini_file inputs = source.inputs.settings;
     io::strings_to_ini(inputs, doc.inputs, catalogue);
     // The strings' sections were put last; the passport goes after them again.
     io::passport_to_ini(inputs, doc.passport);
@@ -165,11 +167,12 @@ int design(const QStringList& args, const program_files& files, std::ostream& ou
         throw std::runtime_error("Не удалось создать папку " + o.out_folder.toStdString());
     QList<QPair<QString, QByteArray>> outputs = {
         {target.filePath(io::catalogue_file),
-         kept_bytes(source, io::catalogue_file, io::catalogue_to_ini(catalogue).to_bytes())},
+         kept_bytes(source, source.catalogue, io::catalogue_to_ini(catalogue).to_bytes())},
         {target.filePath(io::inputs_file), inputs.to_bytes()}};
-    for (const QString& file : {io::tables_file, io::lines_file}) {
-        if (QFileInfo::exists(source.filePath(file)))
-            outputs.append({target.filePath(file), kept_bytes(source, file, {})});
+    for (const auto& [file, group] : {std::pair{io::tables_file, &source.tables},
+                                      std::pair{io::lines_file, &source.lines}}) {
+        if (group->present())
+            outputs.append({target.filePath(file), kept_bytes(source, *group, {})});
     }
     io::write_files(outputs);
     out << "Записана папка " << o.out_folder.toStdString() << '\n';

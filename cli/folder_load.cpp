@@ -1,7 +1,6 @@
 #include "cli/folder_load.h"
 
 #include "io/chosen_pipe.h"
-#include "io/group_file.h"
 #include "io/ini_file.h"
 #include "io/input_entries.h"
 #include "io/passport_entries.h"
@@ -9,12 +8,8 @@
 #include "io/settings_folder.h"
 #include "io/settings_groups.h"
 #include "io/startup_well.h"
+#include "io/well_file.h"
 
-#include <QDir>
-#include <QFileInfo>
-
-#include <algorithm>
-#include <array>
 #include <utility>
 
 namespace cli {
@@ -35,38 +30,38 @@ void add_message(QStringList* messages, const QString& file, const QStringList& 
         *messages << io::incomplete_read_message(file, notes);
 }
 
+// A folder that holds no well is told apart from a file that cannot be read.
+io::stored_well read_stored_well(const QString& path) {
+    if (!io::names_file(path)) {
+        if (const QString problem = io::folder_load_problem(path); !problem.isEmpty())
+            throw folder_error(problem.toStdString());
+    }
+    return io::read_well(path);
+}
+
 } // namespace
 
-report::well_document load_folder(const QString& folder, const QString& startup_catalogue,
+report::well_document load_folder(const QString& path, const QString& startup_catalogue,
                                   QStringList* messages, io::casing_catalogue* catalogue_used) {
-    const QString problem = io::folder_load_problem(folder);
-    if (!problem.isEmpty())
-        throw folder_error(problem.toStdString());
-    const QDir dir(folder);
-    const QString folder_catalogue = io::catalogue_path(dir);
-    const auto path = [&dir](const QString& file) { return dir.filePath(file); };
-
+    const io::stored_well stored = read_stored_well(path);
     report::well_document doc;
-    // A folder without a catalogue keeps the one the window started with.
-    const QString catalogue_path =
-        folder_catalogue.isEmpty() ? startup_catalogue : folder_catalogue;
     QStringList catalogue_notes;
     io::casing_catalogue catalogue;
-    if (!folder_catalogue.isEmpty())
-        catalogue = io::catalogue_from_ini(
-            io::read_group_file(folder_catalogue, io::settings_group::catalogue), &catalogue_notes);
-    else if (!startup_catalogue.isEmpty())
+    // A well without a catalogue keeps the one the window started with.
+    if (stored.catalogue.present()) {
+        catalogue = io::catalogue_from_ini(stored.catalogue.settings, &catalogue_notes);
+        add_message(messages, stored.catalogue.source, catalogue_notes);
+    } else if (!startup_catalogue.isEmpty()) {
         catalogue = io::catalogue_from_ini(io::ini_file::read(startup_catalogue), &catalogue_notes);
-    add_message(messages, catalogue_path, catalogue_notes);
+        add_message(messages, startup_catalogue, catalogue_notes);
+    }
     calc::well_inputs& in = doc.inputs;
     in = io::startup_inputs();
     QStringList table_notes;
-    io::tables_from_ini(io::read_group_file(path(io::tables_file), io::settings_group::tables),
-                        in.gradient_table, in.gauge_table, &table_notes);
-    add_message(messages, path(io::tables_file), table_notes);
+    io::tables_from_ini(stored.tables.settings, in.gradient_table, in.gauge_table, &table_notes);
+    add_message(messages, stored.tables.source, table_notes);
 
-    const io::ini_file inputs =
-        io::read_group_file(path(io::inputs_file), io::settings_group::inputs);
+    const io::ini_file& inputs = stored.inputs.settings;
     const auto text = [&inputs](const char* section) {
         return io::stored_text(inputs, io::input_entry_of(section)).toStdString();
     };
@@ -97,7 +92,7 @@ report::well_document load_folder(const QString& folder, const QString& startup_
     // Atm is item 0; a file without the unit reads as Atm, no unit at all shows MPa.
     doc.mpa = io::stored_unit(inputs) != 0;
 
-    doc.lines = io::read_group_file(path(io::lines_file), io::settings_group::lines);
+    doc.lines = stored.lines.settings;
     if (catalogue_used)
         *catalogue_used = std::move(catalogue);
     return doc;

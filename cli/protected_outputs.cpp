@@ -2,6 +2,7 @@
 
 #include "io/native_path.h"
 #include "io/settings_folder.h"
+#include "io/well_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,16 +47,24 @@ bool same_file(const QString& resolved_output, const QString& other) {
 } // namespace
 
 void refuse_protected_output(const QString& output, const program_files& files,
-                             const QString& well_folder) {
+                             const QString& well) {
     const QString target = resolved(output);
     for (const QString& own : {files.workbook_template, files.catalogue, files.shipped_catalogue})
         if (same_file(target, own))
             refuse(output, QStringLiteral("файл программы"), own);
-    const QDir folder(well_folder);
+    // A well file is the well itself; a folder's input.ini stands for its folder.
+    const bool one_file = io::names_file(well);
+    const QString settings_file = QStringLiteral("файл настроек скважины");
+    if (one_file && same_file(target, well))
+        refuse(output, settings_file, well);
+    const QFileInfo file(well);
+    if (one_file && file.fileName() != io::inputs_file)
+        return;
+    const QDir folder(one_file ? file.path() : well);
     for (const QString& name : {io::catalogue_file, io::default_catalogue_file, io::tables_file,
                                 io::inputs_file, io::lines_file})
         if (same_file(target, folder.filePath(name)))
-            refuse(output, QStringLiteral("файл настроек скважины"), folder.filePath(name));
+            refuse(output, settings_file, folder.filePath(name));
 }
 
 } // namespace cli

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace dialogs {
 namespace {
@@ -31,6 +32,23 @@ void show_message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
     box.exec();
 }
 
+save_answer ask_save_changes(QWidget* parent, const QString& well_name) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Сообщение"),
+                    QStringLiteral("Сохранить изменения в ") + well_name + u'?', QMessageBox::NoButton,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return save_answer::save;
+    return box.clickedButton() == discard ? save_answer::discard : save_answer::cancel;
+}
+
 class real_dialogs : public user_dialogs {
 public:
     void error(QWidget* parent, const QString& text) override {
@@ -57,6 +75,9 @@ public:
     QString folder(QWidget* parent, const QString& title) override {
         return QFileDialog::getExistingDirectory(parent, title, QString(),
                                                  QFileDialog::ShowDirsOnly);
+    }
+    save_answer save_changes(QWidget* parent, const QString& well_name) override {
+        return ask_save_changes(parent, well_name);
     }
     int exec(QDialog* dialog) override { return dialog->exec(); }
 };

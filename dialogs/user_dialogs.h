@@ -7,6 +7,9 @@ class QWidget;
 
 namespace dialogs {
 
+// The answer to "Сохранить изменения в …?".
+enum class save_answer { save, discard, cancel };
+
 // Every modal dialog and message box of the program goes through here, so tests can answer
 // them instead of a window that would block.
 class user_dialogs {
@@ -25,6 +28,9 @@ public:
                                    const QString& default_suffix) = 0;
     // The chosen folder, or an empty text when the user cancelled.
     virtual QString folder(QWidget* parent, const QString& title) = 0;
+    // Asks whether the unsaved changes of the well named so are saved before they would be lost:
+    // "Сохранить", "Не сохранять" or "Отмена" (also the window's close button and Esc).
+    virtual save_answer save_changes(QWidget* parent, const QString& well_name) = 0;
     // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int exec(QDialog* dialog) = 0;
 };

@@ -47,13 +47,17 @@ QString group_name(settings_group group) {
 
 } // namespace
 
-ini_file read_group_file(const QString& path, settings_group group, ini_file::when_absent absent) {
-    if (absent == ini_file::when_absent::empty && !path_exists(path))
-        return {};
+ini_file read_settings_file(const QString& path, ini_file::when_absent absent) {
     const QString text = settings_text(ini_file::read_bytes(path, absent));
     if (!is_text(text))
         throw_read_error(path, QStringLiteral("это не текстовый файл настроек"));
-    ini_file file = ini_file::from_text(text);
+    return ini_file::from_text(text);
+}
+
+ini_file read_group_file(const QString& path, settings_group group, ini_file::when_absent absent) {
+    if (absent == ini_file::when_absent::empty && !path_exists(path))
+        return {};
+    ini_file file = read_settings_file(path, absent);
     if (!holds_group(file, group))
         throw_read_error(path, QStringLiteral("в нем нет ни одного раздела ") + group_name(group));
     return file;

@@ -197,6 +197,17 @@ void ini_file::remove_section(const QString& section_name) {
         section_index_.insert(folded(sections_[i].name), i);
 }
 
+ini_file ini_file::sections_where(const std::function<bool(const QString&)>& keep) const {
+    ini_file kept;
+    for (const section_entries& section : sections_) {
+        if (!keep(section.name))
+            continue;
+        kept.section_index_.insert(folded(section.name), kept.sections_.size());
+        kept.sections_.push_back(section);
+    }
+    return kept;
+}
+
 const ini_file::section_entries* ini_file::find_section(const QString& name) const {
     const auto it = section_index_.constFind(folded(name));
     return it != section_index_.constEnd() ? &sections_[it.value()] : nullptr;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -56,10 +57,13 @@ public:
     void set(const QString& section, const QString& key, int value); // decimal, "-" when negative
     // Takes the section and its keys out; the others keep their order.
     void remove_section(const QString& section);
+    // The sections whose names (as written) the predicate keeps, with their keys, in order.
+    ini_file sections_where(const std::function<bool(const QString&)>& keep) const;
 
     // Reading: section and key names match regardless of letter case; values are returned
     // without surrounding blanks.
     bool has_section(const QString& section) const;
+    bool empty() const { return sections_.empty(); }
     QString text(const QString& section, const QString& key, const QString& fallback) const;
     // text() of several keys of one section, in the order of keys, finding the section once
     // (a row of a stored table is a section of numbered keys).

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace io {
@@ -63,6 +64,7 @@ const table_layout gradient_layout{QStringLiteral("tab_plast"), QStringLiteral("
                                    gradient_data_columns};
 const table_layout gauge_layout{QStringLiteral("tab_manom"), QStringLiteral("tab_manom_row "),
                                 gauge_data_columns};
+const table_layout* const table_layouts[] = {&gradient_layout, &gauge_layout};
 
 // Data rows up to the last one holding any stored text: a cell of blanks is stored as it is.
 int stored_rows(const calc::grid_texts& grid, int columns) {
@@ -122,6 +124,16 @@ const QString& line_key(int series, line_property property) {
         return made;
     }();
     return keys[static_cast<std::size_t>(series)][static_cast<std::size_t>(property)];
+}
+
+// The name itself, or the name followed by a row number: "tab_plast", "tab_plast_row 12".
+bool is_named(const QString& name, const QString& section, const QString& row_prefix) {
+    if (name.compare(section, Qt::CaseInsensitive) == 0)
+        return true;
+    if (!name.startsWith(row_prefix, Qt::CaseInsensitive) || name.size() == row_prefix.size())
+        return false;
+    return std::all_of(name.begin() + row_prefix.size(), name.end(),
+                       [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
 }
 
 } // namespace
@@ -233,6 +245,25 @@ bool holds_tables(const ini_file& file) {
 bool holds_lines(const ini_file& file) {
     for (std::size_t chart = 0; chart < stored_line_counts.size(); ++chart) {
         if (file.has_section(chart_section(chart)))
+            return true;
+    }
+    return false;
+}
+
+bool is_catalogue_section(const QString& name) {
+    return is_named(name, catalogue_section, catalogue_section + u' ');
+}
+
+bool is_tables_section(const QString& name) {
+    return std::any_of(std::begin(table_layouts), std::end(table_layouts),
+                       [&name](const table_layout* layout) {
+                           return is_named(name, layout->section, layout->row_prefix);
+                       });
+}
+
+bool is_lines_section(const QString& name) {
+    for (std::size_t chart = 0; chart < stored_line_counts.size(); ++chart) {
+        if (name.compare(chart_section(chart), Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;

@@ -68,6 +68,13 @@ bool holds_catalogue(const ini_file& file);
 bool holds_tables(const ini_file& file);
 bool holds_lines(const ini_file& file);
 
+// Whether a section of that name is one the group's file holds (letter case aside); the inputs
+// group owns every other name. No name is the file of two groups, so the groups of a well kept
+// in one file part again by their names.
+bool is_catalogue_section(const QString& name);
+bool is_tables_section(const QString& name);
+bool is_lines_section(const QString& name);
+
 // The pen width a stored width is drawn with: a hand-edited width of thousands of pixels
 // would take seconds per repaint.
 constexpr int min_drawn_width = 1;

@@ -81,7 +81,8 @@ private slots:
 
     void startUpState() {
         QCOMPARE(form_->size(), QSize(1372, 831));
-        QCOMPARE(form_->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Новая скважина — Проверка обсадных колонн"));
+        QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
         QCOMPARE(form_->tab_bar()->currentIndex(), 0);
         QVERIFY(find<QWidget>("Panel1")->isVisible());
         for (const char* hidden : {"Panel2", "Panel3", "Panel4", "Memo5"})

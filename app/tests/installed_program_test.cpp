@@ -205,7 +205,8 @@ private slots:
         QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
         // Drawn, not a blank square: the middle of the drawing is the well fluid.
         QCOMPARE(icon.pixmap(16).toImage().pixelColor(8, 8).alpha(), 255);
-        QCOMPARE(windows_->form1.windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(windows_->form1.windowTitle(),
+                 QStringLiteral("Новая скважина — Проверка обсадных колонн"));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,6 +20,8 @@ protected:
     message_log log_;
     QTemporaryDir program_folder_;
     QTemporaryDir work_folder_;
+    // The program's own state (the recent wells) goes here, not into the user's config folder.
+    QTemporaryDir config_folder_;
     std::unique_ptr<program_windows> windows_;
 
     TForm1& form() { return windows_->form1; }
@@ -30,14 +33,19 @@ protected:
 
     // Each test's dialogs go to an empty log.
     void answer_dialogs() {
+        keep_state_apart();
         dialogs::set_dialogs(&log_);
         log_ = message_log{};
     }
     // Starts the program on its folder and waits until the main window shows.
     void start() {
+        keep_state_apart();
         windows_ = std::make_unique<program_windows>(program_folder_.path());
         form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    }
+    void keep_state_apart() {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_folder_.path());
     }
     void close_program() {
         windows_.reset();

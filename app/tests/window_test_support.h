@@ -25,6 +25,10 @@ public:
     std::function<int(QDialog*)> on_exec = [](QDialog*) { return 0; };
     QStringList questions; // each question asked, answered with answer
     bool answer = true;
+    // "Сохранить изменения в …?": each well named, and the answer, which by default goes on
+    // without saving.
+    QStringList changes_asked;
+    dialogs::save_answer changes_answer = dialogs::save_answer::discard;
 
     void error(QWidget*, const QString& text) override { errors << text; }
     void information(QWidget*, const QString& text) override { notes << text; }
@@ -43,6 +47,10 @@ public:
     QString folder(QWidget*, const QString& title) override {
         folder_titles << title;
         return next_folder;
+    }
+    dialogs::save_answer save_changes(QWidget*, const QString& well_name) override {
+        changes_asked << well_name;
+        return changes_answer;
     }
     int exec(QDialog* dialog) override { return on_exec(dialog); }
 };

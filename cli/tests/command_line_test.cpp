@@ -2,6 +2,7 @@
 #include "checks/tab_captions.h"
 #include "cli/command_line.h"
 #include "cli/folder_load.h"
+#include "io/well_file.h"
 
 #include <gtest/gtest.h>
 
@@ -452,7 +453,7 @@ TEST(Check, FailuresExitTwoWithTheMessageOnStandardError) {
     } cases[] = {
         {{"--check", fixture("bad_number")}, "поле «Плотность жидкости в скважине»: \"1.2\""},
         {{"--check", fixture("missing")}, "missing: папка не найдена"},
-        {{"--check", fixture("well/tabs.ini")}, "tabs.ini: это файл, а не папка"},
+        {{"--check", fixture("well/tabs.ini")}, "tabs.ini: в нем нет раздела [well]"},
         {{"--check", QStringLiteral(FIXTURE_DIR)}, "нет файлов"},
         {{"--report", fixture("well")}, "Неверные аргументы"},
         {{"--export", fixture("well"), fixture("no_such_folder/out.xlsx")},
@@ -554,6 +555,93 @@ TEST(Check, SaysWhichFileWasReadOnlyInPart) {
                          "2000000000, прочитаны только первые 10000 строк."),
               std::string::npos)
         << r.err;
+}
+
+// A saved folder kept in one well file, as the window's "Сохранить скважину…" writes it.
+class well_file_of {
+public:
+    explicit well_file_of(const QString& folder, const char* name = "well.well.ini")
+        : path_(scratch_.filePath(QString::fromLatin1(name))) {
+        const io::stored_well well = io::read_well(folder);
+        QFile file(path_);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(io::well_file_bytes(well.catalogue.settings, well.tables.settings,
+                                           well.inputs.settings, well.lines.settings)) < 0)
+            ADD_FAILURE() << "cannot write " << path_.toStdString();
+    }
+    const QString& path() const { return path_; }
+
+private:
+    QTemporaryDir scratch_;
+    QString path_;
+};
+
+QByteArray bytes_of(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every command takes a well file where it takes a folder, and a folder's input.ini as the
+// folder: the same output and exit code as for the folder.
+TEST(WellFile, EveryCommandReadsItAsTheFolder) {
+    for (const char* name : {"well", "exceeded", "bad_number", "gauge_unticked", "sections",
+                             "empty"}) {
+        const well_file_of well(fixture(name));
+        const run_result by_folder = run({"--check", fixture(name)});
+        for (const QString& path : {well.path(), fixture(name) + QStringLiteral("/input.ini")}) {
+            const run_result r = run({"--check", path});
+            EXPECT_EQ(r.code, by_folder.code) << name << ' ' << path.toStdString();
+            EXPECT_EQ(r.out, by_folder.out) << name;
+            EXPECT_EQ(r.err, by_folder.err) << name;
+        }
+    }
+
+    const well_file_of well(fixture("sections"));
+    QTemporaryDir out;
+    const QDir into(out.path());
+    const run_result json = run({"--check", "--json", well.path()});
+    EXPECT_EQ(json.code, run({"--check", "--json", fixture("sections")}).code);
+    EXPECT_TRUE(QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).isObject());
+    // The report is read back in the report's own tests.
+    EXPECT_EQ(run({"--export", well.path(), into.filePath(QStringLiteral("t.xlsx"))}).code,
+              cli::exit_ok);
+    EXPECT_FALSE(bytes_of(into.filePath(QStringLiteral("t.xlsx"))).isEmpty());
+
+    // The design of a well file writes the folder the design of its folder writes.
+    const QString from_file = into.filePath(QStringLiteral("from_file"));
+    const QString from_folder = into.filePath(QStringLiteral("from_folder"));
+    ASSERT_EQ(run({"--design", well.path(), from_file, "--step", "50"}).code, cli::exit_ok);
+    ASSERT_EQ(run({"--design", fixture("sections"), from_folder, "--step", "50"}).code,
+              cli::exit_ok);
+    for (const QString& file : every_file) {
+        const QByteArray written = bytes_of(QDir(from_file).filePath(file));
+        EXPECT_FALSE(written.isEmpty()) << file.toStdString();
+        EXPECT_EQ(written, bytes_of(QDir(from_folder).filePath(file))) << file.toStdString();
+    }
+}
+
+// A well file is refused as an output of the command that reads it, and a file that is no
+// well file is refused naming it; either exits 2 and leaves the file as it was.
+TEST(WellFile, RefusalsNameTheFileAndKeepIt) {
+    const well_file_of well(fixture("well"));
+    const QByteArray before = bytes_of(well.path());
+    for (const char* command : {"--report", "--export"}) {
+        const run_result r = run({command, well.path(), well.path()});
+        EXPECT_EQ(r.code, cli::exit_failed) << command;
+        EXPECT_EQ(r.err.rfind("Нельзя записать файл " + well.path().toStdString() +
+                                  ": это файл настроек скважины",
+                              0),
+                  0u)
+            << r.err;
+    }
+    EXPECT_EQ(bytes_of(well.path()), before);
+
+    const QString tables = fixture("well") + QStringLiteral("/tabs.ini");
+    const run_result other = run({"--check", tables});
+    EXPECT_EQ(other.code, cli::exit_failed);
+    EXPECT_EQ(other.err, "Не удалось прочитать файл " + tables.toStdString() +
+                             ": в нем нет раздела [well], это не файл скважины\n");
+    EXPECT_TRUE(other.out.empty());
 }
 
 TEST(Help, PrintsTheUsage) {

@@ -5,6 +5,7 @@
 #include "checks/tab_captions.h"
 #include "checks/tab_run.h"
 #include "cli/folder_load.h"
+#include "io/well_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -240,23 +241,33 @@ TEST_F(ReportPdf, EveryChartIsDrawn) {
     }
 }
 
-// A folder with a passport: the PDF takes the well's name as its title, every page's footer
-// names the well, the revision and the date, and the title block lists the passport.
+// A folder with a passport, and the same well kept in one well file: the PDF takes the well's
+// name as its title, every page's footer names the well, the revision and the date, and the
+// title block lists the passport.
 TEST(ReportPassport, TitleAndFootersNameTheWell) {
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("sections.pdf"));
-    const process_result r = run_program({QStringLiteral("--report"), fixture("sections"), pdf});
-    ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf}).out;
-    EXPECT_EQ(QRegularExpression(QStringLiteral("Title:\\s+(.*)\n")).match(info).captured(1),
-              QStringLiteral("1234-бис"))
-        << info.toStdString();
-    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out;
-    const QString footer = QStringLiteral("Скважина 1234-бис · ревизия 2 · 17.12.2026");
-    EXPECT_GT(text.count(QChar(u'\f')), 1);
-    EXPECT_EQ(text.count(footer), text.count(QChar(u'\f'))) << text.toStdString();
-    for (const char* value : {"Самотлорское", "АО «Нефтегаз»", "ПР-2026/17", "Петров П. П."})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(value))) << value;
+    const QString well_file = dir.filePath(QStringLiteral("sections.well.ini"));
+    const io::stored_well stored = io::read_well(fixture("sections"));
+    QFile file(well_file);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(io::well_file_bytes(stored.catalogue.settings, stored.tables.settings,
+                                   stored.inputs.settings, stored.lines.settings));
+    file.close();
+    for (const QString& well : {fixture("sections"), well_file}) {
+        const QString pdf = dir.filePath(QStringLiteral("sections.pdf"));
+        const process_result r = run_program({QStringLiteral("--report"), well, pdf});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf}).out;
+        EXPECT_EQ(QRegularExpression(QStringLiteral("Title:\\s+(.*)\n")).match(info).captured(1),
+                  QStringLiteral("1234-бис"))
+            << info.toStdString();
+        const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out;
+        const QString footer = QStringLiteral("Скважина 1234-бис · ревизия 2 · 17.12.2026");
+        EXPECT_GT(text.count(QChar(u'\f')), 1);
+        EXPECT_EQ(text.count(footer), text.count(QChar(u'\f'))) << text.toStdString();
+        for (const char* value : {"Самотлорское", "АО «Нефтегаз»", "ПР-2026/17", "Петров П. П."})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(value))) << value;
+    }
 }
 
 TEST(Export, WritesTheWorkbookOfTheFolder) {

@@ -11,14 +11,15 @@
 namespace dialog_test {
 
 // Stands in for the real message boxes so no test blocks: errors are logged, file choices
-// are cancelled and modal windows close at once with on_exec's result (cancel unless a test
-// answers otherwise).
+// are cancelled, modal windows close at once with on_exec's result and the question about
+// unsaved changes gets changes_answer (cancel unless a test answers otherwise).
 class fake_dialogs : public dialogs::user_dialogs {
 public:
     QStringList errors;
     std::function<int(QDialog*)> on_exec = [](QDialog*) { return 0; };
     QStringList questions; // each question asked, answered with answer
     bool answer = true;
+    dialogs::save_answer changes_answer = dialogs::save_answer::cancel;
 
     void error(QWidget*, const QString& text) override { errors << text; }
     void information(QWidget*, const QString&) override {}
@@ -33,6 +34,7 @@ public:
         return QString();
     }
     QString folder(QWidget*, const QString&) override { return QString(); }
+    dialogs::save_answer save_changes(QWidget*, const QString&) override { return changes_answer; }
     int exec(QDialog* dialog) override { return on_exec(dialog); }
 };
 

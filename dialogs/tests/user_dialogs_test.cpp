@@ -2,6 +2,7 @@
 #include "dialogs/user_dialogs.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -51,6 +52,46 @@ private slots:
             QCOMPARE(box.format, Qt::PlainText);
             QCOMPARE(box.text, expected);
         }
+    }
+
+    // The question before unsaved changes would be lost names the well, and each of its three
+    // buttons (Esc too) gives its answer.
+    void saveChangesGivesTheAnswerOfTheButton_data() {
+        QTest::addColumn<QString>("button"); // empty: Esc
+        QTest::addColumn<int>("answer");
+        QTest::newRow("save") << QStringLiteral("Сохранить")
+                              << static_cast<int>(dialogs::save_answer::save);
+        QTest::newRow("discard") << QStringLiteral("Не сохранять")
+                                 << static_cast<int>(dialogs::save_answer::discard);
+        QTest::newRow("cancel") << QStringLiteral("Отмена")
+                                << static_cast<int>(dialogs::save_answer::cancel);
+        QTest::newRow("Esc") << QString() << static_cast<int>(dialogs::save_answer::cancel);
+    }
+    void saveChangesGivesTheAnswerOfTheButton() {
+        QFETCH(QString, button);
+        QFETCH(int, answer);
+        QString text;
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text();
+            if (button.isEmpty()) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == button)
+                    b->click();
+        });
+        const dialogs::save_answer got = dialogs::ask().save_changes(nullptr, QStringLiteral("скв. 12"));
+        QCOMPARE(text, QStringLiteral("Сохранить изменения в скв. 12?"));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{QStringLiteral("Не сохранять"), QStringLiteral("Отмена"),
+                                       QStringLiteral("Сохранить")}));
+        QCOMPARE(static_cast<int>(got), answer);
     }
 };
 

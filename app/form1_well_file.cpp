@@ -1,0 +1,232 @@
+// The well in one file, the recent wells, the window's title and the question before unsaved
+// changes would be lost.
+#include "app/form1.h"
+
+#include "app/error_report.h"
+#include "app/recent_wells.h"
+#include "dialogs/user_dialogs.h"
+#include "io/ini_file.h"
+#include "io/native_path.h"
+#include "io/passport_entries.h"
+#include "io/section_entries.h"
+#include "io/well_file.h"
+#include "ui_form1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+const QString program_title = QStringLiteral(" — Проверка обсадных колонн");
+const QString new_well_name = QStringLiteral("Новая скважина");
+const QString well_filter = QStringLiteral(
+    "Скважина (*.well.ini);;Папка скважины (input.ini);;Файлы ini (*.ini)");
+// Without its dot: the dialog adds it to a name typed without one.
+const QString well_suffix = io::well_file_suffix.mid(1);
+
+// The well file's name without ".well.ini" (or ".ini"), as the title and the question name it.
+QString well_file_name(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    for (const QString& suffix : {io::well_file_suffix, QStringLiteral(".ini")}) {
+        if (name.endsWith(suffix, Qt::CaseInsensitive) && name.size() > suffix.size())
+            return name.chopped(suffix.size());
+    }
+    return name;
+}
+
+// What the passport and the sections dialogs edit, as the inputs file holds it.
+QByteArray dialog_edits(const calc::well_inputs& inputs, const calc::well_passport& passport) {
+    io::ini_file edits;
+    io::sections_to_ini(edits, inputs);
+    io::passport_to_ini(edits, passport);
+    return edits.to_bytes();
+}
+
+} // namespace
+
+void TForm1::connect_well_commands() {
+    struct command {
+        const char* text;
+        QKeySequence keys;
+        std::function<void()> run;
+    };
+    const command commands[] = {
+        {"Открыть скважину…", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { open_well(); }},
+        {"Сохранить скважину…", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save_well(false); }},
+        {"Сохранить скважину как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         [this] { save_well(true); }},
+    };
+    auto* menu = new QMenu(ui->BitBtn37);
+    for (const command& c : commands) {
+        QAction* action = menu->addAction(QString::fromUtf8(c.text));
+        action->setShortcut(c.keys);
+        // The shortcuts work wherever the focus is in the window, with the menu closed.
+        addAction(action);
+        connect(action, &QAction::triggered, this, reporting_errors(this, c.run));
+    }
+    recent_menu_ = menu->addMenu(QStringLiteral("Недавние скважины"));
+    // Another window of the program may have changed the list since.
+    connect(recent_menu_, &QMenu::aboutToShow, this, [this] { fill_recent_menu(); });
+    ui->BitBtn37->setMenu(menu);
+
+    connect(&undo_stack_, &QUndoStack::cleanChanged, this, [this] { show_title(); });
+    // The passport and the sections dialogs change the well outside the undo history; these
+    // run after the buttons' own handlers.
+    for (QPushButton* button : {ui->BitBtn34, ui->BitBtn35, ui->BitBtn36}) {
+        connect(button, &QPushButton::clicked, this, [this] {
+            if (dialog_edits(gather_inputs(), passport_) != dialog_edits_)
+                mark_changed();
+        });
+    }
+    well_stored(QString(), QString(), true);
+}
+
+void TForm1::fill_recent_menu() {
+    recent_menu_->clear();
+    const QStringList paths = recent_wells().paths();
+    recent_menu_->setEnabled(!paths.isEmpty());
+    for (const QString& path : paths) {
+        QAction* action = recent_menu_->addAction(path);
+        connect(action, &QAction::triggered, this,
+                reporting_errors(this, [this, path] { open_recent_well(path); }));
+    }
+}
+
+QString TForm1::well_name() const {
+    const QString passport_well = QString::fromStdString(passport_.well).trimmed();
+    if (!passport_well.isEmpty())
+        return passport_well;
+    if (!well_file_.isEmpty())
+        return well_file_name(well_file_);
+    const QString folder = well_folder_.isEmpty() ? QString() : QDir(well_folder_).dirName();
+    return folder.isEmpty() ? new_well_name : folder;
+}
+
+bool TForm1::has_unsaved_changes() const {
+    return !undo_stack_.isClean() || changed_outside_history_;
+}
+
+void TForm1::show_title() {
+    setWindowTitle(well_name() + (has_unsaved_changes() ? QStringLiteral("*") : QString()) +
+                   program_title);
+}
+
+void TForm1::mark_changed() {
+    dialog_edits_ = dialog_edits(gather_inputs(), passport_);
+    changed_outside_history_ = true;
+    show_title();
+}
+
+void TForm1::well_stored(const QString& file, const QString& folder, bool opened) {
+    well_file_ = file;
+    // The report is named after the folder only while the well is the folder's.
+    well_folder_ = folder;
+    if (opened)
+        undo_stack_.clear();
+    undo_stack_.setClean();
+    changed_outside_history_ = false;
+    dialog_edits_ = dialog_edits(gather_inputs(), passport_);
+    const QString stored = file.isEmpty() ? folder : file;
+    if (!stored.isEmpty())
+        recent_wells().add(stored);
+    fill_recent_menu();
+    show_title();
+}
+
+bool TForm1::settle_unsaved_changes() {
+    // The field being edited is left first, as a click on a button leaves it: its exit rule then
+    // runs on this well, not on the one about to replace it (a shortcut or a menu keeps focus).
+    if (QWidget* editing = focusWidget())
+        editing->clearFocus();
+    if (!has_unsaved_changes())
+        return true;
+    switch (dialogs::ask().save_changes(this, well_name())) {
+    case dialogs::save_answer::save:
+        return save_well(false);
+    case dialogs::save_answer::discard:
+        return true;
+    case dialogs::save_answer::cancel:
+        break;
+    }
+    return false;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool go_on = false;
+    // A save that fails keeps the window open with its message, so nothing is lost.
+    reporting_errors(this, [this, &go_on] { go_on = settle_unsaved_changes(); })();
+    if (go_on)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TForm1::save_well(bool ask_name) {
+    QString path = well_file_;
+    if (ask_name || path.isEmpty()) {
+        // The well's file, else one named after its folder beside it, in the folder dialogs start in.
+        QString proposed = well_file_;
+        if (proposed.isEmpty() && !well_folder_.isEmpty())
+            proposed = QDir(well_folder_).absolutePath() + io::well_file_suffix;
+        if (proposed.isEmpty())
+            proposed = paths_.dialog_folder();
+        path = dialogs::ask().save_file_name(this, proposed, well_filter, well_suffix);
+        if (path.isEmpty())
+            return false;
+    }
+    // A passport loaded from a file in another encoding may hold what the file cannot.
+    if (const QString problem = io::passport_storage_problem(passport_); !problem.isEmpty())
+        throw io::file_error((problem + QStringLiteral(" Ничего не сохранено.")).toStdString());
+    io::write_file(path, io::well_file_bytes(ini_of(0), ini_of(2), ini_of(3), ini_of(4)));
+    well_stored(path, QString(), false);
+    dialogs::ask().information(this, QStringLiteral("сохранен файл ") + path);
+    return true;
+}
+
+void TForm1::open_well() {
+    if (!settle_unsaved_changes())
+        return;
+    const QString start = well_file_.isEmpty() ? paths_.dialog_folder() : well_file_;
+    const QString path = dialogs::ask().open_file_name(this, start, well_filter, well_suffix);
+    if (path.isEmpty())
+        return;
+    put_well(io::read_well(path), path);
+}
+
+void TForm1::open_recent_well(const QString& path) {
+    if (!io::path_exists(path)) {
+        recent_wells().remove(path);
+        fill_recent_menu();
+        dialogs::ask().error(this, QStringLiteral("Скважина ") + path +
+                                       QStringLiteral(" не найдена; она убрана из списка недавних."));
+        return;
+    }
+    if (settle_unsaved_changes())
+        put_well(io::read_well(path), path);
+}
+
+void TForm1::put_well(const io::stored_well& well, const QString& path) {
+    // A well file holds the whole well: no row of the tables shown before stays.
+    if (well.folder.isEmpty()) {
+        BitBtn8Click();
+        BitBtn9Click();
+    }
+    // A well without a catalogue keeps the one in use.
+    if (well.catalogue.present()) {
+        put_ini(0, well.catalogue.settings, well.catalogue.source);
+        fill_string_lists();
+        ComboBox1Select();
+        ComboBox2Select();
+    }
+    put_ini(2, well.tables.settings, well.tables.source);
+    put_ini(3, well.inputs.settings, well.inputs.source);
+    put_ini(4, well.lines.settings, well.lines.source);
+    const bool one_file = well.folder.isEmpty();
+    well_stored(one_file ? path : QString(), well.folder, true);
+    dialogs::ask().information(this, one_file ? QStringLiteral("загружен файл ") + path
+                                              : QStringLiteral("загружено"));
+}
