@@ -39,6 +39,15 @@ protected:
         form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
     }
+    // Starts the program with the shipped catalogue, its main window active so that its
+    // keyboard shortcuts answer.
+    void start_active_with_shipped_catalogue() {
+        QFile::copy(QStringLiteral(SHIPPED_DATA_DIR "/base_cols_default.ini"),
+                    in_program("base_cols_default.ini"));
+        start();
+        form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+    }
     void close_program() {
         windows_.reset();
         dialogs::set_dialogs(nullptr);
