@@ -201,6 +201,7 @@ void TForm1::connect_handlers() {
     watch_input_changes();
     connect_report_commands();
     connect_shortcuts();
+    filter_string_lists();
 }
 
 void TForm1::connect_clicks(

@@ -166,6 +166,8 @@ private:
     std::vector<QCPGraph*> addressed_lines(int chart, int index) const;
     void change_pen(int chart, int index, const std::function<void(QPen&)>& change);
     void fill_string_lists();
+    // Typing on a string list opens a popup of the pipes that match.
+    void filter_string_lists();
     // The controls of one string's pipe: its list, the fields its choice fills and its threads.
     struct pipe_controls {
         QComboBox* list;
