@@ -11,20 +11,21 @@
 namespace dialog_test {
 
 // Stands in for the real message boxes so no test blocks: errors are logged, file choices
-// are cancelled and modal windows close at once with on_exec's result (cancel unless a test
-// answers otherwise).
+// are cancelled unless a test names next_file, and modal windows close at once with on_exec's
+// result (cancel unless a test answers otherwise).
 class fake_dialogs : public dialogs::user_dialogs {
 public:
     QStringList errors;
+    QString next_file; // the file the user "chooses"; empty means cancel
     std::function<int(QDialog*)> on_exec = [](QDialog*) { return 0; };
 
     void error(QWidget*, const QString& text) override { errors << text; }
     void information(QWidget*, const QString&) override {}
     QString open_file_name(QWidget*, const QString&, const QString&, const QString&) override {
-        return QString();
+        return next_file;
     }
     QString save_file_name(QWidget*, const QString&, const QString&, const QString&) override {
-        return QString();
+        return next_file;
     }
     QString folder(QWidget*, const QString&) override { return QString(); }
     int exec(QDialog* dialog) override { return on_exec(dialog); }
