@@ -207,6 +207,8 @@ void TForm1::connect_handlers() {
     connect_chart_events();
     watch_input_changes();
     connect_report_commands();
+    connect_shortcuts();
+    filter_string_lists();
     connect_history();
     // Last: its handlers of the passport and sections buttons run after theirs.
     connect_well_commands();
@@ -321,8 +323,10 @@ void TForm1::RadioGroup1Click() {
     const QSignalBlocker bop_handler_off(ui->RadioButton1);
     const bool mpa = ui->RadioGroup1->item_index() != 0;
     charts::show_unit(charts_, mpa, ui->RadioButton1->isChecked());
-    for (const checks::result_tab tab : checks::result_tabs)
+    for (const checks::result_tab tab : checks::result_tabs) {
         charts::scale_chart(charts_, checks::tab_number(tab), checks::has_result(tab, arrays_));
+        show_exceedance_marks(tab);
+    }
 }
 
 void TForm1::RadioButton1Click() {

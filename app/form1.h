@@ -190,6 +190,8 @@ private:
     QString well_name() const;
     void show_title();
     void fill_recent_menu();
+    // F9 runs the shown tab, Ctrl+F9 every tab, Ctrl+P makes the report.
+    void connect_shortcuts();
     // Mode 1-4: the tab whose chart is saved, its caption the picture's title.
     void save_chart_image(int mode);
     void show_readout(int mode, const QCPGraph* line, int point_index, QPoint position);
@@ -197,6 +199,8 @@ private:
     std::vector<QCPGraph*> addressed_lines(int chart, int index) const;
     void change_pen(int chart, int index, const std::function<void(QPen&)>& change);
     void fill_string_lists();
+    // Typing on a string list opens a popup of the pipes that match.
+    void filter_string_lists();
     // The controls of one string's pipe: its list, the fields its choice fills and its threads.
     struct pipe_controls {
         QComboBox* list;
@@ -271,6 +275,10 @@ private:
     void connect_table_history(widgets::string_grid* grid, void (TForm1::*recalc)());
     void mark_out_of_date();
     void show_out_of_date(checks::result_tab tab, bool out_of_date);
+    // The tab caption's mark and tooltip after a run; none while not run or out of date.
+    void show_tab_status(checks::result_tab tab, const std::vector<checks::check_record>* records);
+    // The tab's exceedances marked on its chart in the unit shown.
+    void show_exceedance_marks(checks::result_tab tab);
     // The catalogue pipes chosen and the default gradients, as the plausibility check takes them.
     checks::plausibility_context plausibility_reference() const;
     void mark_implausible_inputs();
@@ -296,6 +304,8 @@ private:
         QPlainTextEdit* memo = nullptr;
         bool calculated = false;
         bool out_of_date = false;
+        // The last run's exceedances at a node, marked on the chart in the unit shown.
+        std::vector<checks::check_record> exceedances{};
     };
     std::array<result_view, checks::result_tabs.size()> results_{};
     result_view& view(checks::result_tab tab) { return results_[checks::tab_index(tab)]; }

@@ -2,9 +2,11 @@
 #include "app/form1.h"
 
 #include "app/error_report.h"
+#include "app/pipe_list_filter.h"
 #include "dialogs/form2.h"
 #include "dialogs/user_dialogs.h"
 #include "io/chosen_pipe.h"
+#include "io/pipe_search.h"
 #include "io/settings_folder.h"
 #include "ui_form1.h"
 
@@ -33,6 +35,14 @@ void TForm1::fill_string_lists() {
         // The open list is as wide as its longest label, however narrow the closed box.
         list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) +
                                       list->view()->verticalScrollBar()->sizeHint().width());
+    }
+}
+
+void TForm1::filter_string_lists() {
+    for (QComboBox* list : {ui->ComboBox1, ui->ComboBox2}) {
+        new pipe_list_filter(list, [this](const QString& typed) {
+            return io::matching_pipe_rows(cols_mas_, typed.toStdString());
+        });
     }
 }
 

@@ -2,11 +2,13 @@
 #include "app/form1.h"
 
 #include "app/error_report.h"
+#include "calc/calc_state.h"
 #include "calc/chart_lines.h"
 #include "charts/axis_range_entry.h"
 #include "charts/chart_gestures.h"
 #include "charts/chart_readout.h"
 #include "charts/chart_scaling.h"
+#include "charts/exceedance_marks.h"
 #include "dialogs/form4.h"
 #include "ui_form1.h"
 #include "widgets/field_events.h"
@@ -158,4 +160,21 @@ void TForm1::change_pen(int chart, int index, const std::function<void(QPen&)>& 
         line->setPen(pen);
         charts_.chart(chart)->replot(QCustomPlot::rpQueuedReplot);
     }
+}
+
+void TForm1::show_exceedance_marks(checks::result_tab tab) {
+    const int mode = checks::tab_number(tab);
+    QCustomPlot* chart = charts_.chart(mode);
+    charts::clear_exceedance_marks(chart);
+    const bool force = mode == calc::tension_chart;
+    const bool mpa = ui->RadioGroup1->item_index() != 0;
+    const QString unit = force ? QStringLiteral("кН")
+                         : mpa ? QStringLiteral("МПа")
+                               : QStringLiteral("атм");
+    for (const checks::check_record& record : view(tab).exceedances) {
+        const double load = force || mpa ? *record.value : *record.value * calc::atm_per_mpa;
+        charts::add_exceedance_mark(chart, load, *record.depth,
+                                    charts::exceedance_label(*record.depth, load, unit));
+    }
+    chart->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -2,15 +2,20 @@
 // that no longer match the inputs, messages coloured by what they say.
 #include "app/form1.h"
 
+#include "app/tab_status_icon.h"
+
 #include "checks/input_plausibility.h"
 #include "checks/memo_text.h"
 #include "checks/message_tone.h"
+#include "checks/tab_captions.h"
+#include "checks/tab_status.h"
 #include "ui_form1.h"
 #include "widgets/input_marks.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTextCursor>
 
 namespace {
@@ -76,6 +81,10 @@ void TForm1::mark_out_of_date() {
 
 void TForm1::show_out_of_date(checks::result_tab tab, bool out_of_date) {
     view(tab).out_of_date = out_of_date;
+    // A result that no longer holds, or is about to be replaced, has no verdict to show.
+    show_tab_status(tab, nullptr);
+    view(tab).exceedances.clear();
+    show_exceedance_marks(tab);
     charts::set_title_out_of_date(charts_.titles[checks::tab_index(tab)], out_of_date);
     charts_.chart(checks::tab_number(tab))->replot(QCustomPlot::rpQueuedReplot);
     if (out_of_date) {
@@ -103,6 +112,25 @@ void TForm1::show_messages(checks::result_tab tab,
         tone.setForeground(tone_colour(checks::tone_of(record), plain));
         last.mergeCharFormat(tone);
     }
+    show_tab_status(tab, &records);
+    view(tab).exceedances = checks::exceedances_at_nodes(records);
+    show_exceedance_marks(tab);
+}
+
+void TForm1::show_tab_status(checks::result_tab tab,
+                             const std::vector<checks::check_record>* records) {
+    const int index = static_cast<int>(checks::tab_index(tab));
+    const QString caption = QString::fromUtf8(checks::tab_caption(tab));
+    if (!records) {
+        tab_bar_->setTabIcon(index, QIcon());
+        tab_bar_->setTabToolTip(index, caption);
+        return;
+    }
+    const checks::tab_status status = checks::status_of(*records);
+    tab_bar_->setTabIcon(index, tab_status_icon(status.state));
+    // The caption stays first: a long one is shortened on the tab.
+    tab_bar_->setTabToolTip(index,
+                            caption + QLatin1Char('\n') + QString::fromStdString(status.reason));
 }
 
 checks::plausibility_context TForm1::plausibility_reference() const {

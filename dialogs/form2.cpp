@@ -2,10 +2,19 @@
 
 #include "calc/number_format.h"
 #include "dialogs/designed_font.h"
+#include "dialogs/user_dialogs.h"
+#include "io/catalogue_csv.h"
+#include "io/ini_file.h"
+#include "io/pipe_search.h"
 #include "ui_form2.h"
+#include "widgets/row_menu.h"
+#include "widgets/string_grid.h"
 
-#include <QMenu>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <array>
@@ -53,6 +62,9 @@ TForm2::TForm2(io::casing_catalogue& cols_mas, QWidget* parent)
     connect(ui->StringGrid1, &QWidget::customContextMenuRequested, this, &TForm2::row_menu);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+    connect(ui->filter, &QLineEdit::textChanged, this, &TForm2::filter_rows);
+    connect(ui->import_csv, &QPushButton::clicked, this, &TForm2::import_csv);
+    connect(ui->export_csv, &QPushButton::clicked, this, &TForm2::export_csv);
     FormCreate();
 }
 
@@ -71,22 +83,33 @@ void TForm2::FormCreate() {
         headings << QString::fromUtf8(column.heading);
     grid->set_headings(headings);
 
-    // Rows below the catalogue are emptied: left from an earlier opening, the next OK would
+    std::vector<io::casing_texts> rows;
+    for (const io::casing_entry& entry : cols_mas_)
+        std::copy_n(entry.fields.begin(), field_count, rows.emplace_back().begin());
+    ui->filter->clear();
+    show_rows(rows);
+}
+
+void TForm2::show_rows(const std::vector<io::casing_texts>& rows) {
+    widgets::string_grid* grid = ui->StringGrid1;
+    while (grid->row_count() < static_cast<int>(rows.size()) + 1)
+        grid->add_row();
+    // Rows below the entries are emptied: left from an earlier opening, the next OK would
     // store them again as duplicates.
     for (int row = 1; row < grid->row_count(); ++row) {
         const auto i = static_cast<std::size_t>(row - 1);
         for (int field = 0; field < field_count; ++field)
-            grid->set_cell(
-                field + 1, row,
-                i < cols_mas_.size()
-                    ? QString::fromStdString(cols_mas_[i].fields[static_cast<std::size_t>(field)])
-                    : QString());
+            grid->set_cell(field + 1, row,
+                           i < rows.size()
+                               ? QString::fromStdString(rows[i][static_cast<std::size_t>(field)])
+                               : QString());
     }
+    filter_rows();
 }
 
-void TForm2::BitBtn1Click() {
+std::vector<io::casing_texts> TForm2::table_rows() const {
     const widgets::string_grid* grid = ui->StringGrid1;
-    io::casing_catalogue fresh;
+    std::vector<io::casing_texts> rows;
     for (int row = 1; row < grid->row_count(); ++row) {
         io::casing_texts texts;
         bool complete = true;
@@ -99,8 +122,15 @@ void TForm2::BitBtn1Click() {
             texts[static_cast<std::size_t>(field)] = calc::dot_to_comma(text.toStdString());
         }
         if (complete)
-            fresh.push_back(io::make_casing_entry(texts));
+            rows.push_back(texts);
     }
+    return rows;
+}
+
+void TForm2::BitBtn1Click() {
+    io::casing_catalogue fresh;
+    for (const io::casing_texts& texts : table_rows())
+        fresh.push_back(io::make_casing_entry(texts));
     // A table without one complete row would otherwise wipe the catalogue.
     if (!fresh.empty())
         cols_mas_ = std::move(fresh);
@@ -109,22 +139,94 @@ void TForm2::BitBtn1Click() {
 
 void TForm2::row_menu(const QPoint& position) {
     widgets::string_grid* grid = ui->StringGrid1;
-    const QModelIndex at = grid->indexAt(position);
-    // Column 0 numbers the rows: it is the row header.
-    if (!at.isValid() || at.column() != 0)
-        return;
-    const int row = at.row() + 1;
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Вставить строку"), grid, [grid, row] { grid->insert_row(row); });
-    menu->addAction(QStringLiteral("Удалить строку"), grid, [grid, row] {
-        grid->remove_row(row);
-        if (grid->row_count() < min_row_count)
-            grid->add_row();
-    });
-    menu->popup(grid->viewport()->mapToGlobal(position));
+    widgets::popup_row_menu(
+        grid, position, [grid](int row) { grid->insert_row(row); },
+        [grid](int row) {
+            grid->remove_row(row);
+            if (grid->row_count() < min_row_count)
+                grid->add_row();
+        });
 }
 
 void TForm2::BitBtn2Click() {
     reject();
+}
+
+void TForm2::filter_rows() {
+    const widgets::string_grid* grid = ui->StringGrid1;
+    const std::string typed = ui->filter->text().toStdString();
+    for (int row = 1; row < grid->row_count(); ++row) {
+        io::casing_texts texts;
+        for (int field = 0; field < field_count; ++field)
+            texts[static_cast<std::size_t>(field)] = grid->cell(field + 1, row).toStdString();
+        const bool empty = std::all_of(texts.begin(), texts.end(),
+                                       [](const std::string& text) { return text.empty(); });
+        const bool shown =
+            typed.empty() || (!empty && io::pipe_matches(io::make_casing_entry(texts), typed));
+        ui->StringGrid1->setRowHidden(row - 1, !shown);
+    }
+}
+
+QString TForm2::chosen_csv_file(bool for_writing) {
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!last_csv_file_.isEmpty())
+        start = QFileInfo(last_csv_file_).absolutePath();
+    else if (!QDir(start).exists())
+        start = QDir::homePath();
+    const QString suffix = QStringLiteral("csv");
+    const QString file =
+        for_writing
+            ? dialogs::ask().save_file_name(this, start, QStringLiteral("CSV (*.csv)"), suffix)
+            : dialogs::ask().open_file_name(this, start,
+                                            QStringLiteral("CSV (*.csv);;Все файлы (*)"), suffix);
+    if (!file.isEmpty())
+        last_csv_file_ = file;
+    return file;
+}
+
+void TForm2::import_csv() {
+    const QString file = chosen_csv_file(false);
+    if (file.isEmpty())
+        return;
+    const QString unread = QStringLiteral("Каталог не изменен: файл %1 не прочитан.\n")
+                               .arg(QDir::toNativeSeparators(file));
+    io::csv_reading reading;
+    try {
+        reading = io::read_catalogue_csv(
+            io::settings_text(io::ini_file::read_bytes(file, io::ini_file::when_absent::error))
+                .toStdString());
+    } catch (const io::file_error& e) {
+        dialogs::ask().error(this, unread + QString::fromUtf8(e.what()));
+        return;
+    }
+    constexpr std::size_t errors_shown = 20;
+    if (!reading.errors.empty()) {
+        QStringList lines;
+        for (std::size_t i = 0; i < std::min(reading.errors.size(), errors_shown); ++i)
+            lines << QString::fromStdString(reading.errors[i]);
+        if (reading.errors.size() > errors_shown)
+            lines << QStringLiteral("… и еще строк с ошибками: %1")
+                         .arg(reading.errors.size() - errors_shown);
+        dialogs::ask().error(this, unread + lines.join(QLatin1Char('\n')));
+        return;
+    }
+    if (reading.rows.empty()) {
+        dialogs::ask().error(this, unread + QStringLiteral("В файле нет ни одной трубы."));
+        return;
+    }
+    show_rows(reading.rows);
+}
+
+void TForm2::export_csv() {
+    const QString file = chosen_csv_file(true);
+    if (file.isEmpty())
+        return;
+    std::vector<std::string> headings;
+    for (std::size_t column = 1; column < columns.size(); ++column)
+        headings.emplace_back(columns[column].heading);
+    try {
+        io::write_file(file, QByteArray::fromStdString(io::catalogue_csv(table_rows(), headings)));
+    } catch (const io::file_error& e) {
+        dialogs::ask().error(this, QString::fromUtf8(e.what()));
+    }
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TForm2;
@@ -26,10 +27,28 @@ public:
     // Closes with cancel; nothing changes.
     void BitBtn2Click();
 
+    // The rows whose entry matches the filter text are shown, the others hidden; every row
+    // for an empty text.
+    void filter_rows();
+    // "Импорт CSV…": the table then holds the file's entries; a file with a bad line changes
+    // nothing and the message names every bad line.
+    void import_csv();
+    // "Экспорт CSV…": the table's complete rows, as OK would store them.
+    void export_csv();
+
 private:
+    // The texts of the complete rows of the table, top down.
+    std::vector<io::casing_texts> table_rows() const;
+    // The entries in the table's rows from the first, the rows below them emptied.
+    void show_rows(const std::vector<io::casing_texts>& rows);
+    // The CSV file the user chooses to read or to write, empty when cancelled. The dialog
+    // starts in the folder of the last one, else in the documents or the home folder.
+    QString chosen_csv_file(bool for_writing);
+
     // The menu of a row header: insert an empty row before it or delete it.
     void row_menu(const QPoint& position);
 
     std::unique_ptr<Ui::TForm2> ui;
     io::casing_catalogue& cols_mas_;
+    QString last_csv_file_;
 };

@@ -47,6 +47,15 @@ protected:
     void keep_state_apart() {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_folder_.path());
     }
+    // Starts the program with the shipped catalogue, its main window active so that its
+    // keyboard shortcuts answer.
+    void start_active_with_shipped_catalogue() {
+        QFile::copy(QStringLiteral(SHIPPED_DATA_DIR "/base_cols_default.ini"),
+                    in_program("base_cols_default.ini"));
+        start();
+        form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+    }
     void close_program() {
         windows_.reset();
         dialogs::set_dialogs(nullptr);

@@ -11,11 +11,13 @@
 namespace dialog_test {
 
 // Stands in for the real message boxes so no test blocks: errors are logged, file choices
-// are cancelled, modal windows close at once with on_exec's result and the question about
-// unsaved changes gets changes_answer (cancel unless a test answers otherwise).
+// are cancelled unless a test names next_file, modal windows close at once with on_exec's result
+// and the question about unsaved changes gets changes_answer (cancel unless a test answers
+// otherwise).
 class fake_dialogs : public dialogs::user_dialogs {
 public:
     QStringList errors;
+    QString next_file; // the file the user "chooses"; empty means cancel
     std::function<int(QDialog*)> on_exec = [](QDialog*) { return 0; };
     QStringList questions; // each question asked, answered with answer
     bool answer = true;
@@ -28,10 +30,10 @@ public:
         return answer;
     }
     QString open_file_name(QWidget*, const QString&, const QString&, const QString&) override {
-        return QString();
+        return next_file;
     }
     QString save_file_name(QWidget*, const QString&, const QString&, const QString&) override {
-        return QString();
+        return next_file;
     }
     QString folder(QWidget*, const QString&) override { return QString(); }
     dialogs::save_answer save_changes(QWidget*, const QString&) override { return changes_answer; }

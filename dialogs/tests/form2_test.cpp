@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <string>
@@ -308,6 +310,89 @@ private slots:
         find<QPushButton>(&form, "BitBtn1")->click();
         QCOMPARE(fields_of(catalogue), QList<QStringList>({{"200", "2,5", "E2", "21", "22"},
                                                            {"300", "3,5", "E3", "31", "32"}}));
+    }
+
+    void filter_hides_the_rows_that_do_not_match_and_edits_reach_the_right_entry() {
+        io::casing_catalogue catalogue = {entry("168,30", "8,94", "P110", "55", "65"),
+                                          entry("177,80", "9,19", "N80", "60", "70"),
+                                          entry("177,80", "10,36", "P110", "61", "71")};
+        TForm2 form(catalogue);
+        form.show();
+        auto* grid = find<widgets::string_grid>(&form, "StringGrid1");
+        const auto shown_rows = [grid] {
+            QList<int> rows;
+            for (int row = 1; row < grid->row_count(); ++row) {
+                if (!grid->isRowHidden(row - 1))
+                    rows << row;
+            }
+            return rows;
+        };
+        auto* filter = find<QLineEdit>(&form, "filter");
+        filter->setText(QStringLiteral("178 p110"));
+        QCOMPARE(shown_rows(), QList<int>({3}));
+        filter->setText(QStringLiteral("178"));
+        QCOMPARE(shown_rows(), QList<int>({2, 3}));
+
+        // The first row in view is the catalogue's second entry.
+        const QModelIndex first_shown = grid->indexAt(
+            QPoint(grid->columnViewportPosition(4) + 2, grid->rowViewportPosition(1) + 2));
+        QCOMPARE(first_shown.row() + 1, 2);
+        grid->model()->setData(first_shown, QStringLiteral("63"));
+        filter->clear();
+        QCOMPARE(shown_rows().size(), grid->row_count() - 1);
+        find<QPushButton>(&form, "BitBtn1")->click();
+        QCOMPARE(fields_of(catalogue),
+                 QList<QStringList>({{"168,30", "8,94", "P110", "55", "65"},
+                                     {"177,80", "9,19", "N80", "63", "70"},
+                                     {"177,80", "10,36", "P110", "61", "71"}}));
+    }
+
+    void csv_export_imports_back_as_the_same_catalogue() {
+        QTemporaryDir folder;
+        fake.next_file = folder.filePath(QStringLiteral("каталог.csv"));
+        io::casing_catalogue original = numbered_catalogue(3);
+        original.push_back(io::make_casing_entry({"114,30", "5,69", "J55", "27,65", "33,03",
+                                                  "15,63", "379,2", "738", "587", "", "903"}));
+        {
+            TForm2 form(original);
+            find<QPushButton>(&form, "export_csv")->click();
+        }
+        QFile file(fake.next_file);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF\xD0\x94")); // the byte-order mark, "Д"
+        QVERIFY(bytes.contains("\r\n114,30;5,69;J55;27,65;33,03;15,63;379,2;738;587;;903\r\n"));
+
+        io::casing_catalogue imported = numbered_catalogue(1);
+        TForm2 form(imported);
+        find<QPushButton>(&form, "import_csv")->click();
+        find<QPushButton>(&form, "BitBtn1")->click();
+        QVERIFY(fake.errors.isEmpty());
+        QCOMPARE(imported.size(), original.size());
+        for (std::size_t i = 0; i < original.size(); ++i)
+            QCOMPARE(imported[i].fields, original[i].fields);
+        fake.next_file.clear();
+    }
+
+    void csv_with_a_bad_line_changes_nothing_and_names_the_line() {
+        QTemporaryDir folder;
+        fake.next_file = folder.filePath(QStringLiteral("bad.csv"));
+        QFile file(fake.next_file);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("D;s;g;c;b\n177.8;9.19;P110;60;70\n168,3;8,94;P110;пять;65\n");
+        file.close();
+        io::casing_catalogue catalogue = numbered_catalogue(2);
+        TForm2 form(catalogue);
+        auto* grid = find<widgets::string_grid>(&form, "StringGrid1");
+        find<QPushButton>(&form, "import_csv")->click();
+        QCOMPARE(fake.errors.size(), 1);
+        QVERIFY2(fake.errors.front().endsWith(
+                     QStringLiteral("строка 3: «пять» в поле «предел на смятие» — не число")),
+                 qPrintable(fake.errors.front()));
+        QCOMPARE(row_texts(grid, 1), QStringList({"1", "100", "1,5", "E1", "11", "12"}));
+        QCOMPARE(row_texts(grid, 3), QStringList({"3", "", "", "", "", ""}));
+        fake.errors.clear();
+        fake.next_file.clear();
     }
 };
 

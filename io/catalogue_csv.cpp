@@ -1,0 +1,206 @@
+#include "io/catalogue_csv.h"
+
+#include "calc/input_number.h"
+#include "calc/number_format.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace io {
+namespace {
+
+constexpr std::size_t field_count = casing_entry::stored_count;
+constexpr std::string_view utf8_bom = "\xEF\xBB\xBF";
+
+// The fields as a message names them.
+constexpr std::array<const char*, field_count> field_names = {"диаметр",
+                                                              "толщина стенки",
+                                                              "группа прочности",
+                                                              "предел на смятие",
+                                                              "предел на разрыв",
+                                                              "вес 1 м",
+                                                              "σт",
+                                                              "Qт",
+                                                              "Qстр кор.",
+                                                              "Qстр удл.",
+                                                              "Qстр трап."};
+
+bool is_number_field(std::size_t field) {
+    return field != casing_entry::group;
+}
+
+std::string quoted_if_needed(const std::string& text, char separator) {
+    if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
+std::string csv_line(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        line += (i ? ";" : "") + quoted_if_needed(fields[i], ';');
+    return line + "\r\n";
+}
+
+std::vector<std::string> split_lines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            lines.push_back(std::move(line));
+            line.clear();
+        } else {
+            line += text[i];
+        }
+    }
+    if (!line.empty())
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The fields of a line; none when a quote is left open.
+std::optional<std::vector<std::string>> split_fields(const std::string& line, char separator) {
+    std::vector<std::string> fields;
+    std::string field;
+    bool in_quotes = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (in_quotes) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                in_quotes = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            in_quotes = true;
+        } else if (c == separator) {
+            fields.push_back(trimmed(field));
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    if (in_quotes)
+        return std::nullopt;
+    fields.push_back(trimmed(field));
+    return fields;
+}
+
+char separator_of(const std::string& first_line) {
+    for (char separator : {';', '\t'}) {
+        if (first_line.find(separator) != std::string::npos)
+            return separator;
+    }
+    return ',';
+}
+
+bool is_blank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+bool is_number(const std::string& text) {
+    try {
+        calc::input_number(text);
+        return true;
+    } catch (const calc::calc_error&) {
+        return false;
+    }
+}
+
+// The entry's texts from a line's fields, or what is wrong with them.
+std::optional<casing_texts> entry_texts(const std::vector<std::string>& fields,
+                                        std::string& fault) {
+    if (fields.size() < casing_entry::required_count) {
+        fault = "нужны не менее 5 полей: диаметр, толщина стенки, группа прочности, пределы на "
+                "смятие и на разрыв";
+        return std::nullopt;
+    }
+    if (std::any_of(fields.begin() + std::min(fields.size(), field_count), fields.end(),
+                    [](const std::string& f) { return !is_blank(f); })) {
+        fault = "полей больше " + std::to_string(field_count);
+        return std::nullopt;
+    }
+    casing_texts texts;
+    for (std::size_t field = 0; field < std::min(fields.size(), field_count); ++field) {
+        const std::string text =
+            is_number_field(field) ? calc::dot_to_comma(fields[field]) : fields[field];
+        if (text.empty()) {
+            if (field < casing_entry::required_count) {
+                fault = std::string("не заполнено поле «") + field_names[field] + "»";
+                return std::nullopt;
+            }
+        } else if (is_number_field(field) && !is_number(text)) {
+            fault = "«" + fields[field] + "» в поле «" + field_names[field] + "» — не число";
+            return std::nullopt;
+        }
+        texts[field] = text;
+    }
+    return texts;
+}
+
+} // namespace
+
+std::string catalogue_csv(const std::vector<casing_texts>& rows,
+                          const std::vector<std::string>& headings) {
+    std::string text(utf8_bom);
+    text += csv_line(headings);
+    for (const casing_texts& row : rows) {
+        std::vector<std::string> fields(row.begin(), row.end());
+        for (std::size_t field = 0; field < fields.size(); ++field) {
+            if (is_number_field(field))
+                fields[field] = calc::dot_to_comma(fields[field]);
+        }
+        text += csv_line(fields);
+    }
+    return text;
+}
+
+csv_reading read_catalogue_csv(const std::string& text) {
+    std::string_view content(text);
+    if (content.substr(0, utf8_bom.size()) == utf8_bom)
+        content.remove_prefix(utf8_bom.size());
+    const std::vector<std::string> lines = split_lines(content);
+    csv_reading reading;
+    std::optional<char> separator;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (is_blank(lines[i]))
+            continue;
+        const std::string where = "строка " + std::to_string(i + 1) + ": ";
+        const bool first = !separator;
+        if (first)
+            separator = separator_of(lines[i]);
+        const std::optional<std::vector<std::string>> fields = split_fields(lines[i], *separator);
+        if (!fields) {
+            reading.errors.push_back(where + "кавычка не закрыта");
+            continue;
+        }
+        if (first && !is_number(calc::dot_to_comma(fields->front())))
+            continue; // the headings
+        std::string fault;
+        if (std::optional<casing_texts> texts = entry_texts(*fields, fault))
+            reading.rows.push_back(*texts);
+        else
+            reading.errors.push_back(where + fault);
+    }
+    if (!reading.errors.empty())
+        reading.rows.clear();
+    return reading;
+}
+
+} // namespace io
