@@ -93,6 +93,15 @@ int main(int argc, char* argv[]) {
             QApplication::processEvents();
             form.grab().save(out.filePath(QStringLiteral("tab%1.png").arg(tab + 1)));
         }
+        // A failing check as the window shows it: the tab's mark and the chart's exceedance.
+        auto* upper_kzp = form.findChild<QLineEdit*>(QStringLiteral("Edit3"));
+        const QString kzp = upper_kzp->text();
+        upper_kzp->setText(QStringLiteral("10"));
+        form.tab_bar()->setCurrentIndex(3);
+        form.findChild<QPushButton*>(QStringLiteral("BitBtn23"))->click();
+        QApplication::processEvents();
+        form.grab().save(out.filePath(QStringLiteral("tab4_exceeded.png")));
+        upper_kzp->setText(kzp);
         // The main window larger and at its smallest, and each dialog at its designed size.
         const std::pair<QSize, const char*> window_sizes[] = {{form.size() * 5 / 4, "larger.png"},
                                                               {form.minimumSize(), "minimum.png"}};
