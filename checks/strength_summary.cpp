@@ -172,12 +172,16 @@ std::optional<double> utilisation(const summary_row& row) {
 const summary_row* governing_row(const std::vector<summary_row>& rows) {
     const bool any_exceeded =
         std::any_of(rows.begin(), rows.end(), [](const summary_row& r) { return r.exceeded; });
+    // A load above 0 against a strength not above 0: no factor, and worse than any.
+    const auto unbounded = [](const summary_row& r) {
+        return r.exceeded && r.has_load && positive(r.largest_load) && !positive(r.limit);
+    };
     const summary_row* governing = nullptr;
     for (const summary_row& row : rows) {
-        const std::optional<double> factor = design_factor(row);
-        if (!factor || (any_exceeded && !row.exceeded))
+        if (any_exceeded != row.exceeded || !(design_factor(row) || unbounded(row)))
             continue;
-        if (!governing || *factor < *design_factor(*governing))
+        if (!governing || (!unbounded(*governing) &&
+                           (unbounded(row) || *design_factor(row) < *design_factor(*governing))))
             governing = &row;
     }
     return governing;

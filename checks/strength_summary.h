@@ -59,7 +59,8 @@ std::optional<double> design_factor(const summary_row& row);
 std::optional<double> utilisation(const summary_row& row);
 
 // The row the verdict names: of the exceeded rows if any, else of all rows, the one with the
-// smallest design factor (the first of equal ones); none when no row has a design factor.
+// smallest design factor (the first of equal ones); an exceeded row without a factor (its
+// strength not above 0) outranks any factor. None when no row qualifies.
 const summary_row* governing_row(const std::vector<summary_row>& rows);
 
 // The load case a tab computes, as the report names it.

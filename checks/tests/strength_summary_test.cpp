@@ -100,6 +100,8 @@ TEST(StrengthSummary, GoverningRowIsTheSmallestFactorOfTheWorstKind) {
     const std::vector<checks::summary_row> failing = {row(10, 15, false), row(10, 18, true),
                                                       row(-5, 18, true)};
     EXPECT_EQ(checks::governing_row(failing), &failing[1]);
+    const std::vector<checks::summary_row> without_strength = {row(10, 18, true), row(5, 0, true)};
+    EXPECT_EQ(checks::governing_row(without_strength), &without_strength[1]);
     EXPECT_EQ(checks::governing_row({missing}), nullptr);
     EXPECT_FALSE(checks::design_factor(row(0, 15, false)));
     EXPECT_FALSE(checks::design_factor(row(5, 0, false)));
