@@ -3,7 +3,8 @@ BUILD_TYPE ?= Release
 SANITIZE_DIR ?= build-sanitize
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = fuzz_numbers fuzz_settings fuzz_calculation fuzz_sheet_xml fuzz_export \
-	fuzz_folder fuzz_paste
+	fuzz_folder fuzz_paste fuzz_well_file fuzz_command_line fuzz_catalogue_csv \
+	fuzz_design
 
 .PHONY: deps configure build run test bench package clean build-sanitize test-sanitize fuzz
 
