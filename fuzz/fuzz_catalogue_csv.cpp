@@ -1,6 +1,7 @@
 // A CSV file made of the bytes, imported into the catalogue editor as "Импорт CSV…" takes it;
 // a file the editor takes is exported with "Экспорт CSV…", and that file must read back as
-// exactly the rows the first one gave.
+// exactly the rows the first one gave, as the catalogue stores them.
+#include "calc/number_format.h"
 #include "dialogs/form2.h"
 #include "dialogs/user_dialogs.h"
 #include "io/catalogue_csv.h"
@@ -9,6 +10,8 @@
 #include "scratch_folder.h"
 
 #include <QPushButton>
+
+#include <algorithm>
 
 #include <cstdint>
 #include <cstdio>
@@ -79,11 +82,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     click(*editor, "export_csv");
     if (answers.errors != 0)
         std::abort(); // the export of what was imported failed
-    const io::csv_reading first = reading_of(imported);
+    io::csv_reading first = reading_of(imported);
+    // The export writes the rows as "Сохранить и использовать" stores them, where the strength
+    // group too has its first "." made a ",".
+    for (io::casing_texts& row : first.rows)
+        row[io::casing_entry::group] = calc::dot_to_comma(row[io::casing_entry::group]);
     const io::csv_reading again = reading_of(exported);
     if (!again.errors.empty() || again.rows != first.rows) {
         std::fprintf(stderr, "the exported catalogue reads back as other rows (%zu, then %zu)\n",
                      first.rows.size(), again.rows.size());
+        for (std::size_t row = 0; row < std::min(first.rows.size(), again.rows.size()); ++row) {
+            for (std::size_t field = 0; field < first.rows[row].size(); ++field) {
+                if (first.rows[row][field] != again.rows[row][field])
+                    std::fprintf(stderr, "row %zu field %zu: \"%s\", then \"%s\"\n", row + 1,
+                                 field + 1, first.rows[row][field].c_str(),
+                                 again.rows[row][field].c_str());
+            }
+        }
         std::abort();
     }
     return 0;
