@@ -147,6 +147,16 @@ void TForm1::show_startup_well() {
     passport_ = {};
 }
 
+void TForm1::show_empty_well() {
+    show_startup_well();
+    ui->ComboBox1->setCurrentIndex(0);
+    ui->ComboBox2->setCurrentIndex(0);
+    ComboBox1Select();
+    ComboBox2Select();
+    mark_out_of_date();
+    mark_implausible_inputs();
+}
+
 void TForm1::setup_tab_bar() {
     tab_bar_ = new widgets::equal_tab_bar(ui->TabControl1);
     for (const char* caption : checks::tab_captions)
