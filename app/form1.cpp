@@ -149,8 +149,11 @@ void TForm1::show_startup_well() {
 
 void TForm1::show_empty_well() {
     show_startup_well();
-    ui->ComboBox1->setCurrentIndex(0);
-    ui->ComboBox2->setCurrentIndex(0);
+    // The first pipes with their first threads, as a started window shows them.
+    for (int string = 0; string < string_count; ++string) {
+        pipe_of(string).list->setCurrentIndex(0);
+        pipe_of(string).thread->setCurrentIndex(-1);
+    }
     ComboBox1Select();
     ComboBox2Select();
     mark_out_of_date();
