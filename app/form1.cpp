@@ -147,6 +147,19 @@ void TForm1::show_startup_well() {
     passport_ = {};
 }
 
+void TForm1::show_empty_well() {
+    show_startup_well();
+    // The first pipes with their first threads, as a started window shows them.
+    for (int string = 0; string < string_count; ++string) {
+        pipe_of(string).list->setCurrentIndex(0);
+        pipe_of(string).thread->setCurrentIndex(-1);
+    }
+    ComboBox1Select();
+    ComboBox2Select();
+    mark_out_of_date();
+    mark_implausible_inputs();
+}
+
 void TForm1::setup_tab_bar() {
     tab_bar_ = new widgets::equal_tab_bar(ui->TabControl1);
     for (const char* caption : checks::tab_captions)

@@ -46,6 +46,7 @@ struct stored_well;
 namespace dialogs {
 class passport_dialog;
 class sections_dialog;
+enum class save_answer;
 }
 namespace widgets {
 class field_events;
@@ -86,7 +87,8 @@ public:
     void BitBtn10Click();
     void BitBtn27Click();
     void BitBtn28Click();
-    // "Очис": an empty well in place of the inputs, once the user confirms.
+    // "Очис": an empty, new well in place of the inputs, once the user confirms; one step of the
+    // history.
     void BitBtn4Click();
 
     // The casing catalogue and the two string choices.
@@ -113,7 +115,8 @@ public:
     // The well in one file (form1_well_file.cpp): "Открыть скважину…" (a well file, or a
     // folder's input.ini), "Сохранить скважину…" (to the well's file; ask_name, or a well
     // without one, asks for it) and a well of the recent list. A save returns false when the
-    // name was not given.
+    // name was not given or is refused. "Новая скважина": an empty well with a fresh history.
+    void new_well();
     void open_well();
     bool save_well(bool ask_name);
     void open_recent_well(const QString& path);
@@ -167,6 +170,8 @@ private:
     void FormCreate();
     // The controls of an empty well, as the command line starts from too.
     void show_startup_well();
+    // The empty well with the first pipes of the catalogue, as "Очис" and a new well show it.
+    void show_empty_well();
     void FormResize();
     void setup_tab_bar();
     void setup_glyphs();
@@ -184,8 +189,8 @@ private:
     // undo history when it was opened, the title and the recent list follow.
     void well_stored(const QString& file, const QString& folder, bool opened);
     // Before the well would be replaced or closed: true to go on (saved, or dropped by the
-    // user), false to stop.
-    bool settle_unsaved_changes();
+    // user), false to stop. Enter in the question answers on_enter.
+    bool settle_unsaved_changes(dialogs::save_answer on_enter);
     // The passport's well, else the name of the well's file or folder, else a new well's.
     QString well_name() const;
     void show_title();
@@ -217,7 +222,8 @@ private:
     pipe_controls pipe_of(int string) const;
     // The catalogue entry the string's list selects; none when it selects nothing.
     const io::casing_entry* chosen_row(const pipe_controls& pipe) const;
-    // The fields and the thread as choosing the selected pipe gives them.
+    // The fields and the thread as choosing the selected pipe gives them; the thread chosen
+    // stays when the pipe gives a joint strength for it.
     void string_select(const pipe_controls& pipe);
     // The section's values and thread in the pipe's fields, its threads enabled by the list's pipe.
     void show_pipe(const pipe_controls& pipe, const calc::pipe_section& section);
@@ -246,11 +252,14 @@ private:
     charts::chart_lines chart_lines() const;
     // load_ini for a file already read; file_name names it in messages.
     void put_ini(int mode, const io::ini_file& file, const QString& file_name);
+    void Edit1KeyPress(int key);
     void Edit1Exit();
     void Edit9KeyPress(int key);
     void Edit9Exit();
     void Edit15KeyPress(int key);
     void Edit15Exit();
+    // The second slurry's top and length from the first slurry and the bottomhole, when one of
+    // the inputs it reads was changed since the last step.
     void cement_rule();
     void show_messages(checks::result_tab tab, const std::vector<checks::check_record>& records);
     // The text fields of the inputs, each with the input it holds.
@@ -266,10 +275,14 @@ private:
     // the state the next step starts from.
     void connect_history();
     widgets::snapshot_sources history_sources() const;
+    // A control's state as the last step, or the program's last change, left it.
+    QString recorded_state(const QWidget* control) const;
     void commit_user_edits();
     // A change the user asked for by a command, with whatever it recalculates: one step.
     void user_change(const std::function<void()>& change);
-    void put_inputs(const widgets::inputs_snapshot& inputs);
+    // A step of the history taken back or done again: what differs between the two states
+    // becomes as `to` holds it.
+    void put_inputs(const widgets::inputs_snapshot& from, const widgets::inputs_snapshot& to);
     // A table emptied after the user confirms it.
     void clear_table(widgets::string_grid* grid, const QString& question);
     void connect_table_history(widgets::string_grid* grid, void (TForm1::*recalc)());
@@ -338,7 +351,7 @@ private:
     // The well file last opened or saved; empty when the well is a folder's or new.
     QString well_file_;
     bool changed_outside_history_ = false;
-    // The passport and the strings' sections as last saved or marked changed.
-    QByteArray dialog_edits_;
+    // The passport as last saved or marked changed.
+    QByteArray passport_edits_;
     QMenu* recent_menu_ = nullptr;
 };

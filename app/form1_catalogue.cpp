@@ -59,7 +59,9 @@ const io::casing_entry* TForm1::chosen_row(const pipe_controls& pipe) const {
 }
 
 void TForm1::string_select(const pipe_controls& pipe) {
-    show_pipe(pipe, io::pipe_from_row(chosen_row(pipe)));
+    const int thread = pipe.thread->currentIndex();
+    show_pipe(pipe, io::pipe_from_row_keeping(
+                        chosen_row(pipe), thread >= 0 ? std::optional<int>(thread) : std::nullopt));
 }
 
 void TForm1::show_pipe(const pipe_controls& pipe, const calc::pipe_section& section) {

@@ -156,8 +156,9 @@ void TForm1::BitBtn5Click() {
     const io::ini_file file =
         io::read_group_file(path, io::settings_group::tables, io::ini_file::when_absent::error);
     ui->Edit8->setText(path);
-    BitBtn8Click();
-    BitBtn9Click();
+    // The file holds both tables whole: no row shown before stays.
+    ui->StringGrid1->clear_cells();
+    ui->StringGrid2->clear_cells();
     put_ini(2, file, path);
     recalc_tab_plast();
     recalc_tab_manom();
@@ -182,7 +183,7 @@ void TForm1::BitBtn7Click() {
 }
 
 void TForm1::BitBtn13Click() {
-    const QString chosen = dialogs::ask().folder(this, QStringLiteral("Выберете папку сохранения"));
+    const QString chosen = dialogs::ask().folder(this, QStringLiteral("Выберите папку сохранения"));
     if (chosen.isEmpty())
         return;
     // A passport loaded from a file in another encoding may hold what the inputs file cannot.
@@ -200,7 +201,7 @@ void TForm1::BitBtn13Click() {
 }
 
 void TForm1::BitBtn14Click() {
-    if (!settle_unsaved_changes())
+    if (!settle_unsaved_changes(dialogs::save_answer::cancel))
         return;
     const QString chosen = dialogs::ask().folder(this, QStringLiteral("Выберете папку загрузки"));
     if (chosen.isEmpty())

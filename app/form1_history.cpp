@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace {
 
 const QList<QKeySequence> undo_keys{QKeySequence(Qt::CTRL | Qt::Key_Z)};
@@ -44,12 +46,14 @@ protected:
     }
 };
 
-// Every string's sections and design and the passport: no control holds them, so only a
-// step that replaces the whole well takes them along.
+// Every string's sections and design, the passport and where the well is stored: no control
+// holds them, so only a step that replaces the whole well takes them along.
 struct well_extras {
     std::array<std::vector<calc::pipe_section>, 2> sections;
     std::array<std::optional<calc::design_choice>, 2> designs;
     calc::well_passport passport;
+    QString file;
+    QString folder;
 };
 
 } // namespace
@@ -63,6 +67,13 @@ widgets::snapshot_sources TForm1::history_sources() const {
     }
     sources.tables = {ui->StringGrid1, ui->StringGrid2};
     return sources;
+}
+
+QString TForm1::recorded_state(const QWidget* control) const {
+    const std::vector<QWidget*> controls = history_sources().controls;
+    const auto at = static_cast<std::size_t>(std::find(controls.begin(), controls.end(), control) -
+                                             controls.begin());
+    return at < recorded_.controls.size() ? recorded_.controls[at] : QString();
 }
 
 void TForm1::connect_history() {
@@ -169,8 +180,8 @@ void TForm1::commit_user_edits() {
     }
     widgets::inputs_snapshot before = std::move(recorded_);
     recorded_ = now;
-    undo_stack_.push(new widgets::state_change([this, before] { put_inputs(before); },
-                                               [this, now] { put_inputs(now); }));
+    undo_stack_.push(new widgets::state_change([this, before, now] { put_inputs(now, before); },
+                                               [this, before, now] { put_inputs(before, now); }));
 }
 
 void TForm1::user_change(const std::function<void()>& change) {
@@ -182,8 +193,8 @@ void TForm1::user_change(const std::function<void()>& change) {
     change();
 }
 
-void TForm1::put_inputs(const widgets::inputs_snapshot& inputs) {
-    widgets::restore_snapshot(history_sources(), inputs);
+void TForm1::put_inputs(const widgets::inputs_snapshot& from, const widgets::inputs_snapshot& to) {
+    widgets::restore_changes(history_sources(), from, to);
     for (int string = 0; string < string_count; ++string)
         enable_threads(pipe_of(string));
     mark_out_of_date();
@@ -201,30 +212,30 @@ void TForm1::BitBtn4Click() {
         return;
     commit_user_edits();
     const auto extras = [this] {
-        return well_extras{string_sections_, string_designs_, passport_};
+        return well_extras{string_sections_, string_designs_, passport_, well_file_, well_folder_};
     };
-    const auto put = [this](const widgets::inputs_snapshot& inputs, const well_extras& kept) {
+    const auto put = [this](const widgets::inputs_snapshot& from,
+                            const widgets::inputs_snapshot& to, const well_extras& kept) {
         string_sections_ = kept.sections;
         string_designs_ = kept.designs;
         passport_ = kept.passport;
-        put_inputs(inputs);
+        well_file_ = kept.file;
+        well_folder_ = kept.folder;
+        put_inputs(from, to);
         for (int string = 0; string < string_count; ++string)
             show_section_count(string);
     };
     const widgets::inputs_snapshot before = recorded_;
     const well_extras before_extras = extras();
-    show_startup_well();
-    ui->ComboBox1->setCurrentIndex(0);
-    ui->ComboBox2->setCurrentIndex(0);
-    ComboBox1Select();
-    ComboBox2Select();
-    mark_out_of_date();
-    mark_implausible_inputs();
+    // A new well: a save asks for its name instead of overwriting the well cleared.
+    show_empty_well();
+    well_file_.clear();
+    well_folder_.clear();
     const widgets::inputs_snapshot after = widgets::take_snapshot(history_sources(), before);
     const well_extras after_extras = extras();
     recorded_ = after;
     user_edited_ = false;
-    undo_stack_.push(
-        new widgets::state_change([put, before, before_extras] { put(before, before_extras); },
-                                  [put, after, after_extras] { put(after, after_extras); }));
+    undo_stack_.push(new widgets::state_change(
+        [put, before, after, before_extras] { put(after, before, before_extras); },
+        [put, before, after, after_extras] { put(before, after, after_extras); }));
 }

@@ -12,6 +12,9 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // What the user is told when a paste reached the last row a table file holds.
@@ -37,7 +40,7 @@ void TForm1::connect_input_rules() {
             [field] { widgets::dot_to_comma(field); });
     }
     watch(
-        ui->Edit1, [this](int) { widgets::dot_to_comma(ui->Edit1); }, [this] { Edit1Exit(); });
+        ui->Edit1, [this](int key) { Edit1KeyPress(key); }, [this] { Edit1Exit(); });
     watch(
         ui->Edit9, [this](int key) { Edit9KeyPress(key); }, [this] { Edit9Exit(); });
     watch(
@@ -108,6 +111,13 @@ void TForm1::BitBtn10Click() {
         field->clear();
 }
 
+void TForm1::Edit1KeyPress(int key) {
+    widgets::dot_to_comma(ui->Edit1);
+    // Enter takes the bottomhole as leaving it does, in the same step.
+    if (widgets::is_enter(key))
+        cement_rule();
+}
+
 void TForm1::Edit1Exit() {
     widgets::dot_to_comma(ui->Edit1);
     Edit15Exit();
@@ -137,6 +147,13 @@ void TForm1::Edit15Exit() {
 }
 
 void TForm1::cement_rule() {
+    // The rule answers an edit of what it reads, in the step of that edit: a well loaded, a
+    // step undone or a field left as it was keeps the interval the well holds.
+    const QLineEdit* read[] = {ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit15, ui->Edit1};
+    if (std::none_of(std::begin(read), std::end(read), [this](const QLineEdit* field) {
+            return field->text() != recorded_state(field);
+        }))
+        return;
     const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
     std::optional<io::second_slurry> second;
     naming_inputs([&] {

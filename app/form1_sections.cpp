@@ -5,6 +5,7 @@
 #include "dialogs/sections_dialog.h"
 #include "dialogs/user_dialogs.h"
 #include "io/chosen_pipe.h"
+#include "io/ini_file.h"
 #include "io/section_entries.h"
 #include "ui_form1.h"
 #include "widgets/input_marks.h"
@@ -33,12 +34,17 @@ void TForm1::edit_sections(int string) {
     sections_dialog_->edit(gather_inputs(), index, cols_mas_);
     if (dialogs::ask().exec(sections_dialog_) != QDialog::Accepted)
         return;
+    // The lowest section is the string's controls: the inputs file tells any change.
+    const QByteArray before = ini_of(3).to_bytes();
     string_sections_[index] = sections_dialog_->sections();
     string_designs_[index] = sections_dialog_->designed();
     show_lowest_section(string, string_sections_[index].front());
     show_section_count(string);
     mark_out_of_date();
     mark_implausible_inputs();
+    // Outside the undo history: a step of it takes back only what the step changed.
+    if (ini_of(3).to_bytes() != before)
+        mark_changed();
 }
 
 void TForm1::show_lowest_section(int string, const calc::pipe_section& section) {

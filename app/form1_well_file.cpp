@@ -8,7 +8,7 @@
 #include "io/ini_file.h"
 #include "io/native_path.h"
 #include "io/passport_entries.h"
-#include "io/section_entries.h"
+#include "io/settings_folder.h"
 #include "io/well_file.h"
 #include "ui_form1.h"
 
@@ -23,8 +23,10 @@ namespace {
 
 const QString program_title = QStringLiteral(" — Проверка обсадных колонн");
 const QString new_well_name = QStringLiteral("Новая скважина");
-const QString well_filter = QStringLiteral(
-    "Скважина (*.well.ini);;Папка скважины (input.ini);;Файлы ini (*.ini)");
+const QString open_filter =
+    QStringLiteral("Скважина (*.well.ini);;Папка скважины (input.ini);;Файлы ini (*.ini)");
+// A well file under a folder file's name would be read as that file of its folder.
+const QString save_filter = QStringLiteral("Скважина (*.well.ini)");
 // Without its dot: the dialog adds it to a name typed without one.
 const QString well_suffix = io::well_file_suffix.mid(1);
 
@@ -38,12 +40,29 @@ QString well_file_name(const QString& path) {
     return name;
 }
 
-// What the passport and the sections dialogs edit, as the inputs file holds it.
-QByteArray dialog_edits(const calc::well_inputs& inputs, const calc::well_passport& passport) {
+// The passport as the inputs file holds it.
+QByteArray passport_edits(const calc::well_passport& passport) {
     io::ini_file edits;
-    io::sections_to_ini(edits, inputs);
     io::passport_to_ini(edits, passport);
     return edits.to_bytes();
+}
+
+// The name of a file of a well's folder, when the path is one; empty otherwise.
+QString folder_file_name(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    for (const QString& folder_file : {io::catalogue_file, io::default_catalogue_file,
+                                       io::tables_file, io::inputs_file, io::lines_file}) {
+        if (name.compare(folder_file, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return QString();
+}
+
+// The well's name as a file name: no folder separator in it.
+QString file_name_of(QString well) {
+    return well.replace(QLatin1Char('/'), QLatin1Char('_'))
+               .replace(QLatin1Char('\\'), QLatin1Char('_')) +
+           io::well_file_suffix;
 }
 
 } // namespace
@@ -55,6 +74,7 @@ void TForm1::connect_well_commands() {
         std::function<void()> run;
     };
     const command commands[] = {
+        {"Новая скважина", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { new_well(); }},
         {"Открыть скважину…", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { open_well(); }},
         {"Сохранить скважину…", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save_well(false); }},
         {"Сохранить скважину как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
@@ -73,15 +93,16 @@ void TForm1::connect_well_commands() {
     connect(recent_menu_, &QMenu::aboutToShow, this, [this] { fill_recent_menu(); });
     ui->BitBtn37->setMenu(menu);
 
+    // A step may also have brought back another name (the passport's, or the file's of a well
+    // "Очис" replaced).
     connect(&undo_stack_, &QUndoStack::cleanChanged, this, [this] { show_title(); });
-    // The passport and the sections dialogs change the well outside the undo history; these
-    // run after the buttons' own handlers.
-    for (QPushButton* button : {ui->BitBtn34, ui->BitBtn35, ui->BitBtn36}) {
-        connect(button, &QPushButton::clicked, this, [this] {
-            if (dialog_edits(gather_inputs(), passport_) != dialog_edits_)
-                mark_changed();
-        });
-    }
+    connect(&undo_stack_, &QUndoStack::indexChanged, this, [this] { show_title(); });
+    // The passport dialog changes the well outside the undo history; this runs after the
+    // button's own handler.
+    connect(ui->BitBtn36, &QPushButton::clicked, this, [this] {
+        if (passport_edits(passport_) != passport_edits_)
+            mark_changed();
+    });
     well_stored(QString(), QString(), true);
 }
 
@@ -116,7 +137,7 @@ void TForm1::show_title() {
 }
 
 void TForm1::mark_changed() {
-    dialog_edits_ = dialog_edits(gather_inputs(), passport_);
+    passport_edits_ = passport_edits(passport_);
     changed_outside_history_ = true;
     show_title();
 }
@@ -129,7 +150,7 @@ void TForm1::well_stored(const QString& file, const QString& folder, bool opened
         undo_stack_.clear();
     undo_stack_.setClean();
     changed_outside_history_ = false;
-    dialog_edits_ = dialog_edits(gather_inputs(), passport_);
+    passport_edits_ = passport_edits(passport_);
     const QString stored = file.isEmpty() ? folder : file;
     if (!stored.isEmpty())
         recent_wells().add(stored);
@@ -137,14 +158,14 @@ void TForm1::well_stored(const QString& file, const QString& folder, bool opened
     show_title();
 }
 
-bool TForm1::settle_unsaved_changes() {
+bool TForm1::settle_unsaved_changes(dialogs::save_answer on_enter) {
     // The field being edited is left first, as a click on a button leaves it: its exit rule then
     // runs on this well, not on the one about to replace it (a shortcut or a menu keeps focus).
     if (QWidget* editing = focusWidget())
         editing->clearFocus();
     if (!has_unsaved_changes())
         return true;
-    switch (dialogs::ask().save_changes(this, well_name())) {
+    switch (dialogs::ask().save_changes(this, well_name(), on_enter)) {
     case dialogs::save_answer::save:
         return save_well(false);
     case dialogs::save_answer::discard:
@@ -158,7 +179,8 @@ bool TForm1::settle_unsaved_changes() {
 void TForm1::closeEvent(QCloseEvent* event) {
     bool go_on = false;
     // A save that fails keeps the window open with its message, so nothing is lost.
-    reporting_errors(this, [this, &go_on] { go_on = settle_unsaved_changes(); })();
+    reporting_errors(
+        this, [this, &go_on] { go_on = settle_unsaved_changes(dialogs::save_answer::save); })();
     if (go_on)
         event->accept();
     else
@@ -168,15 +190,23 @@ void TForm1::closeEvent(QCloseEvent* event) {
 bool TForm1::save_well(bool ask_name) {
     QString path = well_file_;
     if (ask_name || path.isEmpty()) {
-        // The well's file, else one named after its folder beside it, in the folder dialogs start in.
+        // The well's file, else one named after its folder beside it, else after the well in
+        // the folder dialogs start in.
         QString proposed = well_file_;
         if (proposed.isEmpty() && !well_folder_.isEmpty())
             proposed = QDir(well_folder_).absolutePath() + io::well_file_suffix;
         if (proposed.isEmpty())
-            proposed = paths_.dialog_folder();
-        path = dialogs::ask().save_file_name(this, proposed, well_filter, well_suffix);
+            proposed = QDir(paths_.dialog_folder()).filePath(file_name_of(well_name()));
+        path = dialogs::ask().save_file_name(this, proposed, save_filter, well_suffix);
         if (path.isEmpty())
             return false;
+        if (const QString taken = folder_file_name(path); !taken.isEmpty()) {
+            dialogs::ask().error(
+                this, QStringLiteral("Файл скважины не сохраняется под именем ") + taken +
+                          QStringLiteral(": так называется файл папки скважины. Выберите имя "
+                                         "вида <скважина>.well.ini. Ничего не сохранено."));
+            return false;
+        }
     }
     // A passport loaded from a file in another encoding may hold what the file cannot.
     if (const QString problem = io::passport_storage_problem(passport_); !problem.isEmpty())
@@ -187,11 +217,18 @@ bool TForm1::save_well(bool ask_name) {
     return true;
 }
 
+void TForm1::new_well() {
+    if (!settle_unsaved_changes(dialogs::save_answer::cancel))
+        return;
+    show_empty_well();
+    well_stored(QString(), QString(), true);
+}
+
 void TForm1::open_well() {
-    if (!settle_unsaved_changes())
+    if (!settle_unsaved_changes(dialogs::save_answer::cancel))
         return;
     const QString start = well_file_.isEmpty() ? paths_.dialog_folder() : well_file_;
-    const QString path = dialogs::ask().open_file_name(this, start, well_filter, well_suffix);
+    const QString path = dialogs::ask().open_file_name(this, start, open_filter, well_suffix);
     if (path.isEmpty())
         return;
     put_well(io::read_well(path), path);
@@ -205,16 +242,14 @@ void TForm1::open_recent_well(const QString& path) {
                                        QStringLiteral(" не найдена; она убрана из списка недавних."));
         return;
     }
-    if (settle_unsaved_changes())
+    if (settle_unsaved_changes(dialogs::save_answer::cancel))
         put_well(io::read_well(path), path);
 }
 
 void TForm1::put_well(const io::stored_well& well, const QString& path) {
-    // A well file holds the whole well: no row of the tables shown before stays.
-    if (well.folder.isEmpty()) {
-        BitBtn8Click();
-        BitBtn9Click();
-    }
+    // The well holds its tables whole: no row of the tables shown before stays.
+    ui->StringGrid1->clear_cells();
+    ui->StringGrid2->clear_cells();
     // A well without a catalogue keeps the one in use.
     if (well.catalogue.present()) {
         put_ini(0, well.catalogue.settings, well.catalogue.source);
@@ -225,6 +260,7 @@ void TForm1::put_well(const io::stored_well& well, const QString& path) {
     put_ini(2, well.tables.settings, well.tables.source);
     put_ini(3, well.inputs.settings, well.inputs.source);
     put_ini(4, well.lines.settings, well.lines.source);
+    mark_implausible_inputs();
     const bool one_file = well.folder.isEmpty();
     well_stored(one_file ? path : QString(), well.folder, true);
     dialogs::ask().information(this, one_file ? QStringLiteral("загружен файл ") + path

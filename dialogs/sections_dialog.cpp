@@ -241,7 +241,7 @@ void sections_dialog::pipe_chosen(int row, QComboBox* list) {
     if (!entry)
         return;
     calc::pipe_section& section = edited_[static_cast<std::size_t>(row)];
-    calc::pipe_section chosen = io::pipe_from_row(entry);
+    calc::pipe_section chosen = io::pipe_from_row_keeping(entry, section.thread);
     chosen.top = std::move(section.top);
     section = std::move(chosen);
     {

@@ -32,7 +32,8 @@ void show_message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
     box.exec();
 }
 
-save_answer ask_save_changes(QWidget* parent, const QString& well_name) {
+save_answer ask_save_changes(QWidget* parent, const QString& well_name,
+                             save_answer default_answer) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Сообщение"),
                     QStringLiteral("Сохранить изменения в ") + well_name + u'?', QMessageBox::NoButton,
                     parent);
@@ -41,7 +42,9 @@ save_answer ask_save_changes(QWidget* parent, const QString& well_name) {
     QPushButton* discard =
         box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(save);
+    box.setDefaultButton(default_answer == save_answer::save      ? save
+                         : default_answer == save_answer::discard ? discard
+                                                                  : cancel);
     box.setEscapeButton(cancel);
     box.exec();
     if (box.clickedButton() == save)
@@ -76,8 +79,9 @@ public:
         return QFileDialog::getExistingDirectory(parent, title, QString(),
                                                  QFileDialog::ShowDirsOnly);
     }
-    save_answer save_changes(QWidget* parent, const QString& well_name) override {
-        return ask_save_changes(parent, well_name);
+    save_answer save_changes(QWidget* parent, const QString& well_name,
+                             save_answer default_answer) override {
+        return ask_save_changes(parent, well_name, default_answer);
     }
     int exec(QDialog* dialog) override { return dialog->exec(); }
 };

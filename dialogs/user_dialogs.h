@@ -29,8 +29,10 @@ public:
     // The chosen folder, or an empty text when the user cancelled.
     virtual QString folder(QWidget* parent, const QString& title) = 0;
     // Asks whether the unsaved changes of the well named so are saved before they would be lost:
-    // "Сохранить", "Не сохранять" or "Отмена" (also the window's close button and Esc).
-    virtual save_answer save_changes(QWidget* parent, const QString& well_name) = 0;
+    // "Сохранить", "Не сохранять" or "Отмена" (also the window's close button and Esc). Enter
+    // gives default_answer.
+    virtual save_answer save_changes(QWidget* parent, const QString& well_name,
+                                     save_answer default_answer) = 0;
     // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int exec(QDialog* dialog) = 0;
 };

@@ -19,7 +19,7 @@ std::optional<second_slurry> propose_second_slurry(const std::string& density1,
     const double s = top + calc::read_input_text(length1, f::cement1_length);
     const double H = calc::read_input_text(bottom_depth, f::bottom_depth);
     const double length2 = s > H ? 0.0 : H - s;
-    return second_slurry{calc::format_fixed(s), calc::format_fixed(length2)};
+    return second_slurry{calc::format_general(s), calc::format_general(length2)};
 }
 
 } // namespace io

@@ -5,9 +5,10 @@
 
 namespace io {
 
-// The second cement slurry proposed right below the first, down to the bottomhole.
+// The second cement slurry proposed right below the first, down to the bottomhole, in the
+// general format, as a user types a number ("2600", "400,5").
 struct second_slurry {
-    std::string top;    // top 1 + length 1, fixed format
+    std::string top;    // top 1 + length 1
     std::string length; // bottomhole minus that top, 0 when the first slurry reaches deeper
 };
 

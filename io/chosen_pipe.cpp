@@ -92,4 +92,10 @@ calc::pipe_section pipe_from_row(const casing_entry* row) {
     return pipe_from_row(row, row ? first_thread(*row) : std::nullopt);
 }
 
+calc::pipe_section pipe_from_row_keeping(const casing_entry* row, std::optional<int> kept) {
+    if (row && kept && has_joint_strength(*row, *kept))
+        return pipe_from_row(row, kept);
+    return pipe_from_row(row);
+}
+
 } // namespace io

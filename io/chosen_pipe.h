@@ -44,5 +44,7 @@ void set_chosen_pipe(calc::pipe_section& section, const casing_entry* row);
 calc::pipe_section pipe_from_row(const casing_entry* row, std::optional<int> thread);
 // The same with the row's first thread, as the pipe choice selects it.
 calc::pipe_section pipe_from_row(const casing_entry* row);
+// The same for a section that had the thread `kept`: another pipe of that thread keeps it.
+calc::pipe_section pipe_from_row_keeping(const casing_entry* row, std::optional<int> kept);
 
 } // namespace io

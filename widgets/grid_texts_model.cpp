@@ -64,7 +64,8 @@ bool grid_texts_model::setData(const QModelIndex& index, const QVariant& value, 
 }
 
 Qt::ItemFlags grid_texts_model::flags(const QModelIndex& index) const {
-    if (!index.isValid())
+    // A row number that is not enabled is skipped by Tab and the arrow keys too.
+    if (!index.isValid() || index.column() == 0)
         return Qt::NoItemFlags;
     return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
 }
@@ -155,6 +156,14 @@ void grid_texts_model::clear_data_cells() {
     }
     if (changed)
         report_change(1, 1, col_count_ - 1, row_count() - 1, text_roles);
+    // A note spoke of a text that is gone.
+    const auto past_numbers = [](const place& at) { return at.second > 0; };
+    const bool marked =
+        std::any_of(notes_.begin(), notes_.end(),
+                    [&past_numbers](const auto& note) { return past_numbers(note.first); });
+    drop_notes(past_numbers);
+    if (marked)
+        report_change(1, 1, col_count_ - 1, row_count() - 1, {Qt::BackgroundRole, Qt::ToolTipRole});
 }
 
 void grid_texts_model::add_rows(int count) {

@@ -16,8 +16,9 @@ namespace widgets {
 // The cell texts of an engineers' table kept as calc::grid_texts, so that filling or reading
 // a table of ten thousand rows copies strings instead of making an item per cell. Grid row 0
 // holds the headings and is the horizontal header; grid row r > 0 is model row r - 1. Every
-// data cell is editable, column 0 included. A cell may carry a note: it is the cell's tooltip
-// and gives the cell the background of an implausible input.
+// data cell past column 0 is editable; column 0, the row numbers, is neither editable nor
+// selectable, so neither typing nor Tab reaches it. A cell may carry a note: it is the cell's
+// tooltip and gives the cell the background of an implausible input.
 class grid_texts_model : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -43,7 +44,8 @@ public:
     // See string_grid::set_texts.
     void set_texts(const calc::grid_texts& grid);
     static constexpr int same_values_role = Qt::UserRole + 1;
-    // Empties every data cell past column 0 with one change notice; notes stay.
+    // Empties every data cell past column 0 with one change notice; their notes go with
+    // their texts.
     void clear_data_cells();
 
     // `count` rows at the bottom, numbered in column 0.

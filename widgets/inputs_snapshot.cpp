@@ -55,12 +55,18 @@ inputs_snapshot take_snapshot(const snapshot_sources& sources, const inputs_snap
     return snapshot;
 }
 
-void restore_snapshot(const snapshot_sources& sources, const inputs_snapshot& snapshot) {
-    for (std::size_t c = 0; c < sources.controls.size() && c < snapshot.controls.size(); ++c)
-        put_state(sources.controls[c], snapshot.controls[c]);
-    for (std::size_t t = 0; t < sources.tables.size() && t < snapshot.tables.size(); ++t) {
+void restore_changes(const snapshot_sources& sources, const inputs_snapshot& from,
+                     const inputs_snapshot& to) {
+    for (std::size_t c = 0; c < sources.controls.size() && c < to.controls.size(); ++c) {
+        if (c >= from.controls.size() || from.controls[c] != to.controls[c])
+            put_state(sources.controls[c], to.controls[c]);
+    }
+    for (std::size_t t = 0; t < sources.tables.size() && t < to.tables.size(); ++t) {
+        const calc::grid_texts& texts = *to.tables[t];
+        if (t < from.tables.size() &&
+            (from.tables[t] == to.tables[t] || from.tables[t]->rows == texts.rows))
+            continue;
         string_grid* table = sources.tables[t];
-        const calc::grid_texts& texts = *snapshot.tables[t];
         table->set_size(table->col_count(), texts.row_count());
         table->set_texts(texts);
     }

@@ -31,9 +31,11 @@ struct snapshot_sources {
 };
 
 inputs_snapshot take_snapshot(const snapshot_sources& sources, const inputs_snapshot& earlier);
-// Puts every control and table back as the snapshot holds it, rows and texts alike; emits
-// the controls' change signals of a program change, none of a user's (textEdited, activated,
-// clicked).
-void restore_snapshot(const snapshot_sources& sources, const inputs_snapshot& snapshot);
+// Puts each control and table that differs between the snapshots `from` and `to` as `to`
+// holds it, rows and texts alike, and leaves the others as they are now: a step of the history
+// takes back only what it changed. Emits the controls' change signals of a program change, none
+// of a user's (textEdited, activated, clicked).
+void restore_changes(const snapshot_sources& sources, const inputs_snapshot& from,
+                     const inputs_snapshot& to);
 
 } // namespace widgets

@@ -15,11 +15,31 @@
 namespace widgets {
 namespace {
 
+// A block copied from a spreadsheet: each row ends with a line break, cells are separated
+// by tabs.
+std::vector<QStringList> spreadsheet_block(QString text) {
+    text.remove(QLatin1Char('\r'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    std::vector<QStringList> rows;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        rows.push_back(line.split(QLatin1Char('\t')));
+    return rows;
+}
+
+// More than one cell: what a cell editor cannot take but the table's own paste can.
+bool is_block(const QString& text) {
+    const std::vector<QStringList> rows = spreadsheet_block(text);
+    return rows.size() > 1 || rows.front().size() > 1;
+}
+
 // The cell editor is a one-line field like any other. A text it changes is reported as typed.
+// A block pasted into it closes it and fills the table from its cell, as a paste on the cell
+// does.
 class single_line_cells : public QStyledItemDelegate {
 public:
     single_line_cells(string_grid* grid, std::function<void(int, int)> typed)
-        : QStyledItemDelegate(grid), typed_(std::move(typed)) {}
+        : QStyledItemDelegate(grid), grid_(grid), typed_(std::move(typed)) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
@@ -37,21 +57,26 @@ public:
             typed_(index.column(), index.row() + 1);
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* editor = qobject_cast<QWidget*>(watched);
+        if (editor && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+            const QString pasted = QGuiApplication::clipboard()->text();
+            if (is_block(pasted)) {
+                // The block's first cell replaces what was typed.
+                emit closeEditor(editor, NoHint);
+                grid_->paste_block(pasted);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+
 private:
+    string_grid* grid_;
     std::function<void(int, int)> typed_;
 };
-
-// A block copied from a spreadsheet: each row ends with a line break, cells are separated
-// by tabs.
-std::vector<QStringList> spreadsheet_block(QString text) {
-    text.remove(QLatin1Char('\r'));
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    std::vector<QStringList> rows;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        rows.push_back(line.split(QLatin1Char('\t')));
-    return rows;
-}
 
 } // namespace
 

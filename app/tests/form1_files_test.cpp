@@ -204,7 +204,7 @@ private slots:
         log_.next_folder = work_folder_.path();
         press("BitBtn17"); // every tab's "Сохранить" saves the folder
         QCOMPARE(log_.notes, QStringList{QStringLiteral("сохранено")});
-        QCOMPARE(log_.folder_titles, QStringList{QStringLiteral("Выберете папку сохранения")});
+        QCOMPARE(log_.folder_titles, QStringList{QStringLiteral("Выберите папку сохранения")});
         for (const char* name : {"base_cols.ini", "tabs.ini", "input.ini", "graphics.ini"})
             QVERIFY2(QFile::exists(in_work(name)), name);
 

@@ -237,6 +237,54 @@ private slots:
         VERIFY_STATE(empty);
     }
 
+    // The second slurry below the first, down to the bottomhole: written when the bottomhole
+    // or the second density is changed, in the step of that change and in the form a user
+    // types; a field left as it was, or a well loaded, keeps the interval the well holds.
+    void theSecondSlurryFollowsAnEditInItsStep() {
+        type_and_leave("Edit1", "1000");
+        type_and_leave("Edit11", "1,8");
+        type_and_leave("Edit12", "100");
+        type_and_leave("Edit13", "200");
+        type_and_leave("Edit15", "1,9");
+        QCOMPARE(field("Edit14")->text(), QStringLiteral("300"));
+        QCOMPARE(field("Edit16")->text(), QStringLiteral("700"));
+        type_and_leave("Edit16", "650"); // the user's own length
+        for (const char* name : {"Edit1", "Edit15"}) {
+            field(name)->setFocus();
+            leave();
+            QCOMPARE(field("Edit16")->text(), QStringLiteral("650"));
+        }
+        const well_state before = state();
+        type_and_leave("Edit1", "2000");
+        QCOMPARE(field("Edit16")->text(), QStringLiteral("1700"));
+        const well_state after = state();
+        undo();
+        VERIFY_STATE(before);
+        redo();
+        VERIFY_STATE(after);
+
+        const QString file = program_folder_.filePath(QStringLiteral("input.ini"));
+        type_and_leave("Edit16", "1650");
+        form_->save_ini(3, file);
+        type_and_leave("Edit1", "5000");
+        form_->load_ini(3, file);
+        for (const char* name : {"Edit1", "Edit15"}) {
+            field(name)->setFocus();
+            leave();
+            QCOMPARE(field("Edit16")->text(), QStringLiteral("1650"));
+        }
+        QVERIFY(log_.errors.isEmpty());
+    }
+
+    // Emptying a table takes the marks of its cells.
+    void aClearedTableKeepsNoMarks() {
+        widgets::string_grid* gradients = grid("StringGrid1");
+        type_in_cell(gradients, 3, 2, "0,0l");
+        QVERIFY(!gradients->model()->index(1, 3).data(Qt::ToolTipRole).toString().isEmpty());
+        click("BitBtn8");
+        QVERIFY(gradients->model()->index(1, 3).data(Qt::ToolTipRole).toString().isEmpty());
+    }
+
     void loadingAWellIsNoStep() {
         const QString file = program_folder_.filePath(QStringLiteral("input.ini"));
         type_and_leave("Edit10", "1,5");

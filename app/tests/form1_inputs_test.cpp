@@ -112,11 +112,11 @@ private slots:
         QTest::keyClicks(density2, "1.9");
         QTest::keyClick(density2, Qt::Key_Return);
         QCOMPARE(density2->text(), QStringLiteral("1,9"));
-        QCOMPARE(field("Edit14")->text(), QStringLiteral("300,0000"));
-        QCOMPARE(field("Edit16")->text(), QStringLiteral("700,0000"));
+        QCOMPARE(field("Edit14")->text(), QStringLiteral("300"));
+        QCOMPARE(field("Edit16")->text(), QStringLiteral("700"));
 
         type_and_leave("Edit1", "250"); // leaving the bottomhole applies the rule again
-        QCOMPARE(field("Edit16")->text(), QStringLiteral("0,0000"));
+        QCOMPARE(field("Edit16")->text(), QStringLiteral("0"));
 
         type_and_leave("Edit12", "l00");
         type_and_leave("Edit1", "900");
@@ -124,7 +124,7 @@ private slots:
         QVERIFY(log_.errors[0].contains(QStringLiteral("\"l00\"")));
         QVERIFY2(log_.errors[0].startsWith(QStringLiteral("поле «Цемент 1: верх»: ")),
                  qPrintable(log_.errors[0]));
-        QCOMPARE(field("Edit16")->text(), QStringLiteral("0,0000"));
+        QCOMPARE(field("Edit16")->text(), QStringLiteral("0"));
 
         QTest::mouseClick(find<QPushButton>("BitBtn10"), Qt::LeftButton);
         for (const char* name : {"Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16"})

@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -36,6 +38,10 @@ class Form1WellFileTest : public QObject, window_test::program_fixture {
         qFatal("no command %s", text);
     }
     void run(const char* text) { command(text)->trigger(); }
+    void undo() {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &form(), Qt::Key_Z, Qt::ControlModifier);
+    }
 
     // "Паспорт скважины…" taken with OK, the well named so.
     void name_well(const char* well) {
@@ -86,6 +92,7 @@ private slots:
             const char* text;
             QKeySequence keys;
         } commands[] = {
+            {"Новая скважина", QKeySequence(QStringLiteral("Ctrl+N"))},
             {"Открыть скважину…", QKeySequence(QStringLiteral("Ctrl+O"))},
             {"Сохранить скважину…", QKeySequence(QStringLiteral("Ctrl+S"))},
             {"Сохранить скважину как…", QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
@@ -123,13 +130,34 @@ private slots:
     void openingTakesTheWholeWell() {
         start();
         const QString well = well_file_from("well", "well.well.ini");
-        auto* gradients = find<widgets::string_grid>("StringGrid1");
-        const int rows = gradients->model()->rowCount();
-        gradients->model()->setData(gradients->model()->index(rows - 1, 1), QStringLiteral("77"));
+        // A table row the well does not have, in both tables; no question may keep them.
+        log_.answer = false;
+        const auto put_stray_rows = [this] {
+            for (const char* table : {"StringGrid1", "StringGrid2"}) {
+                auto* grid = find<widgets::string_grid>(table);
+                grid->set_cell(1, grid->row_count() - 1, QStringLiteral("77"));
+            }
+        };
+        const auto stray_rows_gone = [this] {
+            for (const char* table : {"StringGrid1", "StringGrid2"}) {
+                auto* grid = find<widgets::string_grid>(table);
+                if (!grid->cell(1, grid->row_count() - 1).isEmpty())
+                    return false;
+            }
+            return true;
+        };
+        put_stray_rows();
         log_.next_file = well;
         run("Открыть скважину…");
-        QVERIFY(gradients->model()->index(rows - 1, 1).data().toString().isEmpty());
+        QVERIFY(stray_rows_gone());
         QCOMPARE(log_.notes.last(), QStringLiteral("загружен файл ") + well);
+        QCOMPARE(form().windowTitle(), title(QStringLiteral("well")));
+        // "Загрузить" replaces them too.
+        put_stray_rows();
+        log_.next_folder = fixture("well");
+        press("BitBtn14");
+        QVERIFY(stray_rows_gone());
+        QVERIFY(log_.questions.isEmpty());
 
         log_.next_file = fixture("exceeded") + QStringLiteral("/input.ini");
         run("Открыть скважину…");
@@ -214,6 +242,8 @@ private slots:
         log_.next_file = name_given ? in_work("12.well.ini") : QString();
         QCOMPARE(form().close(), closed);
         QCOMPARE(log_.changes_asked, QStringList{QStringLiteral("12")});
+        // Enter saves before closing.
+        QCOMPARE(log_.changes_defaults, std::vector{dialogs::save_answer::save});
         QCOMPARE(QFile::exists(in_work("12.well.ini")), saved);
         QCOMPARE(form().isVisible(), !closed);
         if (saved)
@@ -262,6 +292,114 @@ private slots:
         const bool cancelled = log_.changes_answer == dialogs::save_answer::cancel;
         QCOMPARE(log_.folder_titles.size(), cancelled ? 2 : 3); // two fixture loads before
         QCOMPARE(form().windowTitle(), title(cancelled ? shown : QStringLiteral("well")));
+        // Enter changes nothing before another well replaces this one.
+        QCOMPARE(log_.changes_defaults, std::vector(2, dialogs::save_answer::cancel));
+    }
+
+    // "Новая скважина" asks about unsaved changes (Enter changes nothing) and shows an empty,
+    // unnamed well with no changes and a fresh history; its save asks for a name.
+    void aNewWellIsEmptyAndUnnamed() {
+        start_active_with_shipped_catalogue();
+        const QString well = well_file_from("well", "well.well.ini");
+        name_well("Первая");
+        log_.changes_answer = dialogs::save_answer::discard;
+        QTest::keyClick(&form(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(log_.changes_asked, QStringList{QStringLiteral("Первая")});
+        QCOMPARE(log_.changes_defaults, std::vector{dialogs::save_answer::cancel});
+        QCOMPARE(form().windowTitle(), title(QStringLiteral("Новая скважина")));
+        QCOMPARE(field("Edit1")->text(), QString());
+        QVERIFY(find<widgets::string_grid>("StringGrid1")->cell(1, 1).isEmpty());
+        log_.next_file.clear();
+        run("Сохранить скважину…");
+        QCOMPARE(log_.save_starts.size(), 2);
+        QCOMPARE(log_.save_starts.last(), in_program("Новая скважина.well.ini"));
+    }
+
+    // After "Очис" the well is a new one: a save asks for its name and leaves the file of the
+    // well cleared as it was; undoing "Очис" brings back the well, its name and its file.
+    void clearingMakesANewWell() {
+        start_active_with_shipped_catalogue();
+        const QString well = well_file_from("well", "well.well.ini");
+        name_well("Первая");
+        log_.next_file.clear();
+        run("Сохранить скважину…"); // into its file, no question
+        QCOMPARE(log_.save_starts.size(), 1);
+        const QByteArray named = bytes_of(well);
+        find<QLineEdit>("Edit10")->setFocus();
+        QTest::keyClicks(field("Edit10"), "1");
+        find<QPushButton>("BitBtn11")->setFocus();
+        QCOMPARE(form().windowTitle(), title(QStringLiteral("Первая*")));
+        press("BitBtn4");
+        QCOMPARE(form().windowTitle(), title(QStringLiteral("Новая скважина*")));
+        run("Сохранить скважину…");
+        QCOMPARE(log_.save_starts.size(), 2);
+        QCOMPARE(log_.save_starts.last(), in_program("Новая скважина.well.ini"));
+        QCOMPARE(bytes_of(well), named);
+        undo();
+        QCOMPARE(form().windowTitle(), title(QStringLiteral("Первая*")));
+        log_.next_file.clear();
+        run("Сохранить скважину…");
+        QCOMPARE(log_.save_starts.size(), 2);
+        QCOMPARE(form().windowTitle(), title(QStringLiteral("Первая")));
+    }
+
+    // A well file is offered as *.well.ini only, and never takes the name of a folder's file:
+    // "--check DIR" would read it as the folder's.
+    void aWellFileNeverTakesAFolderFilesName() {
+        start();
+        for (const char* name : {"input.ini", "TABS.ini", "base_cols.ini", "graphics.ini"}) {
+            log_.next_file = in_work(name);
+            run("Сохранить скважину как…");
+            QVERIFY(!QFile::exists(log_.next_file));
+            QVERIFY(log_.errors.last().contains(QString::fromLatin1(name)));
+        }
+        QCOMPARE(log_.errors.size(), 4);
+        QCOMPARE(form().windowTitle(), title(QStringLiteral("Новая скважина")));
+        for (const QString& filter : log_.save_filters)
+            QCOMPARE(filter, QStringLiteral("Скважина (*.well.ini)"));
+    }
+
+    // The save of a well without a file proposes one named after the well.
+    void aSaveProposesTheWellsName() {
+        start();
+        name_well("Южная-3/бис");
+        log_.next_file.clear();
+        run("Сохранить скважину…");
+        QCOMPARE(log_.save_starts, QStringList{in_program("Южная-3_бис.well.ini")});
+    }
+
+    // A change of the lowest section in "Секции…" is unsaved until saved, and no step: undoing
+    // the field edit before it keeps it.
+    void aSectionsChangeIsUnsavedAndNoStep() {
+        start_active_with_shipped_catalogue();
+        log_.next_file = in_work("w.well.ini");
+        run("Сохранить скважину…");
+        const auto choose_lowest_pipe = [this](int index) {
+            log_.on_exec = [index](QDialog* dialog) {
+                auto* table = window_test::find<QTableWidget>(dialog, "table");
+                qobject_cast<QComboBox*>(table->cellWidget(0, 1))->setCurrentIndex(index);
+                QTest::mouseClick(window_test::find<QPushButton>(dialog, "ok_button"),
+                                  Qt::LeftButton);
+                return dialog->result();
+            };
+            press("BitBtn35");
+        };
+        choose_lowest_pipe(5);
+        QCOMPARE(find<QComboBox>("ComboBox2")->currentIndex(), 5);
+        QCOMPARE(form().windowTitle(), title(QStringLiteral("w*")));
+        run("Сохранить скважину…");
+        QCOMPARE(form().windowTitle(), title(QStringLiteral("w")));
+
+        const QString depth = field("Edit1")->text();
+        field("Edit1")->setFocus();
+        QTest::keyClicks(field("Edit1"), "3000");
+        find<QPushButton>("BitBtn11")->setFocus();
+        choose_lowest_pipe(7);
+        const QString collapse = field("Edit23")->text();
+        undo();
+        QCOMPARE(field("Edit1")->text(), depth);
+        QCOMPARE(find<QComboBox>("ComboBox2")->currentIndex(), 7);
+        QCOMPARE(field("Edit23")->text(), collapse);
     }
 
     // The recent wells, newest first, at most eight; a well opened again moves to the front.

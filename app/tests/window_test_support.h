@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <vector>
 
 namespace window_test {
 
@@ -22,12 +23,14 @@ public:
     QString next_folder; // the folder the user "chooses"; empty means cancel
     QStringList folder_titles;
     QStringList save_starts; // where each save dialog started: a folder, or a proposed file
+    QStringList save_filters; // the file types each save dialog offered
     std::function<int(QDialog*)> on_exec = [](QDialog*) { return 0; };
     QStringList questions; // each question asked, answered with answer
     bool answer = true;
-    // "Сохранить изменения в …?": each well named, and the answer, which by default goes on
-    // without saving.
+    // "Сохранить изменения в …?": each well named, the answer Enter would give each time, and
+    // the answer, which by default goes on without saving.
     QStringList changes_asked;
+    std::vector<dialogs::save_answer> changes_defaults;
     dialogs::save_answer changes_answer = dialogs::save_answer::discard;
 
     void error(QWidget*, const QString& text) override { errors << text; }
@@ -39,17 +42,20 @@ public:
     QString open_file_name(QWidget*, const QString&, const QString&, const QString&) override {
         return next_file;
     }
-    QString save_file_name(QWidget*, const QString& start, const QString&,
+    QString save_file_name(QWidget*, const QString& start, const QString& filter,
                            const QString&) override {
         save_starts << start;
+        save_filters << filter;
         return next_file;
     }
     QString folder(QWidget*, const QString& title) override {
         folder_titles << title;
         return next_folder;
     }
-    dialogs::save_answer save_changes(QWidget*, const QString& well_name) override {
+    dialogs::save_answer save_changes(QWidget*, const QString& well_name,
+                                      dialogs::save_answer default_answer) override {
         changes_asked << well_name;
+        changes_defaults.push_back(default_answer);
         return changes_answer;
     }
     int exec(QDialog* dialog) override { return on_exec(dialog); }

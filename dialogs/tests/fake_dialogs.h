@@ -36,7 +36,9 @@ public:
         return next_file;
     }
     QString folder(QWidget*, const QString&) override { return QString(); }
-    dialogs::save_answer save_changes(QWidget*, const QString&) override { return changes_answer; }
+    dialogs::save_answer save_changes(QWidget*, const QString&, dialogs::save_answer) override {
+        return changes_answer;
+    }
     int exec(QDialog* dialog) override { return on_exec(dialog); }
 };
 

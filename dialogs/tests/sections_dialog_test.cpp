@@ -140,12 +140,12 @@ private slots:
         dialog.edit(three_section_well(), calc::lower_string, catalogue());
         QComboBox* pipes = list_at(dialog, 2, col_pipe);
         QCOMPARE(pipes->count(), 4);
-        pipes->setCurrentIndex(0);   // J55: its first thread is the short round one
+        pipes->setCurrentIndex(0);   // J55 has the section's long round thread: it stays
         QCOMPARE(pipes->count(), 3); // the pipe the catalogue lacks is no longer offered
         QCOMPARE(table_of(dialog)->item(2, col_collapse)->text(), QStringLiteral("22,55"));
         QCOMPARE(table_of(dialog)->item(2, col_weight)->text(), QStringLiteral("34,23"));
-        QCOMPARE(table_of(dialog)->item(2, col_joint)->text(), QStringLiteral("1263"));
-        QCOMPARE(list_at(dialog, 2, col_thread)->currentIndex(), 0);
+        QCOMPARE(table_of(dialog)->item(2, col_joint)->text(), QStringLiteral("1392"));
+        QCOMPARE(list_at(dialog, 2, col_thread)->currentIndex(), 1);
         QCOMPARE(table_of(dialog)->item(2, col_section_weight)->text(), QStringLiteral("335,796"));
         list_at(dialog, 2, col_thread)->setCurrentIndex(2);
         QCOMPARE(table_of(dialog)->item(2, col_joint)->text(), QStringLiteral("1922"));
@@ -165,6 +165,23 @@ private slots:
         QCOMPARE(chosen.body_yield, std::string("1628"));
         QCOMPARE(chosen.yield_strength, std::string("379,2"));
         QCOMPARE(dialog.sections()[0].pipe, std::optional<std::string>(p110));
+    }
+
+    // Another pipe keeps the section's thread when it has a joint strength for it, else takes
+    // its own first thread.
+    void another_pipe_keeps_the_thread_it_has() {
+        dialogs::sections_dialog dialog;
+        dialog.edit(three_section_well(), calc::lower_string, catalogue());
+        list_at(dialog, 2, col_pipe)->setCurrentIndex(0); // J55
+        list_at(dialog, 2, col_thread)->setCurrentIndex(2);
+        list_at(dialog, 2, col_pipe)->setCurrentIndex(1); // N80 has the buttress thread too
+        QCOMPARE(list_at(dialog, 2, col_thread)->currentIndex(), 2);
+        QCOMPARE(table_of(dialog)->item(2, col_joint)->text(), QStringLiteral("2967"));
+        list_at(dialog, 2, col_pipe)->setCurrentIndex(0);
+        list_at(dialog, 2, col_thread)->setCurrentIndex(0);
+        list_at(dialog, 2, col_pipe)->setCurrentIndex(2); // P110 has no short round thread
+        QCOMPARE(list_at(dialog, 2, col_thread)->currentIndex(), 1);
+        QCOMPARE(table_of(dialog)->item(2, col_joint)->text(), QStringLiteral("3545"));
     }
 
     void adding_inserting_deleting_and_moving_keep_each_sections_data() {

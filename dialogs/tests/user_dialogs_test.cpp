@@ -86,12 +86,28 @@ private slots:
                 if (b->text() == button)
                     b->click();
         });
-        const dialogs::save_answer got = dialogs::ask().save_changes(nullptr, QStringLiteral("скв. 12"));
+        const dialogs::save_answer got = dialogs::ask().save_changes(
+            nullptr, QStringLiteral("скв. 12"), dialogs::save_answer::save);
         QCOMPARE(text, QStringLiteral("Сохранить изменения в скв. 12?"));
         buttons.sort();
         QCOMPARE(buttons, (QStringList{QStringLiteral("Не сохранять"), QStringLiteral("Отмена"),
                                        QStringLiteral("Сохранить")}));
         QCOMPARE(static_cast<int>(got), answer);
+    }
+
+    // Enter gives the answer the caller names: opening another well stops on Enter, closing
+    // the window saves.
+    void enterGivesTheDefaultAnswer() {
+        using a = dialogs::save_answer;
+        for (const a answer : {a::cancel, a::save}) {
+            QTimer::singleShot(0, [] {
+                QWidget* box = QApplication::activeModalWidget();
+                QVERIFY(box);
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            const a got = dialogs::ask().save_changes(nullptr, QStringLiteral("скв. 12"), answer);
+            QCOMPARE(static_cast<int>(got), static_cast<int>(answer));
+        }
     }
 };
 

@@ -92,6 +92,22 @@ TEST(ChosenPipe, AThreadGivesItsOwnJointStrength) {
     EXPECT_EQ(io::pipe_from_row(&pipe, 2).joint_strength, "903");
 }
 
+// Another pipe keeps the section's thread when it gives a joint strength for it.
+TEST(ChosenPipe, AnotherPipeKeepsTheThreadItHas) {
+    const io::casing_entry pipe = row("379,2", "738", "587", "", "903");
+    const struct {
+        std::optional<int> kept;
+        std::optional<int> thread;
+        const char* joint_strength;
+    } cases[] = {{2, 2, "903"}, {1, 0, "587"}, {std::nullopt, 0, "587"}};
+    for (const auto& c : cases) {
+        const calc::pipe_section section = io::pipe_from_row_keeping(&pipe, c.kept);
+        EXPECT_EQ(section.thread, c.thread) << c.kept.value_or(-1);
+        EXPECT_EQ(section.joint_strength, c.joint_strength) << c.kept.value_or(-1);
+    }
+    EXPECT_EQ(io::pipe_from_row_keeping(nullptr, 2).thread, std::nullopt);
+}
+
 TEST(ChosenPipe, NoRowLeavesTheSectionEmpty) {
     const io::casing_catalogue catalogue = {row("379,2", "738", "587", "", "903")};
     EXPECT_EQ(io::row_at(catalogue, 0), &catalogue[0]);

@@ -1,5 +1,7 @@
 #include "widgets/string_grid.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -127,6 +129,16 @@ private slots:
         }
         if (marked_row_after > 0)
             QCOMPARE(grid.cell(1, marked_row_after), QStringLiteral("b"));
+    }
+
+    // Emptied cells keep no mark of what they held.
+    void clearingTheCellsTakesTheirMarks() {
+        string_grid grid;
+        fill_abc(grid);
+        grid.mark_cell(1, 2, QStringLiteral("not a number"));
+        grid.clear_cells();
+        QCOMPARE(tooltip(grid, 1, 2), QString());
+        QCOMPARE(background(grid, 1, 2), QBrush());
     }
 
     // The heading row is the header the table shows; a data row's column 0 its number.
@@ -301,6 +313,67 @@ private slots:
         QVERIFY(grid.typed_cols().empty());
         grid.set_cell(1, 3, QStringLiteral("set by the program"));
         QVERIFY(grid.typed_cols().empty());
+    }
+
+    // The row number is no cell to type into: Tab from a row's last cell goes on in the
+    // next row's first data cell, and a click or typing never reaches the number.
+    void rowNumbersTakeNoFocusNorText() {
+        string_grid grid;
+        grid.set_size(3, 4);
+        grid.set_headings({QStringLiteral("№"), QStringLiteral("x"), QStringLiteral("y")});
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.setFocus();
+        grid.setCurrentCell(0, 2);
+        QTest::keyClick(&grid, Qt::Key_Tab);
+        QCOMPARE(grid.currentIndex().row(), 1);
+        QCOMPARE(grid.currentIndex().column(), 1);
+        QTest::keyClick(&grid, Qt::Key_Left);
+        QCOMPARE(grid.currentIndex().column(), 1);
+        const QModelIndex number = grid.model()->index(1, 0);
+        QVERIFY(!(grid.model()->flags(number) & Qt::ItemIsEditable));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(number).center());
+        QCOMPARE(grid.currentIndex().column(), 1);
+        QTest::keyClicks(&grid, "7");
+        QCOMPARE(grid.cell(0, 2), QStringLiteral("2"));
+    }
+
+    // Ctrl+V in an open cell editor fills a copied block from the cell, as Ctrl+V on the cell
+    // does; a single value is pasted into the editor's text.
+    void pasteInAnOpenEditorFillsTheBlock_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QStringList>("column_x");
+        QTest::addColumn<QStringList>("column_y");
+        QTest::addColumn<bool>("block");
+        QTest::newRow("block") << QStringLiteral("1\t2\n3\t4\n") << QStringList{"a", "1", "3"}
+                               << QStringList{"", "2", "4"} << true;
+        QTest::newRow("one value") << QStringLiteral("5\n") << QStringList{"a", "b5", "c"}
+                                   << QStringList{"", "", ""} << false;
+    }
+    void pasteInAnOpenEditorFillsTheBlock() {
+        QFETCH(QString, clipboard);
+        QFETCH(QStringList, column_x);
+        QFETCH(QStringList, column_y);
+        QFETCH(bool, block);
+        string_grid grid;
+        grid.set_size(3, 4);
+        grid.set_headings({QStringLiteral("№"), QStringLiteral("x"), QStringLiteral("y")});
+        for (int row = 1; row <= 3; ++row)
+            grid.set_cell(1, row, QString(QChar(u'a' + row - 1)));
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QSignalSpy pasted(&grid, &string_grid::block_pasted);
+        grid.setCurrentCell(1, 1);
+        grid.edit(grid.model()->index(1, 1));
+        auto* editor = grid.viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->end(false);
+        QGuiApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        grid.setCurrentCell(2, 2); // commits an editor still open
+        QCOMPARE(column(grid, 1), column_x);
+        QCOMPARE(column(grid, 2), column_y);
+        QCOMPARE(pasted.size(), block ? 1 : 0);
     }
 };
 
