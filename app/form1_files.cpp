@@ -189,13 +189,12 @@ void TForm1::BitBtn13Click() {
     // A passport loaded from a file in another encoding may hold what the inputs file cannot.
     if (const QString problem = io::passport_storage_problem(passport_); !problem.isEmpty())
         throw io::file_error((problem + QStringLiteral(" Ничего не сохранено.")).toStdString());
-    const QDir folder(chosen);
     // All four or none: a catalogue replaced alone would let the old inputs' pipe numbers
     // point at other pipes.
-    io::write_files({{folder.filePath(io::catalogue_file), ini_of(0).to_bytes()},
-                     {folder.filePath(io::tables_file), ini_of(2).to_bytes()},
-                     {folder.filePath(io::inputs_file), ini_of(3).to_bytes()},
-                     {folder.filePath(io::lines_file), ini_of(4).to_bytes()}});
+    io::write_file_set(chosen, {{io::catalogue_file, ini_of(0).to_bytes()},
+                                {io::tables_file, ini_of(2).to_bytes()},
+                                {io::inputs_file, ini_of(3).to_bytes()},
+                                {io::lines_file, ini_of(4).to_bytes()}});
     well_stored(QString(), chosen, false);
     dialogs::ask().information(this, QStringLiteral("сохранено"));
 }

@@ -19,6 +19,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -165,16 +166,19 @@ int design(const QStringList& args, const program_files& files, std::ostream& ou
     io::passport_to_ini(inputs, doc.passport);
     if (!QDir().mkpath(o.out_folder))
         throw std::runtime_error("Не удалось создать папку " + o.out_folder.toStdString());
-    QList<QPair<QString, QByteArray>> outputs = {
-        {target.filePath(io::catalogue_file),
-         kept_bytes(source, source.catalogue, io::catalogue_to_ini(catalogue).to_bytes())},
-        {target.filePath(io::inputs_file), inputs.to_bytes()}};
-    for (const auto& [file, group] : {std::pair{io::tables_file, &source.tables},
-                                      std::pair{io::lines_file, &source.lines}}) {
-        if (group->present())
-            outputs.append({target.filePath(file), kept_bytes(source, *group, {})});
-    }
-    io::write_files(outputs);
+    // Exactly the designed well: a file the well lacks goes, so another well's file in OUT
+    // cannot take its place.
+    const auto kept_if_present = [&source](const io::stored_group& group) {
+        return group.present() ? std::optional<QByteArray>(kept_bytes(source, group, {}))
+                               : std::nullopt;
+    };
+    io::write_file_set(
+        o.out_folder,
+        {{io::catalogue_file,
+          kept_bytes(source, source.catalogue, io::catalogue_to_ini(catalogue).to_bytes())},
+         {io::tables_file, kept_if_present(source.tables)},
+         {io::inputs_file, inputs.to_bytes()},
+         {io::lines_file, kept_if_present(source.lines)}});
     out << "Записана папка " << o.out_folder.toStdString() << '\n';
     return code;
 }

@@ -2,6 +2,7 @@
 
 #include "calc/input_number.h"
 #include "calc/number_format.h"
+#include "io/table_headings.h"
 
 #include <algorithm>
 #include <array>
@@ -39,18 +40,53 @@ std::string quoted_if_needed(const std::string& text, char separator) {
     return quoted + '"';
 }
 
+bool is_number(const std::string& text) {
+    try {
+        calc::input_number(text);
+        return true;
+    } catch (const calc::calc_error&) {
+        return false;
+    }
+}
+
+// A spreadsheet takes a field starting with one of these as a formula; an apostrophe in front
+// makes it text, and is not shown. A field that starts with the apostrophe gets one too, so
+// that taking one off on reading gives back exactly the text written.
+constexpr std::string_view formula_starts = "=+-@\t\r'";
+
+bool starts_formula(const std::string& text) {
+    return !text.empty() && formula_starts.find(text.front()) != std::string_view::npos;
+}
+
+// A number stays a number for the spreadsheet (a negative one too); any other text that would
+// start a formula is kept as text.
+std::string spreadsheet_safe(const std::string& text) {
+    return starts_formula(text) && !is_number(text) ? "'" + text : text;
+}
+
+// The text a field written by spreadsheet_safe stood for.
+std::string unprefixed(const std::string& field) {
+    return field.size() > 1 && field.front() == '\'' && starts_formula(field.substr(1))
+               ? field.substr(1)
+               : field;
+}
+
 std::string csv_line(const std::vector<std::string>& fields) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i)
-        line += (i ? ";" : "") + quoted_if_needed(fields[i], ';');
+        line += (i ? ";" : "") + quoted_if_needed(spreadsheet_safe(fields[i]), ';');
     return line + "\r\n";
 }
 
+// A line break inside quotes belongs to the field.
 std::vector<std::string> split_lines(std::string_view text) {
     std::vector<std::string> lines;
     std::string line;
+    bool in_quotes = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
+        if (text[i] == '"')
+            in_quotes = !in_quotes;
+        if (!in_quotes && (text[i] == '\r' || text[i] == '\n')) {
             if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
             lines.push_back(std::move(line));
@@ -114,15 +150,6 @@ bool is_blank(const std::string& text) {
     return text.find_first_not_of(" \t") == std::string::npos;
 }
 
-bool is_number(const std::string& text) {
-    try {
-        calc::input_number(text);
-        return true;
-    } catch (const calc::calc_error&) {
-        return false;
-    }
-}
-
 // The entry's texts from a line's fields, or what is wrong with them.
 std::optional<casing_texts> entry_texts(const std::vector<std::string>& fields,
                                         std::string& fault) {
@@ -138,20 +165,30 @@ std::optional<casing_texts> entry_texts(const std::vector<std::string>& fields,
     }
     casing_texts texts;
     for (std::size_t field = 0; field < std::min(fields.size(), field_count); ++field) {
-        const std::string text =
-            is_number_field(field) ? calc::dot_to_comma(fields[field]) : fields[field];
+        const std::string given = unprefixed(fields[field]);
+        const std::string text = is_number_field(field) ? calc::dot_to_comma(given) : given;
         if (text.empty()) {
             if (field < casing_entry::required_count) {
                 fault = std::string("не заполнено поле «") + field_names[field] + "»";
                 return std::nullopt;
             }
         } else if (is_number_field(field) && !is_number(text)) {
-            fault = "«" + fields[field] + "» в поле «" + field_names[field] + "» — не число";
+            fault = "«" + given + "» в поле «" + field_names[field] + "» — не число";
             return std::nullopt;
         }
         texts[field] = text;
     }
     return texts;
+}
+
+// Headings hold no number where an entry has one; a first line with a number there is an
+// entry, even one with a fault, which is then named rather than dropped.
+bool is_headings(const std::vector<std::string>& fields) {
+    for (std::size_t field = 0; field < std::min(fields.size(), field_count); ++field) {
+        if (is_number_field(field) && is_number(calc::dot_to_comma(unprefixed(fields[field]))))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -190,14 +227,18 @@ csv_reading read_catalogue_csv(const std::string& text) {
             reading.errors.push_back(where + "кавычка не закрыта");
             continue;
         }
-        if (first && !is_number(calc::dot_to_comma(fields->front())))
-            continue; // the headings
+        if (first && is_headings(*fields))
+            continue;
         std::string fault;
         if (std::optional<casing_texts> texts = entry_texts(*fields, fault))
             reading.rows.push_back(*texts);
         else
             reading.errors.push_back(where + fault);
     }
+    if (reading.rows.size() > static_cast<std::size_t>(max_stored_rows))
+        reading.errors.push_back("в файле " + calc::format_general(static_cast<double>(reading.rows.size())) +
+                                 " труб, а каталог хранит не больше " +
+                                 calc::format_general(max_stored_rows));
     if (!reading.errors.empty())
         reading.rows.clear();
     return reading;

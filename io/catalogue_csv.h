@@ -12,7 +12,9 @@ namespace io {
 // three joint strengths), the numbers with the decimal comma.
 
 // UTF-8 with the byte-order mark, so a Russian spreadsheet reads it right; fields separated
-// by ";", CRLF line ends; the headings first.
+// by ";", CRLF line ends; the headings first. A text field that a spreadsheet would take for a
+// formula (it starts with "=", "+", "-", "@", a tab, a CR, or the apostrophe itself) gets an
+// apostrophe in front; a number, a negative one too, is written as it is.
 std::string catalogue_csv(const std::vector<casing_texts>& rows,
                           const std::vector<std::string>& headings);
 
@@ -23,8 +25,10 @@ struct csv_reading {
 
 // A file a spreadsheet or an editor wrote (UTF-8 text, already decoded): fields separated by
 // ";", a tab or ",", chosen by the first line; the decimal comma, or the point; fields may be
-// quoted. A first line whose first field is no number is headings. Blank lines are skipped.
+// quoted; an apostrophe in front of what would start a formula is taken off. A first line that
+// holds no number in any of the numeric fields is headings. Blank lines are skipped.
 // Each line needs the five fields every entry has; the axial ones may be missing or empty.
+// More entries than the catalogue file holds (io::max_stored_rows) is an error naming that limit.
 csv_reading read_catalogue_csv(const std::string& text);
 
 } // namespace io

@@ -4,7 +4,9 @@
 #include "io/native_path.h"
 #include "storage/atomic_write.h"
 #include "storage/failure_reason.h"
+#include "storage/file_set.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -419,8 +421,9 @@ std::string_view view_of(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-QString write_failure(const QString& path, const storage::replace_error& e) {
-    return QStringLiteral("Не удалось записать файл ") + path + QStringLiteral(": ") +
+QString write_failure(const QString& path, const storage::replace_error& e,
+                      const QString& what = QStringLiteral("файл")) {
+    return QStringLiteral("Не удалось записать ") + what + u' ' + path + QStringLiteral(": ") +
            QString::fromStdString(storage::failure_cause(e, native_path(path).toStdString()));
 }
 
@@ -434,18 +437,27 @@ void write_file(const QString& path, const QByteArray& bytes) {
     }
 }
 
-void write_files(const QList<QPair<QString, QByteArray>>& files) {
-    std::vector<std::pair<std::filesystem::path, std::string_view>> targets;
-    for (const auto& [path, bytes] : files)
-        targets.emplace_back(native_path(path).toStdString(), view_of(bytes));
+void write_file_set(const QString& folder,
+                    const QList<QPair<QString, std::optional<QByteArray>>>& files) {
+    const QDir dir(folder);
+    std::vector<storage::set_file> set;
+    for (const auto& [name, bytes] : files) {
+        set.push_back({native_path(name).toStdString(),
+                       bytes ? std::optional<std::string_view>(view_of(*bytes)) : std::nullopt});
+    }
     try {
-        storage::replace_files(targets);
+        storage::replace_file_set(native_path(folder).toStdString(), set);
     } catch (const storage::files_replace_error& e) {
-        const QString path = files.at(static_cast<qsizetype>(e.file())).first;
-        throw file_error((write_failure(path, e) +
-                          (e.none_replaced() ? QStringLiteral(". Ни один файл не заменен.")
-                                             : QStringLiteral(". Предыдущие файлы уже заменены.")))
-                             .toStdString());
+        const bool one_file = e.file() < static_cast<std::size_t>(files.size());
+        const QString failure =
+            one_file ? write_failure(dir.filePath(files.at(static_cast<qsizetype>(e.file())).first), e)
+                     : write_failure(folder, e, QStringLiteral("папку"));
+        throw file_error(
+            (failure + (e.none_replaced()
+                            ? QStringLiteral(". Ни один файл не заменен.")
+                            : QStringLiteral(". Новые файлы записаны целиком, следующая запись "
+                                             "в эту папку закончит их замену.")))
+                .toStdString());
     }
 }
 

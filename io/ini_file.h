@@ -37,9 +37,13 @@ std::optional<QString> utf8_text(const QByteArray& bytes);
 // naming the file.
 void write_file(const QString& path, const QByteArray& bytes);
 
-// Replaces the files as one (see storage::replace_files): a failure while writing any of them
-// replaces none, and the message names the file that failed and says so.
-void write_files(const QList<QPair<QString, QByteArray>>& files);
+// Replaces files of one folder as one set (see storage::replace_file_set), each given by its
+// name with its new bytes, or none for a file the folder is to lose: a reader of the folder
+// (folder_files) finds all the old versions or all the new ones, even after a kill. A failure
+// before the set is complete replaces none, and the message names the file (or the folder)
+// that failed and says so. The folder must exist.
+void write_file_set(const QString& folder,
+                    const QList<QPair<QString, std::optional<QByteArray>>>& files);
 
 // The characters of the text that the code page of the settings files lacks, each once, in the
 // order they first stand; a file would hold each as "?". A pair of surrogates is one character.

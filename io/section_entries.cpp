@@ -5,6 +5,7 @@
 #include "io/chosen_pipe.h"
 #include "io/input_entries.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <array>
@@ -96,6 +97,13 @@ QString design_name(std::size_t string) {
            QStringLiteral("_design");
 }
 
+bool is_string_section(const QString& name) {
+    static const QRegularExpression string_section(
+        QStringLiteral("^(upper|lower)_(section[0-9]+|design)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return string_section.match(name).hasMatch();
+}
+
 QString number_text(double value) {
     return text(calc::format_general(value));
 }
@@ -185,11 +193,9 @@ void strings_to_ini(ini_file& file, const calc::well_inputs& in,
                  row ? static_cast<int>(row - catalogue.data()) : -1);
         file.set(section, input_value_key, lowest.thread.value_or(-1));
     }
-    for (std::size_t string = 0; string < in.strings.size(); ++string) {
-        for (std::size_t k = 0; file.has_section(section_name(string, k)) || k == 0; ++k)
-            file.remove_section(section_name(string, k));
-        file.remove_section(design_name(string));
-    }
+    // Every stored section of a string goes, also one after a gap, which reading ignores but a
+    // later string of more sections would take up.
+    file = file.sections_where([](const QString& name) { return !is_string_section(name); });
     sections_to_ini(file, in);
 }
 

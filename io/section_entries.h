@@ -37,7 +37,8 @@ void sections_from_ini(const ini_file& file, const casing_catalogue& catalogue,
 // Puts both strings of the inputs into a stored inputs file in place of those it holds, as the
 // window stores them: the lowest section's older keys (the pipe list's index of its label in
 // the catalogue, -1 when it lists none, its values and thread) and the further sections after
-// everything else.
+// everything else. Every section of a string and design the file held is dropped first, also
+// one after a gap in the numbers, so the strings are exactly those of the inputs.
 void strings_to_ini(ini_file& file, const calc::well_inputs& in, const casing_catalogue& catalogue);
 
 } // namespace io

@@ -20,26 +20,37 @@ const QString* const well_files[] = {&tables_file, &inputs_file, &lines_file};
 
 } // namespace
 
-QString catalogue_path(const QDir& folder) {
+folder_files::folder_files(const QString& folder)
+    : dir_(folder), view_(native_path(folder).toStdString()) {}
+
+QString folder_files::path(const QString& name) const {
+    const std::string native = native_path(name).toStdString();
+    if (!view_.has(native))
+        return {};
+    if (const auto temporary = view_.temporary(native))
+        return path_from_native(QByteArray::fromStdString(temporary->string()));
+    const QString path = dir_.filePath(name);
+    return path_exists(path) ? path : QString();
+}
+
+QString folder_files::catalogue_path() const {
     for (const QString& name : {catalogue_file, default_catalogue_file}) {
-        const QString path = folder.filePath(name);
-        if (path_exists(path))
-            return path;
+        if (const QString found = path(name); !found.isEmpty())
+            return found;
     }
     return {};
 }
 
 QString folder_load_problem(const QString& folder) {
-    const QDir dir(folder);
     QString reason;
     if (!path_exists(folder)) {
         reason = QStringLiteral("папка не найдена");
     } else if (!is_folder(folder)) {
         reason = QStringLiteral("это файл, а не папка");
-    } else if (catalogue_path(dir).isEmpty() &&
-               std::none_of(
-                   std::begin(well_files), std::end(well_files),
-                   [&dir](const QString* file) { return path_exists(dir.filePath(*file)); })) {
+    } else if (const folder_files files(folder);
+               files.catalogue_path().isEmpty() &&
+               std::none_of(std::begin(well_files), std::end(well_files),
+                            [&files](const QString* file) { return !files.path(*file).isEmpty(); })) {
         reason = QStringLiteral("в ней нет файлов ") + tables_file + QStringLiteral(", ") +
                  inputs_file + QStringLiteral(", ") + lines_file + QStringLiteral(", ") +
                  catalogue_file;

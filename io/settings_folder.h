@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QString>
 
+#include "storage/file_set.h"
+
 namespace io {
 
 // The files of a folder that holds a whole well.
@@ -13,8 +15,21 @@ extern const QString tables_file;
 extern const QString inputs_file;
 extern const QString lines_file;
 
-// The folder's base_cols.ini, else its base_cols_default.ini; empty when it has neither.
-QString catalogue_path(const QDir& folder);
+// The files of a saved folder as a reader finds them: a save stopped after its files were
+// complete reads as finished (storage::file_set_view). Holds saves into the folder off while
+// it lives, so the files read belong to one save.
+class folder_files {
+public:
+    explicit folder_files(const QString& folder);
+    // The file of that name to read, or empty when the folder has none.
+    QString path(const QString& name) const;
+    // The folder's base_cols.ini, else its base_cols_default.ini; empty when it has neither.
+    QString catalogue_path() const;
+
+private:
+    QDir dir_;
+    storage::file_set_view view_;
+};
 
 // Why a folder cannot be loaded as a well, naming it: it is not there, it is a file, or it
 // holds none of the four files (a folder of something else would reset the whole well to

@@ -13,12 +13,11 @@ namespace io {
 
 namespace {
 
-QString group_source(const QString& path) {
-    return path_exists(path) ? path : QString();
-}
-
+// A file the folder lacks reads as empty and names no source.
 stored_group read_group(const QString& path, settings_group group) {
-    return {read_group_file(path, group), group_source(path)};
+    if (path.isEmpty())
+        return {};
+    return {read_group_file(path, group), path};
 }
 
 // The version as the file states it; one missing, not a whole number or later than this
@@ -72,14 +71,12 @@ stored_well well_from_file(const ini_file& file, const QString& path) {
 }
 
 stored_well read_well_folder(const QString& folder) {
-    const QDir dir(folder);
-    const QString catalogue = catalogue_path(dir);
+    const folder_files files(folder);
     stored_well well;
-    if (!catalogue.isEmpty())
-        well.catalogue = read_group(catalogue, settings_group::catalogue);
-    well.tables = read_group(dir.filePath(tables_file), settings_group::tables);
-    well.inputs = read_group(dir.filePath(inputs_file), settings_group::inputs);
-    well.lines = read_group(dir.filePath(lines_file), settings_group::lines);
+    well.catalogue = read_group(files.catalogue_path(), settings_group::catalogue);
+    well.tables = read_group(files.path(tables_file), settings_group::tables);
+    well.inputs = read_group(files.path(inputs_file), settings_group::inputs);
+    well.lines = read_group(files.path(lines_file), settings_group::lines);
     well.folder = folder;
     return well;
 }

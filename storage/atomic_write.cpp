@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <list>
 #include <random>
 
 namespace storage {
@@ -19,7 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t random_digits = 8;
-const std::string temp_suffix = ".tmp";
 // A library rewriting the temporary file by its path (libzip) adds "." and six characters.
 constexpr std::size_t library_suffix = 7;
 // Older than this, a temporary file no longer belongs to a write in progress.
@@ -46,7 +44,8 @@ bool all_of(const std::string& text, std::size_t from, std::size_t count, int (*
 }
 
 // One of our temporary names for the target name.
-bool is_temp_name_for(const std::string& name, const std::string& target_name) {
+bool is_temp_name_for(const std::string& name, const std::string& target_name,
+                      const std::string& temp_suffix) {
     const std::string prefix = "." + temp_stem(target_name) + ".";
     const std::size_t own = prefix.size() + random_digits + temp_suffix.size();
     if (name.size() != own && name.size() != own + library_suffix)
@@ -70,12 +69,13 @@ void remove_if_unheld(const fs::path& path) {
     ::close(fd);
 }
 
-void remove_stale_temp_files(const fs::path& folder, const std::string& target_name) {
+void remove_stale_temp_files(const fs::path& folder, const std::string& target_name,
+                             const std::string& temp_suffix) {
     std::error_code error;
     const auto now = fs::file_time_type::clock::now();
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (!is_temp_name_for(name, target_name))
+        if (!is_temp_name_for(name, target_name, temp_suffix))
             continue;
         std::error_code ignored;
         const auto written = fs::last_write_time(it->path(), ignored);
@@ -196,7 +196,9 @@ replace_error::replace_error(step failed, std::error_code reason)
 replace_error::replace_error(refusal why)
     : replace_error(step::replace, {static_cast<int>(why), refusal_category()}) {}
 
-replacement::replacement(fs::path target) : target_(resolved(std::move(target))) {
+replacement::replacement(fs::path target, std::string_view temp_suffix_view)
+    : target_(resolved(std::move(target))) {
+    const std::string temp_suffix(temp_suffix_view);
     const fs::path folder = folder_of(target_);
     const std::string name = target_.filename().string();
     struct stat old_file {};
@@ -205,7 +207,7 @@ replacement::replacement(fs::path target) : target_(resolved(std::move(target)))
         refuse_unwritable(target_, old_file);
         mode_ = old_file.st_mode & 07777;
     }
-    remove_stale_temp_files(folder, name);
+    remove_stale_temp_files(folder, name, temp_suffix);
     // Readable only as the target is, from the first byte on.
     const mode_t temp_mode = target_exists_ ? (old_file.st_mode & 0777) : 0600;
     // The random part keeps two writers of the same file apart.
@@ -224,13 +226,6 @@ replacement::replacement(fs::path target) : target_(resolved(std::move(target)))
         fail(replace_error::step::create);
     // Tells other writers of this file that this one is alive.
     ::flock(fd_, LOCK_EX | LOCK_NB);
-    struct stat temp_file {};
-    if (::fstat(fd_, &temp_file) != 0)
-        fail(replace_error::step::create);
-    // A rename would break the other links and make the writer the owner.
-    in_place_ = target_exists_ &&
-                (old_file.st_nlink > 1 || old_file.st_uid != temp_file.st_uid ||
-                 old_file.st_gid != temp_file.st_gid);
 }
 
 replacement::~replacement() {
@@ -260,8 +255,10 @@ void replacement::sync() {
         fail(replace_error::step::write);
 }
 
-void replacement::copy_into_target(int temp_fd) {
-    const open_file target(::open(target_.c_str(), O_WRONLY | O_CLOEXEC));
+namespace {
+
+void copy_into(int temp_fd, const fs::path& target_path) {
+    const open_file target(::open(target_path.c_str(), O_WRONLY | O_CLOEXEC));
     if (target.fd() < 0)
         fail(replace_error::step::replace);
     if (::lseek(temp_fd, 0, SEEK_SET) < 0)
@@ -283,62 +280,70 @@ void replacement::copy_into_target(int temp_fd) {
         fail(replace_error::step::write);
 }
 
-void replacement::commit() {
-    close();
-    // Opened anew: a library may have replaced the file by then, and its new file is locked too.
-    const open_file temp(::open(temp_.c_str(), O_RDONLY | O_CLOEXEC));
-    if (temp.fd() < 0)
-        fail(replace_error::step::write);
-    ::flock(temp.fd(), LOCK_EX | LOCK_NB);
-    if (::fsync(temp.fd()) != 0)
-        fail(replace_error::step::write);
-    if (in_place_) {
-        copy_into_target(temp.fd());
-        return;
-    }
-    if (::fchmod(temp.fd(), target_exists_ ? mode_ : new_file_mode()) != 0)
-        fail(replace_error::step::replace);
-    if (::rename(temp_.c_str(), target_.c_str()) != 0)
-        fail(replace_error::step::replace);
-    temp_.clear();
-    // The rename itself reaches the disk with the folder.
-    const open_file folder(::open(folder_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+} // namespace
+
+void sync_folder(const fs::path& path) {
+    const open_file folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.fd() >= 0)
         ::fsync(folder.fd());
+}
+
+void replacement::hand_over() {
+    close();
+    // Opened anew: a library may have replaced the file by then, and its new file is locked too.
+    const int temp = ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (temp < 0)
+        fail(replace_error::step::write);
+    if (lock_fd_ >= 0)
+        ::close(lock_fd_);
+    lock_fd_ = temp;
+    ::flock(temp, LOCK_EX | LOCK_NB);
+    if (::fsync(temp) != 0)
+        fail(replace_error::step::write);
+    if (::fchmod(temp, target_exists_ ? mode_ : new_file_mode()) != 0)
+        fail(replace_error::step::replace);
+    temp_.clear();
+}
+
+void replacement::commit() {
+    const fs::path temp = temp_;
+    hand_over();
+    try {
+        move_into_place(temp, target_);
+    } catch (const replace_error&) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+}
+
+void move_into_place(const fs::path& temp_path, const fs::path& target) {
+    const open_file temp(::open(temp_path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (temp.fd() < 0) {
+        if (errno == ENOENT)
+            return;
+        fail(replace_error::step::write);
+    }
+    struct stat old_file {};
+    struct stat new_file {};
+    if (::fstat(temp.fd(), &new_file) != 0)
+        fail(replace_error::step::write);
+    // A rename would break the other links and make the writer the owner.
+    const bool in_place = ::stat(target.c_str(), &old_file) == 0 &&
+                          (old_file.st_nlink > 1 || old_file.st_uid != new_file.st_uid ||
+                           old_file.st_gid != new_file.st_gid);
+    if (in_place) {
+        copy_into(temp.fd(), target);
+        ::unlink(temp_path.c_str());
+    } else if (::rename(temp_path.c_str(), target.c_str()) != 0) {
+        fail(replace_error::step::replace);
+    }
+    sync_folder(folder_of(target));
 }
 
 void replace_file(const fs::path& target, std::string_view bytes) {
     replacement file(target);
     file.write(bytes);
     file.commit();
-}
-
-} // namespace storage
-
-namespace storage {
-
-void replace_files(const std::vector<std::pair<fs::path, std::string_view>>& files) {
-    // A list: a replacement cannot move.
-    std::list<replacement> written;
-    std::size_t index = 0;
-    try {
-        for (; index < files.size(); ++index) {
-            written.emplace_back(files[index].first);
-            written.back().write(files[index].second);
-            written.back().sync();
-        }
-    } catch (const replace_error& e) {
-        throw files_replace_error(e, index, true);
-    }
-    index = 0;
-    try {
-        for (replacement& file : written) {
-            file.commit();
-            ++index;
-        }
-    } catch (const replace_error& e) {
-        throw files_replace_error(e, index, index == 0);
-    }
 }
 
 } // namespace storage

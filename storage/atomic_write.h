@@ -2,12 +2,9 @@
 
 #include <filesystem>
 #include <optional>
-#include <cstddef>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
-#include <utility>
-#include <vector>
 
 namespace storage {
 
@@ -52,13 +49,17 @@ public:
     // (flock) on it while writing. Temporary files of that pattern for the same target older
     // than a minute whose lock can be taken are left from a killed program and are removed
     // first; a live writer's stay.
-    explicit replacement(std::filesystem::path target);
+    // A set of files written as one (file_set.h) names its temporary files with another
+    // suffix, so that a single file's write never takes one of them for a stale file of its own.
+    explicit replacement(std::filesystem::path target, std::string_view temp_suffix = ".tmp");
     // Removes the temporary file unless it became the target.
     ~replacement();
     replacement(const replacement&) = delete;
     replacement& operator=(const replacement&) = delete;
 
     const std::filesystem::path& path() const { return temp_; }
+    // The file the temporary one will replace: the target, or the file a link there points to.
+    const std::filesystem::path& target() const { return target_; }
     // Appends to the temporary file.
     void write(std::string_view bytes);
     // Ends writing through this object, e.g. before a library rewrites the file by its path.
@@ -68,42 +69,30 @@ public:
     // Pushes the temporary file to the disk and renames it over the target (or, for a file
     // with links or another owner, copies it into the target).
     void commit();
+    // Pushes the complete temporary file to the disk with the permissions it will have in the
+    // target's place and keeps it: the caller puts it there later with move_into_place.
+    void hand_over();
 
 private:
-    void copy_into_target(int temp_fd);
-
     std::filesystem::path target_;
     std::filesystem::path temp_;
     int fd_ = -1;
     // The temporary file after close(): kept open so its lock stays held.
     int lock_fd_ = -1;
     bool target_exists_ = false;
-    bool in_place_ = false;
     unsigned mode_ = 0;
 };
+
+// Puts a complete temporary file in its target's place: renamed over it, or, for a target with
+// other hard links or of another owner (or group), copied into it and then removed. Nothing
+// happens when the temporary file is gone, which it is once in place, so it may be called again
+// after a stop.
+void move_into_place(const std::filesystem::path& temp, const std::filesystem::path& target);
 
 // Replaces the file with the given bytes (see replacement).
 void replace_file(const std::filesystem::path& target, std::string_view bytes);
 
-// The failure of one file of several replaced together.
-class files_replace_error : public replace_error {
-public:
-    files_replace_error(const replace_error& e, std::size_t file, bool none_replaced)
-        : replace_error(e), file_(file), none_replaced_(none_replaced) {}
-    // Which of the files failed, counted from 0.
-    std::size_t file() const { return file_; }
-    // Whether every file is as it was; false only when a rename failed after others were done.
-    bool none_replaced() const { return none_replaced_; }
-
-private:
-    std::size_t file_;
-    bool none_replaced_;
-};
-
-// Replaces several files as one: every new version is written completely and pushed to the
-// disk before the first takes its target's place, so a failure while writing any of them
-// replaces none. Throws files_replace_error.
-void replace_files(
-    const std::vector<std::pair<std::filesystem::path, std::string_view>>& files);
+// Pushes a folder's entries (a rename, a removal) to the disk.
+void sync_folder(const std::filesystem::path& folder);
 
 } // namespace storage

@@ -347,7 +347,7 @@ private slots:
         log_.next_folder = blocker.fileName(); // a file where a folder should be
         press("BitBtn13");
         QCOMPARE(log_.errors.size(), 1);
-        QVERIFY(log_.errors[0].contains(QStringLiteral("base_cols.ini")));
+        QVERIFY(log_.errors[0].contains(QStringLiteral("папку ") + blocker.fileName()));
         QVERIFY(log_.notes.isEmpty());
     }
 

@@ -410,6 +410,33 @@ TEST(Design, WritesAFolderWhoseCheckPasses) {
     EXPECT_EQ(cli::load_folder(kept, shipped_catalogue).inputs.lower().sections.size(), 3u);
 }
 
+// OUT holds exactly the designed well: a file of another well there that the designed one
+// lacks goes, a section of the source that reading ignores is not carried over, and a file of
+// the user's own stays.
+TEST(Design, OutHoldsExactlyTheDesignedWell) {
+    fixture_copy source("sections", {QStringLiteral("base_cols.ini"), QStringLiteral("input.ini")});
+    QFile inputs(QDir(source.path()).filePath(QStringLiteral("input.ini")));
+    ASSERT_TRUE(inputs.open(QIODevice::Append));
+    inputs.write("[lower_section5]\r\npipe=\r\ncollapse=1\r\n");
+    inputs.close();
+    const fixture_copy out("exceeded", every_file);
+    const QDir target(out.path());
+    QFile own(target.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly) && own.write("mine") == 4);
+    own.close();
+
+    const run_result r = run({"--design", source.path(), out.path(), "--step", "50"});
+    ASSERT_EQ(r.code, cli::exit_ok) << r.out << r.err;
+    EXPECT_FALSE(target.exists(QStringLiteral("tabs.ini")));
+    EXPECT_FALSE(target.exists(QStringLiteral("graphics.ini")));
+    EXPECT_TRUE(target.exists(QStringLiteral("notes.txt")));
+    QFile written(target.filePath(QStringLiteral("input.ini")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(written.readAll().contains("lower_section5"));
+    const run_result check = run({"--check", out.path()});
+    EXPECT_EQ(check.code, cli::exit_ok) << check.out << check.err;
+}
+
 TEST(Design, RefusesBadOptions) {
     QTemporaryDir out;
     const struct {

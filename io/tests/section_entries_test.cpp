@@ -94,3 +94,30 @@ TEST(SectionEntries, WhatTheFileLacks) {
 }
 
 } // namespace
+
+namespace {
+
+// Putting the strings into a stored file leaves none of its old sections: a section after a gap,
+// which reading ignores, would follow the new ones and be read with them.
+TEST(SectionEntries, StringsPutIntoAFileReplaceEveryOldSection) {
+    const io::casing_catalogue rows = catalogue();
+    io::ini_file file = io::ini_file::from_bytes(
+        "[edit1]\r\n1=3000\r\n[lower_section1]\r\ntop=2000\r\n[lower_section2]\r\npipe=\r\n"
+        "[Lower_Section5]\r\npipe=\r\n[upper_design]\r\nstep=10\r\n[passport]\r\nwell=1\r\n");
+    calc::well_inputs in;
+    in.lower().lowest().top = "1000";
+    in.lower().sections.push_back(chosen(rows, 0, ""));
+    io::strings_to_ini(file, in, rows);
+    const QByteArray bytes = file.to_bytes();
+    EXPECT_FALSE(bytes.contains("ection5")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("upper_design"));
+    EXPECT_TRUE(bytes.contains("[passport]\r\nwell=1\r\n"));
+    EXPECT_TRUE(bytes.contains("[lower_section1]\r\ntop=1000\r\n[lower_section2]\r\npipe="))
+        << bytes.toStdString();
+
+    calc::well_inputs back;
+    io::sections_from_ini(file, rows, back);
+    EXPECT_EQ(back.lower().sections.size(), 2u);
+}
+
+} // namespace

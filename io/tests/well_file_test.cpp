@@ -4,6 +4,7 @@
 #include "io/passport_entries.h"
 #include "io/section_entries.h"
 #include "io/settings_folder.h"
+#include "storage/file_set.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -188,6 +191,61 @@ TEST(WellFile, AGroupTheFileLacksIsNotPresent) {
     EXPECT_FALSE(well.catalogue.present());
     EXPECT_TRUE(well.catalogue.settings.empty());
     EXPECT_TRUE(well.inputs.present());
+}
+
+} // namespace
+
+namespace {
+
+// Each file of a saved well with a section of its group, which names the save.
+const std::pair<const char*, const char*> versioned_files[] = {{"base_cols.ini", "cols_mas"},
+                                                               {"tabs.ini", "tab_plast"},
+                                                               {"input.ini", "edit1"},
+                                                               {"graphics.ini", "chart1"}};
+
+// A save stopped by a kill after its files were complete, partway through putting them in place
+// (the folder then holds new and old files side by side), reads as the new well; one stopped
+// before reads as the old well.
+TEST(WellFolder, ASaveStoppedPartwayReadsAsTheOldWellOrTheNew) {
+    struct stop {};
+    std::vector<std::string> old_bytes;
+    std::vector<std::string> new_bytes;
+    std::vector<storage::set_file> new_well; // without the tables
+    for (const auto& [file, section] : versioned_files) {
+        old_bytes.push_back(std::string("[") + section + "]\r\nsave=old\r\n");
+        new_bytes.push_back(std::string("[") + section + "]\r\nsave=new\r\n");
+    }
+    for (std::size_t i = 0; i < new_bytes.size(); ++i)
+        new_well.push_back({versioned_files[i].first,
+                            i == 1 ? std::nullopt : std::optional<std::string_view>(new_bytes[i])});
+    const auto saves_read = [](const QString& folder) {
+        const io::stored_well stored = io::read_well_folder(folder);
+        QStringList saves;
+        for (std::size_t i = 0; i < std::size(group_files); ++i) {
+            const io::stored_group& group = stored.*group_files[i].group;
+            saves << (group.present() ? group.settings.text(versioned_files[i].second,
+                                                            QStringLiteral("save"), QString())
+                                      : QStringLiteral("-"));
+        }
+        return saves.join(u' ');
+    };
+    for (int stopped_after = 1; stopped_after <= 9; ++stopped_after) {
+        QTemporaryDir dir;
+        for (std::size_t i = 0; i < old_bytes.size(); ++i)
+            put(QDir(dir.path()).filePath(versioned_files[i].first),
+                QByteArray::fromStdString(old_bytes[i]));
+        try {
+            storage::replace_file_set(dir.path().toStdString(), new_well, [&](int step) {
+                if (step == stopped_after)
+                    throw stop{};
+            });
+        } catch (const stop&) {
+        }
+        const QString read = saves_read(dir.path());
+        EXPECT_TRUE(read == "old old old old" || read == "new - new new")
+            << stopped_after << ": " << read.toStdString();
+        EXPECT_TRUE(io::folder_load_problem(dir.path()).isEmpty());
+    }
 }
 
 } // namespace

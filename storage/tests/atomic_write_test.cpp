@@ -289,32 +289,3 @@ TEST_F(AtomicWrite, ASlowWriterKeepsItsTemporaryFileFromTheNextOne) {
 }
 
 } // namespace
-
-namespace {
-
-// A save of a folder that fails on one file replaces none of them and says which failed.
-TEST_F(AtomicWrite, FilesReplacedTogetherAreAllOrNothing) {
-    for (const char* name : {"base_cols.ini", "input.ini"})
-        put(at(name), "old");
-    fs::create_directory(at("tabs.ini")); // fails third
-    try {
-        storage::replace_files({{at("base_cols.ini"), "new"},
-                                {at("graphics.ini"), "new"},
-                                {at("tabs.ini"), "new"},
-                                {at("input.ini"), "new"}});
-        ADD_FAILURE() << "replaced";
-    } catch (const storage::files_replace_error& e) {
-        EXPECT_EQ(e.file(), 2u);
-        EXPECT_TRUE(e.none_replaced());
-    }
-    EXPECT_EQ(bytes_of(at("base_cols.ini")), "old");
-    EXPECT_EQ(bytes_of(at("input.ini")), "old");
-    EXPECT_EQ(names(), (std::set<std::string>{"base_cols.ini", "input.ini", "tabs.ini"}));
-
-    fs::remove(at("tabs.ini"));
-    storage::replace_files({{at("base_cols.ini"), "new"}, {at("tabs.ini"), "made"}});
-    EXPECT_EQ(bytes_of(at("base_cols.ini")), "new");
-    EXPECT_EQ(bytes_of(at("tabs.ini")), "made");
-}
-
-} // namespace
