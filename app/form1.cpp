@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "app/error_report.h"
+#include "calc/calc_state.h"
 #include "calc/well_calc.h"
 #include "charts/chart_scaling.h"
 #include "charts/series_setup.h"
@@ -107,7 +108,7 @@ void TForm1::FormCreate() {
     ui->ComboBox2->setCurrentIndex(0);
     ComboBox2Select();
 
-    ui->RadioGroup1->set_items({QStringLiteral("Атм"), QStringLiteral("МПа")});
+    ui->RadioGroup1->set_items({QString::fromUtf8(calc::atm_unit_name), QStringLiteral("МПа")});
     ui->RadioGroup1->set_item_index(1);
     RadioGroup1Click();
     RadioButton1Click();

@@ -168,9 +168,7 @@ void TForm1::show_exceedance_marks(checks::result_tab tab) {
     charts::clear_exceedance_marks(chart);
     const bool force = mode == calc::tension_chart;
     const bool mpa = ui->RadioGroup1->item_index() != 0;
-    const QString unit = force ? QStringLiteral("кН")
-                         : mpa ? QStringLiteral("МПа")
-                               : QStringLiteral("атм");
+    const QString unit = charts::value_unit(mode, mpa);
     for (const checks::check_record& record : view(tab).exceedances) {
         const double load = force || mpa ? *record.value : *record.value * calc::atm_per_mpa;
         charts::add_exceedance_mark(chart, load, *record.depth,

@@ -5,8 +5,13 @@
 
 namespace calc {
 
-// MPa to technical atmospheres: the only unit conversion of the calculation.
-constexpr double atm_per_mpa = 9.86923;
+// One technical atmosphere (kgf/cm2, a kilogram-force on a square centimetre) in MPa.
+constexpr double mpa_per_atm = 0.0980665;
+// MPa to technical atmospheres (10,1972): the only unit conversion of the calculation. Every
+// "atm" of the program is this unit.
+constexpr double atm_per_mpa = 1.0 / mpa_per_atm;
+// How the program names that unit to the user.
+constexpr const char* atm_unit_name = "кгс/см²";
 
 // Indices of base_mas.
 enum base_profile_index {

@@ -11,8 +11,8 @@ struct slurry_column {
     double length = 0.0;  // m
 
     bool holds(double z) const { return top <= z && z <= top + length; }
-    // MPa/m, through the column's gradient in atm.
-    double gradient() const { return density * atm_gradient_per_density / atm_per_mpa; }
+    // MPa/m, through the column's gradient in atm: as heavy as a fluid of the same density.
+    double gradient() const { return density * atm_gradient_per_density * mpa_per_atm; }
 };
 
 } // namespace

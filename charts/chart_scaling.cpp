@@ -1,5 +1,6 @@
 #include "charts/chart_scaling.h"
 
+#include "calc/calc_state.h"
 #include "calc/number_format.h"
 #include "charts/chart_gestures.h"
 
@@ -12,7 +13,6 @@ namespace charts {
 namespace {
 
 const char* mpa_title = "МПа (МН/м2)";
-const char* atm_title = "Атм (кгс/см2)";
 const char* force_title = "кН";
 
 // Sets the axis to the extent with a tenth of its width as margin on either side.
@@ -52,9 +52,17 @@ void show_lines(const chart_set& set, int mode, bool mpa, bool bop_line_checked,
 
 } // namespace
 
+QString value_unit(int mode, bool mpa) {
+    if (!calc::has_unit_copies(mode))
+        return QString::fromUtf8(force_title);
+    return mpa ? QStringLiteral("МПа") : QString::fromUtf8(calc::atm_unit_name);
+}
+
 void show_unit(const chart_set& set, bool mpa, bool bop_line_checked) {
     for (int mode = 1; mode <= calc::chart_count; ++mode) {
-        const char* unit = !calc::has_unit_copies(mode) ? force_title : mpa ? mpa_title : atm_title;
+        const char* unit = !calc::has_unit_copies(mode) ? force_title
+                           : mpa                        ? mpa_title
+                                                        : calc::atm_unit_name;
         set_title_first_line(set.titles[static_cast<std::size_t>(mode - 1)],
                              QString::fromUtf8(unit));
         std::vector<bool> line_on;

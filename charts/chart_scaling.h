@@ -13,6 +13,10 @@ namespace charts {
 std::vector<bool> unit_visibility(int mode, bool mpa, bool bop_line_checked,
                                   const std::vector<bool>& line_on);
 
+// The unit written after a value of the chart: kN on the tension chart, else the pressure unit
+// shown.
+QString value_unit(int mode, bool mpa);
+
 // Titles every chart with the unit and shows the lines of that unit that are not switched off.
 void show_unit(const chart_set& set, bool mpa, bool bop_line_checked);
 

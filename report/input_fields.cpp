@@ -1,6 +1,7 @@
 #include "report/input_fields.h"
 
 #include "calc/base_profile.h"
+#include "calc/calc_state.h"
 #include "calc/input_number.h"
 #include "calc/number_format.h"
 #include "calc/rows_in_use.h"
@@ -126,7 +127,7 @@ std::vector<input_field> input_fields(const calc::well& doc, const calc::calc_st
         shown("Градиент ГРП по умолчанию применен",
               default_gradient_depths(used.default_gradient[1], state), ""),
         shown("Градиент горного давления по умолчанию", calc::format_general(grad[2]), "МПа/м"),
-        shown("Единица давления на графиках", doc.mpa ? "МПа" : "Атм", ""),
+        shown("Единица давления на графиках", doc.mpa ? "МПа" : calc::atm_unit_name, ""),
     };
     fields.insert(fields.end(), std::begin(rest), std::end(rest));
     return fields;

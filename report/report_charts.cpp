@@ -36,13 +36,6 @@ void apply_looks(const charts::chart_set& set, const io::ini_file& stored, bool 
                            });
 }
 
-// The unit the values of a chart's limit lines are written in.
-QString value_unit(int mode, bool mpa) {
-    if (!calc::has_unit_copies(mode))
-        return QStringLiteral("кН");
-    return mpa ? QStringLiteral("МПа") : QStringLiteral("атм");
-}
-
 } // namespace
 
 report_charts::report_charts(const well_document& doc) : host_(std::make_unique<QWidget>()) {
@@ -59,7 +52,8 @@ report_charts::report_charts(const well_document& doc) : host_(std::make_unique<
     for (int mode = 1; mode <= calc::chart_count; ++mode) {
         const auto c = static_cast<std::size_t>(mode - 1);
         key_depths_[c] = std::make_unique<charts::key_depth_marks>(set_.chart(mode), depths);
-        limits_[c] = std::make_unique<charts::limit_labels>(set_, mode, value_unit(mode, doc.mpa));
+        limits_[c] =
+            std::make_unique<charts::limit_labels>(set_, mode, charts::value_unit(mode, doc.mpa));
     }
 }
 

@@ -243,7 +243,7 @@ private slots:
         // an atm copy never picks it, and where both are near the shown line wins.
         form().series_active(1, 0, true);
         for (const double depth : {10.0, 30.0, 60.0}) {
-            const double atm_formation = 0.0125 * 9.86923 * depth;
+            const double atm_formation = 0.0125 / 0.0980665 * depth;
             for (const double pressure : {atm_formation, 0.6 * atm_formation})
                 QTest::mouseClick(chart1(), Qt::LeftButton, Qt::NoModifier,
                                   pixel_of(pressure, depth));

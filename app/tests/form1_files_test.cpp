@@ -643,7 +643,7 @@ private slots:
         put(in_work("graphics.ini"), "[chart1]\r\ncurv 0_width=40000\r\ncurv 1_width=0\r\n"
                                      "curv 2_color=-2147483643\r\n");
         auto* units = find<widgets::radio_group>("RadioGroup1");
-        QTest::mouseClick(units->item(0), Qt::LeftButton); // from "Атм"
+        QTest::mouseClick(units->item(0), Qt::LeftButton); // from "кгс/см²"
         log_.next_folder = work_folder_.path();
         press("BitBtn14");
         QCOMPARE(units->item_index(), -1);

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double atm = 9.86923;
+constexpr double atm = 1 / 0.0980665; // MPa to kgf/cm2
 
 } // namespace
 
@@ -395,7 +395,7 @@ private slots:
         }
         QVERIFY(title(2).endsWith(QStringLiteral("\n(не пересчитано)")));
         QTest::mouseClick(find<widgets::radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
-        QVERIFY(title(2).startsWith(QStringLiteral("Атм (кгс/см2)\n"))); // the mark stays
+        QVERIFY(title(2).startsWith(QStringLiteral("кгс/см²\n"))); // the mark stays
         QVERIFY(title(2).endsWith(QStringLiteral("(не пересчитано)")));
         const QString verdict = find<QPlainTextEdit>("Memo2")->toPlainText();
         press("BitBtn15");
@@ -468,9 +468,11 @@ private slots:
 
     void unitSwitch() {
         auto* units = find<widgets::radio_group>("RadioGroup1");
+        QCOMPARE(units->item(0)->text(), QStringLiteral("кгс/см²"));
+        QCOMPARE(units->item(1)->text(), QStringLiteral("МПа"));
         // Without a calculation only the titles and lines change.
         QTest::mouseClick(units->item(0), Qt::LeftButton);
-        QVERIFY(form_->charts().titles[0]->text().startsWith(QStringLiteral("Атм (кгс/см2)")));
+        QVERIFY(form_->charts().titles[0]->text().startsWith(QStringLiteral("кгс/см²")));
         QVERIFY(!line(1, 0)->visible());
         QVERIFY(line(1, 5)->visible() && line(1, 9)->visible() && !line(1, 4)->visible());
         QCOMPARE(range_texts(1), QStringList({"", "", "", ""}));

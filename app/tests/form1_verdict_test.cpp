@@ -102,7 +102,7 @@ private slots:
         const QStringList in_atm = exceedance_labels(4);
         QCOMPARE(in_atm.size(), 2);
         for (const QString& label : in_atm)
-            QVERIFY2(label.endsWith(QStringLiteral(" атм")), qPrintable(label));
+            QVERIFY2(label.endsWith(QStringLiteral(" кгс/см²")), qPrintable(label));
 
         field("Edit1")->setText(field("Edit1")->text() + QLatin1Char('0')); // out of date
         QVERIFY(exceedance_labels(4).isEmpty());

@@ -65,7 +65,7 @@ TEST(BaseProfile, DefaultGradientsWithoutTables) {
         ASSERT_TRUE(near(s.base_mas[2][i], 1.2 * 9.81 * 0.001 * z));
         ASSERT_EQ(s.base_mas[3][i], s.base_mas[2][i]);
         for (int k = 0; k < 4; ++k)
-            ASSERT_EQ(s.base_mas[k + 4][i], s.base_mas[k][i] * 9.86923);
+            ASSERT_EQ(s.base_mas[k + 4][i], s.base_mas[k][i] * (1 / 0.0980665));
     }
     const std::size_t bottom = node_at(s, 1000);
     EXPECT_TRUE(near(s.base_mas[0][bottom], 10.0));

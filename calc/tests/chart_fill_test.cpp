@@ -23,7 +23,7 @@ public:
     void set_active(int series, bool on) override { active[series] = on; }
 };
 
-constexpr double atm = 9.86923;
+constexpr double atm = 1 / 0.0980665; // MPa to kgf/cm2
 
 calc::well_inputs drawn_well() {
     calc::well_inputs in = test_well::empty_well();

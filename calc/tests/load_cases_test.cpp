@@ -5,7 +5,7 @@ namespace {
 using test_well::near;
 using test_well::node_at;
 
-constexpr double atm = 9.86923;
+constexpr double atm = 1 / 0.0980665; // MPa to kgf/cm2
 
 // Upper string at 1000 m, fluid 1,2, gauge pressure 3 from a zero-gradient gauge row.
 calc::well_inputs upper_well() {
@@ -108,8 +108,8 @@ TEST(CalcCement, SlurryColumnsMinusFluidColumn) {
     calc::calc_base_profile(in, s);
     calc::calc_cement(in, s);
 
-    const double g1 = 1.8 * 0.1 / atm;
-    const double g2 = 1.9 * 0.1 / atm;
+    const double g1 = 1.8 * 0.1 * 0.0980665; // MPa/m: 0,1 kgf/cm2 per metre and g/cm3
+    const double g2 = 1.9 * 0.1 * 0.0980665;
     const auto f = [](double z) { return 1.2 * 9.81 * 0.001 * z; };
     const std::vector<std::pair<double, double>> expected = {
         {500, -f(500)},
@@ -182,8 +182,8 @@ TEST(CalcCement, FluidAboveCementLeavesTheDefaultLoadAlone) {
 }
 
 TEST(CalcCement, FluidAboveCementCountsOnlyTheSlurryPassed) {
-    const double g1 = 1.8 * 0.1 / atm;
-    const double g2 = 1.9 * 0.1 / atm;
+    const double g1 = 1.8 * 0.1 * 0.0980665; // MPa/m: 0,1 kgf/cm2 per metre and g/cm3
+    const double g2 = 1.9 * 0.1 * 0.0980665;
     const double fluid = 1.2 * 9.81 * 0.001;
 
     calc::well_inputs one_slurry = cement_well();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -142,6 +143,19 @@ TEST(InputFields, ListTheTensionInputsAfterTheCement) {
     named.set_place({calc::input_field::lower_tension_factor, nullptr, 0, 0});
     EXPECT_EQ(report::conversion_message(doc, named),
               std::string("поле «ОК низ: n3»: ") + e.what());
+}
+
+TEST(InputFields, NameTheChartsPressureUnitAsTheUnitSwitchDoes) {
+    for (const auto& [mpa, unit] : {std::pair{true, "МПа"}, std::pair{false, "кгс/см²"}}) {
+        calc::well doc;
+        doc.inputs = io::startup_inputs();
+        doc.mpa = mpa;
+        std::string shown = "no line";
+        for (const report::input_field& field : report::input_fields(doc, calc::calc_state{}))
+            if (field.label == "Единица давления на графиках")
+                shown = field.value;
+        EXPECT_EQ(shown, unit);
+    }
 }
 
 // The row is the last of the table (9), and rows 8 and 9 are alike, so a statement made

@@ -31,8 +31,8 @@ TEST(ModelText, TheFluidAboveTheCementChangesOneSentence) {
 
 TEST(ModelText, NamesTheConstantsAnEngineerChecks) {
     const std::string text = report::model_markdown(false);
-    for (const char* constant : {"9,81", "9,80665", "0,011", "9,86923", "0,01 МПа/м", "0,017 МПа/м",
-                                 "0,023", "1 м", "физическая атмосфера"})
+    for (const char* constant : {"9,81", "9,80665", "0,011", "0,0980665", "10,1972", "0,01 МПа/м",
+                                 "0,017 МПа/м", "0,023", "1 м", "техническая атмосфера"})
         EXPECT_NE(text.find(constant), std::string::npos) << constant;
 }
 
