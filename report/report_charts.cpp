@@ -23,17 +23,21 @@ constexpr int chart_width = 737;
 constexpr int chart_height = 560;
 
 // The lines drawn as the window's line editor left them, through the same routine, over the
-// looks the set has. Only the lines of the document's unit are drawn: a stored visibility of
-// the other unit's copies would put atm values under an MPa title or the other way round.
-void apply_looks(const charts::chart_set& set, const io::ini_file& stored, bool mpa) {
+// looks the set has, then shown in the document's unit as the window's unit switch shows them:
+// a line is drawn in that unit when either of its copies is stored on. The copies of the unit
+// not shown when the looks were saved are stored off, so the stored visibility of one unit
+// alone would leave a report in the other unit without lines; a line switched off by the user
+// is stored off in both.
+void apply_looks(const charts::chart_set& set, const io::ini_file& stored, bool mpa,
+                 bool bop_line_checked) {
     charts::chart_lines graphs;
     for (int mode = 1; mode <= calc::chart_count; ++mode)
         graphs[static_cast<std::size_t>(mode - 1)] = set.curv(mode);
     charts::apply_settings(io::lines_from_ini(stored, charts::settings_of(graphs)), graphs,
-                           [&set, mpa](int chart, int index, bool visible) {
-                               const bool in_unit = calc::in_shown_unit(chart, index, mpa);
-                               charts::set_line_active(set, chart, index, visible && in_unit);
+                           [&set](int chart, int index, bool visible) {
+                               charts::set_line_active(set, chart, index, visible);
                            });
+    charts::show_unit(set, mpa, bop_line_checked);
 }
 
 // The unit the values of a chart's limit lines are written in.
@@ -53,8 +57,7 @@ report_charts::report_charts(const well_document& doc) : host_(std::make_unique<
             field = new QLineEdit(host_.get());
     }
     charts::series_setup(set_);
-    charts::show_unit(set_, doc.mpa, doc.inputs.bop_line_checked);
-    apply_looks(set_, doc.lines, doc.mpa);
+    apply_looks(set_, doc.lines, doc.mpa, doc.inputs.bop_line_checked);
     const std::vector<calc::key_depth> depths = calc::key_depths(doc.inputs);
     for (int mode = 1; mode <= calc::chart_count; ++mode) {
         const auto c = static_cast<std::size_t>(mode - 1);
