@@ -172,10 +172,11 @@ void verdict_section(report_document& out, const std::vector<checks::check_recor
                          QStringLiteral("Кз"),
                          QStringLiteral("Исп., %"),
                          QStringLiteral("Вывод")};
-    std::vector<double> widths{17, 13, 6, 9, 11, 8, 10, 6, 7, 13};
+    // The gauge row's "КЗП (n3)" cell names 80 % of the BOP test pressure in words.
+    std::vector<double> widths{16, 12, 6, 9, 11, 8, 12, 6, 7, 13};
     if (several_sections) {
         headings.insert(3, QStringLiteral("Сек."));
-        widths = {15, 14, 6, 5, 9, 10, 8, 9, 6, 7, 11};
+        widths = {15, 13, 6, 5, 9, 11, 8, 11, 6, 6, 10};
     }
     out.table(headings, cells, widths, alarmed);
 }
