@@ -1,5 +1,7 @@
 #include "charts/line_graphs.h"
 
+#include "charts/series_setup.h"
+
 #include <qcustomplot.h>
 
 namespace charts {
@@ -8,6 +10,7 @@ namespace {
 
 const char* stored_colour_property = "stored_colour";
 const char* stored_width_property = "stored_width";
+const char* stored_title_property = "stored_title";
 
 // normal maps a code to the one the line would report when drawn with it.
 int kept_code(const QCPGraph* line, const char* property, int drawn, int (*normal)(int)) {
@@ -19,6 +22,14 @@ int kept_code(const QCPGraph* line, const char* property, int drawn, int (*norma
 
 int normal_colour(int stored) {
     return io::colour_to_int(io::colour_from_int(stored));
+}
+
+// A former default title shown as today's is written back as it was read.
+QString kept_title(const QCPGraph* line, int mode, int index) {
+    const QVariant stored = line->property(stored_title_property);
+    if (stored.isValid() && shown_title(mode, index, stored.toString()) == line->name())
+        return stored.toString();
+    return line->name();
 }
 
 } // namespace
@@ -33,7 +44,7 @@ io::chart_line_settings settings_of(const chart_lines& lines) {
                                  io::colour_to_int(line->pen().color()), normal_colour);
             s.width = kept_code(line, stored_width_property, line->pen().width(), io::drawn_width);
             s.dashed = line->pen().style() != Qt::SolidLine;
-            s.title = line->name();
+            s.title = kept_title(line, static_cast<int>(chart) + 1, k);
             s.visible = line->visible();
             settings[chart].push_back(s);
         }
@@ -54,7 +65,8 @@ void apply_settings(const io::chart_line_settings& settings, const chart_lines& 
             pen.setWidth(io::drawn_width(s.width));
             pen.setStyle(s.dashed ? Qt::DashLine : Qt::SolidLine);
             line->setPen(pen);
-            line->setName(s.title);
+            line->setProperty(stored_title_property, s.title);
+            line->setName(shown_title(static_cast<int>(chart) + 1, static_cast<int>(k), s.title));
             show(static_cast<int>(chart) + 1, static_cast<int>(k), s.visible);
         }
     }

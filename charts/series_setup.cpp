@@ -14,6 +14,8 @@ struct line_role {
     QColor colour;
     int width;
     Qt::PenStyle style;
+    // The title the program gave the line before, which older files hold; none if it had none.
+    const char* former_title = nullptr;
 };
 
 const QColor blue(0, 0, 255);
@@ -29,15 +31,20 @@ const line_role general_roles[] = {{"Пластовое давление", blue,
                                    {"Давление раствора", red, 2, Qt::SolidLine},
                                    {"Избыточное давление", purple, 2, Qt::SolidLine},
                                    {"Давление опрессовки ПВО*80%", gray, 2, Qt::SolidLine}};
-const line_role upper_roles[] = {{"Разность давлений", red, 2, Qt::SolidLine},
-                                 {"Предел прочности на разрыв учет КЗП", gray, 2, Qt::SolidLine},
-                                 {"Предел прочности на разрыв", black, 2, Qt::SolidLine}};
-const line_role collapse_roles[] = {
+const line_role upper_roles[] = {
     {"Разность давлений", red, 2, Qt::SolidLine},
-    {"Предел прочности на смятие ОК вверх", green, 2, Qt::SolidLine},
-    {"Предел прочности на смятие ОК низ", blue, 2, Qt::SolidLine},
-    {"Предел прочности на смятие ОК вверх, учет КЗП", green, 1, Qt::DashLine},
-    {"Предел прочности на смятие ОК низ, учет КЗП", blue, 1, Qt::DashLine}};
+    {"Предел прочности на разрыв учет КЗП", gray, 2, Qt::SolidLine,
+     "Предел прочности на растяжение учет КЗП"},
+    {"Предел прочности на разрыв", black, 2, Qt::SolidLine, "Предел прочности на растяжение"}};
+const line_role collapse_roles[] = {{"Разность давлений", red, 2, Qt::SolidLine},
+                                    {"Предел прочности на смятие ОК вверх", green, 2, Qt::SolidLine,
+                                     "Предел прочности на сжатие ОК вверх"},
+                                    {"Предел прочности на смятие ОК низ", blue, 2, Qt::SolidLine,
+                                     "Предел прочности на сжатие ОК низ"},
+                                    {"Предел прочности на смятие ОК вверх, учет КЗП", green, 1,
+                                     Qt::DashLine, "Предел прочности на сжатие ОК вверх, учет КЗП"},
+                                    {"Предел прочности на смятие ОК низ, учет КЗП", blue, 1,
+                                     Qt::DashLine, "Предел прочности на сжатие ОК низ, учет КЗП"}};
 const line_role tension_roles[] = {
     {"Осевая нагрузка ОК верх", green, 2, Qt::SolidLine},
     {"Осевая нагрузка ОК низ", blue, 2, Qt::SolidLine},
@@ -132,6 +139,16 @@ void fit_legend_columns(QCustomPlot* chart, int width) {
         if (legend->minimumOuterSizeHint().width() <= width)
             return;
     }
+}
+
+QString shown_title(int mode, int index, const QString& stored) {
+    if (mode < 1 || mode > calc::chart_count || index < 0 || index >= calc::data_line_count(mode))
+        return stored;
+    const std::vector<line_role> roles = roles_of(mode);
+    const line_role& role = roles[static_cast<std::size_t>(index % calc::unit_offset(mode))];
+    if (role.former_title && stored == QString::fromUtf8(role.former_title))
+        return QString::fromUtf8(role.title);
+    return stored;
 }
 
 void series_setup(chart_set& set) {

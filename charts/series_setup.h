@@ -9,6 +9,12 @@ namespace charts {
 // and empty. Called once at start-up.
 void series_setup(chart_set& set);
 
+// The title a stored line title is shown as: the line's title of today where the stored one is
+// the title the program gave that line by default before (older files hold it: the burst limit
+// was once called a tension limit), else the stored title itself, as the user typed it. mode is
+// the chart (1-5), index the line.
+QString shown_title(int mode, int index, const QString& stored);
+
 // Two legend columns where the longest line titles fit a chart drawn `width` pixels wide, else
 // one, so that no title is cut at the chart's edge. A chart on screen does this before each
 // redraw; a chart drawn elsewhere at another width calls it first.

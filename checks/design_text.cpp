@@ -2,6 +2,8 @@
 
 #include "calc/number_format.h"
 #include "calc/string_sections.h"
+#include "checks/design_limits.h"
+#include "checks/strength_summary.h"
 
 #include <algorithm>
 #include <array>
@@ -12,8 +14,8 @@ namespace {
 
 // Weights in kN to a hundredth of a kN at most, as the sections dialog shows them.
 constexpr int weight_digits = 6;
-// The margin in per cent to a tenth.
-constexpr int margin_digits = 3;
+// The design factor to two decimals, as the report's summary gives it.
+constexpr int factor_decimals = 2;
 
 const char* check_name(check_kind kind) {
     switch (kind) {
@@ -33,6 +35,19 @@ std::string factor_words(const governing_check& g) {
     return g.kind == check_kind::tension ? " с учетом n3" : " с учетом КЗП";
 }
 
+// The strength checks a string's design passes: burst on the upper string only, then
+// collapse and tension.
+std::string checks_of(std::size_t string) {
+    std::string names;
+    for (const result_tab tab : pressure_tabs(string)) {
+        const std::string name =
+            check_name(tab == result_tab::upper ? check_kind::burst : check_kind::collapse);
+        if (names.find(name) == std::string::npos)
+            names += name + ", ";
+    }
+    return names + check_name(check_kind::tension);
+}
+
 std::string sections_word(std::size_t count) {
     const std::size_t last_two = count % 100;
     const std::size_t last = count % 10;
@@ -46,9 +61,10 @@ std::string sections_word(std::size_t count) {
 } // namespace
 
 std::string governing_text(const governing_check& governing) {
+    const std::optional<double> factor = design_factor(governing.strength, governing.load);
     return std::string(check_name(governing.kind)) + factor_words(governing) + ", вкладка " +
-           calc::format_general(tab_number(governing.tab)) + ", запас " +
-           calc::format_general(governing.margin, margin_digits) + " % на гл. " +
+           calc::format_general(tab_number(governing.tab)) + ", Кз " +
+           (factor ? calc::format_fixed(*factor, factor_decimals) : std::string("—")) + " на гл. " +
            calc::format_general(governing.depth) + " м";
 }
 
@@ -94,8 +110,8 @@ std::string design_note(std::size_t string, const calc::design_choice& choice) {
            " подобраны программой: самая легкая по весу в воздухе колонна из труб каталога "
            "наружным диаметром " +
            choice.diameter + " мм (резьбы: " + threads +
-           "), проходящая все проверки прочности колонны (разрыв, смятие, растяжение) с ее КЗП и "
-           "n3; не более " +
+           "), проходящая все проверки прочности этой колонны (" + checks_of(string) +
+           ") с ее КЗП и n3; не более " +
            calc::format_general(static_cast<double>(choice.max_sections)) +
            " секций, каждая не короче " + calc::format_general(choice.min_section) +
            " м, глубина верха секций кратна " + calc::format_general(choice.step) + " м.";

@@ -9,7 +9,8 @@ namespace checks {
 
 // What the window and the command line say of a string design, in Russian.
 
-// "смятие с учетом КЗП, вкладка 4, запас 12,3 % на гл. 2950 м"
+// "смятие с учетом КЗП, вкладка 4, Кз 1,32 на гл. 2950 м": Кз the strength before КЗП (n3)
+// ÷ the load at that node, "—" where the load is not above 0.
 std::string governing_text(const governing_check& governing);
 
 // "ОК низ: 3 секции, вес в воздухе 1217,58 кН"

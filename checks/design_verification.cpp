@@ -78,7 +78,10 @@ std::vector<governing_check> governing_checks(const calc::well_inputs& in,
     // Each node counts for the sections it lies in: both of a boundary's.
     calc::for_each_node(layout, loads.z, [&](std::size_t i, std::size_t lower, std::size_t upper) {
         for (const std::size_t k : {lower, upper}) {
+            double strength = 0; // of the plain comparison, which the reduced one follows
             for (const comparison& c : comparisons_at(loads, sections[k], i, force[i])) {
+                if (!c.check.with_factor)
+                    strength = c.limit;
                 // Against the reduced limit; tension without n3 has only the plain one.
                 if (!c.check.with_factor && (c.check.kind != check_kind::tension || loads.n3))
                     continue;
@@ -87,7 +90,8 @@ std::vector<governing_check> governing_checks(const calc::well_inputs& in,
                     (found[k] && !(margin < out[k].margin)))
                     continue;
                 found[k] = true;
-                out[k] = {c.check.tab, c.check.kind, c.check.with_factor, loads.z[i], margin};
+                out[k] = {c.check.tab, c.check.kind, c.check.with_factor, loads.z[i], margin,
+                          strength,    c.load};
             }
         }
         return true;

@@ -250,8 +250,11 @@ tension_outcome evaluate_tension(casing string, const calc::well_inputs& in,
             e.largest = i;
         if (!e.over_strength && force[i] > e.strength.value[i])
             e.over_strength = i;
-        if (!e.over_allowed && force[i] > e.allowed_at(i))
-            e.over_allowed = i;
+        if (force[i] > e.allowed_at(i)) {
+            e.last_over_allowed = i;
+            if (!e.over_allowed)
+                e.over_allowed = i;
+        }
     }
     return outcome;
 }
@@ -303,8 +306,11 @@ evaluation_outcome evaluate_string(result_tab tab, casing string, const calc::we
             e.largest = i;
         if (!e.over_strength && load[i] > e.strength_at(i))
             e.over_strength = i;
-        if (!e.over_allowed && load[i] > e.allowed_at(i))
-            e.over_allowed = i;
+        if (load[i] > e.allowed_at(i)) {
+            e.last_over_allowed = i;
+            if (!e.over_allowed)
+                e.over_allowed = i;
+        }
     }
     return outcome;
 }

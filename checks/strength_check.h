@@ -32,6 +32,8 @@ struct strength_evaluation {
     std::optional<std::size_t> largest;       // the first node holding the largest load
     std::optional<std::size_t> over_strength; // the first node whose load exceeds S
     std::optional<std::size_t> over_allowed;  // the first node whose load exceeds the allowed
+    // The last node whose load exceeds the allowed.
+    std::optional<std::size_t> last_over_allowed;
 
     // The strength and the allowed load at a node.
     double strength_at(std::size_t node) const;
@@ -63,6 +65,8 @@ struct tension_evaluation {
     std::optional<std::size_t> largest;       // the first node holding the largest force
     std::optional<std::size_t> over_strength; // the first node whose force exceeds Q
     std::optional<std::size_t> over_allowed;  // the first node whose force exceeds Q / n3
+    // The last node whose force exceeds Q / n3.
+    std::optional<std::size_t> last_over_allowed;
     bool several_sections = false;
 
     double allowed_at(std::size_t node) const; // Q / n3, or Q without n3

@@ -56,6 +56,16 @@ std::optional<std::size_t> put_governing(summary_row& row, const std::vector<dou
     return g;
 }
 
+// The depths of the first and last node over the allowed load into the row.
+void put_exceedance(summary_row& row, std::optional<std::size_t> first,
+                    std::optional<std::size_t> last, const calc::calc_state& state) {
+    row.exceeded = first.has_value();
+    if (first && last) {
+        row.first_over_depth = state.depth_mas[*first];
+        row.last_over_depth = state.depth_mas[*last];
+    }
+}
+
 const char* missing_reason(not_evaluated why) {
     switch (why) {
     case not_evaluated::no_result:
@@ -90,7 +100,7 @@ summary_row evaluate(result_tab tab, casing string, const char* evaluation,
         put_governing(row, checked_load(tab, state), e.by_node, state);
     if (g)
         row.allowed = e.allowed_at(*g);
-    row.exceeded = e.over_allowed.has_value();
+    put_exceedance(row, e.over_allowed, e.last_over_allowed, state);
     return row;
 }
 
@@ -114,7 +124,7 @@ summary_row tension_row(casing string, const char* evaluation, const calc::well_
     if (g)
         row.allowed = e.allowed_at(*g);
     row.kzp = e.n3.value_or(0.0);
-    row.exceeded = e.over_allowed.has_value();
+    put_exceedance(row, e.over_allowed, e.last_over_allowed, state);
     return row;
 }
 
@@ -156,11 +166,16 @@ bool positive(double value) {
 
 } // namespace
 
-std::optional<double> design_factor(const summary_row& row) {
-    if (!row.missing.empty() || !row.has_load || !positive(row.largest_load) ||
-        !positive(row.limit))
+std::optional<double> design_factor(double strength, double load) {
+    if (!positive(load) || !positive(strength))
         return std::nullopt;
-    return row.limit / row.largest_load;
+    return strength / load;
+}
+
+std::optional<double> design_factor(const summary_row& row) {
+    if (!row.missing.empty() || !row.has_load)
+        return std::nullopt;
+    return design_factor(row.limit, row.largest_load);
 }
 
 std::optional<double> utilisation(const summary_row& row) {

@@ -42,6 +42,10 @@ struct summary_row {
     // The same comparison as the records of the check with КЗП (with n3 in tension; against the
     // limit itself without n3).
     bool exceeded = false;
+    // The first and the last node whose load exceeds the allowed load, m: the first is the one
+    // the check's record and the tab's chart mark; none without an exceedance or a depth.
+    std::optional<double> first_over_depth;
+    std::optional<double> last_over_depth;
 };
 
 // The evaluations in tab order: the wellhead gauge reading against the BOP test pressure
@@ -56,6 +60,8 @@ std::vector<summary_row> strength_summary(const calc::well_inputs& in,
 // allowed load, load ÷ allowed in per cent. None where the row has no load above 0, or no
 // strength (allowed load) above 0.
 std::optional<double> design_factor(const summary_row& row);
+// The same of a strength and a load wherever a design factor is stated.
+std::optional<double> design_factor(double strength, double load);
 std::optional<double> utilisation(const summary_row& row);
 
 // The row the verdict names: of the exceeded rows if any, else of all rows, the one with the

@@ -52,6 +52,10 @@ struct governing_check {
     bool with_factor = true; // against the limit reduced by КЗП (n3)
     double depth = 0;        // m
     double margin = 0;       // %
+    // At that node: the strength before КЗП or n3 and the load, MPa (kN in tension), whose
+    // ratio is the design factor the report states.
+    double strength = 0;
+    double load = 0;
 };
 
 struct designed_section {

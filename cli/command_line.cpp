@@ -26,7 +26,7 @@ const char* usage =
     "  casing_check --report ПАПКА ОТЧЕТ.pdf [--tables used|all]\n"
     "                                            отчет по скважине из сохраненной папки; used —\n"
     "                                            в таблицах только строки, взятые расчетом\n"
-    "  casing_check --check ПАПКА                проверки прочности четырех вкладок\n"
+    "  casing_check --check ПАПКА                проверки прочности пяти вкладок\n"
     "  casing_check --check --json ПАПКА         то же одним документом JSON\n"
     "  casing_check --export ПАПКА ТАБЛИЦЫ.xlsx  таблицы давлений в книгу Excel\n"
     "  casing_check --design ПАПКА ПАПКА_РЕЗУЛЬТАТА [--min-section М] [--max-sections N]\n"

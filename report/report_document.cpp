@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -70,6 +71,20 @@ void start_at(QTextDocument& text, double top) {
     QTextBlockFormat spacer;
     spacer.setLineHeight(top, QTextBlockFormat::FixedHeight);
     QTextCursor(&text).setBlockFormat(spacer);
+}
+
+// The footer's text in the room left of the page number: the end kept whole while the start
+// can still show a few letters, else the whole text shortened at its end.
+QString fitted_footer(const document_identity& identity, const QFontMetricsF& metrics,
+                      double room) {
+    const QString whole = identity.footer + identity.footer_end;
+    if (metrics.horizontalAdvance(whole) <= room)
+        return whole;
+    const double for_start = room - metrics.horizontalAdvance(identity.footer_end);
+    const QString start = metrics.elidedText(identity.footer, Qt::ElideRight, for_start);
+    if (start.size() > 1)
+        return start + identity.footer_end;
+    return metrics.elidedText(whole, Qt::ElideRight, room);
 }
 
 } // namespace
@@ -271,10 +286,15 @@ void report_document::write(const QString& path) const {
             painter.drawLine(footer.topLeft(), footer.topRight());
             painter.setFont(footer_font);
             painter.setPen(Qt::black);
-            painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, identity_.footer);
-            painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
-                             QStringLiteral("Страница ") + number(p + 1) + QStringLiteral(" из ") +
-                                 number(count));
+            const QString page_number = QStringLiteral("Страница ") + number(p + 1) +
+                                        QStringLiteral(" из ") + number(count);
+            // A long well name is shortened rather than run into the page number.
+            const QFontMetricsF metrics(footer_font, &writer);
+            const double room = footer.width() - metrics.horizontalAdvance(page_number) -
+                                metrics.horizontalAdvance(QStringLiteral("    "));
+            painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom,
+                             fitted_footer(identity_, metrics, room));
+            painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom, page_number);
         }
         painter.end();
         charts_->set_painter(nullptr);

@@ -37,11 +37,13 @@ struct check_line {
 };
 
 // What a document says about itself: the PDF's title and creator metadata, and the text every
-// page's footer starts with.
+// page's footer starts with: footer, shortened at its end where the page number needs the room
+// (a long well name), then footer_end whole (the revision and the date).
 struct document_identity {
     QString title;
     QString creator;
     QString footer;
+    QString footer_end;
 };
 
 // A flowing A4 document: headings, paragraphs, tables, charts drawn as vector graphics and

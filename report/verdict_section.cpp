@@ -26,12 +26,45 @@ QString unit_of(const checks::summary_row& row) {
     return row.kind == checks::check_kind::tension ? QStringLiteral("кН") : QStringLiteral("МПа");
 }
 
+bool is_gauge(const checks::summary_row& row) {
+    return row.kind == checks::check_kind::gauge;
+}
+
+// The gauge row compares the reading with the BOP test pressure, which is no strength.
+QString load_name(const checks::summary_row& row) {
+    return is_gauge(row) ? QStringLiteral("давление на манометре") : QStringLiteral("нагрузка");
+}
+QString strength_name(const checks::summary_row& row) {
+    return is_gauge(row) ? QStringLiteral("давление опрессовки ПВО") : QStringLiteral("прочность");
+}
+
 QString kzp_of(const checks::summary_row& row) {
+    if (is_gauge(row))
+        return QStringLiteral("Допуст. ") + text(calc::format_general(row.kzp)) +
+               QStringLiteral(" % давления опрессовки ПВО");
     if (row.kind == checks::check_kind::tension)
         return row.kzp == 0.0 ? QStringLiteral("n3 не задан")
                               : QStringLiteral("n3 = ") + text(calc::format_general(row.kzp));
     return QStringLiteral("КЗП ") + text(calc::format_general(row.kzp)) + QStringLiteral(" %");
 }
+
+// Where the governing check's load is over the allowed load: the first node, which its record
+// and the tab's chart mark, and the last.
+QString exceedance_depths(const checks::summary_row& g) {
+    if (!g.first_over_depth || !g.last_over_depth)
+        return QString();
+    const QString first = text(calc::format_general(*g.first_over_depth));
+    const QString tab = text(calc::format_general(checks::tab_number(g.tab)));
+    if (*g.first_over_depth == *g.last_over_depth)
+        return QStringLiteral(" Нагрузка больше допустимой только на глубине ") + first +
+               QStringLiteral(" м (отмечена на графике вкладки ") + tab + QStringLiteral(").");
+    return QStringLiteral(" Нагрузка больше допустимой от глубины ") + first +
+           QStringLiteral(" м (первый узел, отмечен на графике вкладки ") + tab +
+           QStringLiteral(") до глубины ") + text(calc::format_general(*g.last_over_depth)) +
+           QStringLiteral(" м (последний узел).");
+}
+
+} // namespace
 
 QStringList summary_cells(const checks::summary_row& row, bool with_section) {
     QStringList cells{QString::fromUtf8(checks::load_case_name(row.tab)), text(row.evaluation)};
@@ -42,7 +75,9 @@ QStringList summary_cells(const checks::summary_row& row, bool with_section) {
         cells.append(QStringLiteral("не выполнена"));
     } else {
         cells << (row.has_load ? text(calc::format_general(row.load_depth)) : none)
-              << (row.has_load ? number(row.largest_load) : none) << number(row.limit)
+              << (row.has_load ? number(row.largest_load) : none)
+              << (is_gauge(row) ? QStringLiteral("Давление опрессовки ПВО ") : QString()) +
+                     number(row.limit)
               << (row.has_load ? number(row.allowed) : none) << kzp_of(row)
               << optional_number(checks::design_factor(row), 2)
               << optional_number(checks::utilisation(row), 1)
@@ -55,25 +90,29 @@ QStringList summary_cells(const checks::summary_row& row, bool with_section) {
     return cells;
 }
 
-void governing_case(report_document& out, const std::vector<checks::summary_row>& rows) {
+QString governing_case(const std::vector<checks::summary_row>& rows) {
     const checks::summary_row* g = checks::governing_row(rows);
-    if (!g) {
-        out.paragraph(QStringLiteral("Ни одна проверка не дала нагрузки больше 0: определяющего "
-                                     "случая нет."));
-        return;
-    }
+    if (!g)
+        return QStringLiteral("Ни одна проверка не дала нагрузки больше 0: определяющего случая "
+                              "нет.");
     const QString unit = QStringLiteral(" ") + unit_of(*g);
-    out.paragraph(QStringLiteral("Определяющий случай (наименьший коэффициент запаса%1): ")
-                      .arg(g->exceeded ? QStringLiteral(" среди превышений") : QString()) +
-                  QString::fromUtf8(checks::load_case_name(g->tab)) + QStringLiteral(" — ") +
-                  text(g->evaluation) + QStringLiteral(", глубина ") +
-                  text(calc::format_general(g->load_depth)) + QStringLiteral(" м: нагрузка ") +
-                  number(g->largest_load) + unit + QStringLiteral(", прочность ") +
-                  number(g->limit) + unit + QStringLiteral(", коэффициент запаса ") +
-                  optional_number(checks::design_factor(*g), 2) +
-                  QStringLiteral(", использование допустимой нагрузки ") +
-                  optional_number(checks::utilisation(*g), 1) + QStringLiteral(" %."));
+    const QString where = is_gauge(*g) ? QStringLiteral(": ")
+                                       : QStringLiteral(", определяющий узел на глубине ") +
+                                             text(calc::format_general(g->load_depth)) +
+                                             QStringLiteral(" м: ");
+    return QStringLiteral("Определяющий случай (наименьший коэффициент запаса%1): ")
+               .arg(g->exceeded ? QStringLiteral(" среди превышений") : QString()) +
+           QString::fromUtf8(checks::load_case_name(g->tab)) + QStringLiteral(" — ") +
+           text(g->evaluation) + where + load_name(*g) + QStringLiteral(" ") +
+           number(g->largest_load) + unit + QStringLiteral(", ") + strength_name(*g) +
+           QStringLiteral(" ") + number(g->limit) + unit + QStringLiteral(", коэффициент запаса ") +
+           optional_number(checks::design_factor(*g), 2) +
+           QStringLiteral(", использование допустимой нагрузки ") +
+           optional_number(checks::utilisation(*g), 1) + QStringLiteral(" %.") +
+           exceedance_depths(*g);
 }
+
+namespace {
 
 void checks_not_made(report_document& out, const std::vector<checks::summary_row>& rows) {
     std::vector<check_line> lines;
@@ -104,15 +143,16 @@ void verdict_section(report_document& out, const std::vector<checks::check_recor
     if (verdict == checks::verdict::incomplete)
         out.paragraph(QStringLiteral("Превышений нет, но не все проверки выполнены: не хватает "
                                      "исходных данных."));
-    governing_case(out, rows);
+    out.paragraph(governing_case(rows));
     checks_not_made(out, rows);
 
     out.heading(QStringLiteral("Сводка проверок прочности"));
     out.paragraph(QStringLiteral(
         "Нагрузки и прочность — в МПа, при растяжении — в кН. Глубина — узел с наибольшим "
         "отношением нагрузки к прочности от устья до глубины колонны. Допустимая нагрузка — "
-        "прочность × КЗП ÷ 100, при растяжении — прочность ÷ n3, для манометра — 80 % давления "
-        "опрессовки ПВО. Кз — коэффициент запаса, прочность ÷ нагрузка; использование — нагрузка "
+        "прочность × КЗП ÷ 100, при растяжении — прочность ÷ n3. Для манометра нагрузка — "
+        "давление на манометре, вместо прочности — давление опрессовки ПВО, допустимое — 80 % "
+        "его. Кз — коэффициент запаса, прочность ÷ нагрузка; использование — нагрузка "
         "÷ допустимая нагрузка × 100 %; «превышение» — нагрузка больше допустимой."));
     if (several_sections)
         out.paragraph(QStringLiteral("«Секция» — секция определяющего узла, секция 1 — нижняя."));
@@ -132,10 +172,11 @@ void verdict_section(report_document& out, const std::vector<checks::check_recor
                          QStringLiteral("Кз"),
                          QStringLiteral("Исп., %"),
                          QStringLiteral("Вывод")};
-    std::vector<double> widths{17, 13, 6, 9, 11, 8, 10, 6, 7, 13};
+    // The gauge row's "КЗП (n3)" cell names 80 % of the BOP test pressure in words.
+    std::vector<double> widths{16, 12, 6, 9, 11, 8, 12, 6, 7, 13};
     if (several_sections) {
         headings.insert(3, QStringLiteral("Сек."));
-        widths = {15, 14, 6, 5, 9, 10, 8, 9, 6, 7, 11};
+        widths = {15, 13, 6, 5, 9, 11, 8, 11, 6, 6, 10};
     }
     out.table(headings, cells, widths, alarmed);
 }

@@ -93,19 +93,26 @@ void title_block(report_document& out, const well_document& doc) {
 }
 
 // The PDF's title is the well's name; every page's footer names the well, the revision and the
-// date of the design, as far as the passport gives them.
+// date of the design, as far as the passport gives them; a long well name gives way to the rest.
 document_identity identity_of(const well_document& doc) {
     const calc::well_passport& passport = doc.passport;
-    QStringList parts;
-    if (!passport.well.empty())
-        parts.append(QStringLiteral("Скважина ") + text(passport.well));
+    QStringList rest;
     if (!passport.revision.empty())
-        parts.append(QStringLiteral("ревизия ") + text(passport.revision));
+        rest.append(QStringLiteral("ревизия ") + text(passport.revision));
     if (!passport.date.empty())
-        parts.append(text(passport.date));
+        rest.append(text(passport.date));
+    const QString separator = QStringLiteral(" · ");
     const QString report_title = QStringLiteral("Проверка прочности обсадных колонн");
-    return {passport.well.empty() ? report_title : text(passport.well), program_title(),
-            parts.isEmpty() ? program_title() : parts.join(QStringLiteral(" · "))};
+    document_identity identity{passport.well.empty() ? report_title : text(passport.well),
+                               program_title(), QString(), QString()};
+    if (passport.well.empty()) {
+        identity.footer = rest.isEmpty() ? program_title() : rest.join(separator);
+    } else {
+        identity.footer = QStringLiteral("Скважина ") + text(passport.well);
+        if (!rest.isEmpty())
+            identity.footer_end = separator + rest.join(separator);
+    }
+    return identity;
 }
 
 void inputs_section(report_document& out, const well_document& doc, const calc::calc_state& state) {

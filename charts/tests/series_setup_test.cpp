@@ -1,4 +1,5 @@
 #include "charts/chart_scaling.h"
+#include "charts/line_graphs.h"
 #include "charts/series_setup.h"
 
 #include <QtTest>
@@ -81,6 +82,54 @@ private slots:
         }
         QVERIFY(chart->xAxis2->tickVectorLabels().contains(QStringLiteral("40,2")));
         QVERIFY(chart->yAxis2->tickVectorLabels().contains(QStringLiteral("1001,2")));
+    }
+
+    // Older files hold the titles the program once gave the limit lines ("… на растяжение" on
+    // the burst chart, "… на сжатие" on the collapse charts): they show as today's titles and
+    // are written back as they were read. A title the user typed is kept, also where it is a
+    // former title of another line, and a title typed after loading is written.
+    void formerDefaultTitlesShowAsTodays() {
+        auto host = std::make_unique<QWidget>();
+        charts::chart_set set;
+        for (QCustomPlot*& chart : set.charts)
+            chart = new QCustomPlot(host.get());
+        charts::series_setup(set);
+        charts::chart_lines lines;
+        for (int mode = 1; mode <= calc::chart_count; ++mode)
+            lines[static_cast<std::size_t>(mode - 1)] = set.curv(mode);
+        const struct {
+            int chart;
+            int index;
+            const char* stored;
+            const char* shown;
+        } cases[] = {
+            {2, 1, "Предел прочности на растяжение учет КЗП",
+             "Предел прочности на разрыв учет КЗП"},
+            {2, 2, "Предел прочности на растяжение", "Предел прочности на разрыв"},
+            {2, 5, "Предел прочности на растяжение", "Предел прочности на разрыв"}, // atm copy
+            {3, 1, "Предел прочности на сжатие ОК вверх", "Предел прочности на смятие ОК вверх"},
+            {4, 9, "Предел прочности на сжатие ОК низ, учет КЗП",
+             "Предел прочности на смятие ОК низ, учет КЗП"},
+            {2, 0, "Мой предел", "Мой предел"},
+            // the load line's atm copy never had that title
+            {2, 3, "Предел прочности на растяжение", "Предел прочности на растяжение"},
+            {5, 2, "Предел прочности на растяжение", "Предел прочности на растяжение"},
+        };
+        io::chart_line_settings stored = charts::settings_of(lines);
+        for (const auto& c : cases)
+            stored[static_cast<std::size_t>(c.chart - 1)][static_cast<std::size_t>(c.index)].title =
+                QString::fromUtf8(c.stored);
+        charts::apply_settings(stored, lines, [](int, int, bool) {});
+        const io::chart_line_settings written = charts::settings_of(lines);
+        for (const auto& c : cases) {
+            const auto chart = static_cast<std::size_t>(c.chart - 1);
+            const auto index = static_cast<std::size_t>(c.index);
+            const QString name = QStringLiteral("chart %1 line %2").arg(c.chart).arg(c.index);
+            QCOMPARE(lines[chart][index]->name(), QString::fromUtf8(c.shown));
+            QVERIFY2(written[chart][index].title == stored[chart][index].title, qPrintable(name));
+        }
+        set.curv(2)[2]->setName(QStringLiteral("Разрыв"));
+        QCOMPARE(charts::settings_of(lines)[1][2].title, QStringLiteral("Разрыв"));
     }
 };
 

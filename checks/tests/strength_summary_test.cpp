@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,39 @@ TEST(StrengthSummary, VerdictAgreesWithTheCheckRecords) {
             EXPECT_EQ(row.exceeded, exceeded)
                 << c.collapse << " / " << c.kzp << ": " << row.evaluation;
         }
+    }
+}
+
+// The upper string in operation: 0,01·z down to 500 m, then 5,884 − 0,00176798·z to 1 000 m.
+// The interval over the allowed load runs from the node the check's record names to the last
+// node over it, around the governing node at 500 m.
+TEST(StrengthSummary, ExceedanceIntervalFromTheRecordsNodeToTheLast) {
+    const struct {
+        const char* collapse;
+        const char* kzp;
+        std::optional<double> first;
+        std::optional<double> last;
+    } cases[] = {
+        {"4,555", "100", 456, 751}, // over 4,555 from 456 m to 751 m
+        {"5,0611", "90", 456, 751}, // the same allowed load by КЗП
+        {"4", "100", 401, 1000},    // over down to the shoe
+        {"6", "90", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const calc::well_inputs in = well(c.collapse, c.kzp);
+        calc::calc_state state;
+        run_all(in, state);
+        const checks::summary_row row = checks::strength_summary(in, state)[4];
+        ASSERT_EQ(row.evaluation, "Смятие ОК верх");
+        EXPECT_EQ(row.load_depth, 500.0) << c.collapse;
+        EXPECT_EQ(row.first_over_depth, c.first) << c.collapse;
+        EXPECT_EQ(row.last_over_depth, c.last) << c.collapse;
+        std::optional<double> record_depth;
+        for (const checks::check_record& r : checks::strength_check(row.tab, in, state)) {
+            if (r.with_kzp && r.string == checks::casing::upper && r.exceeded)
+                record_depth = r.depth;
+        }
+        EXPECT_EQ(row.first_over_depth, record_depth) << c.collapse;
     }
 }
 

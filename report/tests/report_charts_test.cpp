@@ -165,6 +165,34 @@ private slots:
             }
         }
     }
+
+    // A report in atm of line looks saved while the window showed MPa, so that every atm copy
+    // is stored off: each pressure line is drawn in atm all the same, with points; only a line
+    // the user switched off (both copies off) stays off, and no MPa copy is drawn.
+    void aReportInAtmDrawsTheLinesLooksSavedUnderMpa() {
+        report::well_document doc = fixture_well();
+        doc.mpa = false;
+        const QString switched_off_chart = QStringLiteral("chart3");
+        const int switched_off = 1;
+        doc.lines.set(switched_off_chart, QStringLiteral("curv %1_visible").arg(switched_off), 0);
+        report::report_charts charts(doc);
+        run_all(charts, doc);
+        for (const checks::result_tab tab :
+             {checks::result_tab::upper, checks::result_tab::cementing,
+              checks::result_tab::operation}) {
+            const int mode = checks::tab_number(tab);
+            const int offset = calc::unit_offset(mode);
+            const bool has_switched_off = QStringLiteral("chart%1").arg(mode) == switched_off_chart;
+            for (int k = 0; k < offset; ++k) {
+                const QString name = QStringLiteral("chart %1 line %2").arg(mode).arg(k);
+                QVERIFY2(!charts.plot(tab)->graph(k)->visible(), qPrintable(name));
+                const QCPGraph* atm = charts.plot(tab)->graph(k + offset);
+                const bool off = has_switched_off && k == switched_off;
+                QVERIFY2(atm->visible() == !off, qPrintable(name));
+                QVERIFY2(!atm->data()->isEmpty(), qPrintable(name));
+            }
+        }
+    }
 };
 
 QTEST_MAIN(ReportChartsTest)

@@ -9,8 +9,12 @@
 #include "report/well_report.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -100,6 +104,62 @@ private slots:
         for (const QString& absent :
              {QStringLiteral("Секции ОК"), QStringLiteral("Сек."), QStringLiteral("–3000")})
             QVERIFY2(!one.contains(absent), qPrintable(absent));
+    }
+
+    // A well name too long for the footer's line gives way to the page number: the footer's
+    // words all end left of "Страница", and the revision and the date are still there.
+    void aLongWellNameNeverRunsIntoThePageNumber() {
+        QTemporaryDir dir;
+        report::well_document doc = test_well(false);
+        doc.passport.revision = "2";
+        doc.passport.date = "17.12.2026";
+        for (int i = 0; i < 8; ++i)
+            doc.passport.well += "Северо-Восточно-Самотлорская ";
+        const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+        report::write_well_report(doc, pdf);
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                       QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+        process.waitForFinished(60000);
+        const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+        const double page_height =
+            QRegularExpression(QStringLiteral("<page width=\"[0-9.]+\" height=\"([0-9.]+)\""))
+                .match(boxes)
+                .captured(1)
+                .toDouble();
+        QVERIFY(page_height > 0);
+        struct word {
+            double left, right;
+            QString text;
+        };
+        std::vector<word> footer;
+        const QRegularExpression word_box(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                           "yMax=\"[0-9.]+\">([^<]*)</word>"));
+        for (const QRegularExpressionMatch& m : word_box.globalMatch(boxes)) {
+            if (m.captured(2).toDouble() > page_height * 0.93)
+                footer.push_back(
+                    {m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+        }
+        const auto page_word = std::find_if(footer.begin(), footer.end(), [](const word& w) {
+            return w.text == QStringLiteral("Страница");
+        });
+        QVERIFY(page_word != footer.end());
+        const QRegularExpression page_number_word(
+            QRegularExpression::anchoredPattern(QStringLiteral("Страница|из|[0-9]+")));
+        QStringList texts;
+        for (const word& w : footer) {
+            texts << w.text;
+            const bool of_page_number =
+                w.left >= page_word->left && page_number_word.match(w.text).hasMatch();
+            if (!of_page_number)
+                QVERIFY2(w.right < page_word->left, qPrintable(w.text));
+        }
+        QVERIFY2(texts.contains(QStringLiteral("17.12.2026")), qPrintable(texts.join(u' ')));
+        QVERIFY2(texts.contains(QStringLiteral("Скважина")), qPrintable(texts.join(u' ')));
+        QVERIFY2(texts.join(u' ').contains(QStringLiteral("ревизия 2")),
+                 qPrintable(texts.join(u' ')));
     }
 };
 

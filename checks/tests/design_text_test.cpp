@@ -1,0 +1,53 @@
+// What the window, the command line and the report say of a string design.
+#include "calc/string_sections.h"
+#include "checks/design_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The governing check states its margin as the report's summary does: the strength before
+// КЗП (n3) ÷ the load at that node, two decimals.
+TEST(DesignText, GoverningCheckStatesTheDesignFactor) {
+    using checks::check_kind;
+    using checks::result_tab;
+    const struct {
+        checks::governing_check governing;
+        const char* text;
+    } cases[] = {
+        // 37,3 MPa against 28,2 with КЗП 90 %: 1,32, where the margin against the allowed
+        // load would read 16,0 %.
+        {{result_tab::operation, check_kind::collapse, true, 2950, 16.0, 37.3, 28.2},
+         "смятие с учетом КЗП, вкладка 4, Кз 1,32 на гл. 2950 м"},
+        {{result_tab::upper, check_kind::burst, false, 0, 20.0, 50.0, 40.0},
+         "разрыв, вкладка 2, Кз 1,25 на гл. 0 м"},
+        {{result_tab::tension, check_kind::tension, true, 0, 10.0, 2000.0, 1500.0},
+         "растяжение с учетом n3, вкладка 5, Кз 1,33 на гл. 0 м"},
+        // No load at the node: no factor to state.
+        {{result_tab::cementing, check_kind::collapse, true, 0, 100.0, 30.0, 0.0},
+         "смятие с учетом КЗП, вкладка 3, Кз — на гл. 0 м"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(checks::governing_text(c.governing), c.text);
+}
+
+// Burst is checked on the upper string only: the lower string's design note does not claim it.
+TEST(DesignText, TheNoteNamesTheChecksOfItsString) {
+    const calc::design_choice choice{"177,80", {}, 200, 4, 10};
+    const struct {
+        std::size_t string;
+        const char* checks;
+    } cases[] = {
+        {calc::upper_string, "(разрыв, смятие, растяжение)"},
+        {calc::lower_string, "(смятие, растяжение)"},
+    };
+    for (const auto& c : cases) {
+        const std::string note = checks::design_note(c.string, choice);
+        EXPECT_NE(note.find(c.checks), std::string::npos) << note;
+        EXPECT_NE(note.find(calc::string_name(c.string)), std::string::npos) << note;
+    }
+}
+
+} // namespace
