@@ -279,8 +279,6 @@ private:
     void show_tab_status(checks::result_tab tab, const std::vector<checks::check_record>* records);
     // The tab's exceedances marked on its chart in the unit shown.
     void show_exceedance_marks(checks::result_tab tab);
-    // The catalogue pipes chosen and the default gradients, as the plausibility check takes them.
-    checks::plausibility_context plausibility_reference() const;
     void mark_implausible_inputs();
 
     std::unique_ptr<Ui::TForm1> ui;

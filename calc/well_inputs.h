@@ -51,6 +51,13 @@ struct pipe_section {
     std::string joint_strength; // Edit27 / Edit32, kN
     std::string body_yield;     // Edit28 / Edit33, kN
     std::string yield_strength; // Edit29 / Edit34, MPa
+    // The strength limits the chosen pipe's catalogue row gives, which the typed ones are held
+    // against; none when no pipe is chosen or the catalogue in use does not list it.
+    struct listed_strengths {
+        std::string collapse;
+        std::string burst;
+    };
+    std::optional<listed_strengths> listed;
 };
 
 // A catalogue pipe as a section choosing its row (with one thread) gets it, and the row's

@@ -1,4 +1,5 @@
 // The command line in process: arguments, the folder load and the --check output.
+#include "checks/input_plausibility.h"
 #include "checks/tab_captions.h"
 #include "cli/command_line.h"
 #include "cli/folder_load.h"
@@ -364,6 +365,64 @@ TEST(Check, NamesTheSectionOfAStringOfSeveral) {
               std::string::npos)
         << exceeded.out;
     EXPECT_EQ(exceeded.out.find("(секция 1)"), std::string::npos) << exceeded.out;
+}
+
+std::vector<std::string> json_findings(const run_result& r) {
+    std::vector<std::string> findings;
+    for (const QJsonValue& finding :
+         QJsonDocument::fromJson(QByteArray::fromStdString(r.out))["findings"].toArray())
+        findings.push_back(finding.toString().toStdString());
+    return findings;
+}
+
+bool holds(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&part](const std::string& line) {
+        return line.find(part) != std::string::npos;
+    });
+}
+
+// A strength typed over the chosen pipe's is found by --check, its JSON and (through the same
+// well) the report, as by the window; the exit code stays the run's.
+TEST(Check, FindsAStrengthThatIsNotTheChosenPipes) {
+    const fixture_copy folder("well", every_file, {{"edit21", "30"}});
+    const run_result r = run({"--check", folder.path()});
+    EXPECT_EQ(r.code, cli::exit_ok) << r.out << r.err;
+    const std::string finding =
+        "Смятие ОК верх 30 МПа не совпадает со значением 20 МПа выбранной трубы ";
+    const std::vector<std::string> lines = lines_of(r.out);
+    const auto header = std::find(lines.begin(), lines.end(), "[!] Проверка исходных данных");
+    ASSERT_NE(header, lines.end()) << r.out;
+    EXPECT_TRUE(holds({header + 1, lines.end()}, finding)) << r.out;
+    EXPECT_TRUE(holds(json_findings(run({"--check", "--json", folder.path()})), finding));
+    EXPECT_TRUE(holds(
+        checks::plausibility_lines(cli::load_folder(folder.path(), shipped_catalogue)), finding));
+}
+
+// Without its catalogue a well's stored list positions take the program's pipes: standard error
+// says so, the findings say so and name every strength that is not the pipe's now chosen.
+TEST(Check, SaysAWellWasReadWithoutItsCatalogue) {
+    const fixture_copy folder("well", {"graphics.ini", "input.ini", "tabs.ini"});
+    const run_result r = run({"--check", folder.path()});
+    EXPECT_EQ(r.err, "Предупреждение: со скважиной не сохранен каталог труб (base_cols.ini); трубы "
+                     "выбраны по сохраненным номерам строк из каталога программы " +
+                         shipped_catalogue.toStdString() + "\n");
+    const std::vector<std::string> lines = lines_of(r.out);
+    const auto header = std::find(lines.begin(), lines.end(), "[!] Проверка исходных данных");
+    ASSERT_NE(header, lines.end()) << r.out;
+    const std::vector<std::string> findings(header + 1, lines.end());
+    ASSERT_FALSE(findings.empty());
+    EXPECT_EQ(findings.front().rfind("Каталог труб не сохранен со скважиной", 0), 0u)
+        << findings.front();
+    // The 244,5 mm and 168,3 mm pipes became the catalogue's first two, of 114,30 mm.
+    for (const char* strength : {"Смятие ОК верх 20 МПа не совпадает со значением 27,65 МПа",
+                                 "Разрыв ОК верх 35 МПа не совпадает со значением 33,03 МПа",
+                                 "Смятие ОК низ 40 МПа не совпадает со значением 34,2 МПа",
+                                 "Разрыв ОК низ 60 МПа не совпадает со значением 36,89 МПа"})
+        EXPECT_TRUE(holds(findings, strength)) << strength << "\n" << r.out;
+    EXPECT_EQ(json_findings(run({"--check", "--json", folder.path()})), findings);
+
+    EXPECT_TRUE(run({"--check", fixture("well")}).err.empty());
+    EXPECT_FALSE(holds(lines_of(run({"--check", fixture("well")}).out), "Каталог труб"));
 }
 
 // --design writes the well with the designed strings into a folder of its own, whose check

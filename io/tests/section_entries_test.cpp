@@ -85,6 +85,10 @@ TEST(SectionEntries, WhatTheFileLacks) {
     EXPECT_EQ(upper.thread, 1); // the pipe's first thread with a joint strength
     EXPECT_EQ(upper.joint_strength, "2309");
     EXPECT_EQ(upper.diameter, "177,8");
+    // The typed collapse stands beside the pipe's own, which it is held against.
+    ASSERT_TRUE(upper.listed);
+    EXPECT_EQ(upper.listed->collapse, rows[0][io::casing_entry::collapse]);
+    EXPECT_EQ(upper.listed->burst, "49,92");
     ASSERT_EQ(in.lower().sections.size(), 2u);
     const calc::pipe_section& gone = in.lower().sections[1];
     EXPECT_EQ(gone.pipe, std::optional<std::string>("старая труба"));
