@@ -233,8 +233,9 @@ private:
     // do, and takes what choosing it gives; a pipe that is gone leaves the section without one.
     // No string is then the design's any more.
     void rechoose_section_pipes();
-    // The sections the inputs file holds beyond each string's lowest one.
-    void put_sections(const io::ini_file& file);
+    // The sections the inputs file holds beyond each string's lowest one; a stored value it
+    // cannot take adds a note naming it.
+    void put_sections(const io::ini_file& file, QStringList* notes);
     // A hand change of a string's lowest pipe makes its sections no longer the design's.
     void forget_designs_on_edits();
     // A thread chosen by the user: its joint strength from the selected pipe.

@@ -108,7 +108,7 @@ void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_nam
                                  arrays_.default_grad);
         for (int string = 0; string < string_count; ++string)
             enable_threads(pipe_of(string));
-        put_sections(file);
+        put_sections(file, &notes);
         passport_ = io::passport_from_ini(file);
         break;
     case 4:
@@ -186,8 +186,7 @@ void TForm1::BitBtn13Click() {
     if (chosen.isEmpty())
         return;
     // A passport loaded from a file in another encoding may hold what the inputs file cannot.
-    if (const QString problem = io::passport_storage_problem(passport_); !problem.isEmpty())
-        throw io::file_error((problem + QStringLiteral(" Ничего не сохранено.")).toStdString());
+    io::refuse_unstorable_passport(passport_);
     const QDir folder(chosen);
     // All four or none: a catalogue replaced alone would let the old inputs' pipe numbers
     // point at other pipes.

@@ -72,6 +72,10 @@ enum class thread_kind { short_round, long_round, buttress };
 // Their names as the thread lists show them.
 constexpr std::array<const char*, 3> thread_names = {"короткая", "удлиненная", "трапецеидальная"};
 
+// The most sections the program's design may give a string: the design dialog's limit, which
+// the command line and a stored design keep to as well.
+constexpr std::size_t max_design_sections = 10;
+
 // The parameters of the program's design of a string's sections, with their defaults.
 struct design_choice {
     std::string diameter;     // mm, as the catalogue writes it

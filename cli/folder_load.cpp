@@ -107,7 +107,9 @@ report::well_document load_folder(const QString& path, const QString& startup_ca
         io::set_chosen_pipe(section, chosen_row(inputs, pipe_list, catalogue));
         section.thread = io::stored_thread(inputs, io::input_entry_of(thread_list), catalogue);
     }
-    io::sections_from_ini(inputs, catalogue, in);
+    QStringList section_notes;
+    io::sections_from_ini(inputs, catalogue, in, &section_notes);
+    add_message(messages, stored.inputs.source, section_notes);
     doc.passport = io::passport_from_ini(inputs);
     // Atm is item 0; a file without the unit reads as Atm, no unit at all shows MPa.
     doc.mpa = io::stored_unit(inputs) != 0;

@@ -3,12 +3,14 @@
 #include "checks/tab_captions.h"
 #include "cli/command_line.h"
 #include "cli/folder_load.h"
+#include "io/passport_entries.h"
 #include "io/well_file.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -479,6 +481,15 @@ TEST(Design, RefusesBadOptions) {
         {{"--design", fixture("sections"), out.path(), "--step", "0"},
          "--step ждет положительное число"},
         {{"--design", fixture("sections"), out.path(), "--max-sections", "2,5"}, "целое число"},
+        // Beyond the design's limit, beyond an int, or what would exhaust memory.
+        {{"--design", fixture("sections"), out.path(), "--max-sections", "11"},
+         "--max-sections ждет целое число от 1 до 10 (наибольшее число секций подбора), а не «11»"},
+        {{"--design", fixture("sections"), out.path(), "--max-sections", "3e9"},
+         "--max-sections ждет целое число от 1 до 10"},
+        {{"--design", fixture("sections"), out.path(), "--max-sections", "2147483647"},
+         "--max-sections ждет целое число от 1 до 10"},
+        {{"--design", fixture("sections"), out.path(), "--max-sections", "0"},
+         "--max-sections ждет целое число от 1 до 10"},
         {{"--design", fixture("sections"), out.path(), "--threads", "резная"}, "резьба «резная»"},
         {{"--design", fixture("sections"), out.path(), "--shoe", "1"},
          "неизвестный параметр --shoe"},
@@ -490,6 +501,44 @@ TEST(Design, RefusesBadOptions) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty()) << r.out;
     }
+}
+
+// A passport the inputs file cannot hold, read from a well file in UTF-8, is refused as the
+// window refuses to save it, before anything is written.
+TEST(Design, RefusesAPassportTheInputsFileCannotHold) {
+    io::stored_well well = io::read_well(fixture("sections"));
+    calc::well_passport passport;
+    passport.well = "Скважина 1";
+    io::passport_to_ini(well.inputs.settings, passport);
+    QString text = io::settings_text(io::well_file_bytes(
+        well.catalogue.settings, well.tables.settings, well.inputs.settings, well.lines.settings));
+    text.replace(QStringLiteral("Скважина 1"), QStringLiteral("Скважина α1"));
+    QTemporaryDir scratch;
+    const QString source = scratch.filePath(QStringLiteral("utf8.well.ini"));
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF" + text.toUtf8());
+    file.close();
+
+    const QString target = scratch.filePath(QStringLiteral("designed"));
+    const run_result r = run({"--design", source, target, "--step", "50"});
+    EXPECT_EQ(r.code, cli::exit_failed);
+    EXPECT_EQ(r.err, "В поле «Скважина» паспорта скважины есть символы, которых нет в кодировке "
+                     "файлов скважины (Windows-1251): «α». Замените их: файл сохранил бы каждый "
+                     "как «?». Ничего не сохранено.\n");
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+// A stored design's number of sections out of its range is named, not cast.
+TEST(Check, NamesAStoredNumberOfSectionsOutOfRange) {
+    const saved_inputs folder("[edit1]\r\n1=3000\r\n[upper_design]\r\nmax_sections=1e300\r\n");
+    const run_result r = run({"--check", folder.path()});
+    EXPECT_NE(r.code, cli::exit_failed) << r.err;
+    EXPECT_NE(r.err.find("input.ini прочитан не полностью: в разделе [upper_design] "
+                         "max_sections=1e300 не целое число от 1 до 10, взято 4."),
+              std::string::npos)
+        << r.err;
 }
 
 TEST(Check, AnUntickedGaugeRowIsLeftOutAndSaidSo) {
