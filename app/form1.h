@@ -239,8 +239,9 @@ private:
     // do, and takes what choosing it gives; a pipe that is gone leaves the section without one.
     // No string is then the design's any more.
     void rechoose_section_pipes();
-    // The sections the inputs file holds beyond each string's lowest one.
-    void put_sections(const io::ini_file& file);
+    // The sections the inputs file holds beyond each string's lowest one; a stored value it
+    // cannot take adds a note naming it.
+    void put_sections(const io::ini_file& file, QStringList* notes);
     // A hand change of a string's lowest pipe makes its sections no longer the design's.
     void forget_designs_on_edits();
     // A thread chosen by the user: its joint strength from the selected pipe.
@@ -292,8 +293,6 @@ private:
     void show_tab_status(checks::result_tab tab, const std::vector<checks::check_record>* records);
     // The tab's exceedances marked on its chart in the unit shown.
     void show_exceedance_marks(checks::result_tab tab);
-    // The catalogue pipes chosen and the default gradients, as the plausibility check takes them.
-    checks::plausibility_context plausibility_reference() const;
     void mark_implausible_inputs();
 
     std::unique_ptr<Ui::TForm1> ui;

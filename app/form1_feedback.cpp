@@ -133,27 +133,8 @@ void TForm1::show_tab_status(checks::result_tab tab,
                             caption + QLatin1Char('\n') + QString::fromStdString(status.reason));
 }
 
-checks::plausibility_context TForm1::plausibility_reference() const {
-    checks::plausibility_context context;
-    context.default_grad = arrays_.default_grad;
-    const auto chosen = [this](const QComboBox* list) -> std::optional<checks::chosen_pipe> {
-        const int index = list->currentIndex();
-        if (index < 0 || index >= static_cast<int>(cols_mas_.size()))
-            return std::nullopt;
-        const io::casing_entry& entry = cols_mas_[static_cast<std::size_t>(index)];
-        return checks::chosen_pipe{entry[io::casing_entry::label],
-                                   entry[io::casing_entry::collapse],
-                                   entry[io::casing_entry::burst]};
-    };
-    context.upper_pipe = chosen(ui->ComboBox1);
-    context.lower_pipe = chosen(ui->ComboBox2);
-    return context;
-}
-
 void TForm1::mark_implausible_inputs() {
-    const calc::well_inputs in = gather_inputs();
-    const std::vector<checks::input_finding> findings =
-        checks::check_plausibility(in, plausibility_reference());
+    const std::vector<checks::input_finding> findings = checks::check_plausibility(current_well());
     const auto notes_at = [&findings](const checks::input_place& place) {
         QStringList notes;
         for (const checks::input_finding& finding : findings) {

@@ -18,7 +18,6 @@
 #include "widgets/input_settings.h"
 #include "xlsx/excel_export.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -108,7 +107,7 @@ void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_nam
                                  arrays_.default_grad);
         for (int string = 0; string < string_count; ++string)
             enable_threads(pipe_of(string));
-        put_sections(file);
+        put_sections(file, &notes);
         passport_ = io::passport_from_ini(file);
         break;
     case 4:
@@ -187,8 +186,7 @@ void TForm1::BitBtn13Click() {
     if (chosen.isEmpty())
         return;
     // A passport loaded from a file in another encoding may hold what the inputs file cannot.
-    if (const QString problem = io::passport_storage_problem(passport_); !problem.isEmpty())
-        throw io::file_error((problem + QStringLiteral(" Ничего не сохранено.")).toStdString());
+    io::refuse_unstorable_passport(passport_);
     // All four or none: a catalogue replaced alone would let the old inputs' pipe numbers
     // point at other pipes.
     io::write_file_set(chosen, {{io::catalogue_file, ini_of(0).to_bytes()},

@@ -84,9 +84,9 @@ void TForm1::rechoose_section_pipes() {
     }
 }
 
-void TForm1::put_sections(const io::ini_file& file) {
+void TForm1::put_sections(const io::ini_file& file, QStringList* notes) {
     calc::well_inputs stored;
-    io::sections_from_ini(file, cols_mas_, stored);
+    io::sections_from_ini(file, cols_mas_, stored, notes);
     for (int string = 0; string < string_count; ++string) {
         string_sections_[static_cast<std::size_t>(string)] =
             std::move(stored.strings[static_cast<std::size_t>(string)].sections);

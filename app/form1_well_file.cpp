@@ -209,8 +209,7 @@ bool TForm1::save_well(bool ask_name) {
         }
     }
     // A passport loaded from a file in another encoding may hold what the file cannot.
-    if (const QString problem = io::passport_storage_problem(passport_); !problem.isEmpty())
-        throw io::file_error((problem + QStringLiteral(" Ничего не сохранено.")).toStdString());
+    io::refuse_unstorable_passport(passport_);
     io::write_file(path, io::well_file_bytes(ini_of(0), ini_of(2), ini_of(3), ini_of(4)));
     well_stored(path, QString(), false);
     dialogs::ask().information(this, QStringLiteral("сохранен файл ") + path);

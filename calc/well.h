@@ -20,6 +20,9 @@ struct well {
     bool cementing_head_checked = false; // "Учитывать в расчете" beside it
     bool kill_fluid_shown = false;       // "Показать раствор глушения"
     std::string table_file;              // Edit8
+    // The pipe lists select from the catalogue stored with the well; false when the well was
+    // read without one, so its stored list positions took rows of the catalogue already in use.
+    bool own_catalogue = true;
     well_passport passport;
 };
 

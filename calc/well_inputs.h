@@ -51,6 +51,13 @@ struct pipe_section {
     std::string joint_strength; // Edit27 / Edit32, kN
     std::string body_yield;     // Edit28 / Edit33, kN
     std::string yield_strength; // Edit29 / Edit34, MPa
+    // The strength limits the chosen pipe's catalogue row gives, which the typed ones are held
+    // against; none when no pipe is chosen or the catalogue in use does not list it.
+    struct listed_strengths {
+        std::string collapse;
+        std::string burst;
+    };
+    std::optional<listed_strengths> listed;
 };
 
 // A catalogue pipe as a section choosing its row (with one thread) gets it, and the row's
@@ -64,6 +71,10 @@ struct catalogue_pipe {
 enum class thread_kind { short_round, long_round, buttress };
 // Their names as the thread lists show them.
 constexpr std::array<const char*, 3> thread_names = {"короткая", "удлиненная", "трапецеидальная"};
+
+// The most sections the program's design may give a string: the design dialog's limit, which
+// the command line and a stored design keep to as well.
+constexpr std::size_t max_design_sections = 10;
 
 // The parameters of the program's design of a string's sections, with their defaults.
 struct design_choice {

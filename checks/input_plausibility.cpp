@@ -218,21 +218,34 @@ void check_formation_below_fracture(findings& out, const std::array<double, 3>& 
 }
 
 // A strength field that is not the chosen pipe's: the list then names one pipe and the
-// check uses another.
-void check_pipe_strengths(findings& out, const std::optional<chosen_pipe>& pipe,
-                          const labelled_field& collapse, const labelled_field& burst) {
-    if (!pipe)
-        return;
-    const std::pair<const labelled_field&, const std::string&> strengths[] = {
-        {collapse, pipe->collapse}, {burst, pipe->burst}};
-    for (const auto& [f, stored] : strengths) {
-        const auto typed = out.value(f.member);
-        const auto catalogue = given_number(stored);
-        if (typed && catalogue && *typed != *catalogue)
-            out.add_field(f.member, f.label + " " + number(*typed) +
-                                        " МПа не совпадает со значением " + number(*catalogue) +
-                                        " МПа выбранной трубы " + pipe->label);
+// check uses another. Every section of both strings; the lowest one's are the window's fields.
+void check_pipe_strengths(findings& out) {
+    for (std::size_t string = 0; string < out.in.strings.size(); ++string) {
+        const calc::string_fields& f = calc::fields_of(string);
+        const std::vector<calc::pipe_section>& sections = out.in.strings[string].sections;
+        for (std::size_t k = 0; k < sections.size(); ++k) {
+            const calc::pipe_section& section = sections[k];
+            if (!section.listed)
+                continue;
+            out.section = k;
+            const std::string place =
+                std::string(" ") + calc::string_name(string) +
+                (k == 0 ? std::string() : ", секция " + number(static_cast<double>(k + 1)));
+            const std::pair<labelled_field, const std::string&> strengths[] = {
+                {{f.collapse, "Смятие" + place}, section.listed->collapse},
+                {{f.burst, "Разрыв" + place}, section.listed->burst}};
+            for (const auto& [field, stored] : strengths) {
+                const auto typed = out.value(field.member);
+                const auto catalogue = given_number(stored);
+                if (typed && catalogue && *typed != *catalogue)
+                    out.add_field(field.member, field.label + " " + number(*typed) +
+                                                    " МПа не совпадает со значением " +
+                                                    number(*catalogue) + " МПа выбранной трубы " +
+                                                    section.pipe.value_or(std::string()));
+            }
+        }
     }
+    out.section = 0;
 }
 
 struct tension_fields {
@@ -335,10 +348,14 @@ std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
         if (out.value(kzp.member) == 0.0)
             out.add_field(kzp.member, kzp.label + " 0 %: с учетом КЗП у колонны нет прочности");
     }
-    check_pipe_strengths(out, context.upper_pipe, {field_member::upper_collapse, "Смятие ОК верх"},
-                         {field_member::upper_burst, "Разрыв ОК верх"});
-    check_pipe_strengths(out, context.lower_pipe, {field_member::lower_collapse, "Смятие ОК низ"},
-                         {field_member::lower_burst, "Разрыв ОК низ"});
+    // Stored list positions of another catalogue choose other pipes: the findings below then
+    // name the strengths that are not theirs.
+    if (!context.own_catalogue)
+        out.list.push_back({input_place{},
+                            "Каталог труб не сохранен со скважиной: трубы выбраны по сохраненным "
+                            "номерам строк из каталога программы и могут быть не теми, с "
+                            "которыми скважина сохранялась"});
+    check_pipe_strengths(out);
     check_tension_inputs(out, {{field_member::upper_weight, "Вес 1 м ОК верх"},
                                {field_member::upper_yield_strength, "σт ОК верх"},
                                {field_member::upper_tension_factor, "n3 ОК верх"},
@@ -366,10 +383,13 @@ std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
     return std::move(out.list);
 }
 
-std::vector<std::string> plausibility_lines(const calc::well_inputs& in,
-                                            const plausibility_context& context) {
+std::vector<input_finding> check_plausibility(const calc::well& well) {
+    return check_plausibility(well.inputs, {well.default_grad, well.own_catalogue});
+}
+
+std::vector<std::string> plausibility_lines(const calc::well& well) {
     std::vector<std::string> lines;
-    for (const input_finding& finding : check_plausibility(in, context))
+    for (const input_finding& finding : check_plausibility(well))
         lines.push_back(finding.text);
     return lines;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calc_state.h"
+#include "calc/well.h"
 #include "calc/well_inputs.h"
 
 #include <array>
@@ -21,33 +22,27 @@ struct input_finding {
     std::string text;
 };
 
-// A string's pipe chosen in the catalogue: its label and the strengths it gives the fields.
-struct chosen_pipe {
-    std::string label;
-    std::string collapse;
-    std::string burst;
-};
-
 // What the inputs are checked against besides themselves.
 struct plausibility_context {
     std::array<double, 3> default_grad = calc::calc_state::start_grad;
-    std::optional<chosen_pipe> upper_pipe; // none: no pipe chosen, or not known
-    std::optional<chosen_pipe> lower_pipe;
+    bool own_catalogue = true; // as calc::well::own_catalogue
 };
 
 // Checks the inputs for values that give a result but make no physical sense: depths below
 // the bottomhole or negative, densities, pressures and КЗП out of their range (a КЗП of 0
 // leaves no strength), gradient and gauge rows upside down or overlapping, the lower string
-// above the upper one, formation pressure above fracture pressure, strength fields that are
-// not the chosen pipe's, a pipe weight, yield strength or tension factor n3 out of its range, a
+// above the upper one, formation pressure above fracture pressure, a catalogue not stored with
+// the well, strength fields of a section that are not its chosen pipe's, a pipe weight, yield strength or tension factor n3 out of its range, a
 // joint strength above 1,2 times the body yield load, table cells that are not numbers. Changes no calculation: an empty
 // text, or a field that is not a number, is left to the run, which says so; a cell of white
 // space alone is empty.
 std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
                                               const plausibility_context& context = {});
 
+// The same for a whole well, against its own default gradients and catalogue.
+std::vector<input_finding> check_plausibility(const calc::well& well);
+
 // The findings' texts alone, in order, for a listing outside the window.
-std::vector<std::string> plausibility_lines(const calc::well_inputs& in,
-                                            const plausibility_context& context = {});
+std::vector<std::string> plausibility_lines(const calc::well& well);
 
 } // namespace checks

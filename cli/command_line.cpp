@@ -101,8 +101,7 @@ int check(const QString& folder, const report::well_document& doc, bool json, st
                             checks::tab_caption(tab),
                         checks::memo_lines(run.records));
     }
-    const std::vector<std::string> findings =
-        checks::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}});
+    const std::vector<std::string> findings = checks::plausibility_lines(doc);
     if (json)
         write_check_json(out, folder.toStdString(), runs, findings);
     else if (!findings.empty())

@@ -3,6 +3,7 @@
 #include "calc/input_number.h"
 #include "calc/number_format.h"
 #include "calc/string_sections.h"
+#include "calc/well_inputs.h"
 #include "checks/design_text.h"
 #include "checks/string_design.h"
 #include "cli/folder_load.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -43,6 +45,18 @@ double positive_number(const QString& option, const QString& value) {
         bad_option(option + QStringLiteral(" ждет положительное число, а не «") + value +
                    QStringLiteral("»"));
     return *number;
+}
+
+// A number of sections the design may lay: a whole number from 1 to its limit.
+std::size_t section_count(const QString& option, const QString& value) {
+    const std::optional<double> number = calc::given_number(value.toStdString());
+    constexpr auto most = static_cast<double>(calc::max_design_sections);
+    if (!number || !(*number >= 1 && *number <= most) || *number != std::floor(*number))
+        bad_option(option + QStringLiteral(" ждет целое число от 1 до ") +
+                   QString::fromStdString(calc::format_general(most)) +
+                   QStringLiteral(" (наибольшее число секций подбора), а не «") + value +
+                   QStringLiteral("»"));
+    return static_cast<std::size_t>(*number);
 }
 
 std::vector<int> threads_named(const QString& list) {
@@ -80,11 +94,7 @@ design_options options_of(const QStringList& args) {
         } else if (arg == QLatin1String("--step")) {
             o.request.step = positive_number(arg, value);
         } else if (arg == QLatin1String("--max-sections")) {
-            const double count = positive_number(arg, value);
-            if (count != static_cast<double>(static_cast<int>(count)))
-                bad_option(arg + QStringLiteral(" ждет целое число, а не «") + value +
-                           QStringLiteral("»"));
-            o.request.max_sections = static_cast<std::size_t>(count);
+            o.request.max_sections = section_count(arg, value);
         } else if (arg == QLatin1String("--threads")) {
             o.request.threads = threads_named(value);
         } else {
@@ -152,6 +162,8 @@ int design(const QStringList& args, const program_files& files, std::ostream& ou
     report::well_document doc = load_folder(o.folder, files.catalogue, &messages, &catalogue);
     for (const QString& message : messages)
         err << message.toStdString() << '\n';
+    // A passport read from a UTF-8 well file may hold what the inputs file cannot.
+    io::refuse_unstorable_passport(doc.passport);
     int code = exit_ok;
     try {
         code = design_strings(doc, catalogue, o, out);

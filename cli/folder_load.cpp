@@ -30,6 +30,19 @@ void add_message(QStringList* messages, const QString& file, const QStringList& 
         *messages << io::incomplete_read_message(file, notes);
 }
 
+// What standard error says of a well read without its catalogue.
+QString foreign_catalogue_message(const QString& startup_catalogue) {
+    const QString missing =
+        QStringLiteral("Предупреждение: со скважиной не сохранен каталог труб (") +
+        io::catalogue_file + QStringLiteral("); ");
+    return startup_catalogue.isEmpty()
+               ? missing + QStringLiteral("трубы не выбраны")
+               : missing +
+                     QStringLiteral("трубы выбраны по сохраненным номерам строк из "
+                                    "каталога программы ") +
+                     startup_catalogue;
+}
+
 // A folder that holds no well is told apart from a file that cannot be read.
 io::stored_well read_stored_well(const QString& path) {
     if (!io::names_file(path)) {
@@ -47,13 +60,20 @@ report::well_document load_folder(const QString& path, const QString& startup_ca
     report::well_document doc;
     QStringList catalogue_notes;
     io::casing_catalogue catalogue;
-    // A well without a catalogue keeps the one the window started with.
+    // A well without a catalogue keeps the one the window started with, and is told so: its
+    // stored list positions may name other pipes there.
     if (stored.catalogue.present()) {
         catalogue = io::catalogue_from_ini(stored.catalogue.settings, &catalogue_notes);
         add_message(messages, stored.catalogue.source, catalogue_notes);
-    } else if (!startup_catalogue.isEmpty()) {
-        catalogue = io::catalogue_from_ini(io::ini_file::read(startup_catalogue), &catalogue_notes);
-        add_message(messages, startup_catalogue, catalogue_notes);
+    } else {
+        doc.own_catalogue = false;
+        if (messages)
+            *messages << foreign_catalogue_message(startup_catalogue);
+        if (!startup_catalogue.isEmpty()) {
+            catalogue =
+                io::catalogue_from_ini(io::ini_file::read(startup_catalogue), &catalogue_notes);
+            add_message(messages, startup_catalogue, catalogue_notes);
+        }
     }
     calc::well_inputs& in = doc.inputs;
     in = io::startup_inputs();
@@ -87,7 +107,9 @@ report::well_document load_folder(const QString& path, const QString& startup_ca
         io::set_chosen_pipe(section, chosen_row(inputs, pipe_list, catalogue));
         section.thread = io::stored_thread(inputs, io::input_entry_of(thread_list), catalogue);
     }
-    io::sections_from_ini(inputs, catalogue, in);
+    QStringList section_notes;
+    io::sections_from_ini(inputs, catalogue, in, &section_notes);
+    add_message(messages, stored.inputs.source, section_notes);
     doc.passport = io::passport_from_ini(inputs);
     // Atm is item 0; a file without the unit reads as Atm, no unit at all shows MPa.
     doc.mpa = io::stored_unit(inputs) != 0;

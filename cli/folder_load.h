@@ -22,7 +22,8 @@ public:
 // as stored (derived columns not recalculated), the inputs with the default gradients, the
 // passport of the well and the chart line settings as stored.
 // A missing file reads as empty, as there, and a well without a catalogue keeps
-// startup_catalogue (the one a started window reads); a folder that is not there or holds none
+// startup_catalogue (the one a started window reads), is marked as not having its own and adds
+// a message saying so to messages; a folder that is not there or holds none
 // of the four files throws folder_error; a file of the folder that cannot be read, is not text
 // or holds none of its group's sections, and a file that is no well file, throws io::file_error. A catalogue or
 // table file whose stored length was cut adds a message naming it to messages. The catalogue the

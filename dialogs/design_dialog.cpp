@@ -26,6 +26,7 @@ QString text(const std::string& s) {
 design_dialog::design_dialog(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::design_dialog>()) {
     ui->setupUi(this);
+    ui->max_sections->setMaximum(static_cast<int>(calc::max_design_sections));
     setFont(designed_font(font()));
     connect(ui->run_button, &QPushButton::clicked, this, &design_dialog::run_design);
     connect(ui->ok_button, &QPushButton::clicked, this, &QDialog::accept);

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checks::no_chart sink;
     for (const checks::result_tab tab : checks::result_tabs)
         run_step([&] { checks::run_tab(tab, doc.inputs, state, sink); });
-    checks::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}});
+    checks::plausibility_lines(doc);
     run_step([&] { checks::strength_summary(doc.inputs, state); });
     // The report takes a hundred times as long as the rest; written for one folder in eight,
     // chosen by the bytes, it lets the other steps see eight times as many folders.

@@ -71,6 +71,9 @@ void set_chosen_pipe(calc::pipe_section& section, const casing_entry* row) {
     section.pipe = row ? std::optional<std::string>((*row)[casing_entry::label]) : std::nullopt;
     section.diameter = row ? (*row)[casing_entry::diameter] : std::string();
     section.wall = row ? (*row)[casing_entry::wall] : std::string();
+    section.listed = row ? std::optional<calc::pipe_section::listed_strengths>(
+                               {(*row)[casing_entry::collapse], (*row)[casing_entry::burst]})
+                         : std::nullopt;
 }
 
 calc::pipe_section pipe_from_row(const casing_entry* row, std::optional<int> thread) {

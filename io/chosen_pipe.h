@@ -35,8 +35,8 @@ const casing_entry* row_at(const casing_catalogue& catalogue, int index);
 // label or one the catalogue lacks.
 const casing_entry* row_labelled(const casing_catalogue& catalogue,
                                  const std::optional<std::string>& label);
-// The section's pipe, diameter and wall from the chosen row (none and empty without one): the
-// part of a section the catalogue alone decides.
+// The section's pipe, diameter and wall and the strength limits the row lists (none and empty
+// without one): the part of a section the catalogue alone decides.
 void set_chosen_pipe(calc::pipe_section& section, const casing_entry* row);
 // The section as choosing the row gives it: the chosen pipe, its strength limits, its weight,
 // the given thread with its joint strength, its body yield load and yield strength. Without a

@@ -42,4 +42,9 @@ QString passport_storage_problem(const calc::well_passport& passport) {
     return {};
 }
 
+void refuse_unstorable_passport(const calc::well_passport& passport) {
+    if (const QString problem = passport_storage_problem(passport); !problem.isEmpty())
+        throw file_error((problem + QStringLiteral(" Ничего не сохранено.")).toStdString());
+}
+
 } // namespace io

@@ -24,4 +24,7 @@ calc::well_passport passport_from_ini(const ini_file& file);
 // their surrounding blanks, which the caller drops.
 QString passport_storage_problem(const calc::well_passport& passport);
 
+// Throws file_error with that problem, and that nothing was saved, before a well is written.
+void refuse_unstorable_passport(const calc::well_passport& passport);
+
 } // namespace io

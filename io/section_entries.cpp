@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -121,9 +122,28 @@ void design_to_ini(ini_file& file, const calc::design_choice& design, std::size_
     file.set(name, QStringLiteral("step"), number_text(design.step));
 }
 
+// The stored number of sections when it is one the design can lay; else the default, and a note
+// naming the value.
+std::size_t stored_max_sections(const ini_file& file, const QString& name, QStringList* notes) {
+    const QString key = QStringLiteral("max_sections");
+    const QString stored = file.text(name, key, QString());
+    const std::optional<double> count = calc::given_number(stored.toStdString());
+    constexpr auto most = static_cast<double>(calc::max_design_sections);
+    const calc::design_choice defaults;
+    if (count && *count >= 1 && *count <= most && *count == std::floor(*count))
+        return static_cast<std::size_t>(*count);
+    if (notes && !stored.isEmpty())
+        *notes << QStringLiteral("в разделе [") + name + QStringLiteral("] ") + key +
+                      QStringLiteral("=") + stored + QStringLiteral(" не целое число от 1 до ") +
+                      number_text(most) + QStringLiteral(", взято ") +
+                      number_text(static_cast<double>(defaults.max_sections));
+    return defaults.max_sections;
+}
+
 // A stored design; a value that is not a number keeps its default, a thread out of the lists is
 // left out.
-std::optional<calc::design_choice> design_from_ini(const ini_file& file, std::size_t string) {
+std::optional<calc::design_choice> design_from_ini(const ini_file& file, std::size_t string,
+                                                   QStringList* notes) {
     const QString name = design_name(string);
     if (!file.has_section(name))
         return std::nullopt;
@@ -142,8 +162,7 @@ std::optional<calc::design_choice> design_from_ini(const ini_file& file, std::si
         return value && *value > 0 ? *value : fallback;
     };
     design.min_section = number("min_section", design.min_section);
-    design.max_sections =
-        static_cast<std::size_t>(number("max_sections", static_cast<double>(design.max_sections)));
+    design.max_sections = stored_max_sections(file, name, notes);
     design.step = number("step", design.step);
     return design;
 }
@@ -166,14 +185,14 @@ void sections_to_ini(ini_file& file, const calc::well_inputs& in) {
 }
 
 void sections_from_ini(const ini_file& file, const casing_catalogue& catalogue,
-                       calc::well_inputs& in) {
+                       calc::well_inputs& in, QStringList* notes) {
     for (std::size_t string = 0; string < in.strings.size(); ++string) {
         std::vector<calc::pipe_section>& sections = in.strings[string].sections;
         sections.resize(1);
         sections.front().top = file.text(section_name(string, 0), top_key, QString()).toStdString();
         for (std::size_t k = 1; file.has_section(section_name(string, k)); ++k)
             sections.push_back(section_from_ini(file, section_name(string, k), catalogue, string));
-        in.strings[string].designed = design_from_ini(file, string);
+        in.strings[string].designed = design_from_ini(file, string, notes);
     }
 }
 

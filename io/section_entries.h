@@ -5,6 +5,7 @@
 #include "io/ini_file.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 
@@ -30,9 +31,10 @@ void sections_to_ini(ini_file& file, const calc::well_inputs& in);
 // values and takes the stored top; each further section found, up to the first number missing,
 // follows it. Its diameter and wall come from the catalogue row of its label (none when the
 // catalogue lacks it); a value or thread the file lacks is what choosing that row gives. A file
-// without these sections leaves one section per string.
+// without these sections leaves one section per string. A stored max_sections that is no whole
+// number from 1 to calc::max_design_sections keeps the default and adds a note naming it.
 void sections_from_ini(const ini_file& file, const casing_catalogue& catalogue,
-                       calc::well_inputs& in);
+                       calc::well_inputs& in, QStringList* notes = nullptr);
 
 // Puts both strings of the inputs into a stored inputs file in place of those it holds, as the
 // window stores them: the lowest section's older keys (the pipe list's index of its label in

@@ -1,5 +1,6 @@
 #include "io/settings_groups.h"
 
+#include "calc/input_number.h"
 #include "calc/number_format.h"
 #include "io/table_headings.h"
 
@@ -7,8 +8,10 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace io {
@@ -19,14 +22,24 @@ const QString catalogue_section = QStringLiteral("cols_mas");
 const QString length_key = QStringLiteral("length");
 
 // A damaged or hostile "length" must not make the program allocate without bound: a length
-// beyond max_stored_rows is cut to it, and the note says so.
+// beyond max_stored_rows is cut to it, one that is no whole number from 0 reads no rows, and the
+// note says so. A missing or empty length is no rows.
 int stored_length(const ini_file& file, const QString& section, QStringList* notes) {
-    const int length = file.integer(section, length_key, 0);
-    if (length <= max_stored_rows)
-        return length;
+    const QString stored = file.text(section, length_key, QString());
+    const std::optional<double> length = calc::given_number(stored.toStdString());
+    const QString where =
+        QStringLiteral("в разделе [") + section + QStringLiteral("] указана длина ");
+    if (!length || *length < 0 || *length != std::floor(*length)) {
+        if (notes && !stored.isEmpty())
+            *notes << where + stored + QStringLiteral(", а не целое число от 0 до ") +
+                          QString::fromStdString(calc::format_general(max_stored_rows)) +
+                          QStringLiteral(", строки не прочитаны");
+        return 0;
+    }
+    if (*length <= max_stored_rows)
+        return static_cast<int>(*length);
     if (notes)
-        *notes << QStringLiteral("в разделе [") + section + QStringLiteral("] указана длина ") +
-                      QString::fromStdString(calc::format_general(length)) +
+        *notes << where + QString::fromStdString(calc::format_general(*length)) +
                       QStringLiteral(", прочитаны только первые ") +
                       QString::fromStdString(calc::format_general(max_stored_rows)) +
                       QStringLiteral(" строк");

@@ -136,7 +136,7 @@ bool has_several_sections(const calc::well_inputs& in) {
 
 void plausibility_section(report_document& out, const well_document& doc) {
     std::vector<check_line> lines;
-    for (std::string& finding : checks::plausibility_lines(doc.inputs, {doc.default_grad, {}, {}}))
+    for (std::string& finding : checks::plausibility_lines(doc))
         lines.push_back({std::move(finding)});
     if (lines.empty())
         lines.push_back({"Замечаний нет."});

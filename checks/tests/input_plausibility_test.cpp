@@ -243,14 +243,86 @@ TEST(InputPlausibility, ChecksAgainstTheDefaultGradientsAndTheChosenPipes) {
     EXPECT_EQ(found[0].text,
               "Пластовое давление 70 МПа больше давления ГРП 59,5 МПа на глубине 3500 м");
 
-    context = {};
-    context.upper_pipe = checks::chosen_pipe{"Dк=245мм dст=10мм груп.пр=Д", "30", "40"};
-    context.lower_pipe = checks::chosen_pipe{"Dк=168мм dст=8мм груп.пр=Е", "35", "45,5"};
-    found = checks::check_plausibility(in, context);
+    in.upper().lowest().pipe = "Dк=245мм dст=10мм груп.пр=Д";
+    in.upper().lowest().listed = {{"30", "40"}};
+    in.lower().lowest().pipe = "Dк=168мм dст=8мм груп.пр=Е";
+    in.lower().lowest().listed = {{"35", "45,5"}};
+    found = checks::check_plausibility(in);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_TRUE(found[0].where == field(f::lower_burst));
     EXPECT_EQ(found[0].text, "Разрыв ОК низ 45 МПа не совпадает со значением 45,5 МПа "
                              "выбранной трубы Dк=168мм dст=8мм груп.пр=Е");
+}
+
+// Every section's strengths are held against its own pipe, whoever checks the well: the window,
+// the report and the command line all pass the well itself.
+TEST(InputPlausibility, EverySectionsStrengthsAreItsChosenPipes) {
+    const struct {
+        const char* name;
+        std::function<void(w&)> change;
+        std::vector<input_place> places;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"as listed", [](w&) {}, {}, {}},
+        {"lowest collapse typed over",
+         [](w& in) { in.upper().lowest().collapse = "31"; },
+         {field(f::upper_collapse)},
+         {"Смятие ОК верх 31 МПа не совпадает со значением 30 МПа выбранной трубы Д"}},
+        {"further section's burst",
+         [](w& in) { in.lower().sections[1].burst = "50"; },
+         {in_section(f::lower_burst, 1)},
+         {"Разрыв ОК низ, секция 2 50 МПа не совпадает со значением 45 МПа выбранной трубы Е"}},
+        {"no pipe listed",
+         [](w& in) {
+             in.upper().lowest().listed.reset();
+             in.upper().lowest().collapse = "31";
+         },
+         {},
+         {}},
+        {"a number as the catalogue writes it",
+         [](w& in) { in.lower().lowest().burst = "45,0"; },
+         {},
+         {}},
+    };
+    for (const auto& c : cases) {
+        calc::well well;
+        w& in = well.inputs;
+        in = plausible_well();
+        in.upper().lowest().pipe = "Д";
+        in.upper().lowest().listed = {{"30", "40"}};
+        in.lower().lowest().pipe = "Е";
+        in.lower().lowest().listed = {{"35", "45"}};
+        add_lower_section(in);
+        c.change(in);
+        const auto found = checks::check_plausibility(well);
+        std::vector<input_place> places;
+        std::vector<std::string> texts;
+        for (const checks::input_finding& finding : found) {
+            places.push_back(finding.where);
+            texts.push_back(finding.text);
+        }
+        EXPECT_EQ(texts, c.texts) << c.name;
+        EXPECT_TRUE(places == c.places) << c.name;
+    }
+}
+
+// A well read without its catalogue took rows of another one: said before the strengths that
+// then are not the pipes'.
+TEST(InputPlausibility, SaysTheCatalogueIsNotTheWells) {
+    calc::well well;
+    well.inputs = plausible_well();
+    well.inputs.upper().lowest().pipe = "Dк=114,30мм dст=5,69мм груп.пр=J55";
+    well.inputs.upper().lowest().listed = {{"27,65", "33,03"}};
+    EXPECT_EQ(checks::plausibility_lines(well).size(), 2u); // collapse and burst
+    well.own_catalogue = false;
+    const std::vector<std::string> lines = checks::plausibility_lines(well);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Каталог труб не сохранен со скважиной: трубы выбраны по сохраненным "
+                        "номерам строк из каталога программы и могут быть не теми, с которыми "
+                        "скважина сохранялась");
+    EXPECT_EQ(lines[1], "Смятие ОК верх 30 МПа не совпадает со значением 27,65 МПа выбранной "
+                        "трубы Dк=114,30мм dст=5,69мм груп.пр=J55");
+    EXPECT_TRUE(checks::check_plausibility(well)[0].where == input_place{});
 }
 
 TEST(InputPlausibility, RowsThatOnlyTouchDoNotOverlap) {

@@ -1,13 +1,16 @@
 // The command line in process: arguments, the folder load and the --check output.
+#include "checks/input_plausibility.h"
 #include "checks/tab_captions.h"
 #include "cli/command_line.h"
 #include "cli/folder_load.h"
+#include "io/passport_entries.h"
 #include "io/well_file.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -366,6 +369,64 @@ TEST(Check, NamesTheSectionOfAStringOfSeveral) {
     EXPECT_EQ(exceeded.out.find("(секция 1)"), std::string::npos) << exceeded.out;
 }
 
+std::vector<std::string> json_findings(const run_result& r) {
+    std::vector<std::string> findings;
+    for (const QJsonValue& finding :
+         QJsonDocument::fromJson(QByteArray::fromStdString(r.out))["findings"].toArray())
+        findings.push_back(finding.toString().toStdString());
+    return findings;
+}
+
+bool holds(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&part](const std::string& line) {
+        return line.find(part) != std::string::npos;
+    });
+}
+
+// A strength typed over the chosen pipe's is found by --check, its JSON and (through the same
+// well) the report, as by the window; the exit code stays the run's.
+TEST(Check, FindsAStrengthThatIsNotTheChosenPipes) {
+    const fixture_copy folder("well", every_file, {{"edit21", "30"}});
+    const run_result r = run({"--check", folder.path()});
+    EXPECT_EQ(r.code, cli::exit_ok) << r.out << r.err;
+    const std::string finding =
+        "Смятие ОК верх 30 МПа не совпадает со значением 20 МПа выбранной трубы ";
+    const std::vector<std::string> lines = lines_of(r.out);
+    const auto header = std::find(lines.begin(), lines.end(), "[!] Проверка исходных данных");
+    ASSERT_NE(header, lines.end()) << r.out;
+    EXPECT_TRUE(holds({header + 1, lines.end()}, finding)) << r.out;
+    EXPECT_TRUE(holds(json_findings(run({"--check", "--json", folder.path()})), finding));
+    EXPECT_TRUE(holds(
+        checks::plausibility_lines(cli::load_folder(folder.path(), shipped_catalogue)), finding));
+}
+
+// Without its catalogue a well's stored list positions take the program's pipes: standard error
+// says so, the findings say so and name every strength that is not the pipe's now chosen.
+TEST(Check, SaysAWellWasReadWithoutItsCatalogue) {
+    const fixture_copy folder("well", {"graphics.ini", "input.ini", "tabs.ini"});
+    const run_result r = run({"--check", folder.path()});
+    EXPECT_EQ(r.err, "Предупреждение: со скважиной не сохранен каталог труб (base_cols.ini); трубы "
+                     "выбраны по сохраненным номерам строк из каталога программы " +
+                         shipped_catalogue.toStdString() + "\n");
+    const std::vector<std::string> lines = lines_of(r.out);
+    const auto header = std::find(lines.begin(), lines.end(), "[!] Проверка исходных данных");
+    ASSERT_NE(header, lines.end()) << r.out;
+    const std::vector<std::string> findings(header + 1, lines.end());
+    ASSERT_FALSE(findings.empty());
+    EXPECT_EQ(findings.front().rfind("Каталог труб не сохранен со скважиной", 0), 0u)
+        << findings.front();
+    // The 244,5 mm and 168,3 mm pipes became the catalogue's first two, of 114,30 mm.
+    for (const char* strength : {"Смятие ОК верх 20 МПа не совпадает со значением 27,65 МПа",
+                                 "Разрыв ОК верх 35 МПа не совпадает со значением 33,03 МПа",
+                                 "Смятие ОК низ 40 МПа не совпадает со значением 34,2 МПа",
+                                 "Разрыв ОК низ 60 МПа не совпадает со значением 36,89 МПа"})
+        EXPECT_TRUE(holds(findings, strength)) << strength << "\n" << r.out;
+    EXPECT_EQ(json_findings(run({"--check", "--json", folder.path()})), findings);
+
+    EXPECT_TRUE(run({"--check", fixture("well")}).err.empty());
+    EXPECT_FALSE(holds(lines_of(run({"--check", fixture("well")}).out), "Каталог труб"));
+}
+
 // --design writes the well with the designed strings into a folder of its own, whose check
 // passes for them; a string no catalogue pipe can hold keeps its pipes and exits 1.
 TEST(Design, WritesAFolderWhoseCheckPasses) {
@@ -447,6 +508,15 @@ TEST(Design, RefusesBadOptions) {
         {{"--design", fixture("sections"), out.path(), "--step", "0"},
          "--step ждет положительное число"},
         {{"--design", fixture("sections"), out.path(), "--max-sections", "2,5"}, "целое число"},
+        // Beyond the design's limit, beyond an int, or what would exhaust memory.
+        {{"--design", fixture("sections"), out.path(), "--max-sections", "11"},
+         "--max-sections ждет целое число от 1 до 10 (наибольшее число секций подбора), а не «11»"},
+        {{"--design", fixture("sections"), out.path(), "--max-sections", "3e9"},
+         "--max-sections ждет целое число от 1 до 10"},
+        {{"--design", fixture("sections"), out.path(), "--max-sections", "2147483647"},
+         "--max-sections ждет целое число от 1 до 10"},
+        {{"--design", fixture("sections"), out.path(), "--max-sections", "0"},
+         "--max-sections ждет целое число от 1 до 10"},
         {{"--design", fixture("sections"), out.path(), "--threads", "резная"}, "резьба «резная»"},
         {{"--design", fixture("sections"), out.path(), "--shoe", "1"},
          "неизвестный параметр --shoe"},
@@ -458,6 +528,44 @@ TEST(Design, RefusesBadOptions) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty()) << r.out;
     }
+}
+
+// A passport the inputs file cannot hold, read from a well file in UTF-8, is refused as the
+// window refuses to save it, before anything is written.
+TEST(Design, RefusesAPassportTheInputsFileCannotHold) {
+    io::stored_well well = io::read_well(fixture("sections"));
+    calc::well_passport passport;
+    passport.well = "Скважина 1";
+    io::passport_to_ini(well.inputs.settings, passport);
+    QString text = io::settings_text(io::well_file_bytes(
+        well.catalogue.settings, well.tables.settings, well.inputs.settings, well.lines.settings));
+    text.replace(QStringLiteral("Скважина 1"), QStringLiteral("Скважина α1"));
+    QTemporaryDir scratch;
+    const QString source = scratch.filePath(QStringLiteral("utf8.well.ini"));
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF" + text.toUtf8());
+    file.close();
+
+    const QString target = scratch.filePath(QStringLiteral("designed"));
+    const run_result r = run({"--design", source, target, "--step", "50"});
+    EXPECT_EQ(r.code, cli::exit_failed);
+    EXPECT_EQ(r.err, "В поле «Скважина» паспорта скважины есть символы, которых нет в кодировке "
+                     "файлов скважины (Windows-1251): «α». Замените их: файл сохранил бы каждый "
+                     "как «?». Ничего не сохранено.\n");
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+// A stored design's number of sections out of its range is named, not cast.
+TEST(Check, NamesAStoredNumberOfSectionsOutOfRange) {
+    const saved_inputs folder("[edit1]\r\n1=3000\r\n[upper_design]\r\nmax_sections=1e300\r\n");
+    const run_result r = run({"--check", folder.path()});
+    EXPECT_NE(r.code, cli::exit_failed) << r.err;
+    EXPECT_NE(r.err.find("input.ini прочитан не полностью: в разделе [upper_design] "
+                         "max_sections=1e300 не целое число от 1 до 10, взято 4."),
+              std::string::npos)
+        << r.err;
 }
 
 TEST(Check, AnUntickedGaugeRowIsLeftOutAndSaidSo) {

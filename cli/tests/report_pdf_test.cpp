@@ -80,7 +80,13 @@ protected:
             const process_result r =
                 run_program({QStringLiteral("--report"), fixture(well), pdf_of(well)});
             ASSERT_EQ(r.code, 0) << r.err.toStdString();
-            EXPECT_EQ(r.err, QString()) << "nothing but the program's own messages";
+            // The one well without its catalogue is told so in one line; nothing else is said.
+            const bool own_catalogue = well != std::string("empty");
+            EXPECT_EQ(r.err.count(QLatin1Char('\n')), own_catalogue ? 0 : 1)
+                << "nothing but the program's own messages: " << r.err.toStdString();
+            EXPECT_EQ(r.err.startsWith(
+                          QStringLiteral("Предупреждение: со скважиной не сохранен каталог труб")),
+                      !own_catalogue);
         }
     }
     static QTemporaryDir& folder() {
@@ -160,6 +166,18 @@ TEST_F(ReportPdf, ShowsTheCheckLinesOfTheMemos) {
             EXPECT_TRUE(text.contains(line.left(60))) << line.toStdString();
         }
     }
+}
+
+// The report lists the findings --check lists, those of the catalogue among them.
+TEST_F(ReportPdf, ListsTheFindingsOfTheCheck) {
+    const QString checks = run_program({QStringLiteral("--check"), fixture("empty")}).out;
+    const QStringList findings = checks.section(QStringLiteral("[!] Проверка исходных данных\n"), 1)
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(findings.isEmpty()) << checks.toStdString();
+    EXPECT_TRUE(findings.front().startsWith(QStringLiteral("Каталог труб не сохранен")));
+    const QString text = text_of("empty").simplified();
+    for (const QString& finding : findings)
+        EXPECT_TRUE(text.contains(finding.left(50))) << finding.toStdString();
 }
 
 TEST_F(ReportPdf, SaysWhetherTheGaugeRowIsUsed) {

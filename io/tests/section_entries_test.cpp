@@ -85,12 +85,47 @@ TEST(SectionEntries, WhatTheFileLacks) {
     EXPECT_EQ(upper.thread, 1); // the pipe's first thread with a joint strength
     EXPECT_EQ(upper.joint_strength, "2309");
     EXPECT_EQ(upper.diameter, "177,8");
+    // The typed collapse stands beside the pipe's own, which it is held against.
+    ASSERT_TRUE(upper.listed);
+    EXPECT_EQ(upper.listed->collapse, rows[0][io::casing_entry::collapse]);
+    EXPECT_EQ(upper.listed->burst, "49,92");
     ASSERT_EQ(in.lower().sections.size(), 2u);
     const calc::pipe_section& gone = in.lower().sections[1];
     EXPECT_EQ(gone.pipe, std::optional<std::string>("старая труба"));
     EXPECT_EQ(gone.diameter, "");
     EXPECT_EQ(gone.collapse, "");
     EXPECT_EQ(gone.thread, std::nullopt);
+    EXPECT_FALSE(gone.listed);
+}
+
+// A stored number of sections the design cannot lay keeps the default and is named; one it can
+// lay is taken without a word.
+TEST(SectionEntries, AStoredMaxSectionsOutOfRangeIsNamed) {
+    const struct {
+        const char* stored;
+        std::size_t taken;
+        bool noted;
+    } cases[] = {
+        {"6", 6, false}, {"10", 10, false}, {"1e300", 4, true}, {"11", 4, true},
+        {"0", 4, true},  {"2,5", 4, true},  {"-3", 4, true},    {"x", 4, true},
+    };
+    for (const auto& c : cases) {
+        calc::well_inputs in;
+        QStringList notes;
+        io::sections_from_ini(
+            io::ini_file::from_bytes(QByteArray("[upper_design]\r\ndiameter=244,48\r\n"
+                                                "max_sections=") +
+                                     c.stored + "\r\n"),
+            catalogue(), in, &notes);
+        ASSERT_TRUE(in.upper().designed) << c.stored;
+        EXPECT_EQ(in.upper().designed->max_sections, c.taken) << c.stored;
+        ASSERT_EQ(notes.size(), c.noted ? 1 : 0) << c.stored;
+        if (c.noted) {
+            EXPECT_EQ(notes[0], QStringLiteral("в разделе [upper_design] max_sections=") +
+                                    QString::fromLatin1(c.stored) +
+                                    QStringLiteral(" не целое число от 1 до 10, взято 4"));
+        }
+    }
 }
 
 } // namespace

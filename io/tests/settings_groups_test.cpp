@@ -198,6 +198,40 @@ TEST(SettingsGroups, AbsurdLengthsDoNotExhaustMemory) {
     EXPECT_TRUE(notes.isEmpty());
 }
 
+// A length that is no whole number of rows, however large or small, is said and read as none;
+// one beyond an int is cut as any length beyond the cap.
+TEST(SettingsGroups, LengthsThatAreNoRowCountAreNamed) {
+    const struct {
+        const char* length;
+        std::size_t rows;
+        const char* note; // empty: none
+    } cases[] = {
+        {"3", 3, ""},
+        {"", 0, ""},
+        {"99999999999", 10000, "указана длина 99999999999, прочитаны только первые 10000 строк"},
+        {"1e300", 10000, "прочитаны только первые 10000 строк"},
+        {"-1", 0, "указана длина -1, а не целое число от 0 до 10000, строки не прочитаны"},
+        {"2,5", 0, "указана длина 2,5, а не целое число от 0 до 10000"},
+        {"abc", 0, "указана длина abc, а не целое число"},
+    };
+    for (const auto& c : cases) {
+        QStringList notes;
+        const io::casing_catalogue catalogue = io::catalogue_from_ini(
+            io::ini_file::from_bytes(QByteArray("[cols_mas]\r\nlength=") + c.length +
+                                     "\r\n[cols_mas 0]\r\n0=114,30\r\n"),
+            &notes);
+        EXPECT_EQ(catalogue.size(), c.rows) << c.length;
+        if (*c.note == '\0') {
+            EXPECT_TRUE(notes.isEmpty()) << c.length;
+        } else {
+            ASSERT_EQ(notes.size(), 1) << c.length;
+            EXPECT_TRUE(notes[0].startsWith(QStringLiteral("в разделе [cols_mas] ")))
+                << notes[0].toStdString();
+            EXPECT_TRUE(notes[0].contains(QString::fromUtf8(c.note))) << notes[0].toStdString();
+        }
+    }
+}
+
 TEST(TablesGroup, FileOfAnotherGroupChangesNothing) {
     calc::grid_texts gradient = grid(50, 8);
     calc::grid_texts gauge = grid(10, 6);
