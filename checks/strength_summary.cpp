@@ -27,20 +27,6 @@ bool governs_over(double load_i, double strength_i, double load_g, double streng
     return load_i / strength_i > load_g / strength_g;
 }
 
-// The governing node of a load against the strength at the nodes down to the string's depth; a
-// node whose load is not a number does not count.
-std::optional<std::size_t> governing_node(const std::vector<double>& load,
-                                          const std::vector<double>& strength) {
-    std::optional<std::size_t> g;
-    for (std::size_t i = 0; i < load.size() && i < strength.size(); ++i) {
-        if (std::isnan(load[i]))
-            continue;
-        if (!g || governs_over(load[i], strength[i], load[*g], strength[*g]))
-            g = i;
-    }
-    return g;
-}
-
 // The governing node's load, depth, strength and section into the row; the node, if any.
 std::optional<std::size_t> put_governing(summary_row& row, const std::vector<double>& load,
                                          const calc::node_values& strength,
@@ -155,6 +141,20 @@ bool positive(double value) {
 }
 
 } // namespace
+
+std::optional<std::size_t> governing_node(const std::vector<double>& load,
+                                          const std::vector<double>& strength) {
+    std::optional<std::size_t> g;
+    for (std::size_t i = 0; i < load.size() && i < strength.size(); ++i) {
+        // Only a load above 0 strains the pipe: where tension leaves no strength, a node
+        // without load would otherwise outrank every node that has one.
+        if (!(load[i] > 0.0))
+            continue;
+        if (!g || governs_over(load[i], strength[i], load[*g], strength[*g]))
+            g = i;
+    }
+    return g;
+}
 
 std::optional<double> design_factor(const summary_row& row) {
     if (!row.missing.empty() || !row.has_load || !positive(row.largest_load) ||

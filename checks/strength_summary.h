@@ -12,9 +12,10 @@
 namespace checks {
 
 // One evaluation of a load profile against a string's strength, over the nodes from depth 0 to
-// the string's depth, told at its governing node: the node with the largest ratio of the load to
-// the strength at that node, the first such from the wellhead. As КЗП (n3) is the same over the
-// whole string, that is also the node of the smallest margin against the allowed load.
+// the string's depth, told at its governing node: among the nodes that carry load (above 0), the
+// node with the largest ratio of the load to the strength at that node, the first such from the
+// wellhead. As КЗП (n3) is the same over the whole string, that is also the node of the smallest
+// margin against the allowed load.
 // - Nodes of equal strength are compared by their loads, so a string whose strength is the same
 //   at every node (one section, no collapse reduction by tension) is governed by the first node
 //   of its largest load.
@@ -27,7 +28,7 @@ struct summary_row {
     casing string = casing::none;        // none for the gauge
     std::string evaluation;              // e.g. "Разрыв ОК верх"
     std::string missing;                 // why it could not run; empty when it ran
-    bool has_load = false;               // some node lies between depth 0 and the string's depth
+    bool has_load = false; // some node between depth 0 and the string's depth carries load
     // The load at the governing node, the largest where the strength is the same throughout:
     // MPa, kN in tension.
     double largest_load = 0;
@@ -51,6 +52,11 @@ struct summary_row {
 // text that is not a number throws calc::conversion_error.
 std::vector<summary_row> strength_summary(const calc::well_inputs& in,
                                           const calc::calc_state& state);
+
+// The governing node of a load profile against the strength at the same nodes, as a summary row
+// is told at (see summary_row); none when no node carries load.
+std::optional<std::size_t> governing_node(const std::vector<double>& load,
+                                          const std::vector<double>& strength);
 
 // The margins a reviewer reads: the design factor, strength ÷ load, and the utilisation of the
 // allowed load, load ÷ allowed in per cent. None where the row has no load above 0, or no

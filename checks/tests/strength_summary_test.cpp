@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,26 @@ TEST(StrengthSummary, GoverningRowIsTheSmallestFactorOfTheWorstKind) {
     EXPECT_EQ(checks::governing_row({missing}), nullptr);
     EXPECT_FALSE(checks::design_factor(row(0, 15, false)));
     EXPECT_FALSE(checks::design_factor(row(5, 0, false)));
+}
+
+// Only a node that carries load governs: tension may leave no strength at the wellhead, where
+// the load is 0, and that node must not hide the margin deeper down.
+TEST(StrengthSummary, ANodeWithoutLoadNeverGoverns) {
+    const struct {
+        const char* name;
+        std::vector<double> load;
+        std::vector<double> strength;
+        std::optional<std::size_t> governing;
+    } cases[] = {
+        {"no strength and no load at the wellhead", {0, 5, 9}, {0, 10, 10}, 2},
+        {"no strength and a load below 0", {-1, 5, 3}, {0, 10, 4}, 2},
+        {"the largest ratio among the loaded nodes", {0, 6, 3}, {10, 10, 4}, 2},
+        {"no strength where a load is", {0, 1, 9}, {10, 0, 10}, 1},
+        {"a load that is not a number", {std::nan(""), 2, 1}, {0, 10, 10}, 1},
+        {"no node carries load", {0, -2, 0}, {0, 10, 0}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(checks::governing_node(c.load, c.strength), c.governing) << c.name;
 }
 
 TEST(StrengthSummary, VerdictAgreesWithTheCheckRecords) {
