@@ -77,6 +77,13 @@ tension_fields tension_fields_of(casing string) {
             notice::upper_tension_factor};
 }
 
+// The string ends above the first node of the grid laid by the run, so it has no node to
+// check, and its force no value, as the pressure tabs find no node down to it.
+bool above_the_grid(const calc::well_inputs& in, calc::input_field depth,
+                    const calc::calc_state& state) {
+    return !state.depth_mas.empty() && calc::read_input(in, depth) < state.depth_mas.front();
+}
+
 bool has_tension_strength(const calc::well_inputs& in, casing string) {
     return calc::has_tension_strength(in, index_of(string));
 }
@@ -99,14 +106,18 @@ void check_tension(casing string, const calc::well_inputs& in, const calc::calc_
     const tension_evaluation& e = outcome.evaluation;
     const std::vector<double>& force = state.axial_mas[index_of(string)];
     const auto record = [&](bool with_n3, std::optional<std::size_t> over) {
-        // Decided at the first node over the limit, else at the largest force.
-        const std::size_t node = over ? *over : *e.largest;
+        // Decided at the first node over the limit, else at the largest force; a string above
+        // the first node of the grid has neither and is not exceeded.
+        const std::optional<std::size_t> node = over ? over : e.largest;
         check_record r = record_of(check_kind::tension);
         r.string = string;
         r.with_kzp = with_n3;
         r.several_sections = e.several_sections;
-        r.limit = with_n3 ? e.allowed_at(node) : e.strength.value[node];
-        r.section = static_cast<int>(e.strength.section[node]) + 1;
+        r.section = 1;
+        if (node) {
+            r.limit = with_n3 ? e.allowed_at(*node) : e.strength.value[*node];
+            r.section = static_cast<int>(e.strength.section[*node]) + 1;
+        }
         r.exceeded = over.has_value();
         if (over) {
             r.depth = state.depth_mas[*over];
@@ -231,7 +242,7 @@ tension_outcome evaluate_tension(casing string, const calc::well_inputs& in,
     tension_outcome outcome;
     if (calc::text_of(in, f.depth).empty())
         outcome.missing = not_evaluated::no_depth;
-    else if (force.empty())
+    else if (force.empty() && !above_the_grid(in, f.depth, state))
         outcome.missing = not_evaluated::no_result;
     else if (!has_tension_strength(in, string))
         outcome.missing = not_evaluated::no_strength;

@@ -95,6 +95,31 @@ TEST(TensionCheck, MemoOfTheTensionTab) {
     }
 }
 
+// A string with no node of the grid down to its depth is not exceeded, as the pressure tabs
+// say of it, rather than left out of the memo.
+TEST(TensionCheck, AStringAboveTheFirstNodeIsNotExceeded) {
+    const struct {
+        const char* name;
+        const char* bottom;
+        const char* upper_depth;
+        const char* lower_depth;
+    } cases[] = {
+        {"a string depth below 0", "2000", "-10", "2000"},
+        {"a string above the only node of a shallow well", "0,5", "0,4", "0,5"},
+    };
+    for (const auto& c : cases) {
+        calc::well_inputs in = two_strings();
+        in.bottom_depth = c.bottom;
+        in.upper().depth = c.upper_depth;
+        in.lower().depth = c.lower_depth;
+        const lines memo = tension_memo(in);
+        EXPECT_EQ(memo.size(), 4u) << c.name;
+        for (const char* line : {"Крит: прочность на растяжение ОК верх не превышена",
+                                 "Крит: прочность на растяжение с учетом n3 ОК верх не превышена"})
+            EXPECT_NE(std::find(memo.begin(), memo.end(), line), memo.end()) << c.name << line;
+    }
+}
+
 TEST(TensionCheck, AnExceedanceIsARecordTheVerdictReads) {
     calc::well_inputs in = two_strings();
     in.upper().lowest().joint_strength = "600"; // 9,81·0,001·69,94·(1000 − z) > 600 above 125 m
