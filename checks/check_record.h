@@ -37,6 +37,12 @@ enum class notice {
     level_drop,
     negative_gauge,
     bop_pressure,
+    // The gauge row is ticked, but no row gives the pressure the profile starts from: no row
+    // number, a row (value) the table does not have, a row with an empty cell the profile reads.
+    gauge_row_number,
+    gauge_row_absent,
+    gauge_row_incomplete,
+    gauge_bop_pressure, // a gauge reading to check, but no BOP test pressure to check it against
     upper_weight,
     lower_weight,
     upper_tension_strength,
@@ -57,7 +63,9 @@ struct check_record {
     bool with_kzp = false;
     std::optional<double> limit; // MPa (kN in tension): what the load was compared with
     std::optional<double> depth; // m: the first node over the limit
-    std::optional<double> value; // MPa (kN in tension): the load there, or the gauge reading
+    // MPa (kN in tension): the load there, or the gauge reading; the row a gauge row notice
+    // names.
+    std::optional<double> value;
     bool exceeded = false;
     // The string's section (1 the lowest) of the first node over the limit, else of the node
     // the limit was taken at; none for records about no string's strength.

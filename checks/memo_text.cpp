@@ -43,6 +43,13 @@ const char* notice_text(notice about) {
                "скважине";
     case notice::bop_pressure:
         return "Предупр.:возможно не введено давление оппресовки ПВО";
+    case notice::gauge_row_number:
+        return "Крит: не указан номер строки манометра, учитываемой в расчете";
+    case notice::gauge_bop_pressure:
+        return "Крит: не введено давление опрессовки ПВО, проверка манометра не выполнена";
+    case notice::gauge_row_absent:
+    case notice::gauge_row_incomplete:
+        break; // they name the row: notice_line
     case notice::upper_weight:
         return "Крит: отсутствует вес 1 м ОК верх";
     case notice::lower_weight:
@@ -52,9 +59,9 @@ const char* notice_text(notice about) {
     case notice::lower_tension_strength:
         return "Крит: отсутствует прочность на растяжение ОК низ";
     case notice::upper_tension_factor:
-        return "Предупр.: не указан запас n3 ОК верх";
+        return "Крит: не указан запас n3 ОК верх, проверка с учетом n3 не выполнена";
     case notice::lower_tension_factor:
-        return "Предупр.: не указан запас n3 ОК низ";
+        return "Крит: не указан запас n3 ОК низ, проверка с учетом n3 не выполнена";
     case notice::upper_yield_strength:
         return "Предупр.: нет предела текучести ОК верх, смятие без учета растяжения";
     case notice::lower_yield_strength:
@@ -63,6 +70,18 @@ const char* notice_text(notice about) {
         break;
     }
     return "";
+}
+
+// A notice, with the gauge row it names. The "P" of the gauge table's headings is Latin, as
+// the table shows it.
+std::string notice_line(const check_record& r) {
+    const auto row = [&r] { return calc::format_general(r.value.value_or(0.0)); };
+    if (r.about == notice::gauge_row_absent)
+        return "Крит: строки манометра №" + row() + ", учитываемой в расчете, нет в таблице";
+    if (r.about == notice::gauge_row_incomplete)
+        return "Крит: строка манометра №" + row() +
+               ", учитываемая в расчете, не заполнена (нужны Zmin, Zmax, P град и P на маном.)";
+    return notice_text(r.about);
 }
 
 // The four texts of a string's evaluation against its strength.
@@ -141,7 +160,7 @@ std::string memo_text(const check_record& record) {
     switch (record.kind) {
     case check_kind::missing_input:
     case check_kind::warning:
-        return notice_text(record.about);
+        return notice_line(record);
     case check_kind::gauge:
         return record.exceeded ? "Крит.: Превышение давления на манометре над Р опресс ПВО*80%"
                                : "Крит.: Давления на манометре не превышает Р опресс ПВО*80%";

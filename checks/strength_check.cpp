@@ -142,14 +142,36 @@ void check_tension_tab(const calc::well_inputs& in, const calc::calc_state& stat
     lists.missing_if(any_section_without(in, casing::lower, lower.weight), lower.no_weight);
     lists.missing_if(!has_tension_strength(in, casing::upper), upper.no_strength);
     lists.missing_if(!has_tension_strength(in, casing::lower), lower.no_strength);
+    // Without n3 the check against Q / n3 is not made: a missing input, not a warning.
+    lists.missing_if(in.upper().tension_factor.empty(), upper.no_tension_factor);
+    lists.missing_if(in.lower().tension_factor.empty(), lower.no_tension_factor);
     check_tension(casing::upper, in, state, lists);
     check_tension(casing::lower, in, state, lists);
-    lists.warning_if(in.upper().tension_factor.empty(), upper.no_tension_factor);
-    lists.warning_if(in.lower().tension_factor.empty(), lower.no_tension_factor);
     lists.warning_if(in.buoyancy && in.fluid_density.empty(), notice::fluid_density);
 }
 
+// A ticked gauge row the calculation cannot take would be left out of the profile without a
+// word, and every check would run on a profile the user did not mean.
+void check_gauge_row(const calc::well_inputs& in, record_lists& lists) {
+    if (!in.gauge_row_checked)
+        return;
+    if (in.gauge_row.empty()) {
+        lists.missing_if(true, notice::gauge_row_number);
+        return;
+    }
+    const int r = calc::named_gauge_row(in);
+    if (r > 0 && calc::gauge_row_in_use(in) == r)
+        return;
+    const bool in_table = r > 0 && r < in.gauge_table.row_count();
+    check_record missing =
+        record_of(check_kind::missing_input,
+                  in_table ? notice::gauge_row_incomplete : notice::gauge_row_absent);
+    missing.value = r;
+    lists.critical.push_back(missing);
+}
+
 void check_gauge(const calc::well_inputs& in, record_lists& lists) {
+    check_gauge_row(in, lists);
     const int r = calc::named_gauge_row(in);
     const std::string& gauge_text = in.gauge_table.cell(calc::col_gauge_reading, r);
     if (r <= 0 || calc::is_blank_cell(gauge_text))
@@ -158,6 +180,7 @@ void check_gauge(const calc::well_inputs& in, record_lists& lists) {
                                      calc::col_gauge_reading, r);
     lists.warning_if(g < 0, notice::negative_gauge);
     lists.warning_if(in.bop_test_pressure.empty() && in.bop_line_checked, notice::bop_pressure);
+    lists.missing_if(in.bop_test_pressure.empty() && g > 0, notice::gauge_bop_pressure);
     if (!in.bop_test_pressure.empty() && g > 0) {
         const double L =
             calc::gauge_limit(calc::read_input(in, calc::input_field::bop_test_pressure));

@@ -1,6 +1,7 @@
 #include "checks/strength_summary.h"
 
 #include "calc/base_profile.h"
+#include "calc/number_format.h"
 #include "calc/strength_limit.h"
 #include "calc/string_sections.h"
 #include "checks/strength_check.h"
@@ -93,13 +94,18 @@ summary_row tension_row(casing string, const char* evaluation, const calc::well_
         return row;
     }
     const tension_evaluation& e = outcome.evaluation;
+    // The row is the check against the allowed force, Q / n3, which needs n3.
+    if (!e.n3) {
+        row.missing = "не выполнена: не указан запас n3";
+        return row;
+    }
     row.several_sections = e.several_sections;
     const std::optional<std::size_t> g = put_governing(
         row, state.axial_mas[string == casing::lower ? calc::lower_string : calc::upper_string],
         e.strength, state);
     if (g)
         row.allowed = e.allowed_at(*g);
-    row.kzp = e.n3.value_or(0.0);
+    row.kzp = *e.n3;
     row.exceeded = e.over_allowed.has_value();
     return row;
 }
@@ -112,10 +118,18 @@ summary_row gauge_row(const calc::well_inputs& in) {
     row.kind = check_kind::gauge;
     row.evaluation = "Манометр и опрессовка ПВО";
     row.kzp = 80;
+    if (!in.gauge_row_checked) {
+        row.missing = "не выполнена: строка манометра не используется";
+        return row;
+    }
+    if (in.gauge_row.empty()) {
+        row.missing = "не выполнена: не указан номер строки манометра";
+        return row;
+    }
     const int r = calc::named_gauge_row(in);
     const std::string& reading = in.gauge_table.cell(calc::col_gauge_reading, r);
     if (r <= 0 || calc::is_blank_cell(reading)) {
-        row.missing = "не выполнена: строка манометра не используется";
+        row.missing = "не выполнена: нет показания манометра в строке №" + calc::format_general(r);
         return row;
     }
     const double g = calc::read_cell(in.gauge_table, &calc::well_inputs::gauge_table,

@@ -34,14 +34,13 @@ struct summary_row {
     double largest_load = 0;
     double load_depth = 0; // m, the governing node's depth
     double limit = 0;      // the strength at the governing node: MPa, kN in tension
-    double kzp = 0;        // %, or n3 in tension (0 when not given)
+    double kzp = 0;        // %, or n3 in tension
     // The load allowed at the governing node: the strength × КЗП ÷ 100, the strength ÷ n3 in
-    // tension (the strength itself without n3), 80 % of the BOP test pressure for the gauge.
+    // tension (not made without n3), 80 % of the BOP test pressure for the gauge.
     double allowed = 0;
     std::optional<int> section;    // of the governing node, 1 the lowest; none without one
     bool several_sections = false; // the string has more than one section
-    // The same comparison as the records of the check with КЗП (with n3 in tension; against the
-    // limit itself without n3).
+    // The same comparison as the records of the check with КЗП (with n3 in tension).
     bool exceeded = false;
 };
 

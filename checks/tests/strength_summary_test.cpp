@@ -58,7 +58,7 @@ TEST(StrengthSummary, GaugeRowAgainstTheBopTestPressure) {
         {"25", "30", true, 1.2, 25.0 / 24.0 * 100.0, ""},
         {"20", "", false, 0, 0, "нет давления опрессовки ПВО"},
         {"0", "30", false, 0, 0, "показание манометра не больше 0"},
-        {"", "30", false, 0, 0, "строка манометра не используется"},
+        {"", "30", false, 0, 0, "нет показания манометра в строке №1"},
     };
     for (const auto& c : cases) {
         calc::well_inputs in = well("6", "90");
@@ -165,7 +165,7 @@ TEST(StrengthSummary, AnEvaluationWithoutItsInputsSaysWhy) {
     calc::calc_base_profile(in, state);
     calc::calc_cement(in, state);
     const std::vector<checks::summary_row> rows = checks::strength_summary(in, state);
-    EXPECT_NE(rows[0].missing.find("строка манометра не используется"), std::string::npos);
+    EXPECT_NE(rows[0].missing.find("не указан номер строки манометра"), std::string::npos);
     EXPECT_NE(rows[1].missing.find("нет расчета"), std::string::npos); // tab 2 not run
     EXPECT_TRUE(rows[2].missing.empty());
     EXPECT_NE(rows[3].missing.find("нет глубины"), std::string::npos);

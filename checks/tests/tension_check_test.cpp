@@ -3,6 +3,7 @@
 #include "checks/strength_check.h"
 #include "checks/strength_summary.h"
 #include "checks/tab_run.h"
+#include "checks/verdict.h"
 
 #include <gtest/gtest.h>
 
@@ -68,9 +69,10 @@ TEST(TensionCheck, MemoOfTheTensionTab) {
           "Q=1372,2228кН",
           "Крит.: превышена прочность на растяжение с учетом n3 ОК низ на гл.z=0 со значением "
           "Q=1372,2228кН"}},
-        {"n3 empty leaves its pair out",
+        {"n3 empty leaves its pair out, a check not made",
          [](calc::well_inputs& in) { in.upper().tension_factor.clear(); },
-         {upper_ok, lower_ok, lower_n3_ok, "Предупр.: не указан запас n3 ОК верх"}},
+         {"Крит: не указан запас n3 ОК верх, проверка с учетом n3 не выполнена", upper_ok, lower_ok,
+          lower_n3_ok}},
         {"missing inputs",
          [](calc::well_inputs& in) {
              in.upper().lowest().weight.clear();
@@ -179,7 +181,6 @@ TEST(TensionCheck, CollapseReducedByTensionInTheCollapseTabs) {
 TEST(TensionCheck, SummaryRowsAgreeWithTheRecords) {
     calc::well_inputs in = two_strings();
     in.lower().lowest().joint_strength = "1300";
-    in.upper().tension_factor.clear();
     calc::calc_state state;
     checks::no_chart sink;
     const checks::tab_run run = checks::run_tab(checks::result_tab::tension, in, state, sink);
@@ -191,7 +192,7 @@ TEST(TensionCheck, SummaryRowsAgreeWithTheRecords) {
     EXPECT_NEAR(upper.largest_load, 9.81 * 0.001 * 69.94 * 1000, 1e-9);
     EXPECT_EQ(upper.load_depth, 0.0);
     EXPECT_EQ(upper.limit, 3972.0);
-    EXPECT_EQ(upper.kzp, 0.0); // n3 not given: judged against Q itself
+    EXPECT_DOUBLE_EQ(upper.kzp, 1.15);
     EXPECT_FALSE(upper.exceeded);
     EXPECT_EQ(lower.limit, 1300.0);
     EXPECT_DOUBLE_EQ(lower.kzp, 1.15);
@@ -200,6 +201,17 @@ TEST(TensionCheck, SummaryRowsAgreeWithTheRecords) {
     for (const checks::check_record& r : run.records)
         lower_exceeded |= r.string == checks::casing::lower && r.with_kzp && r.exceeded;
     EXPECT_EQ(lower.exceeded, lower_exceeded);
+
+    // Without n3 the row's check, against Q / n3, is not made, as the memo says.
+    in.upper().tension_factor.clear();
+    const checks::tab_run without_n3 =
+        checks::run_tab(checks::result_tab::tension, in, state, sink);
+    EXPECT_EQ(checks::strength_summary(in, state)[6].missing, "не выполнена: не указан запас n3");
+    EXPECT_EQ(checks::verdict_of(without_n3.records), checks::verdict::exceeded);
+    in.lower().lowest().joint_strength = "3972";
+    EXPECT_EQ(
+        checks::verdict_of(checks::run_tab(checks::result_tab::tension, in, state, sink).records),
+        checks::verdict::incomplete);
 }
 
 // The lower string in two sections meeting at 1 000 m; the weaker joint decides where it stands,
