@@ -51,6 +51,9 @@ enum class notice {
     lower_tension_factor,
     upper_yield_strength,
     lower_yield_strength,
+    // A section without weight where tension reduces collapse: the reduction is too small.
+    upper_weight_collapse,
+    lower_weight_collapse,
 };
 
 // One finding of the checks of a result tab. The memo line, its colour, the report's
@@ -68,9 +71,10 @@ struct check_record {
     std::optional<double> value;
     bool exceeded = false;
     // The string's section (1 the lowest) of the first node over the limit, else of the node
-    // the limit was taken at; none for records about no string's strength.
+    // the limit was taken at, or the section a warning is about; none for records about no
+    // string's strength.
     std::optional<int> section;
-    // The string has more than one section, so the exceedance text names the section.
+    // The string has more than one section, so the text names the section.
     bool several_sections = false;
 
     severity level() const {

@@ -66,22 +66,16 @@ const char* notice_text(notice about) {
         return "Предупр.: нет предела текучести ОК верх, смятие без учета растяжения";
     case notice::lower_yield_strength:
         return "Предупр.: нет предела текучести ОК низ, смятие без учета растяжения";
+    case notice::upper_weight_collapse:
+        return "Предупр.: отсутствует вес 1 м ОК верх, снижение прочности на смятие от "
+               "растяжения занижено";
+    case notice::lower_weight_collapse:
+        return "Предупр.: отсутствует вес 1 м ОК низ, снижение прочности на смятие от "
+               "растяжения занижено";
     case notice::none:
         break;
     }
     return "";
-}
-
-// A notice, with the gauge row it names. The "P" of the gauge table's headings is Latin, as
-// the table shows it.
-std::string notice_line(const check_record& r) {
-    const auto row = [&r] { return calc::format_general(r.value.value_or(0.0)); };
-    if (r.about == notice::gauge_row_absent)
-        return "Крит: строки манометра №" + row() + ", учитываемой в расчете, нет в таблице";
-    if (r.about == notice::gauge_row_incomplete)
-        return "Крит: строка манометра №" + row() +
-               ", учитываемая в расчете, не заполнена (нужны Zmin, Zmax, P град и P на маном.)";
-    return notice_text(r.about);
 }
 
 // The four texts of a string's evaluation against its strength.
@@ -128,8 +122,8 @@ const evaluation_texts& texts_of(const check_record& r) {
     return r.string == casing::lower ? lower_collapse_texts : upper_collapse_texts;
 }
 
-// An exceedance text of a string of several sections names the section after the string, or
-// after "разрыв" in the burst texts, which name no string.
+// A text about a string of several sections names the section after the string, or after
+// "разрыв" in the burst texts, which name no string.
 std::string naming_section(const check_record& r, std::string text) {
     if (!r.several_sections || !r.section)
         return text;
@@ -138,6 +132,18 @@ std::string naming_section(const check_record& r, std::string text) {
                                                     : "ОК верх";
     const std::size_t at = text.find(after) + std::string(after).size();
     return text.insert(at, " (секция " + calc::format_general(*r.section) + ")");
+}
+
+// A notice, with the gauge row or the section it names. The "P" of the gauge table's headings
+// is Latin, as the table shows it.
+std::string notice_line(const check_record& r) {
+    const auto row = [&r] { return calc::format_general(r.value.value_or(0.0)); };
+    if (r.about == notice::gauge_row_absent)
+        return "Крит: строки манометра №" + row() + ", учитываемой в расчете, нет в таблице";
+    if (r.about == notice::gauge_row_incomplete)
+        return "Крит: строка манометра №" + row() +
+               ", учитываемая в расчете, не заполнена (нужны Zmin, Zmax, P град и P на маном.)";
+    return naming_section(r, notice_text(r.about));
 }
 
 std::string strength_text(const check_record& r) {

@@ -192,6 +192,38 @@ void check_gauge(const calc::well_inputs& in, record_lists& lists) {
     }
 }
 
+// A warning about each section of the string that leaves the field empty, naming the section
+// when the string has several.
+void warn_of_sections_without(const calc::well_inputs& in, casing string, calc::input_field field,
+                              notice about, record_lists& lists) {
+    const std::size_t count = in.strings[index_of(string)].sections.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        if (!calc::text_of(in, field, k).empty())
+            continue;
+        check_record r = record_of(check_kind::warning, about);
+        r.string = string;
+        r.section = static_cast<int>(k) + 1;
+        r.several_sections = count > 1;
+        lists.warnings.push_back(r);
+    }
+}
+
+// Where tension reduces collapse: a section without σт is not reduced, and one without weight
+// leaves its weight out of the force that reduces every section above its bottom.
+void warn_of_collapse_reduction(const calc::well_inputs& in, record_lists& lists) {
+    using f = calc::input_field;
+    warn_of_sections_without(in, casing::upper, f::upper_yield_strength,
+                             notice::upper_yield_strength, lists);
+    warn_of_sections_without(in, casing::lower, f::lower_yield_strength,
+                             notice::lower_yield_strength, lists);
+    if (calc::collapse_reduced_by_tension(in, calc::upper_string))
+        warn_of_sections_without(in, casing::upper, f::upper_weight, notice::upper_weight_collapse,
+                                 lists);
+    if (calc::collapse_reduced_by_tension(in, calc::lower_string))
+        warn_of_sections_without(in, casing::lower, f::lower_weight, notice::lower_weight_collapse,
+                                 lists);
+}
+
 // Two records for one string: against S, then against S reduced by КЗП.
 void check_string(result_tab tab, casing string, const calc::well_inputs& in,
                   const calc::calc_state& state, record_lists& lists) {
@@ -386,14 +418,8 @@ std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs
         }
         check_string(tab, casing::upper, in, state, lists);
         check_string(tab, casing::lower, in, state, lists);
-        lists.warning_if(
-            in.tension_reduces_collapse &&
-                any_section_without(in, casing::upper, calc::input_field::upper_yield_strength),
-            notice::upper_yield_strength);
-        lists.warning_if(
-            in.tension_reduces_collapse &&
-                any_section_without(in, casing::lower, calc::input_field::lower_yield_strength),
-            notice::lower_yield_strength);
+        if (in.tension_reduces_collapse)
+            warn_of_collapse_reduction(in, lists);
         break;
     case result_tab::tension:
         check_tension_tab(in, state, lists);

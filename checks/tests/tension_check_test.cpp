@@ -2,6 +2,7 @@
 #include "checks/memo_text.h"
 #include "checks/strength_check.h"
 #include "checks/strength_summary.h"
+#include "checks/tab_captions.h"
 #include "checks/tab_run.h"
 #include "checks/verdict.h"
 
@@ -256,5 +257,63 @@ TEST(TensionCheck, EachNodeAgainstTheStrengthOfItsSection) {
         EXPECT_EQ(row.limit, c.limit);
         EXPECT_EQ(row.section, c.section);
         EXPECT_TRUE(row.several_sections);
+    }
+}
+
+// Where tension reduces collapse, tabs 3 and 4 say which section has no σт (it is not reduced)
+// or no weight (the force that reduces the sections above its bottom leaves it out), as tab 5
+// says a weight is missing.
+TEST(TensionCheck, CollapseTabsNameTheSectionWithoutYieldStrengthOrWeight) {
+    const std::string no_yield =
+        "Предупр.: нет предела текучести ОК низ (секция 2), смятие без учета растяжения";
+    const std::string no_weight = "Предупр.: отсутствует вес 1 м ОК низ (секция 1), снижение "
+                                  "прочности на смятие от растяжения занижено";
+    const struct {
+        const char* name;
+        std::function<void(calc::well_inputs&)> change;
+        lines warnings;
+    } cases[] = {
+        {"every input given", [](calc::well_inputs&) {}, {}},
+        {"no σт in the upper section",
+         [](calc::well_inputs& in) { in.lower().sections[1].yield_strength.clear(); },
+         {no_yield}},
+        {"no weight in the lowest section",
+         [](calc::well_inputs& in) { in.lower().lowest().weight.clear(); },
+         {no_weight}},
+        {"no weight in a string tension does not reduce",
+         [](calc::well_inputs& in) {
+             in.lower().lowest().weight.clear();
+             in.lower().lowest().yield_strength.clear();
+             in.lower().sections[1].yield_strength.clear();
+         },
+         {"Предупр.: нет предела текучести ОК низ (секция 1), смятие без учета растяжения",
+          no_yield}},
+        {"no weight in a string of one section",
+         [](calc::well_inputs& in) { in.upper().lowest().weight.clear(); },
+         {"Предупр.: отсутствует вес 1 м ОК верх, снижение прочности на смятие от растяжения "
+          "занижено"}},
+    };
+    for (const auto& c : cases) {
+        calc::well_inputs in = two_strings();
+        in.tension_reduces_collapse = true;
+        in.upper().kzp = in.lower().kzp = "100";
+        in.upper().lowest().collapse = in.lower().lowest().collapse = "20";
+        in.slurries[0] = {"1,8", "1000", "800"};
+        in.slurries[1] = {"1,9", "1800", "200"};
+        in.level_drop_depth = "1000";
+        in.lower().lowest().top = "1000";
+        in.lower().sections.push_back(in.lower().lowest());
+        c.change(in);
+        for (const checks::result_tab tab :
+             {checks::result_tab::cementing, checks::result_tab::operation}) {
+            calc::calc_state state;
+            checks::no_chart sink;
+            lines warnings;
+            for (const checks::check_record& r : checks::run_tab(tab, in, state, sink).records) {
+                if (r.kind == checks::check_kind::warning)
+                    warnings.push_back(checks::memo_text(r));
+            }
+            EXPECT_EQ(warnings, c.warnings) << c.name << ", tab " << checks::tab_number(tab);
+        }
     }
 }
