@@ -38,7 +38,7 @@ enum class notice {
     negative_gauge,
     bop_pressure,
     // The gauge row is ticked, but no row gives the pressure the profile starts from: no row
-    // number, a row (value) the table does not have, a row with an empty cell the profile reads.
+    // number, a row the table does not have, a row with an empty cell the profile reads.
     gauge_row_number,
     gauge_row_absent,
     gauge_row_incomplete,
@@ -66,9 +66,7 @@ struct check_record {
     bool with_kzp = false;
     std::optional<double> limit; // MPa (kN in tension): what the load was compared with
     std::optional<double> depth; // m: the first node over the limit
-    // MPa (kN in tension): the load there, or the gauge reading; the row a gauge row notice
-    // names.
-    std::optional<double> value;
+    std::optional<double> value; // MPa (kN in tension): the load there, or the gauge reading
     bool exceeded = false;
     // The string's section (1 the lowest) of the first node over the limit, else of the node
     // the limit was taken at, or the section a warning is about; none for records about no
@@ -76,6 +74,7 @@ struct check_record {
     std::optional<int> section;
     // The string has more than one section, so the text names the section.
     bool several_sections = false;
+    std::optional<int> gauge_row; // the row a gauge row notice names
 
     severity level() const {
         return kind == check_kind::warning ? severity::warning : severity::critical;

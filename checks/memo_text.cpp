@@ -137,7 +137,7 @@ std::string naming_section(const check_record& r, std::string text) {
 // A notice, with the gauge row or the section it names. The "P" of the gauge table's headings
 // is Latin, as the table shows it.
 std::string notice_line(const check_record& r) {
-    const auto row = [&r] { return calc::format_general(r.value.value_or(0.0)); };
+    const auto row = [&r] { return calc::format_general(r.gauge_row.value_or(0)); };
     if (r.about == notice::gauge_row_absent)
         return "Крит: строки манометра №" + row() + ", учитываемой в расчете, нет в таблице";
     if (r.about == notice::gauge_row_incomplete)

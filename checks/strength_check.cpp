@@ -166,7 +166,7 @@ void check_gauge_row(const calc::well_inputs& in, record_lists& lists) {
     check_record missing =
         record_of(check_kind::missing_input,
                   in_table ? notice::gauge_row_incomplete : notice::gauge_row_absent);
-    missing.value = r;
+    missing.gauge_row = r;
     lists.critical.push_back(missing);
 }
 
