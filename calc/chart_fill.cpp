@@ -4,6 +4,7 @@
 #include "calc/section_strength.h"
 #include "calc/strength_limit.h"
 
+#include <array>
 #include <vector>
 
 namespace calc {
@@ -58,16 +59,29 @@ void draw_collapse_case(int chart, const well_inputs& in, const calc_state& stat
     add_profile(sink, 0, difference[0], state.depth_mas);
     add_profile(sink, atm, difference[1], state.depth_mas);
 
-    for (const std::size_t string : {upper_string, lower_string}) {
-        const double K = read_input(in, fields_of(string).kzp);
+    // Both strings' strengths, then their depths, then their КЗП: of two texts that are not
+    // numbers the message names the one it has always named.
+    constexpr std::array<std::size_t, 2> strings = {upper_string, lower_string};
+    std::array<std::vector<double>, 2> strengths;
+    std::array<section_layout, 2> layouts;
+    std::array<double, 2> kzp{};
+    for (const std::size_t string : strings)
+        strengths[string] = section_strengths(in, string, strength_kind::collapse);
+    for (const std::size_t string : strings)
+        layouts[string] = layout_of(in, string);
+    for (const std::size_t string : strings)
+        kzp[string] = read_input(in, fields_of(string).kzp);
+
+    for (const std::size_t string : strings) {
+        const double K = kzp[string];
         const auto line = static_cast<int>(string) + 1;
         const auto reduced_line = line + 2;
         const bool reduced_by_tension = collapse_reduced_by_tension(in, string);
         const node_values by_node =
             reduced_by_tension ? strength_at_nodes(in, string, strength_kind::collapse, state)
                                : node_values{};
-        const std::vector<double> S = section_strengths(in, string, strength_kind::collapse);
-        const section_layout layout = layout_of(in, string);
+        const std::vector<double>& S = strengths[string];
+        const section_layout& layout = layouts[string];
         for (const auto& [offset, scale] : {std::pair{0, 1.0}, std::pair{atm, atm_per_mpa}}) {
             const double unit = scale;
             if (!reduced_by_tension) {

@@ -25,13 +25,17 @@ const char* string_name(std::size_t string) {
 
 namespace {
 
-// Why the top of section k (0 the lowest) cannot be: outside the string, or not above the top of
-// the section below.
+// The top of section k (0 the lowest) as a message names it.
+std::string top_place(std::size_t string, std::size_t k) {
+    return std::string(string_name(string)) + ", секция " +
+           format_general(static_cast<double>(k + 1)) + ": глубина верха";
+}
+
+// Why the top of section k cannot be: outside the string, or not above the top of the section
+// below.
 std::string top_out_of_order(std::size_t string, std::size_t k, double top,
                              const section_layout& layout) {
-    const std::string place = std::string(string_name(string)) + ", секция " +
-                              format_general(static_cast<double>(k + 1)) + ": глубина верха " +
-                              format_general(top) + " м ";
+    const std::string place = top_place(string, k) + " " + format_general(top) + " м ";
     if (!(top > 0.0 && top < layout.depth))
         return place + "должна быть больше 0 и меньше глубины колонны " +
                format_general(layout.depth) + " м.";
@@ -49,6 +53,9 @@ section_layout layout_of(const well_inputs& in, std::size_t string) {
     const std::size_t n = in.strings.at(string).sections.size();
     layout.tops.assign(n, 0.0);
     for (std::size_t k = 0; k + 1 < n; ++k) {
+        // An empty top would read as 0 and be refused as that depth, which nobody typed.
+        if (text_of(in, f.top, k).empty())
+            throw calc_error(top_place(string, k) + " не указана.");
         const double top = read_input(in, f.top, k);
         const double below = k == 0 ? layout.depth : layout.tops[k - 1];
         if (!(top > 0.0 && top < below))

@@ -44,8 +44,8 @@ struct section_layout {
 };
 
 // The layout of a string of depth H (an empty depth reads as 0). Throws calc_error naming the
-// string and the section when a top does not lie above the section below it and below the
-// wellhead, and conversion_error naming the section's top.
+// string and the section when a top is not given or does not lie above the section below it
+// and below the wellhead, and conversion_error naming the section's top.
 section_layout layout_of(const well_inputs& in, std::size_t string);
 
 // The number of nodes from the wellhead down to H.

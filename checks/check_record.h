@@ -37,6 +37,12 @@ enum class notice {
     level_drop,
     negative_gauge,
     bop_pressure,
+    // The gauge row is ticked, but no row gives the pressure the profile starts from: no row
+    // number, a row the table does not have, a row with an empty cell the profile reads.
+    gauge_row_number,
+    gauge_row_absent,
+    gauge_row_incomplete,
+    gauge_bop_pressure, // a gauge reading to check, but no BOP test pressure to check it against
     upper_weight,
     lower_weight,
     upper_tension_strength,
@@ -45,6 +51,9 @@ enum class notice {
     lower_tension_factor,
     upper_yield_strength,
     lower_yield_strength,
+    // A section without weight where tension reduces collapse: the reduction is too small.
+    upper_weight_collapse,
+    lower_weight_collapse,
 };
 
 // One finding of the checks of a result tab. The memo line, its colour, the report's
@@ -60,10 +69,12 @@ struct check_record {
     std::optional<double> value; // MPa (kN in tension): the load there, or the gauge reading
     bool exceeded = false;
     // The string's section (1 the lowest) of the first node over the limit, else of the node
-    // the limit was taken at; none for records about no string's strength.
+    // the limit was taken at, or the section a warning is about; none for records about no
+    // string's strength.
     std::optional<int> section;
-    // The string has more than one section, so the exceedance text names the section.
+    // The string has more than one section, so the text names the section.
     bool several_sections = false;
+    std::optional<int> gauge_row; // the row a gauge row notice names
 
     severity level() const {
         return kind == check_kind::warning ? severity::warning : severity::critical;

@@ -21,6 +21,8 @@ constexpr double max_cement_density = 2.6;
 constexpr double min_gradient = 0.005;
 constexpr double max_gradient = 0.03;
 constexpr double max_kzp = 100.0;
+// Below this a КЗП is most likely a factor typed where per cent are meant.
+constexpr double min_kzp = 50.0;
 constexpr double min_weight = 5.0;   // kg/m
 constexpr double max_weight = 250.0; // kg/m
 constexpr double min_yield = 200.0;  // MPa
@@ -345,8 +347,13 @@ std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
     for (const labelled_field& kzp : {labelled_field{field_member::upper_kzp, "КЗП ОК верх"},
                                       labelled_field{field_member::lower_kzp, "КЗП ОК низ"}}) {
         out.within(kzp, 0.0, max_kzp, "%");
-        if (out.value(kzp.member) == 0.0)
+        const auto v = out.value(kzp.member);
+        if (v == 0.0)
             out.add_field(kzp.member, kzp.label + " 0 %: с учетом КЗП у колонны нет прочности");
+        else if (v && *v > 0.0 && *v < min_kzp)
+            out.add_field(kzp.member, kzp.label + " " + number(*v) +
+                                          " %: КЗП задается в процентах: " + number(*v * 100.0) +
+                                          ", а не " + number(*v));
     }
     // Stored list positions of another catalogue choose other pipes: the findings below then
     // name the strengths that are not theirs.

@@ -30,9 +30,11 @@ struct plausibility_context {
 
 // Checks the inputs for values that give a result but make no physical sense: depths below
 // the bottomhole or negative, densities, pressures and КЗП out of their range (a КЗП of 0
-// leaves no strength), gradient and gauge rows upside down or overlapping, the lower string
-// above the upper one, formation pressure above fracture pressure, a catalogue not stored with
-// the well, strength fields of a section that are not its chosen pipe's, a pipe weight, yield strength or tension factor n3 out of its range, a
+// leaves no strength; one below 50 % is likely a factor typed for per cent), gradient and
+// gauge rows upside down or overlapping, the lower string above the upper one, formation
+// pressure above fracture pressure, a catalogue not stored with the well, strength fields of a
+// section that are not its chosen pipe's, a pipe weight, yield strength or tension factor n3
+// out of its range, a
 // joint strength above 1,2 times the body yield load, table cells that are not numbers. Changes no calculation: an empty
 // text, or a field that is not a number, is left to the run, which says so; a cell of white
 // space alone is empty.

@@ -43,6 +43,13 @@ const char* notice_text(notice about) {
                "скважине";
     case notice::bop_pressure:
         return "Предупр.:возможно не введено давление оппресовки ПВО";
+    case notice::gauge_row_number:
+        return "Крит: не указан номер строки манометра, учитываемой в расчете";
+    case notice::gauge_bop_pressure:
+        return "Крит: не введено давление опрессовки ПВО, проверка манометра не выполнена";
+    case notice::gauge_row_absent:
+    case notice::gauge_row_incomplete:
+        break; // they name the row: notice_line
     case notice::upper_weight:
         return "Крит: отсутствует вес 1 м ОК верх";
     case notice::lower_weight:
@@ -52,13 +59,19 @@ const char* notice_text(notice about) {
     case notice::lower_tension_strength:
         return "Крит: отсутствует прочность на растяжение ОК низ";
     case notice::upper_tension_factor:
-        return "Предупр.: не указан запас n3 ОК верх";
+        return "Крит: не указан запас n3 ОК верх, проверка с учетом n3 не выполнена";
     case notice::lower_tension_factor:
-        return "Предупр.: не указан запас n3 ОК низ";
+        return "Крит: не указан запас n3 ОК низ, проверка с учетом n3 не выполнена";
     case notice::upper_yield_strength:
         return "Предупр.: нет предела текучести ОК верх, смятие без учета растяжения";
     case notice::lower_yield_strength:
         return "Предупр.: нет предела текучести ОК низ, смятие без учета растяжения";
+    case notice::upper_weight_collapse:
+        return "Предупр.: отсутствует вес 1 м ОК верх, снижение прочности на смятие от "
+               "растяжения занижено";
+    case notice::lower_weight_collapse:
+        return "Предупр.: отсутствует вес 1 м ОК низ, снижение прочности на смятие от "
+               "растяжения занижено";
     case notice::none:
         break;
     }
@@ -109,8 +122,8 @@ const evaluation_texts& texts_of(const check_record& r) {
     return r.string == casing::lower ? lower_collapse_texts : upper_collapse_texts;
 }
 
-// An exceedance text of a string of several sections names the section after the string, or
-// after "разрыв" in the burst texts, which name no string.
+// A text about a string of several sections names the section after the string, or after
+// "разрыв" in the burst texts, which name no string.
 std::string naming_section(const check_record& r, std::string text) {
     if (!r.several_sections || !r.section)
         return text;
@@ -119,6 +132,18 @@ std::string naming_section(const check_record& r, std::string text) {
                                                     : "ОК верх";
     const std::size_t at = text.find(after) + std::string(after).size();
     return text.insert(at, " (секция " + calc::format_general(*r.section) + ")");
+}
+
+// A notice, with the gauge row or the section it names. The "P" of the gauge table's headings
+// is Latin, as the table shows it.
+std::string notice_line(const check_record& r) {
+    const auto row = [&r] { return calc::format_general(r.gauge_row.value_or(0)); };
+    if (r.about == notice::gauge_row_absent)
+        return "Крит: строки манометра №" + row() + ", учитываемой в расчете, нет в таблице";
+    if (r.about == notice::gauge_row_incomplete)
+        return "Крит: строка манометра №" + row() +
+               ", учитываемая в расчете, не заполнена (нужны Zmin, Zmax, P град и P на маном.)";
+    return naming_section(r, notice_text(r.about));
 }
 
 std::string strength_text(const check_record& r) {
@@ -141,7 +166,7 @@ std::string memo_text(const check_record& record) {
     switch (record.kind) {
     case check_kind::missing_input:
     case check_kind::warning:
-        return notice_text(record.about);
+        return notice_line(record);
     case check_kind::gauge:
         return record.exceeded ? "Крит.: Превышение давления на манометре над Р опресс ПВО*80%"
                                : "Крит.: Давления на манометре не превышает Р опресс ПВО*80%";

@@ -77,6 +77,13 @@ tension_fields tension_fields_of(casing string) {
             notice::upper_tension_factor};
 }
 
+// The string ends above the first node of the grid laid by the run, so it has no node to
+// check, and its force no value, as the pressure tabs find no node down to it.
+bool above_the_grid(const calc::well_inputs& in, calc::input_field depth,
+                    const calc::calc_state& state) {
+    return !state.depth_mas.empty() && calc::read_input(in, depth) < state.depth_mas.front();
+}
+
 bool has_tension_strength(const calc::well_inputs& in, casing string) {
     return calc::has_tension_strength(in, index_of(string));
 }
@@ -99,14 +106,18 @@ void check_tension(casing string, const calc::well_inputs& in, const calc::calc_
     const tension_evaluation& e = outcome.evaluation;
     const std::vector<double>& force = state.axial_mas[index_of(string)];
     const auto record = [&](bool with_n3, std::optional<std::size_t> over) {
-        // Decided at the first node over the limit, else at the largest force.
-        const std::size_t node = over ? *over : *e.largest;
+        // Decided at the first node over the limit, else at the largest force; a string above
+        // the first node of the grid has neither and is not exceeded.
+        const std::optional<std::size_t> node = over ? over : e.largest;
         check_record r = record_of(check_kind::tension);
         r.string = string;
         r.with_kzp = with_n3;
         r.several_sections = e.several_sections;
-        r.limit = with_n3 ? e.allowed_at(node) : e.strength.value[node];
-        r.section = static_cast<int>(e.strength.section[node]) + 1;
+        r.section = 1;
+        if (node) {
+            r.limit = with_n3 ? e.allowed_at(*node) : e.strength.value[*node];
+            r.section = static_cast<int>(e.strength.section[*node]) + 1;
+        }
         r.exceeded = over.has_value();
         if (over) {
             r.depth = state.depth_mas[*over];
@@ -131,14 +142,36 @@ void check_tension_tab(const calc::well_inputs& in, const calc::calc_state& stat
     lists.missing_if(any_section_without(in, casing::lower, lower.weight), lower.no_weight);
     lists.missing_if(!has_tension_strength(in, casing::upper), upper.no_strength);
     lists.missing_if(!has_tension_strength(in, casing::lower), lower.no_strength);
+    // Without n3 the check against Q / n3 is not made: a missing input, not a warning.
+    lists.missing_if(in.upper().tension_factor.empty(), upper.no_tension_factor);
+    lists.missing_if(in.lower().tension_factor.empty(), lower.no_tension_factor);
     check_tension(casing::upper, in, state, lists);
     check_tension(casing::lower, in, state, lists);
-    lists.warning_if(in.upper().tension_factor.empty(), upper.no_tension_factor);
-    lists.warning_if(in.lower().tension_factor.empty(), lower.no_tension_factor);
     lists.warning_if(in.buoyancy && in.fluid_density.empty(), notice::fluid_density);
 }
 
+// A ticked gauge row the calculation cannot take would be left out of the profile without a
+// word, and every check would run on a profile the user did not mean.
+void check_gauge_row(const calc::well_inputs& in, record_lists& lists) {
+    if (!in.gauge_row_checked)
+        return;
+    if (in.gauge_row.empty()) {
+        lists.missing_if(true, notice::gauge_row_number);
+        return;
+    }
+    const int r = calc::named_gauge_row(in);
+    if (r > 0 && calc::gauge_row_in_use(in) == r)
+        return;
+    const bool in_table = r > 0 && r < in.gauge_table.row_count();
+    check_record missing =
+        record_of(check_kind::missing_input,
+                  in_table ? notice::gauge_row_incomplete : notice::gauge_row_absent);
+    missing.gauge_row = r;
+    lists.critical.push_back(missing);
+}
+
 void check_gauge(const calc::well_inputs& in, record_lists& lists) {
+    check_gauge_row(in, lists);
     const int r = calc::named_gauge_row(in);
     const std::string& gauge_text = in.gauge_table.cell(calc::col_gauge_reading, r);
     if (r <= 0 || calc::is_blank_cell(gauge_text))
@@ -147,6 +180,7 @@ void check_gauge(const calc::well_inputs& in, record_lists& lists) {
                                      calc::col_gauge_reading, r);
     lists.warning_if(g < 0, notice::negative_gauge);
     lists.warning_if(in.bop_test_pressure.empty() && in.bop_line_checked, notice::bop_pressure);
+    lists.missing_if(in.bop_test_pressure.empty() && g > 0, notice::gauge_bop_pressure);
     if (!in.bop_test_pressure.empty() && g > 0) {
         const double L =
             calc::gauge_limit(calc::read_input(in, calc::input_field::bop_test_pressure));
@@ -156,6 +190,38 @@ void check_gauge(const calc::well_inputs& in, record_lists& lists) {
         gauge.exceeded = g > L;
         lists.critical.push_back(gauge);
     }
+}
+
+// A warning about each section of the string that leaves the field empty, naming the section
+// when the string has several.
+void warn_of_sections_without(const calc::well_inputs& in, casing string, calc::input_field field,
+                              notice about, record_lists& lists) {
+    const std::size_t count = in.strings[index_of(string)].sections.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        if (!calc::text_of(in, field, k).empty())
+            continue;
+        check_record r = record_of(check_kind::warning, about);
+        r.string = string;
+        r.section = static_cast<int>(k) + 1;
+        r.several_sections = count > 1;
+        lists.warnings.push_back(r);
+    }
+}
+
+// Where tension reduces collapse: a section without σт is not reduced, and one without weight
+// leaves its weight out of the force that reduces every section above its bottom.
+void warn_of_collapse_reduction(const calc::well_inputs& in, record_lists& lists) {
+    using f = calc::input_field;
+    warn_of_sections_without(in, casing::upper, f::upper_yield_strength,
+                             notice::upper_yield_strength, lists);
+    warn_of_sections_without(in, casing::lower, f::lower_yield_strength,
+                             notice::lower_yield_strength, lists);
+    if (calc::collapse_reduced_by_tension(in, calc::upper_string))
+        warn_of_sections_without(in, casing::upper, f::upper_weight, notice::upper_weight_collapse,
+                                 lists);
+    if (calc::collapse_reduced_by_tension(in, calc::lower_string))
+        warn_of_sections_without(in, casing::lower, f::lower_weight, notice::lower_weight_collapse,
+                                 lists);
 }
 
 // Two records for one string: against S, then against S reduced by КЗП.
@@ -231,7 +297,7 @@ tension_outcome evaluate_tension(casing string, const calc::well_inputs& in,
     tension_outcome outcome;
     if (calc::text_of(in, f.depth).empty())
         outcome.missing = not_evaluated::no_depth;
-    else if (force.empty())
+    else if (force.empty() && !above_the_grid(in, f.depth, state))
         outcome.missing = not_evaluated::no_result;
     else if (!has_tension_strength(in, string))
         outcome.missing = not_evaluated::no_strength;
@@ -358,14 +424,8 @@ std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs
         }
         check_string(tab, casing::upper, in, state, lists);
         check_string(tab, casing::lower, in, state, lists);
-        lists.warning_if(
-            in.tension_reduces_collapse &&
-                any_section_without(in, casing::upper, calc::input_field::upper_yield_strength),
-            notice::upper_yield_strength);
-        lists.warning_if(
-            in.tension_reduces_collapse &&
-                any_section_without(in, casing::lower, calc::input_field::lower_yield_strength),
-            notice::lower_yield_strength);
+        if (in.tension_reduces_collapse)
+            warn_of_collapse_reduction(in, lists);
         break;
     case result_tab::tension:
         check_tension_tab(in, state, lists);

@@ -1,6 +1,7 @@
 #include "checks/strength_summary.h"
 
 #include "calc/base_profile.h"
+#include "calc/number_format.h"
 #include "calc/strength_limit.h"
 #include "calc/string_sections.h"
 #include "checks/strength_check.h"
@@ -25,20 +26,6 @@ bool governs_over(double load_i, double strength_i, double load_g, double streng
     if (without_strength(strength_i))
         return true;
     return load_i / strength_i > load_g / strength_g;
-}
-
-// The governing node of a load against the strength at the nodes down to the string's depth; a
-// node whose load is not a number does not count.
-std::optional<std::size_t> governing_node(const std::vector<double>& load,
-                                          const std::vector<double>& strength) {
-    std::optional<std::size_t> g;
-    for (std::size_t i = 0; i < load.size() && i < strength.size(); ++i) {
-        if (std::isnan(load[i]))
-            continue;
-        if (!g || governs_over(load[i], strength[i], load[*g], strength[*g]))
-            g = i;
-    }
-    return g;
 }
 
 // The governing node's load, depth, strength and section into the row; the node, if any.
@@ -117,6 +104,11 @@ summary_row tension_row(casing string, const char* evaluation, const calc::well_
         return row;
     }
     const tension_evaluation& e = outcome.evaluation;
+    // The row is the check against the allowed force, Q / n3, which needs n3.
+    if (!e.n3) {
+        row.missing = "не выполнена: не указан запас n3";
+        return row;
+    }
     row.several_sections = e.several_sections;
     const std::optional<std::size_t> g = put_governing(
         row, state.axial_mas[string == casing::lower ? calc::lower_string : calc::upper_string],
@@ -136,10 +128,18 @@ summary_row gauge_row(const calc::well_inputs& in) {
     row.kind = check_kind::gauge;
     row.evaluation = "Манометр и опрессовка ПВО";
     row.kzp = 80;
+    if (!in.gauge_row_checked) {
+        row.missing = "не выполнена: строка манометра не используется";
+        return row;
+    }
+    if (in.gauge_row.empty()) {
+        row.missing = "не выполнена: не указан номер строки манометра";
+        return row;
+    }
     const int r = calc::named_gauge_row(in);
     const std::string& reading = in.gauge_table.cell(calc::col_gauge_reading, r);
     if (r <= 0 || calc::is_blank_cell(reading)) {
-        row.missing = "не выполнена: строка манометра не используется";
+        row.missing = "не выполнена: нет показания манометра в строке №" + calc::format_general(r);
         return row;
     }
     const double g = calc::read_cell(in.gauge_table, &calc::well_inputs::gauge_table,
@@ -165,6 +165,20 @@ bool positive(double value) {
 }
 
 } // namespace
+
+std::optional<std::size_t> governing_node(const std::vector<double>& load,
+                                          const std::vector<double>& strength) {
+    std::optional<std::size_t> g;
+    for (std::size_t i = 0; i < load.size() && i < strength.size(); ++i) {
+        // Only a load above 0 strains the pipe: where tension leaves no strength, a node
+        // without load would otherwise outrank every node that has one.
+        if (!(load[i] > 0.0))
+            continue;
+        if (!g || governs_over(load[i], strength[i], load[*g], strength[*g]))
+            g = i;
+    }
+    return g;
+}
 
 std::optional<double> design_factor(double strength, double load) {
     if (!positive(load) || !positive(strength))

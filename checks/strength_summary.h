@@ -12,9 +12,10 @@
 namespace checks {
 
 // One evaluation of a load profile against a string's strength, over the nodes from depth 0 to
-// the string's depth, told at its governing node: the node with the largest ratio of the load to
-// the strength at that node, the first such from the wellhead. As КЗП (n3) is the same over the
-// whole string, that is also the node of the smallest margin against the allowed load.
+// the string's depth, told at its governing node: among the nodes that carry load (above 0), the
+// node with the largest ratio of the load to the strength at that node, the first such from the
+// wellhead. As КЗП (n3) is the same over the whole string, that is also the node of the smallest
+// margin against the allowed load.
 // - Nodes of equal strength are compared by their loads, so a string whose strength is the same
 //   at every node (one section, no collapse reduction by tension) is governed by the first node
 //   of its largest load.
@@ -27,20 +28,19 @@ struct summary_row {
     casing string = casing::none;        // none for the gauge
     std::string evaluation;              // e.g. "Разрыв ОК верх"
     std::string missing;                 // why it could not run; empty when it ran
-    bool has_load = false;               // some node lies between depth 0 and the string's depth
+    bool has_load = false; // some node between depth 0 and the string's depth carries load
     // The load at the governing node, the largest where the strength is the same throughout:
     // MPa, kN in tension.
     double largest_load = 0;
     double load_depth = 0; // m, the governing node's depth
     double limit = 0;      // the strength at the governing node: MPa, kN in tension
-    double kzp = 0;        // %, or n3 in tension (0 when not given)
+    double kzp = 0;        // %, or n3 in tension
     // The load allowed at the governing node: the strength × КЗП ÷ 100, the strength ÷ n3 in
-    // tension (the strength itself without n3), 80 % of the BOP test pressure for the gauge.
+    // tension (not made without n3), 80 % of the BOP test pressure for the gauge.
     double allowed = 0;
     std::optional<int> section;    // of the governing node, 1 the lowest; none without one
     bool several_sections = false; // the string has more than one section
-    // The same comparison as the records of the check with КЗП (with n3 in tension; against the
-    // limit itself without n3).
+    // The same comparison as the records of the check with КЗП (with n3 in tension).
     bool exceeded = false;
     // The first and the last node whose load exceeds the allowed load, m: the first is the one
     // the check's record and the tab's chart mark; none without an exceedance or a depth.
@@ -55,6 +55,11 @@ struct summary_row {
 // text that is not a number throws calc::conversion_error.
 std::vector<summary_row> strength_summary(const calc::well_inputs& in,
                                           const calc::calc_state& state);
+
+// The governing node of a load profile against the strength at the same nodes, as a summary row
+// is told at (see summary_row); none when no node carries load.
+std::optional<std::size_t> governing_node(const std::vector<double>& load,
+                                          const std::vector<double>& strength);
 
 // The margins a reviewer reads: the design factor, strength ÷ load, and the utilisation of the
 // allowed load, load ÷ allowed in per cent. None where the row has no load above 0, or no

@@ -25,24 +25,32 @@ std::string joined(const std::vector<std::string>& lines, const char* separator)
 
 } // namespace
 
+std::string missing_inputs(const std::vector<check_record>& records) {
+    std::vector<std::string> missing;
+    for (const check_record& record : records) {
+        if (record.kind != check_kind::missing_input)
+            continue;
+        const std::string text = without_head(memo_text(record));
+        if (std::find(missing.begin(), missing.end(), text) == missing.end())
+            missing.push_back(text);
+    }
+    return missing.empty() ? std::string() : "нет исходных данных: " + joined(missing, "; ");
+}
+
 tab_status status_of(const std::vector<check_record>& records) {
     const auto first_exceeded = std::find_if(records.begin(), records.end(),
                                              [](const check_record& r) { return r.exceeded; });
     if (first_exceeded != records.end())
         return {tab_state::exceeded, memo_text(*first_exceeded)};
 
-    std::vector<std::string> missing;
-    std::vector<std::string> warnings;
-    for (const check_record& record : records) {
-        if (record.kind == check_kind::missing_input)
-            missing.push_back(without_head(memo_text(record)));
-        else if (record.kind == check_kind::warning)
-            warnings.push_back(memo_text(record));
-    }
     std::vector<std::string> reasons;
+    const std::string missing = missing_inputs(records);
     if (!missing.empty())
-        reasons.push_back("нет исходных данных: " + joined(missing, "; "));
-    reasons.insert(reasons.end(), warnings.begin(), warnings.end());
+        reasons.push_back(missing);
+    for (const check_record& record : records) {
+        if (record.kind == check_kind::warning)
+            reasons.push_back(memo_text(record));
+    }
     if (!reasons.empty())
         return {tab_state::attention, joined(reasons, "\n")};
     return {tab_state::passed, "проверки пройдены"};

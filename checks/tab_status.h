@@ -22,6 +22,10 @@ struct tab_status {
 
 tab_status status_of(const std::vector<check_record>& records);
 
+// "нет исходных данных: " and the inputs the records say are missing, each once, without the
+// memo's "Крит:" head; empty when none is.
+std::string missing_inputs(const std::vector<check_record>& records);
+
 // The first node over the limit of each check that reports one, in record order: what the
 // chart marks.
 std::vector<check_record> exceedances_at_nodes(const std::vector<check_record>& records);

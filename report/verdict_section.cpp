@@ -1,6 +1,7 @@
 #include "report/verdict_section.h"
 
 #include "calc/number_format.h"
+#include "checks/tab_status.h"
 #include "checks/verdict.h"
 
 namespace report {
@@ -43,8 +44,7 @@ QString kzp_of(const checks::summary_row& row) {
         return QStringLiteral("Допуст. ") + text(calc::format_general(row.kzp)) +
                QStringLiteral(" % давления опрессовки ПВО");
     if (row.kind == checks::check_kind::tension)
-        return row.kzp == 0.0 ? QStringLiteral("n3 не задан")
-                              : QStringLiteral("n3 = ") + text(calc::format_general(row.kzp));
+        return QStringLiteral("n3 = ") + text(calc::format_general(row.kzp));
     return QStringLiteral("КЗП ") + text(calc::format_general(row.kzp)) + QStringLiteral(" %");
 }
 
@@ -114,19 +114,30 @@ QString governing_case(const std::vector<checks::summary_row>& rows) {
 
 namespace {
 
-void checks_not_made(report_document& out, const std::vector<checks::summary_row>& rows) {
+// The rows not made, then every input a memo says is missing: some leave a row made on an
+// input read as 0, and no check is done that lacks one.
+void checks_not_made(report_document& out, const std::vector<checks::summary_row>& rows,
+                     const std::vector<checks::check_record>& records) {
     std::vector<check_line> lines;
     for (const checks::summary_row& row : rows) {
         if (!row.missing.empty())
             lines.push_back({checks::load_case_name(row.tab) + std::string(": ") + row.evaluation +
                              " — " + row.missing});
     }
-    if (lines.empty()) {
+    const std::string missing = checks::missing_inputs(records);
+    if (lines.empty() && missing.empty()) {
         out.paragraph(QStringLiteral("Все проверки выполнены."));
         return;
     }
-    out.paragraph(QStringLiteral("Не выполнены проверки:"));
-    out.check_lines(lines);
+    if (!lines.empty()) {
+        out.paragraph(QStringLiteral("Не выполнены проверки:"));
+        out.check_lines(lines);
+    }
+    if (!missing.empty()) {
+        QString sentence = text(missing) + QStringLiteral(".");
+        sentence[0] = sentence[0].toUpper();
+        out.paragraph(sentence);
+    }
 }
 
 } // namespace
@@ -144,12 +155,13 @@ void verdict_section(report_document& out, const std::vector<checks::check_recor
         out.paragraph(QStringLiteral("Превышений нет, но не все проверки выполнены: не хватает "
                                      "исходных данных."));
     out.paragraph(governing_case(rows));
-    checks_not_made(out, rows);
+    checks_not_made(out, rows, records);
 
     out.heading(QStringLiteral("Сводка проверок прочности"));
     out.paragraph(QStringLiteral(
         "Нагрузки и прочность — в МПа, при растяжении — в кН. Глубина — узел с наибольшим "
-        "отношением нагрузки к прочности от устья до глубины колонны. Допустимая нагрузка — "
+        "отношением нагрузки к прочности среди нагруженных узлов от устья до глубины колонны. "
+        "Допустимая нагрузка — "
         "прочность × КЗП ÷ 100, при растяжении — прочность ÷ n3. Для манометра нагрузка — "
         "давление на манометре, вместо прочности — давление опрессовки ПВО, допустимое — 80 % "
         "его. Кз — коэффициент запаса, прочность ÷ нагрузка; использование — нагрузка "

@@ -157,6 +157,36 @@ TEST(DrawSteps, BadLimitFieldLeavesOnlyTheProfilesDrawn) {
     }
 }
 
+// The collapse tabs read both strings' strengths, then their depths, then their КЗП: of two
+// texts that are not numbers the message names the first of that order.
+TEST(DrawCollapseCases, OfTwoBadFieldsTheFirstReadIsNamed) {
+    using f = calc::input_field;
+    const struct {
+        f first_bad;
+        f second_bad;
+    } cases[] = {
+        {f::lower_collapse, f::upper_kzp},
+        {f::lower_collapse, f::upper_depth},
+        {f::upper_depth, f::upper_kzp},
+        {f::lower_depth, f::upper_kzp},
+    };
+    const calc::calc_state s = computed(drawn_well());
+    for (const auto& c : cases) {
+        calc::well_inputs in = drawn_well();
+        calc::text_of(in, c.first_bad) = "1.5";
+        calc::text_of(in, c.second_bad) = "2.5";
+        for (auto draw : {&calc::draw_cement, &calc::draw_exploit}) {
+            recording_sink sink;
+            try {
+                draw(in, s, sink);
+                ADD_FAILURE() << "no error";
+            } catch (const calc::conversion_error& e) {
+                EXPECT_EQ(e.place().field, c.first_bad) << e.text();
+            }
+        }
+    }
+}
+
 } // namespace
 
 TEST(ChartFill, TensionChartInKilonewtons) {

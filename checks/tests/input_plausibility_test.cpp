@@ -78,6 +78,7 @@ TEST(InputPlausibility, PlausibleWellHasNoFindings) {
     in.upper().depth = "abc"; // the run reports a text that is not a number
     in.fluid_density = "";
     in.slurries[0].density = "2,6";
+    in.upper().kzp = "50";
     EXPECT_TRUE(checks::check_plausibility(in).empty());
 }
 
@@ -176,6 +177,10 @@ TEST(InputPlausibility, EachRuleNamesItsFieldOrCell) {
          in_section(f::lower_collapse, 1), "Смятие ОК низ, секция 2 -1 МПа меньше нуля"},
         {"КЗП 0", [](w& in) { in.lower().kzp = "0"; }, field(f::lower_kzp),
          "КЗП ОК низ 0 %: с учетом КЗП у колонны нет прочности"},
+        {"КЗП typed as a factor", [](w& in) { in.upper().kzp = "1,15"; }, field(f::upper_kzp),
+         "КЗП ОК верх 1,15 %: КЗП задается в процентах: 115, а не 1,15"},
+        {"КЗП typed as a factor below 1", [](w& in) { in.lower().kzp = "0,9"; },
+         field(f::lower_kzp), "КЗП ОК низ 0,9 %: КЗП задается в процентах: 90, а не 0,9"},
         {"gradient cell not a number", [](w& in) { in.gradient_table.rows[1][5] = "0,0l8"; },
          cell(&w::gradient_table, 5, 1),
          "Таблица градиентов, строка 1: Pгрп град «0,0l8» — не число"},

@@ -37,6 +37,9 @@ struct check_case {
         in.slurries[1].length = "500";
         in.gauge_table.rows.resize(10);
         in.gauge_row = "1";
+        in.gauge_table.set_cell(calc::col_zmin, 1, "0");
+        in.gauge_table.set_cell(calc::col_zmax, 1, "2000");
+        in.gauge_table.set_cell(calc::col_gauge_gradient, 1, "0,0105");
     }
     // One node per entry: (depth, value) into every tab's profile.
     void profile(const std::vector<std::pair<double, double>>& nodes) {
@@ -137,6 +140,7 @@ TEST(StrengthCheck, MissingInputsOfEachMode) {
     c.in = calc::well_inputs{};
     c.profile({{0, 1}, {100, 1}}); // no evaluation: its inputs are missing
     EXPECT_EQ(c.run(1), (lines{"Крит: не введена глубина забоя",
+                               "Крит: не указан номер строки манометра, учитываемой в расчете",
                                "Предупр.: не введена плотность жидкости в скв."}));
     EXPECT_EQ(c.run(2),
               (lines{"Крит: не введена глубина забоя", "Крит: не выбрана ОК верх",
@@ -204,16 +208,28 @@ TEST(StrengthCheck, GaugeAgainstBopTestPressure) {
     const std::string negative = "Предупр.: Отрицательное давление на манометре, перепроверить "
                                  "плотность жидк. в скважине";
     const std::string no_bop = "Предупр.:возможно не введено давление оппресовки ПВО";
+    // A ticked gauge row that gives no pressure, and a reading without the BOP test pressure
+    // to check it against, are missing inputs: no check passes on them.
+    const std::string no_row = "Крит: не указан номер строки манометра, учитываемой в расчете";
+    const auto absent = [](const char* row) {
+        return "Крит: строки манометра №" + std::string(row) +
+               ", учитываемой в расчете, нет в таблице";
+    };
+    const std::string incomplete = "Крит: строка манометра №1, учитываемая в расчете, не "
+                                   "заполнена (нужны Zmin, Zmax, P град и P на маном.)";
+    const std::string gauge_without_bop =
+        "Крит: не введено давление опрессовки ПВО, проверка манометра не выполнена";
     const std::vector<gauge_case> cases = {
-        {"no gauge row", "", "16", "20", true, {}},
-        {"row 0", "0", "16", "", true, {}},
-        {"row beyond the table", "12", "16", "", true, {}},
-        {"empty gauge cell", "1", "", "", true, {}},
+        {"no gauge row", "", "16", "20", true, {no_row}},
+        {"row 0", "0", "16", "", true, {absent("0")}},
+        {"row beyond the table", "12", "16", "", true, {absent("12")}},
+        {"empty gauge cell", "1", "", "", true, {incomplete}},
         {"zero gauge", "1", "0", "20", true, {}},
         {"at 80 %", "1", "16", "20", true, {within}},
         {"above 80 %", "1", "16,01", "20", false, {above}},
         {"negative, no BOP pressure", "1", "-1", "", true, {negative, no_bop}},
-        {"no BOP pressure, not in use", "1", "5", "", false, {}},
+        {"no BOP pressure, its line not in use", "1", "5", "", false, {gauge_without_bop}},
+        {"no BOP pressure, its line in use", "1", "5", "", true, {gauge_without_bop, no_bop}},
         {"gauge row unticked, above 80 %", "1", "16,01", "20", true, {}, false},
         {"gauge row unticked, negative", "1", "-1", "", true, {}, false},
         {"gauge row unticked, not a number", "x", "16", "20", true, {}, false},
@@ -227,6 +243,12 @@ TEST(StrengthCheck, GaugeAgainstBopTestPressure) {
         c.in.gauge_row_checked = g.gauge_row_checked;
         EXPECT_EQ(c.run(1), g.expected) << g.name;
     }
+    // The reading is still checked when the row lacks what the profile reads.
+    check_case c;
+    c.in.gauge_table.set_cell(calc::col_zmin, 1, " ");
+    c.in.gauge_table.set_cell(6, 1, "16");
+    c.in.bop_test_pressure = "20";
+    EXPECT_EQ(c.run(1), (lines{incomplete, within}));
 }
 
 TEST(StrengthCheck, RecordsOfMissingInputsAreTheCriticalLinesOfAnEmptyWell) {

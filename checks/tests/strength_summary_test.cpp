@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,7 +58,7 @@ TEST(StrengthSummary, GaugeRowAgainstTheBopTestPressure) {
         {"25", "30", true, 1.2, 25.0 / 24.0 * 100.0, ""},
         {"20", "", false, 0, 0, "нет давления опрессовки ПВО"},
         {"0", "30", false, 0, 0, "показание манометра не больше 0"},
-        {"", "30", false, 0, 0, "строка манометра не используется"},
+        {"", "30", false, 0, 0, "нет показания манометра в строке №1"},
     };
     for (const auto& c : cases) {
         calc::well_inputs in = well("6", "90");
@@ -106,6 +107,26 @@ TEST(StrengthSummary, GoverningRowIsTheSmallestFactorOfTheWorstKind) {
     EXPECT_EQ(checks::governing_row({missing}), nullptr);
     EXPECT_FALSE(checks::design_factor(row(0, 15, false)));
     EXPECT_FALSE(checks::design_factor(row(5, 0, false)));
+}
+
+// Only a node that carries load governs: tension may leave no strength at the wellhead, where
+// the load is 0, and that node must not hide the margin deeper down.
+TEST(StrengthSummary, ANodeWithoutLoadNeverGoverns) {
+    const struct {
+        const char* name;
+        std::vector<double> load;
+        std::vector<double> strength;
+        std::optional<std::size_t> governing;
+    } cases[] = {
+        {"no strength and no load at the wellhead", {0, 5, 9}, {0, 10, 10}, 2},
+        {"no strength and a load below 0", {-1, 5, 3}, {0, 10, 4}, 2},
+        {"the largest ratio among the loaded nodes", {0, 6, 3}, {10, 10, 4}, 2},
+        {"no strength where a load is", {0, 1, 9}, {10, 0, 10}, 1},
+        {"a load that is not a number", {std::nan(""), 2, 1}, {0, 10, 10}, 1},
+        {"no node carries load", {0, -2, 0}, {0, 10, 0}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(checks::governing_node(c.load, c.strength), c.governing) << c.name;
 }
 
 TEST(StrengthSummary, VerdictAgreesWithTheCheckRecords) {
@@ -177,7 +198,7 @@ TEST(StrengthSummary, AnEvaluationWithoutItsInputsSaysWhy) {
     calc::calc_base_profile(in, state);
     calc::calc_cement(in, state);
     const std::vector<checks::summary_row> rows = checks::strength_summary(in, state);
-    EXPECT_NE(rows[0].missing.find("строка манометра не используется"), std::string::npos);
+    EXPECT_NE(rows[0].missing.find("не указан номер строки манометра"), std::string::npos);
     EXPECT_NE(rows[1].missing.find("нет расчета"), std::string::npos); // tab 2 not run
     EXPECT_TRUE(rows[2].missing.empty());
     EXPECT_NE(rows[3].missing.find("нет глубины"), std::string::npos);

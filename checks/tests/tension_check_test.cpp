@@ -2,7 +2,9 @@
 #include "checks/memo_text.h"
 #include "checks/strength_check.h"
 #include "checks/strength_summary.h"
+#include "checks/tab_captions.h"
 #include "checks/tab_run.h"
+#include "checks/verdict.h"
 
 #include <gtest/gtest.h>
 
@@ -68,9 +70,10 @@ TEST(TensionCheck, MemoOfTheTensionTab) {
           "Q=1372,2228кН",
           "Крит.: превышена прочность на растяжение с учетом n3 ОК низ на гл.z=0 со значением "
           "Q=1372,2228кН"}},
-        {"n3 empty leaves its pair out",
+        {"n3 empty leaves its pair out, a check not made",
          [](calc::well_inputs& in) { in.upper().tension_factor.clear(); },
-         {upper_ok, lower_ok, lower_n3_ok, "Предупр.: не указан запас n3 ОК верх"}},
+         {"Крит: не указан запас n3 ОК верх, проверка с учетом n3 не выполнена", upper_ok, lower_ok,
+          lower_n3_ok}},
         {"missing inputs",
          [](calc::well_inputs& in) {
              in.upper().lowest().weight.clear();
@@ -92,6 +95,31 @@ TEST(TensionCheck, MemoOfTheTensionTab) {
         calc::well_inputs in = two_strings();
         c.change(in);
         EXPECT_EQ(tension_memo(in), c.expected) << c.name;
+    }
+}
+
+// A string with no node of the grid down to its depth is not exceeded, as the pressure tabs
+// say of it, rather than left out of the memo.
+TEST(TensionCheck, AStringAboveTheFirstNodeIsNotExceeded) {
+    const struct {
+        const char* name;
+        const char* bottom;
+        const char* upper_depth;
+        const char* lower_depth;
+    } cases[] = {
+        {"a string depth below 0", "2000", "-10", "2000"},
+        {"a string above the only node of a shallow well", "0,5", "0,4", "0,5"},
+    };
+    for (const auto& c : cases) {
+        calc::well_inputs in = two_strings();
+        in.bottom_depth = c.bottom;
+        in.upper().depth = c.upper_depth;
+        in.lower().depth = c.lower_depth;
+        const lines memo = tension_memo(in);
+        EXPECT_EQ(memo.size(), 4u) << c.name;
+        for (const char* line : {"Крит: прочность на растяжение ОК верх не превышена",
+                                 "Крит: прочность на растяжение с учетом n3 ОК верх не превышена"})
+            EXPECT_NE(std::find(memo.begin(), memo.end(), line), memo.end()) << c.name << line;
     }
 }
 
@@ -154,7 +182,6 @@ TEST(TensionCheck, CollapseReducedByTensionInTheCollapseTabs) {
 TEST(TensionCheck, SummaryRowsAgreeWithTheRecords) {
     calc::well_inputs in = two_strings();
     in.lower().lowest().joint_strength = "1300";
-    in.upper().tension_factor.clear();
     calc::calc_state state;
     checks::no_chart sink;
     const checks::tab_run run = checks::run_tab(checks::result_tab::tension, in, state, sink);
@@ -166,7 +193,7 @@ TEST(TensionCheck, SummaryRowsAgreeWithTheRecords) {
     EXPECT_NEAR(upper.largest_load, 9.81 * 0.001 * 69.94 * 1000, 1e-9);
     EXPECT_EQ(upper.load_depth, 0.0);
     EXPECT_EQ(upper.limit, 3972.0);
-    EXPECT_EQ(upper.kzp, 0.0); // n3 not given: judged against Q itself
+    EXPECT_DOUBLE_EQ(upper.kzp, 1.15);
     EXPECT_FALSE(upper.exceeded);
     EXPECT_EQ(lower.limit, 1300.0);
     EXPECT_DOUBLE_EQ(lower.kzp, 1.15);
@@ -175,6 +202,17 @@ TEST(TensionCheck, SummaryRowsAgreeWithTheRecords) {
     for (const checks::check_record& r : run.records)
         lower_exceeded |= r.string == checks::casing::lower && r.with_kzp && r.exceeded;
     EXPECT_EQ(lower.exceeded, lower_exceeded);
+
+    // Without n3 the row's check, against Q / n3, is not made, as the memo says.
+    in.upper().tension_factor.clear();
+    const checks::tab_run without_n3 =
+        checks::run_tab(checks::result_tab::tension, in, state, sink);
+    EXPECT_EQ(checks::strength_summary(in, state)[6].missing, "не выполнена: не указан запас n3");
+    EXPECT_EQ(checks::verdict_of(without_n3.records), checks::verdict::exceeded);
+    in.lower().lowest().joint_strength = "3972";
+    EXPECT_EQ(
+        checks::verdict_of(checks::run_tab(checks::result_tab::tension, in, state, sink).records),
+        checks::verdict::incomplete);
 }
 
 // The lower string in two sections meeting at 1 000 m; the weaker joint decides where it stands,
@@ -219,5 +257,63 @@ TEST(TensionCheck, EachNodeAgainstTheStrengthOfItsSection) {
         EXPECT_EQ(row.limit, c.limit);
         EXPECT_EQ(row.section, c.section);
         EXPECT_TRUE(row.several_sections);
+    }
+}
+
+// Where tension reduces collapse, tabs 3 and 4 say which section has no σт (it is not reduced)
+// or no weight (the force that reduces the sections above its bottom leaves it out), as tab 5
+// says a weight is missing.
+TEST(TensionCheck, CollapseTabsNameTheSectionWithoutYieldStrengthOrWeight) {
+    const std::string no_yield =
+        "Предупр.: нет предела текучести ОК низ (секция 2), смятие без учета растяжения";
+    const std::string no_weight = "Предупр.: отсутствует вес 1 м ОК низ (секция 1), снижение "
+                                  "прочности на смятие от растяжения занижено";
+    const struct {
+        const char* name;
+        std::function<void(calc::well_inputs&)> change;
+        lines warnings;
+    } cases[] = {
+        {"every input given", [](calc::well_inputs&) {}, {}},
+        {"no σт in the upper section",
+         [](calc::well_inputs& in) { in.lower().sections[1].yield_strength.clear(); },
+         {no_yield}},
+        {"no weight in the lowest section",
+         [](calc::well_inputs& in) { in.lower().lowest().weight.clear(); },
+         {no_weight}},
+        {"no weight in a string tension does not reduce",
+         [](calc::well_inputs& in) {
+             in.lower().lowest().weight.clear();
+             in.lower().lowest().yield_strength.clear();
+             in.lower().sections[1].yield_strength.clear();
+         },
+         {"Предупр.: нет предела текучести ОК низ (секция 1), смятие без учета растяжения",
+          no_yield}},
+        {"no weight in a string of one section",
+         [](calc::well_inputs& in) { in.upper().lowest().weight.clear(); },
+         {"Предупр.: отсутствует вес 1 м ОК верх, снижение прочности на смятие от растяжения "
+          "занижено"}},
+    };
+    for (const auto& c : cases) {
+        calc::well_inputs in = two_strings();
+        in.tension_reduces_collapse = true;
+        in.upper().kzp = in.lower().kzp = "100";
+        in.upper().lowest().collapse = in.lower().lowest().collapse = "20";
+        in.slurries[0] = {"1,8", "1000", "800"};
+        in.slurries[1] = {"1,9", "1800", "200"};
+        in.level_drop_depth = "1000";
+        in.lower().lowest().top = "1000";
+        in.lower().sections.push_back(in.lower().lowest());
+        c.change(in);
+        for (const checks::result_tab tab :
+             {checks::result_tab::cementing, checks::result_tab::operation}) {
+            calc::calc_state state;
+            checks::no_chart sink;
+            lines warnings;
+            for (const checks::check_record& r : checks::run_tab(tab, in, state, sink).records) {
+                if (r.kind == checks::check_kind::warning)
+                    warnings.push_back(checks::memo_text(r));
+            }
+            EXPECT_EQ(warnings, c.warnings) << c.name << ", tab " << checks::tab_number(tab);
+        }
     }
 }

@@ -245,6 +245,21 @@ TEST(Check, ExitCodeRanksFailureExceedanceAndMissingInput) {
         {"tables and lines only", {"well", {"tabs.ini", "graphics.ini"}}, cli::exit_incomplete},
         {"no cement 1 length", {"well", every_file, {{"edit13", ""}}}, cli::exit_incomplete},
         {"no lower string", {"well", every_file, {{"combobox2", "-1"}}}, cli::exit_incomplete},
+        // A check that is not made is never passed.
+        {"ticked gauge row the table does not have",
+         {"well", every_file, {{"edit25", "2"}}},
+         cli::exit_incomplete},
+        {"ticked gauge row without a number",
+         {"well", every_file, {{"edit25", ""}}},
+         cli::exit_incomplete},
+        {"no tabs.ini",
+         {"well", {"base_cols.ini", "graphics.ini", "input.ini"}},
+         cli::exit_incomplete},
+        {"no BOP test pressure", {"well", every_file, {{"edit6", ""}}}, cli::exit_incomplete},
+        {"no n3 of the lower string", {"well", every_file, {{"edit35", ""}}}, cli::exit_incomplete},
+        {"gauge row unticked, without a number",
+         {"gauge_unticked", every_file, {{"edit25", ""}}},
+         cli::exit_ok},
         {"exceeded, no cement 1 length",
          {"exceeded", every_file, {{"edit13", ""}}},
          cli::exit_exceeded},
@@ -581,6 +596,25 @@ TEST(Check, AnUntickedGaugeRowIsLeftOutAndSaidSo) {
     EXPECT_EQ(ticked.out.find("[i]"), std::string::npos);
 }
 
+// The memo of each tab says which check was not made and why: a folder without its tables
+// has no gauge row to take, and a string without n3 no check against Q / n3.
+TEST(Check, AFolderWithoutItsTablesSaysTheGaugeRowIsMissing) {
+    const fixture_copy folder("well", {"base_cols.ini", "graphics.ini", "input.ini"},
+                              {{"edit30", ""}});
+    const run_result r = run({"--check", folder.path()});
+    EXPECT_EQ(r.code, cli::exit_incomplete);
+    const std::vector<std::string> lines = lines_of(r.out);
+    const auto tab =
+        std::find(lines.begin(), lines.end(), std::string("[1] ") + checks::tab_captions[0]);
+    ASSERT_NE(tab, lines.end()) << r.out;
+    ASSERT_NE(tab + 1, lines.end());
+    EXPECT_EQ(tab[1], "Крит: строка манометра №1, учитываемая в расчете, не заполнена (нужны Zmin, "
+                      "Zmax, P град и P на маном.)");
+    EXPECT_NE(r.out.find("Крит: не указан запас n3 ОК верх, проверка с учетом n3 не выполнена"),
+              std::string::npos)
+        << r.out;
+}
+
 TEST(Check, FailuresExitTwoWithTheMessageOnStandardError) {
     const struct {
         QStringList args;
@@ -719,8 +753,8 @@ QByteArray bytes_of(const QString& path) {
 // Every command takes a well file where it takes a folder, and a folder's input.ini as the
 // folder: the same output and exit code as for the folder.
 TEST(WellFile, EveryCommandReadsItAsTheFolder) {
-    for (const char* name : {"well", "exceeded", "bad_number", "gauge_unticked", "sections",
-                             "empty"}) {
+    for (const char* name :
+         {"well", "exceeded", "bad_number", "gauge_unticked", "sections", "empty"}) {
         const well_file_of well(fixture(name));
         const run_result by_folder = run({"--check", fixture(name)});
         for (const QString& path : {well.path(), fixture(name) + QStringLiteral("/input.ini")}) {

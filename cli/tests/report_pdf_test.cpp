@@ -238,6 +238,38 @@ TEST_F(ReportPdf, FirstPageGivesTheVerdictAndTheSummary) {
     EXPECT_TRUE(text_of("well", 1).contains(QStringLiteral("Все проверки выполнены.")));
 }
 
+// A check that is not made fails the verdict, with its reason: the saved well without its
+// tables (the ticked gauge row is not there) and without n3 of the upper string.
+TEST_F(ReportPdf, ACheckNotMadeIsNeverPassed) {
+    const QTemporaryDir well;
+    ASSERT_TRUE(well.isValid());
+    for (const char* file : {"base_cols.ini", "graphics.ini", "input.ini"}) {
+        QFile source(fixture("well") + QStringLiteral("/") + QString::fromLatin1(file));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        QByteArray bytes = source.readAll();
+        bytes.replace("[edit30]\r\n1=1,15", "[edit30]\r\n1=");
+        QFile copy(well.filePath(QString::fromLatin1(file)));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size());
+    }
+    const QString pdf = folder().filePath(QStringLiteral("not_made.pdf"));
+    ASSERT_EQ(run_program({QStringLiteral("--report"), well.path(), pdf}).code, 0);
+    const QString first_pages =
+        run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"),
+             pdf, QStringLiteral("-")})
+            .out.simplified();
+    EXPECT_TRUE(first_pages.contains(QStringLiteral("Проверка не пройдена")));
+    EXPECT_FALSE(first_pages.contains(QStringLiteral("Проверка пройдена")));
+    EXPECT_FALSE(first_pages.contains(QStringLiteral("Все проверки выполнены")));
+    for (const char* reason :
+         {"Растяжение ОК верх — не выполнена: не указан запас n3",
+          "Нет исходных данных: строка манометра №1, учитываемая в расчете, не заполнена (нужны "
+          "Zmin, Zmax, P град и P на маном.); не указан запас n3 ОК верх, проверка с учетом n3 "
+          "не выполнена."})
+        EXPECT_TRUE(first_pages.contains(QString::fromUtf8(reason))) << reason << "\n"
+                                                                     << first_pages.toStdString();
+}
+
 TEST_F(ReportPdf, EveryChartIsDrawn) {
     for (const char* caption : checks::tab_captions) {
         const int page = page_with("well", QString::fromUtf8(caption));

@@ -262,8 +262,7 @@ private slots:
              three_section_well(), "ОК низ, секция 2: глубина верха: " + not_a_number},
             {"a new section's top is not given",
              [](dialogs::sections_dialog& d) { click(d, "add_button"); }, three_section_well(),
-             "ОК низ, секция 3: глубина верха 0 м должна быть больше 0 и меньше глубины колонны "
-             "3000 м."},
+             "ОК низ, секция 3: глубина верха не указана."},
             {"no string depth", [](dialogs::sections_dialog&) {},
              [] {
                  calc::well_inputs in = three_section_well();
