@@ -509,8 +509,12 @@ TEST(Design, OutHoldsExactlyTheDesignedWell) {
     QFile written(target.filePath(QStringLiteral("input.ini")));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_FALSE(written.readAll().contains("lower_section5"));
+    // No exceedance from the other well's tables; the gauge check is not made without tables.
     const run_result check = run({"--check", out.path()});
-    EXPECT_EQ(check.code, cli::exit_ok) << check.out << check.err;
+    EXPECT_EQ(check.code, cli::exit_incomplete) << check.out << check.err;
+    EXPECT_NE(check.out.find("строка манометра №1, учитываемая в расчете, не заполнена"),
+              std::string::npos)
+        << check.out;
 }
 
 TEST(Design, RefusesBadOptions) {
