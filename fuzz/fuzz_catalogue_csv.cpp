@@ -39,7 +39,7 @@ public:
         return file;
     }
     QString folder(QWidget*, const QString&) override { return {}; }
-    dialogs::save_answer save_changes(QWidget*, const QString&) override {
+    dialogs::save_answer save_changes(QWidget*, const QString&, dialogs::save_answer) override {
         return dialogs::save_answer::cancel;
     }
     int exec(QDialog*) override { return 0; }
