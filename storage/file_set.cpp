@@ -77,6 +77,29 @@ std::string journal_bytes(const std::vector<journal_entry>& entries) {
     return bytes;
 }
 
+fs::path real_path(const fs::path& path) {
+    std::error_code ignored;
+    return fs::weakly_canonical(path, ignored);
+}
+
+// Whether an entry is one a writer of this folder would list: a plain name of the folder, the
+// file that name leads to now, and a temporary file of ours beside that file. A journal that
+// came with a folder from elsewhere could otherwise move or remove any file the user may write.
+bool own_entry(const fs::path& folder, const journal_entry& entry) {
+    const fs::path name(entry.name);
+    if (entry.name.empty() || name.filename() != name || name == "." || name == "..")
+        return false;
+    const fs::path target = real_path(folder / entry.target);
+    if (target.empty() || target != real_path(folder / name))
+        return false;
+    if (entry.temp.empty())
+        return true;
+    const std::string temp = entry.temp.filename().string();
+    return temp.size() > 1 + temp_suffix.size() && temp.front() == '.' &&
+           temp.compare(temp.size() - temp_suffix.size(), temp_suffix.size(), temp_suffix) == 0 &&
+           real_path((folder / entry.temp).parent_path()) == target.parent_path();
+}
+
 // The entries of the folder's journal; none when there is none, or it is not one this program
 // wrote (it is renamed into place complete, so it is never cut short).
 std::vector<journal_entry> read_journal(const fs::path& folder) {
@@ -91,8 +114,11 @@ std::vector<journal_entry> read_journal(const fs::path& folder) {
     if (fields.empty() || fields.front() != journal_format || fields.size() % 3 != 1)
         return {};
     std::vector<journal_entry> entries;
-    for (std::size_t i = 1; i < fields.size(); i += 3)
+    for (std::size_t i = 1; i < fields.size(); i += 3) {
         entries.push_back({fields[i], fields[i + 1], fields[i + 2]});
+        if (!own_entry(folder, entries.back()))
+            return {};
+    }
     return entries;
 }
 

@@ -204,6 +204,40 @@ TEST_F(FileSet, ConcurrentWritersLeaveOneWell) {
     EXPECT_TRUE(found == new_well || found == third_well);
 }
 
+// A journal that did not come from a writer of this folder is not followed: it names a file
+// outside the folder, a temporary file that is not ours, or a name that is a path.
+TEST_F(FileSet, AJournalFromElsewhereMovesAndRemovesNothing) {
+    const fs::path outside = root_ / "outside.txt";
+    const struct {
+        const char* what;
+        std::string name, temp, target;
+    } cases[] = {
+        {"a target outside", "input.ini", ".input.ini.0badc0de.new", "../outside.txt"},
+        {"a removal outside", "input.ini", "", "../outside.txt"},
+        {"a path for a name", "../outside.txt", "", "../outside.txt"},
+        {"a temporary file that is not ours", "input.ini", "notes.txt", "input.ini"},
+        {"a temporary file elsewhere", "input.ini", "../.input.ini.0badc0de.new", "input.ini"},
+    };
+    for (const auto& c : cases) {
+        lay_out(old_well);
+        put(outside, "theirs");
+        put(folder_ / ".input.ini.0badc0de.new", "planted");
+        put(root_ / ".input.ini.0badc0de.new", "planted");
+        std::string journal("file_set 1");
+        journal += '\0';
+        for (const std::string& field : {c.name, c.temp, c.target}) {
+            journal += field;
+            journal += '\0';
+        }
+        put(folder_ / std::string(storage::journal_name), journal);
+        EXPECT_EQ(read_set(), old_well) << c.what;
+        storage::replace_file_set(folder_, set_of(third_well));
+        EXPECT_EQ(bytes_of(outside), "theirs") << c.what;
+        EXPECT_EQ(bytes_of(folder_ / "notes.txt"), "mine") << c.what;
+        EXPECT_EQ(read_set(), third_well) << c.what;
+    }
+}
+
 // A folder named through a link stays a link; so does a file of the set that is one.
 TEST_F(FileSet, LinksStayLinks) {
     lay_out(old_well);
