@@ -1,7 +1,7 @@
 // A well file made of the bytes, read and split into its groups (joined and split again, the
 // groups must keep their bytes), then every command of the command line on it: the check as
 // text and as JSON, the workbook export, a design with small limits the bytes choose and, for
-// one file in sixteen, the PDF report.
+// one file in sixty-four, the PDF report.
 #include "cli/command_line.h"
 #include "io/ini_file.h"
 #include "io/well_file.h"
@@ -101,9 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned sum = std::accumulate(data, data + size, 0u);
     run(QStringList{QStringLiteral("--design"), path, text_of(scratch.path() / "designed")} +
         design_limits(sum));
-    // The report takes many times as long as the rest; written for one file in sixteen,
-    // chosen by the bytes, it lets the other commands see sixteen times as many files.
-    if (sum % 16 == 0)
+    // The report's chart images take most of the time of a run; written for one file in
+    // sixty-four, chosen by the bytes, it lets the other commands see about twice as many files.
+    if (sum % 64 == 0)
         run({QStringLiteral("--report"), path, text_of(scratch.path() / "report.pdf")});
     return 0;
 }
