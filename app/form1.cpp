@@ -6,7 +6,7 @@
 #include "charts/chart_scaling.h"
 #include "charts/series_setup.h"
 #include "checks/strength_check.h"
-#include "checks/tab_captions.h"
+#include "checks/load_case.h"
 #include "checks/tab_run.h"
 #include "dialogs/designed_font.h"
 #include "io/chosen_pipe.h"
@@ -163,8 +163,8 @@ void TForm1::show_empty_well() {
 
 void TForm1::setup_tab_bar() {
     tab_bar_ = new widgets::equal_tab_bar(ui->TabControl1);
-    for (const char* caption : checks::tab_captions)
-        tab_bar_->addTab(QString::fromUtf8(caption));
+    for (const checks::result_tab tab : checks::result_tabs)
+        tab_bar_->addTab(QString::fromUtf8(checks::load_case_of(tab).caption));
     // All four tabs in view: a caption that does not fit is shortened, and shows in full as
     // its tooltip.
     tab_bar_->setExpanding(false);

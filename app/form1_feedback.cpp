@@ -7,7 +7,7 @@
 #include "checks/input_plausibility.h"
 #include "checks/memo_text.h"
 #include "checks/message_tone.h"
-#include "checks/tab_captions.h"
+#include "checks/load_case.h"
 #include "checks/tab_status.h"
 #include "ui_form1.h"
 #include "widgets/input_marks.h"
@@ -120,7 +120,7 @@ void TForm1::show_messages(checks::result_tab tab,
 void TForm1::show_tab_status(checks::result_tab tab,
                              const std::vector<checks::check_record>* records) {
     const int index = static_cast<int>(checks::tab_index(tab));
-    const QString caption = QString::fromUtf8(checks::tab_caption(tab));
+    const QString caption = QString::fromUtf8(checks::load_case_of(tab).caption);
     if (!records) {
         tab_bar_->setTabIcon(index, QIcon());
         tab_bar_->setTabToolTip(index, caption);

@@ -5,7 +5,7 @@
 #include "app/error_report.h"
 #include "charts/chart_picture.h"
 #include "charts/chart_scaling.h"
-#include "checks/tab_captions.h"
+#include "checks/load_case.h"
 #include "dialogs/passport_dialog.h"
 #include "dialogs/report_dialog.h"
 #include "dialogs/user_dialogs.h"
@@ -109,6 +109,6 @@ void TForm1::save_chart_image(int mode) {
     if (path.isEmpty())
         return;
     charts::save_chart_image(charts_.chart(mode), path,
-                             QString::fromUtf8(checks::tab_caption(checks::tab_numbered(mode))));
+                             QString::fromUtf8(checks::load_case_of(checks::tab_numbered(mode)).caption));
     dialogs::ask().information(this, QStringLiteral("сохранен файл ") + path);
 }

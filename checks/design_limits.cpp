@@ -5,6 +5,7 @@
 #include "calc/number_format.h"
 #include "calc/strength_limit.h"
 #include "calc/string_sections.h"
+#include "checks/load_case.h"
 #include "checks/strength_check.h"
 #include "checks/tab_run.h"
 
@@ -73,12 +74,6 @@ double design_loads::fluid_pressure(double depth_m) const {
     return fluid_density * calc::fluid_column_gravity * calc::mpa_per_kpa * depth_m;
 }
 
-std::vector<result_tab> pressure_tabs(std::size_t string) {
-    if (string == calc::upper_string)
-        return {result_tab::upper, result_tab::cementing, result_tab::operation};
-    return {result_tab::cementing, result_tab::operation};
-}
-
 std::string loads_missing(const calc::well_inputs& in, std::size_t string) {
     const std::string name = calc::string_name(string);
     const calc::string_fields& f = calc::fields_of(string);
@@ -103,7 +98,7 @@ design_loads loads_of(const calc::well_inputs& in, std::size_t string) {
 
     calc::calc_state state;
     no_chart sink;
-    for (const result_tab tab : pressure_tabs(string)) {
+    for (const result_tab tab : pressure_tabs(in, string)) {
         calculate_tab(tab, in, state, sink);
         if (loads.z.empty()) {
             calc::section_layout layout;
@@ -115,7 +110,7 @@ design_loads loads_of(const calc::well_inputs& in, std::size_t string) {
         const std::vector<double>& load = checked_load(tab, state);
         design_loads::pressure_load p;
         p.tab = tab;
-        p.kind = tab == result_tab::upper ? check_kind::burst : check_kind::collapse;
+        p.kind = load_case_of(tab).check;
         p.load.assign(loads.z.size(), std::numeric_limits<double>::quiet_NaN());
         for (std::size_t i = 0; i < loads.z.size() && i < load.size(); ++i)
             p.load[i] = load[i];
@@ -146,9 +141,10 @@ std::vector<comparison> comparisons_at(const design_loads& loads, const calc::pi
         out.push_back({{p.tab, p.kind, true}, calc::reduced_strength(S, loads.kzp), load});
     }
     const double Q = tension_strength(pipe);
-    out.push_back({{result_tab::tension, check_kind::tension, false}, Q, F});
+    const result_tab tension_tab = tension_case().tab;
+    out.push_back({{tension_tab, check_kind::tension, false}, Q, F});
     if (loads.n3)
-        out.push_back({{result_tab::tension, check_kind::tension, true}, Q / *loads.n3, F});
+        out.push_back({{tension_tab, check_kind::tension, true}, Q / *loads.n3, F});
     return out;
 }
 

@@ -24,10 +24,6 @@ struct design_check {
 // "смятие с учетом КЗП на гл.z=2950 м (вкладка 4)": the check and where it fails, for messages.
 std::string check_at_depth(const design_check& check, double depth);
 
-// The tabs whose pressure checks apply to a string: burst of the upper string on tab 2, then
-// collapse on tabs 3 and 4.
-std::vector<result_tab> pressure_tabs(std::size_t string);
-
 // The loads of a string at its nodes from the wellhead down to its depth.
 struct design_loads {
     struct pressure_load {

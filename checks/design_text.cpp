@@ -3,6 +3,7 @@
 #include "calc/number_format.h"
 #include "calc/string_sections.h"
 #include "checks/design_limits.h"
+#include "checks/load_case.h"
 #include "checks/strength_summary.h"
 
 #include <algorithm>
@@ -35,17 +36,18 @@ std::string factor_words(const governing_check& g) {
     return g.kind == check_kind::tension ? " с учетом n3" : " с учетом КЗП";
 }
 
-// The strength checks a string's design passes: burst on the upper string only, then
-// collapse and tension.
+// The strength checks a string's design passes, each once in the order of the load cases that
+// make them: burst on the upper string only, then collapse and tension.
 std::string checks_of(std::size_t string) {
     std::string names;
-    for (const result_tab tab : pressure_tabs(string)) {
-        const std::string name =
-            check_name(tab == result_tab::upper ? check_kind::burst : check_kind::collapse);
+    for (const load_case& c : load_cases()) {
+        if (!checks_string(c, string))
+            continue;
+        const std::string name = check_name(c.check);
         if (names.find(name) == std::string::npos)
-            names += name + ", ";
+            names += (names.empty() ? "" : ", ") + name;
     }
-    return names + check_name(check_kind::tension);
+    return names;
 }
 
 std::string sections_word(std::size_t count) {

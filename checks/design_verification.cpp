@@ -2,6 +2,7 @@
 
 #include "calc/number_format.h"
 #include "calc/string_sections.h"
+#include "checks/load_case.h"
 #include "checks/strength_check.h"
 #include "checks/tab_run.h"
 
@@ -38,12 +39,12 @@ calc::well_inputs with_sections(const calc::well_inputs& in, std::size_t string,
 std::optional<std::string> real_check_failure(const calc::well_inputs& in, std::size_t string) {
     calc::calc_state state;
     no_chart sink;
-    for (const result_tab tab : pressure_tabs(string)) {
+    for (const result_tab tab : pressure_tabs(in, string)) {
         calculate_tab(tab, in, state, sink);
         const evaluation_outcome outcome = evaluate_string(tab, casing_of(string), in, state);
         if (outcome.missing)
             return not_made(tab);
-        const check_kind kind = tab == result_tab::upper ? check_kind::burst : check_kind::collapse;
+        const check_kind kind = load_case_of(tab).check;
         for (const bool reduced : {false, true}) {
             const auto over =
                 reduced ? outcome.evaluation.over_allowed : outcome.evaluation.over_strength;
@@ -51,15 +52,15 @@ std::optional<std::string> real_check_failure(const calc::well_inputs& in, std::
                 return found;
         }
     }
-    calculate_tab(result_tab::tension, in, state, sink);
+    const result_tab tension_tab = tension_case().tab;
+    calculate_tab(tension_tab, in, state, sink);
     const tension_outcome tension = evaluate_tension(casing_of(string), in, state);
     if (tension.missing)
-        return not_made(result_tab::tension);
+        return not_made(tension_tab);
     for (const bool reduced : {false, true}) {
         const auto over =
             reduced ? tension.evaluation.over_allowed : tension.evaluation.over_strength;
-        if (auto found =
-                exceedance({result_tab::tension, check_kind::tension, reduced}, over, state))
+        if (auto found = exceedance({tension_tab, check_kind::tension, reduced}, over, state))
             return found;
     }
     return std::nullopt;
@@ -69,7 +70,7 @@ std::vector<governing_check> governing_checks(const calc::well_inputs& in,
                                               const design_loads& loads) {
     calc::calc_state state;
     no_chart sink;
-    calculate_tab(result_tab::tension, in, state, sink);
+    calculate_tab(tension_case().tab, in, state, sink);
     const std::vector<double>& force = state.axial_mas[loads.string];
     const calc::section_layout layout = calc::layout_of(in, loads.string);
     const std::vector<calc::pipe_section>& sections = in.strings[loads.string].sections;

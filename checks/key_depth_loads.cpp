@@ -2,6 +2,7 @@
 
 #include "calc/key_depths.h"
 #include "calc/string_sections.h"
+#include "checks/load_case.h"
 #include "checks/strength_check.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ casing casing_of(std::size_t string) {
 string_profile profile_of(result_tab tab, std::size_t string, const calc::well_inputs& in,
                           const calc::calc_state& state) {
     string_profile p;
-    if (tab == result_tab::tension) {
+    if (load_case_of(tab).check == check_kind::tension) {
         const tension_outcome outcome = evaluate_tension(casing_of(string), in, state);
         if (outcome.missing)
             return p;
@@ -78,17 +79,12 @@ bool key_depth_row::exceeded() const {
 }
 
 std::vector<std::size_t> checked_strings(result_tab tab) {
-    switch (tab) {
-    case result_tab::general:
-        return {};
-    case result_tab::upper:
-        return {calc::upper_string};
-    case result_tab::cementing:
-    case result_tab::operation:
-    case result_tab::tension:
-        break;
+    std::vector<std::size_t> strings;
+    for (const std::size_t string : {calc::upper_string, calc::lower_string}) {
+        if (checks_string(load_case_of(tab), string))
+            strings.push_back(string);
     }
-    return {calc::upper_string, calc::lower_string};
+    return strings;
 }
 
 std::vector<key_depth_row> key_depth_loads(result_tab tab, const calc::well_inputs& in,

@@ -5,9 +5,11 @@
 
 namespace checks {
 
-// The result tabs in tab order; the number is the one shown in the tab's header.
+// A load case's result tab; the number is the one shown in the tab's header. The load cases
+// (load_case.h) say what each tab computes and checks.
 enum class result_tab { general = 1, upper = 2, cementing = 3, operation = 4, tension = 5 };
 
+// The tabs of every well, which the window has pages for.
 constexpr std::array<result_tab, 5> result_tabs = {result_tab::general, result_tab::upper,
                                                    result_tab::cementing, result_tab::operation,
                                                    result_tab::tension};

@@ -5,6 +5,9 @@
 #include "calc/input_number.h"
 #include "calc/section_strength.h"
 #include "calc/strength_limit.h"
+#include "checks/load_case.h"
+
+#include <array>
 
 namespace checks {
 namespace {
@@ -30,51 +33,45 @@ struct record_lists {
     }
 };
 
-// The fields holding a string's strength, КЗП and depth: burst of the upper string on the
-// upper tab, collapse of either string on the cementing and operation tabs.
+// The fields holding a string's strength, КЗП and depth for a burst or a collapse check.
 struct string_limits {
     calc::input_field strength;
     calc::input_field kzp;
     calc::input_field depth;
 };
 
-string_limits limits_of(result_tab tab, casing string) {
-    using f = calc::input_field;
-    if (string == casing::lower)
-        return {f::lower_collapse, f::lower_kzp, f::lower_depth};
-    return {tab == result_tab::upper ? f::upper_burst : f::upper_collapse, f::upper_kzp,
-            f::upper_depth};
-}
-
 std::size_t index_of(casing string) {
     return string == casing::lower ? calc::lower_string : calc::upper_string;
 }
 
-// The fields a string's tension check reads.
-struct tension_fields {
-    calc::input_field depth;
-    calc::input_field weight;
-    calc::input_field tension_factor;
-    notice no_weight;
-    notice no_strength;
-    notice no_tension_factor;
-};
+string_limits limits_of(check_kind check, casing string) {
+    const calc::string_fields& f = calc::fields_of(index_of(string));
+    return {check == check_kind::burst ? f.burst : f.collapse, f.kzp, f.depth};
+}
 
-tension_fields tension_fields_of(casing string) {
-    using f = calc::input_field;
-    if (string == casing::lower)
-        return {f::lower_depth,
-                f::lower_weight,
-                f::lower_tension_factor,
-                notice::lower_weight,
-                notice::lower_tension_strength,
-                notice::lower_tension_factor};
-    return {f::upper_depth,
-            f::upper_weight,
-            f::upper_tension_factor,
-            notice::upper_weight,
-            notice::upper_tension_strength,
-            notice::upper_tension_factor};
+calc::strength_kind strength_of(check_kind check) {
+    return check == check_kind::burst ? calc::strength_kind::burst : calc::strength_kind::collapse;
+}
+
+// The inputs of a string the checks read, and the notice naming each where it is missing.
+enum class string_input { pipe, burst, collapse, depth, kzp, weight, tension_strength, tension_factor };
+constexpr std::array<string_input, 8> string_inputs = {
+    string_input::pipe,   string_input::burst,  string_input::collapse,
+    string_input::depth,  string_input::kzp,    string_input::weight,
+    string_input::tension_strength, string_input::tension_factor};
+
+notice notice_of(casing string, string_input input) {
+    using n = notice;
+    constexpr std::array<notice, 8> upper = {n::upper_string,          n::upper_burst,
+                                             n::upper_collapse,        n::upper_depth,
+                                             n::upper_kzp,             n::upper_weight,
+                                             n::upper_tension_strength, n::upper_tension_factor};
+    constexpr std::array<notice, 8> lower = {n::lower_string,          n::none,
+                                             n::lower_collapse,        n::lower_depth,
+                                             n::lower_kzp,             n::lower_weight,
+                                             n::lower_tension_strength, n::lower_tension_factor};
+    const auto k = static_cast<std::size_t>(input);
+    return string == casing::lower ? lower[k] : upper[k];
 }
 
 // The string ends above the first node of the grid laid by the run, so it has no node to
@@ -128,26 +125,6 @@ void check_tension(casing string, const calc::well_inputs& in, const calc::calc_
     record(false, e.over_strength);
     if (e.n3)
         record(true, e.over_allowed);
-}
-
-void check_tension_tab(const calc::well_inputs& in, const calc::calc_state& state,
-                       record_lists& lists) {
-    const tension_fields upper = tension_fields_of(casing::upper);
-    const tension_fields lower = tension_fields_of(casing::lower);
-    lists.missing_if(!in.upper().lowest().pipe, notice::upper_string);
-    lists.missing_if(!in.lower().lowest().pipe, notice::lower_string);
-    lists.missing_if(in.upper().depth.empty(), notice::upper_depth);
-    lists.missing_if(in.lower().depth.empty(), notice::lower_depth);
-    lists.missing_if(any_section_without(in, casing::upper, upper.weight), upper.no_weight);
-    lists.missing_if(any_section_without(in, casing::lower, lower.weight), lower.no_weight);
-    lists.missing_if(!has_tension_strength(in, casing::upper), upper.no_strength);
-    lists.missing_if(!has_tension_strength(in, casing::lower), lower.no_strength);
-    // Without n3 the check against Q / n3 is not made: a missing input, not a warning.
-    lists.missing_if(in.upper().tension_factor.empty(), upper.no_tension_factor);
-    lists.missing_if(in.lower().tension_factor.empty(), lower.no_tension_factor);
-    check_tension(casing::upper, in, state, lists);
-    check_tension(casing::lower, in, state, lists);
-    lists.warning_if(in.buoyancy && in.fluid_density.empty(), notice::fluid_density);
 }
 
 // A ticked gauge row the calculation cannot take would be left out of the profile without a
@@ -234,8 +211,7 @@ void check_string(result_tab tab, casing string, const calc::well_inputs& in,
     const std::vector<double>& load = checked_load(tab, state);
     const auto record = [&](bool with_kzp, std::optional<std::size_t> node) {
         const double strength = e.strength_deciding(node);
-        check_record r =
-            record_of(tab == result_tab::upper ? check_kind::burst : check_kind::collapse);
+        check_record r = record_of(load_case_of(tab).check);
         r.string = string;
         r.with_kzp = with_kzp;
         r.limit = with_kzp ? calc::reduced_strength(strength, e.kzp) : strength;
@@ -259,6 +235,98 @@ void check_string(result_tab tab, casing string, const calc::well_inputs& in,
         if (!r->exceeded)
             lists.critical.push_back(*r);
     }
+}
+
+bool slurry_given(const calc::slurry& s) {
+    return !s.density.empty() && !s.top.empty() && !s.length.empty();
+}
+
+// Whether a string lacks one of its inputs.
+bool is_missing(casing string, string_input input, const calc::well_inputs& in) {
+    const calc::string_fields& f = calc::fields_of(index_of(string));
+    const calc::casing_string& s = in.strings[index_of(string)];
+    switch (input) {
+    case string_input::pipe:
+        return !s.lowest().pipe;
+    case string_input::burst:
+        return any_section_without(in, string, f.burst);
+    case string_input::collapse:
+        return any_section_without(in, string, f.collapse);
+    case string_input::depth:
+        return s.depth.empty();
+    case string_input::kzp:
+        return s.kzp.empty();
+    case string_input::weight:
+        return any_section_without(in, string, f.weight);
+    case string_input::tension_strength:
+        return !has_tension_strength(in, string);
+    case string_input::tension_factor:
+        break;
+    }
+    return s.tension_factor.empty();
+}
+
+// Whether the well lacks the input a notice names.
+bool is_missing(notice about, const calc::well_inputs& in) {
+    for (const casing string : {casing::upper, casing::lower}) {
+        for (const string_input input : string_inputs) {
+            if (notice_of(string, input) == about)
+                return is_missing(string, input, in);
+        }
+    }
+    switch (about) {
+    case notice::fluid_density:
+        return in.fluid_density.empty();
+    case notice::cement1:
+        return !slurry_given(in.slurries[0]);
+    case notice::cement2:
+        return !slurry_given(in.slurries[1]);
+    case notice::level_drop:
+        return in.level_drop_depth.empty();
+    default:
+        return false;
+    }
+}
+
+bool is_pressure_check(check_kind check) {
+    return check == check_kind::burst || check == check_kind::collapse;
+}
+
+// The inputs of each string a check of the kind cannot be made without.
+std::vector<string_input> needed_by(check_kind check) {
+    if (is_pressure_check(check))
+        return {string_input::pipe,
+                check == check_kind::burst ? string_input::burst : string_input::collapse,
+                string_input::depth};
+    if (check == check_kind::tension)
+        // Without n3 the check against Q / n3 is not made: a missing input, not a warning.
+        return {string_input::pipe, string_input::depth, string_input::weight,
+                string_input::tension_strength, string_input::tension_factor};
+    return {};
+}
+
+// What a case cannot be checked without: what every check of its kind reads of each string it
+// checks (all strings' pipes, then their strengths, then their depths...), then its own needs.
+std::vector<notice> needs_of(const load_case& c) {
+    std::vector<notice> needs;
+    for (const string_input input : needed_by(c.check)) {
+        for (const casing string : c.strings)
+            needs.push_back(notice_of(string, input));
+    }
+    needs.insert(needs.end(), c.needs.begin(), c.needs.end());
+    return needs;
+}
+
+// What a case's checks run without but is probably forgotten: the КЗП of each string a
+// pressure check reads, then the case's own.
+std::vector<notice> wants_of(const load_case& c) {
+    std::vector<notice> wants;
+    if (is_pressure_check(c.check)) {
+        for (const casing string : c.strings)
+            wants.push_back(notice_of(string, string_input::kzp));
+    }
+    wants.insert(wants.end(), c.wants.begin(), c.wants.end());
+    return wants;
 }
 
 } // namespace
@@ -292,7 +360,7 @@ double tension_evaluation::allowed_at(std::size_t node) const {
 
 tension_outcome evaluate_tension(casing string, const calc::well_inputs& in,
                                  const calc::calc_state& state) {
-    const tension_fields f = tension_fields_of(string);
+    const calc::string_fields& f = calc::fields_of(index_of(string));
     const std::vector<double>& force = state.axial_mas[index_of(string)];
     tension_outcome outcome;
     if (calc::text_of(in, f.depth).empty())
@@ -326,17 +394,9 @@ tension_outcome evaluate_tension(casing string, const calc::well_inputs& in,
 }
 
 const std::vector<double>& checked_load(result_tab tab, const calc::calc_state& state) {
-    switch (tab) {
-    case result_tab::upper:
-        return state.upper_mas[calc::upper_difference];
-    case result_tab::cementing:
-        return state.cement_mas[0];
-    case result_tab::operation:
-        return state.exploit_mas[0];
-    case result_tab::general:
-    case result_tab::tension:
-        break;
-    }
+    const load_case& c = load_case_of(tab);
+    if (c.load)
+        return c.load(state);
     static const std::vector<double> no_string_load;
     return no_string_load;
 }
@@ -344,7 +404,8 @@ const std::vector<double>& checked_load(result_tab tab, const calc::calc_state& 
 evaluation_outcome evaluate_string(result_tab tab, casing string, const calc::well_inputs& in,
                                    const calc::calc_state& state) {
     const std::vector<double>& load = checked_load(tab, state);
-    const string_limits f = limits_of(tab, string);
+    const check_kind check = load_case_of(tab).check;
+    const string_limits f = limits_of(check, string);
     evaluation_outcome outcome;
     if (load.empty())
         outcome.missing = not_evaluated::no_result;
@@ -358,10 +419,7 @@ evaluation_outcome evaluate_string(result_tab tab, casing string, const calc::we
     e.strength = calc::read_input(in, f.strength);
     e.kzp = calc::read_input(in, f.kzp);
     const double H = calc::read_input(in, f.depth);
-    e.by_node = calc::strength_at_nodes(in, index_of(string),
-                                        tab == result_tab::upper ? calc::strength_kind::burst
-                                                                 : calc::strength_kind::collapse,
-                                        state);
+    e.by_node = calc::strength_at_nodes(in, index_of(string), strength_of(check), state);
     e.several_sections = in.strings[index_of(string)].sections.size() > 1;
     const std::vector<double>& depth = state.depth_mas;
     for (std::size_t i = 0; i < load.size() && i < depth.size(); ++i) {
@@ -383,52 +441,32 @@ evaluation_outcome evaluate_string(result_tab tab, casing string, const calc::we
 
 std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs& in,
                                          const calc::calc_state& state) {
+    const load_case& c = load_case_of(tab);
     record_lists lists;
     lists.missing_if(in.bottom_depth.empty(), notice::bottom_depth);
-    switch (tab) {
-    case result_tab::general:
-        lists.warning_if(in.fluid_density.empty(), notice::fluid_density);
+    for (const notice about : needs_of(c))
+        lists.missing_if(is_missing(about, in), about);
+    for (const notice about : wants_of(c))
+        lists.warning_if(is_missing(about, in), about);
+    switch (c.check) {
+    case check_kind::gauge:
         check_gauge(in, lists);
         break;
-    case result_tab::upper:
-        lists.missing_if(!in.upper().lowest().pipe, notice::upper_string);
-        lists.missing_if(any_section_without(in, casing::upper, calc::input_field::upper_burst),
-                         notice::upper_burst);
-        lists.missing_if(in.upper().depth.empty(), notice::upper_depth);
-        lists.warning_if(in.upper().kzp.empty(), notice::upper_kzp);
-        lists.warning_if(in.fluid_density.empty(), notice::fluid_density);
-        check_string(tab, casing::upper, in, state, lists);
-        break;
-    case result_tab::cementing:
-    case result_tab::operation:
-        lists.missing_if(!in.upper().lowest().pipe, notice::upper_string);
-        lists.missing_if(!in.lower().lowest().pipe, notice::lower_string);
-        lists.missing_if(any_section_without(in, casing::upper, calc::input_field::upper_collapse),
-                         notice::upper_collapse);
-        lists.missing_if(any_section_without(in, casing::lower, calc::input_field::lower_collapse),
-                         notice::lower_collapse);
-        lists.missing_if(in.upper().depth.empty(), notice::upper_depth);
-        lists.missing_if(in.lower().depth.empty(), notice::lower_depth);
-        lists.warning_if(in.upper().kzp.empty(), notice::upper_kzp);
-        lists.warning_if(in.lower().kzp.empty(), notice::lower_kzp);
-        lists.warning_if(in.fluid_density.empty(), notice::fluid_density);
-        if (tab == result_tab::cementing) {
-            lists.missing_if(in.slurries[0].density.empty() || in.slurries[0].top.empty() ||
-                                 in.slurries[0].length.empty(),
-                             notice::cement1);
-            lists.warning_if(in.slurries[1].density.empty() || in.slurries[1].top.empty() ||
-                                 in.slurries[1].length.empty(),
-                             notice::cement2);
-        } else {
-            lists.warning_if(in.level_drop_depth.empty(), notice::level_drop);
-        }
-        check_string(tab, casing::upper, in, state, lists);
-        check_string(tab, casing::lower, in, state, lists);
-        if (in.tension_reduces_collapse)
+    case check_kind::burst:
+    case check_kind::collapse:
+        for (const casing string : c.strings)
+            check_string(tab, string, in, state, lists);
+        if (c.check == check_kind::collapse && in.tension_reduces_collapse)
             warn_of_collapse_reduction(in, lists);
         break;
-    case result_tab::tension:
-        check_tension_tab(in, state, lists);
+    case check_kind::tension:
+        for (const casing string : c.strings)
+            check_tension(string, in, state, lists);
+        // The buoyancy of the string is read from the fluid's density.
+        lists.warning_if(in.buoyancy && in.fluid_density.empty(), notice::fluid_density);
+        break;
+    case check_kind::missing_input:
+    case check_kind::warning:
         break;
     }
     std::vector<check_record> records = std::move(lists.critical);

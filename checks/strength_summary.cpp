@@ -4,6 +4,7 @@
 #include "calc/number_format.h"
 #include "calc/strength_limit.h"
 #include "calc/string_sections.h"
+#include "checks/load_case.h"
 #include "checks/strength_check.h"
 
 #include <algorithm>
@@ -67,13 +68,22 @@ const char* missing_reason(not_evaluated why) {
     return "не выполнена: нет глубины колонны";
 }
 
-summary_row evaluate(result_tab tab, casing string, const char* evaluation,
-                     const calc::well_inputs& in, const calc::calc_state& state) {
+// "Смятие ОК низ": the check and the string, as a summary row names them.
+std::string evaluation_name(check_kind check, casing string) {
+    const char* what = check == check_kind::burst      ? "Разрыв "
+                       : check == check_kind::collapse ? "Смятие "
+                                                       : "Растяжение ";
+    return what + std::string(calc::string_name(string == casing::lower ? calc::lower_string
+                                                                        : calc::upper_string));
+}
+
+summary_row evaluate(result_tab tab, casing string, const calc::well_inputs& in,
+                     const calc::calc_state& state) {
     summary_row row;
     row.tab = tab;
-    row.kind = tab == result_tab::upper ? check_kind::burst : check_kind::collapse;
+    row.kind = load_case_of(tab).check;
     row.string = string;
-    row.evaluation = evaluation;
+    row.evaluation = evaluation_name(row.kind, string);
     const evaluation_outcome outcome = evaluate_string(tab, string, in, state);
     if (outcome.missing) {
         row.missing = missing_reason(*outcome.missing);
@@ -91,13 +101,13 @@ summary_row evaluate(result_tab tab, casing string, const char* evaluation,
     return row;
 }
 
-summary_row tension_row(casing string, const char* evaluation, const calc::well_inputs& in,
+summary_row tension_row(result_tab tab, casing string, const calc::well_inputs& in,
                         const calc::calc_state& state) {
     summary_row row;
-    row.tab = result_tab::tension;
+    row.tab = tab;
     row.kind = check_kind::tension;
     row.string = string;
-    row.evaluation = evaluation;
+    row.evaluation = evaluation_name(row.kind, string);
     const tension_outcome outcome = evaluate_tension(string, in, state);
     if (outcome.missing) {
         row.missing = missing_reason(*outcome.missing);
@@ -122,9 +132,9 @@ summary_row tension_row(casing string, const char* evaluation, const calc::well_
 
 // The gauge reading of the row in use against 80 % of the BOP test pressure, as the general
 // tab's check compares them: made only for a reading above 0 and a given test pressure.
-summary_row gauge_row(const calc::well_inputs& in) {
+summary_row gauge_row(result_tab tab, const calc::well_inputs& in) {
     summary_row row;
-    row.tab = result_tab::general;
+    row.tab = tab;
     row.kind = check_kind::gauge;
     row.evaluation = "Манометр и опрессовка ПВО";
     row.kzp = 80;
@@ -217,33 +227,22 @@ const summary_row* governing_row(const std::vector<summary_row>& rows) {
 }
 
 const char* load_case_name(result_tab tab) {
-    switch (tab) {
-    case result_tab::general:
-        return "Давление на устье";
-    case result_tab::upper:
-        return "Внутреннее давление в ОК верх";
-    case result_tab::cementing:
-        return "Цементирование, момент «стоп»";
-    case result_tab::operation:
-        return "Эксплуатация, снижение уровня";
-    case result_tab::tension:
-        break;
-    }
-    return "Растяжение от веса колонны";
+    return load_case_of(tab).summary_name;
 }
 
 std::vector<summary_row> strength_summary(const calc::well_inputs& in,
                                           const calc::calc_state& state) {
-    return {
-        gauge_row(in),
-        evaluate(result_tab::upper, casing::upper, "Разрыв ОК верх", in, state),
-        evaluate(result_tab::cementing, casing::upper, "Смятие ОК верх", in, state),
-        evaluate(result_tab::cementing, casing::lower, "Смятие ОК низ", in, state),
-        evaluate(result_tab::operation, casing::upper, "Смятие ОК верх", in, state),
-        evaluate(result_tab::operation, casing::lower, "Смятие ОК низ", in, state),
-        tension_row(casing::upper, "Растяжение ОК верх", in, state),
-        tension_row(casing::lower, "Растяжение ОК низ", in, state),
-    };
+    std::vector<summary_row> rows;
+    for (const result_tab tab : cases_of(in)) {
+        const load_case& c = load_case_of(tab);
+        if (c.check == check_kind::gauge)
+            rows.push_back(gauge_row(tab, in));
+        for (const casing string : c.strings) {
+            rows.push_back(c.check == check_kind::tension ? tension_row(tab, string, in, state)
+                                                          : evaluate(tab, string, in, state));
+        }
+    }
+    return rows;
 }
 
 } // namespace checks

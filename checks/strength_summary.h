@@ -48,10 +48,10 @@ struct summary_row {
     std::optional<double> last_over_depth;
 };
 
-// The evaluations in tab order: the wellhead gauge reading against the BOP test pressure
-// (general tab; its strength is the BOP test pressure, its load the reading), burst of the
-// upper string (upper tab), collapse of the upper and of the lower string (cementing and
-// operation tabs), tension of each string — eight rows. Reads the fields as the checks do; a
+// The evaluations of the well's load cases in tab order, one per string a case checks: the
+// wellhead gauge reading against the BOP test pressure (its strength is the BOP test pressure,
+// its load the reading), burst of the upper string, collapse of the upper and of the lower
+// string when cementing and in operation, tension of each string — eight rows for every well. Reads the fields as the checks do; a
 // text that is not a number throws calc::conversion_error.
 std::vector<summary_row> strength_summary(const calc::well_inputs& in,
                                           const calc::calc_state& state);

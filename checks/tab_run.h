@@ -23,6 +23,7 @@ bool has_result(result_tab tab, const calc::calc_state& state);
 // What one tab's "Расчет" gives: whether the profiles were calculated and the records of
 // its memo.
 struct tab_run {
+    result_tab tab = result_tab::general;
     bool calculated = false;
     std::vector<check_record> records;
 };

@@ -1,7 +1,8 @@
 #include "cli/check_json.h"
 
 #include "checks/memo_text.h"
-#include "checks/tab_captions.h"
+#include "checks/load_case.h"
+#include "checks/notice_names.h"
 
 #include <charconv>
 #include <cmath>
@@ -76,15 +77,18 @@ void write_record(std::ostream& out, const checks::check_record& r) {
     const bool strength = r.kind == checks::check_kind::burst ||
                           r.kind == checks::check_kind::collapse ||
                           r.kind == checks::check_kind::tension;
-    out << "{\"kind\": " << quoted(kind_name(r.kind)) << ", \"string\": " << string_name(r.string)
+    out << "{\"kind\": " << quoted(kind_name(r.kind))
+        << ", \"string\": " << string_name(checks::string_named(r))
         << ", \"with_kzp\": " << (strength ? boolean(r.with_kzp) : "null")
         << ", \"limit\": " << number(r.limit) << ", \"depth\": " << number(r.depth)
         << ", \"value\": " << number(r.value) << ", \"exceeded\": " << boolean(r.exceeded)
         << ", \"severity\": "
         << quoted(r.level() == checks::severity::critical ? "critical" : "warning")
         << ", \"text\": " << quoted(checks::memo_text(r))
-        << ", \"section\": " << (strength && r.section ? std::to_string(*r.section) : "null")
-        << '}';
+        << ", \"section\": " << (strength && r.section ? std::to_string(*r.section) : "null");
+    if (!r.is_evaluation())
+        out << ", \"notice\": " << quoted(checks::notice_id(r.about));
+    out << '}';
 }
 
 // Items of a list at nesting level `level`, one per line, separated by commas.
@@ -106,13 +110,14 @@ void write_list(std::ostream& out, const Items& items, std::size_t level, Write 
 } // namespace
 
 void write_check_json(std::ostream& out, const std::string& folder,
-                      const std::array<checks::tab_run, checks::result_tabs.size()>& runs,
+                      const std::vector<checks::tab_run>& runs,
                       const std::vector<std::string>& findings) {
-    out << "{\n  \"folder\": " << quoted(folder) << ",\n  \"tabs\": ";
-    write_list(out, checks::result_tabs, 2, [&](checks::result_tab tab) {
-        out << "{\"tab\": " << checks::tab_number(tab)
-            << ", \"caption\": " << quoted(checks::tab_caption(tab)) << ", \"records\": ";
-        write_list(out, runs[checks::tab_index(tab)].records, 3,
+    out << "{\n  \"version\": 2,\n  \"folder\": " << quoted(folder) << ",\n  \"tabs\": ";
+    write_list(out, runs, 2, [&](const checks::tab_run& run) {
+        const checks::load_case& c = checks::load_case_of(run.tab);
+        out << "{\"tab\": " << checks::tab_number(run.tab) << ", \"case\": " << quoted(c.id)
+            << ", \"caption\": " << quoted(c.caption) << ", \"records\": ";
+        write_list(out, run.records, 3,
                    [&](const checks::check_record& r) { write_record(out, r); });
         out << '}';
     });

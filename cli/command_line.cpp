@@ -3,7 +3,7 @@
 #include "calc/number_format.h"
 #include "checks/input_plausibility.h"
 #include "checks/memo_text.h"
-#include "checks/tab_captions.h"
+#include "checks/load_case.h"
 #include "checks/verdict.h"
 #include "cli/check_json.h"
 #include "cli/design_command.h"
@@ -79,7 +79,7 @@ void print_block(std::ostream& out, const std::string& header,
         out << line << '\n';
 }
 
-// Runs the four tabs and the input findings. The text goes out tab by tab, as the memos fill,
+// Runs the well's load cases and the input findings. The text goes out tab by tab, as the memos fill,
 // so a run that stops on bad input has printed the tabs before it; the JSON document goes out
 // whole or not at all.
 int check(const QString& folder, const report::well_document& doc, bool json, std::ostream& out) {
@@ -89,16 +89,15 @@ int check(const QString& folder, const report::well_document& doc, bool json, st
     // The lines then read as the memos do, so the switched-off gauge row is said before them.
     if (!json && !doc.inputs.gauge_row_checked)
         out << "[i] Строка манометра в расчете: " << report::gauge_row_used(doc, state) << '\n';
-    std::array<checks::tab_run, checks::result_tabs.size()> runs;
+    std::vector<checks::tab_run> runs;
     std::vector<checks::check_record> all;
-    for (const checks::result_tab tab : checks::result_tabs) {
-        checks::tab_run& run = runs[checks::tab_index(tab)];
-        run = checks::run_tab(tab, doc.inputs, state, sink);
+    for (const checks::result_tab tab : checks::cases_of(doc.inputs)) {
+        const checks::tab_run& run = runs.emplace_back(checks::run_tab(tab, doc.inputs, state, sink));
         all.insert(all.end(), run.records.begin(), run.records.end());
         if (!json)
             print_block(out,
                         "[" + calc::format_general(checks::tab_number(tab)) + "] " +
-                            checks::tab_caption(tab),
+                            checks::load_case_of(tab).caption,
                         checks::memo_lines(run.records));
     }
     const std::vector<std::string> findings = checks::plausibility_lines(doc);

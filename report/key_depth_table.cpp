@@ -1,5 +1,7 @@
 #include "report/key_depth_table.h"
 
+#include "checks/load_case.h"
+
 #include "calc/number_format.h"
 #include "calc/string_sections.h"
 #include "checks/key_depth_loads.h"
@@ -31,7 +33,8 @@ void key_depth_table(report_document& out, checks::result_tab tab, const calc::w
         return;
     const std::vector<std::size_t> strings = checks::checked_strings(tab);
     const QString unit =
-        tab == checks::result_tab::tension ? QStringLiteral("кН") : QStringLiteral("МПа");
+        checks::load_case_of(tab).check == checks::check_kind::tension ? QStringLiteral("кН")
+                                                                       : QStringLiteral("МПа");
     QStringList headings{QStringLiteral("Глубина, м"), QStringLiteral("Отметка")};
     for (const std::size_t string : strings) {
         const QString name = QString::fromUtf8(calc::string_name(string));

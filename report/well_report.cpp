@@ -6,7 +6,7 @@
 #include "checks/input_plausibility.h"
 #include "checks/memo_text.h"
 #include "checks/strength_summary.h"
-#include "checks/tab_captions.h"
+#include "checks/load_case.h"
 #include "report/input_fields.h"
 #include "report/key_depth_table.h"
 #include "report/model_text.h"
@@ -174,11 +174,10 @@ void write_well_report(const well_document& doc, const QString& path, table_rows
     calc::calc_state state;
     state.default_grad = doc.default_grad;
     report_charts charts(doc);
-    std::array<checks::tab_run, checks::result_tabs.size()> runs;
+    std::vector<checks::tab_run> runs;
     std::vector<checks::check_record> records;
-    for (const checks::result_tab tab : checks::result_tabs) {
-        checks::tab_run& run = runs[checks::tab_index(tab)];
-        run = charts.run(tab, doc, state);
+    for (const checks::result_tab tab : checks::cases_of(doc.inputs)) {
+        const checks::tab_run& run = runs.emplace_back(charts.run(tab, doc, state));
         records.insert(records.end(), run.records.begin(), run.records.end());
     }
 
@@ -187,16 +186,16 @@ void write_well_report(const well_document& doc, const QString& path, table_rows
     verdict_section(out, records, checks::strength_summary(doc.inputs, state),
                     has_several_sections(doc.inputs));
     inputs_section(out, doc, state);
-    for (const checks::result_tab tab : checks::result_tabs) {
-        out.heading(text(calc::format_general(checks::tab_number(tab))) + QStringLiteral(". ") +
-                        QString::fromUtf8(checks::tab_caption(tab)),
+    for (const checks::tab_run& run : runs) {
+        out.heading(text(calc::format_general(checks::tab_number(run.tab))) + QStringLiteral(". ") +
+                        QString::fromUtf8(checks::load_case_of(run.tab).caption),
                     true);
-        out.chart(charts.chart(tab), chart_height_mm);
+        out.chart(charts.chart(run.tab), chart_height_mm);
         std::vector<check_line> lines;
-        for (const checks::check_record& record : runs[checks::tab_index(tab)].records)
+        for (const checks::check_record& record : run.records)
             lines.push_back({checks::memo_text(record), record.exceeded});
         out.check_lines(lines);
-        key_depth_table(out, tab, doc.inputs, state);
+        key_depth_table(out, run.tab, doc.inputs, state);
     }
     plausibility_section(out, doc);
     model_section(out, doc.inputs);

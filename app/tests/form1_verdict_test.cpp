@@ -1,6 +1,6 @@
 #include "app/tab_status_icon.h"
 #include "charts/exceedance_marks.h"
-#include "checks/tab_captions.h"
+#include "checks/load_case.h"
 #include "dialogs/report_dialog.h"
 #include "program_fixture.h"
 #include "widgets/radio_group.h"
@@ -41,7 +41,7 @@ class Form1VerdictTest : public QObject, window_test::program_fixture {
         return labels;
     }
     QString caption(int tab) {
-        return QString::fromUtf8(checks::tab_captions[static_cast<std::size_t>(tab)]);
+        return QString::fromUtf8(checks::load_case_of(checks::result_tabs[static_cast<std::size_t>(tab)]).caption);
     }
 
 private slots:

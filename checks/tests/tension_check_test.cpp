@@ -2,7 +2,6 @@
 #include "checks/memo_text.h"
 #include "checks/strength_check.h"
 #include "checks/strength_summary.h"
-#include "checks/tab_captions.h"
 #include "checks/tab_run.h"
 #include "checks/verdict.h"
 

@@ -1,6 +1,6 @@
 // The command line in process: arguments, the folder load and the --check output.
 #include "checks/input_plausibility.h"
-#include "checks/tab_captions.h"
+#include "checks/load_case.h"
 #include "cli/command_line.h"
 #include "cli/folder_load.h"
 #include "io/passport_entries.h"
@@ -213,8 +213,9 @@ TEST(Check, PrintsEveryTabWithItsCaptionAndExitsZeroWithoutExceedance) {
     std::size_t tab = 0;
     for (const std::string& line : lines) {
         if (line.rfind("[", 0) == 0) {
-            ASSERT_LT(tab, checks::tab_captions.size());
-            EXPECT_EQ(line, "[" + std::to_string(tab + 1) + "] " + checks::tab_captions[tab]);
+            ASSERT_LT(tab, checks::result_tabs.size());
+            EXPECT_EQ(line, "[" + std::to_string(tab + 1) + "] " +
+                                checks::load_case_of(checks::result_tabs[tab]).caption);
             ++tab;
         }
     }
@@ -286,9 +287,43 @@ TEST(Check, AStopOnBadInputKeepsTheTabsBeforeIt) {
     EXPECT_EQ(text.code, cli::exit_failed);
     const std::vector<std::string> lines = lines_of(text.out);
     ASSERT_FALSE(lines.empty()) << text.err;
-    EXPECT_EQ(lines.front(), std::string("[1] ") + checks::tab_captions[0]);
+    EXPECT_EQ(lines.front(), std::string("[1] ") + checks::load_case_of(checks::result_tab::general).caption);
     EXPECT_EQ(text.out.find("[2]"), std::string::npos) << text.out;
     EXPECT_TRUE(run({"--check", "--json", folder.path()}).out.empty());
+}
+
+// Scripts read stable names: the document's version, each tab's load case, and for each
+// missing-input or warning record its notice and the string its text names.
+TEST(Check, JsonNamesTheCasesAndTheNotices) {
+    const run_result r = run({"--check", "--json", fixture("empty")});
+    const QJsonObject top = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+    EXPECT_EQ(top["version"].toInt(), 2);
+    QStringList cases;
+    int notices = 0;
+    for (const QJsonValue& tab : top["tabs"].toArray()) {
+        cases << tab["case"].toString();
+        for (const QJsonValue& value : tab["records"].toArray()) {
+            const QJsonObject record = value.toObject();
+            const QString kind = record["kind"].toString();
+            const QString text = record["text"].toString();
+            if (kind != "missing_input" && kind != "warning") {
+                EXPECT_FALSE(record.contains("notice")) << text.toStdString();
+                continue;
+            }
+            ++notices;
+            EXPECT_FALSE(record["notice"].toString().isEmpty()) << text.toStdString();
+            EXPECT_NE(record["notice"].toString(), "none") << text.toStdString();
+            const bool upper = text.contains(QStringLiteral("ОК верх")) ||
+                               text.contains(QStringLiteral("ОК вверх"));
+            const bool lower = text.contains(QStringLiteral("ОК низ"));
+            const QJsonValue expected = upper == lower ? QJsonValue()
+                                        : upper        ? QJsonValue("upper")
+                                                       : QJsonValue("lower");
+            EXPECT_EQ(record["string"], expected) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(cases, (QStringList{"wellhead", "upper_burst", "cementing", "operation", "tension"}));
+    EXPECT_GT(notices, 10);
 }
 
 // The document holds the same checks as the text: per tab the memo lines in order, and the
@@ -308,6 +343,8 @@ TEST(Check, JsonHoldsTheRecordsOfEveryTab) {
         for (qsizetype t = 0; t < tabs.size(); ++t) {
             const QJsonObject tab = tabs[t].toObject();
             EXPECT_EQ(tab["tab"].toInt(), t + 1);
+            EXPECT_EQ(tab["case"].toString().toStdString(),
+                      checks::load_case_of(checks::result_tabs[static_cast<std::size_t>(t)]).id);
             lines.push_back("[" + std::to_string(t + 1) + "] " +
                             tab["caption"].toString().toStdString());
             for (const QJsonValue& value : tab["records"].toArray()) {
@@ -609,7 +646,7 @@ TEST(Check, AFolderWithoutItsTablesSaysTheGaugeRowIsMissing) {
     EXPECT_EQ(r.code, cli::exit_incomplete);
     const std::vector<std::string> lines = lines_of(r.out);
     const auto tab =
-        std::find(lines.begin(), lines.end(), std::string("[1] ") + checks::tab_captions[0]);
+        std::find(lines.begin(), lines.end(), std::string("[1] ") + checks::load_case_of(checks::result_tab::general).caption);
     ASSERT_NE(tab, lines.end()) << r.out;
     ASSERT_NE(tab + 1, lines.end());
     EXPECT_EQ(tab[1], "Крит: строка манометра №1, учитываемая в расчете, не заполнена (нужны Zmin, "

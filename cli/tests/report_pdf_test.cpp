@@ -2,7 +2,7 @@
 // read back with pdftotext, pdfinfo and pdftoppm.
 #include "calc/number_format.h"
 #include "checks/strength_summary.h"
-#include "checks/tab_captions.h"
+#include "checks/load_case.h"
 #include "checks/tab_run.h"
 #include "cli/folder_load.h"
 #include "io/well_file.h"
@@ -146,8 +146,8 @@ TEST_F(ReportPdf, HoldsEverySectionInOrder) {
                          QStringLiteral("Проверка пройдена"),
                          QStringLiteral("Сводка проверок прочности"),
                          QStringLiteral("Исходные данные")};
-    for (const char* caption : checks::tab_captions)
-        sections << QString::fromUtf8(caption);
+    for (const checks::result_tab tab : checks::result_tabs)
+        sections << QString::fromUtf8(checks::load_case_of(tab).caption);
     sections << QStringLiteral("Модель расчета") << QStringLiteral("Приложение")
              << QStringLiteral("Таблица градиентов") << QStringLiteral("Таблица манометра");
     qsizetype at = 0;
@@ -271,7 +271,8 @@ TEST_F(ReportPdf, ACheckNotMadeIsNeverPassed) {
 }
 
 TEST_F(ReportPdf, EveryChartIsDrawn) {
-    for (const char* caption : checks::tab_captions) {
+    for (const checks::result_tab tab : checks::result_tabs) {
+        const char* caption = checks::load_case_of(tab).caption;
         const int page = page_with("well", QString::fromUtf8(caption));
         ASSERT_GT(page, 0) << caption;
         const QString prefix = folder().filePath(QStringLiteral("page"));

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "calc/calc_state.h"
+#include "calc/chart_fill.h"
+#include "calc/well_inputs.h"
+#include "checks/check_record.h"
+#include "checks/result_tab.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace checks {
+
+// One load case of the program: one result tab with its chart and memo, and the rows of the
+// report's summary. Every place that runs, checks, summarises or shows load cases loops over
+// load_cases() and reads these fields; a new case is a new row.
+struct load_case {
+    result_tab tab;
+    // Stable across versions: the command line's JSON and the scripts that read it use it.
+    const char* id;
+    const char* caption;      // the tab's caption
+    const char* summary_name; // the case as the report's summary and verdict name it
+    // What it compares: the gauge reading with the BOP test pressure, a pressure with a
+    // string's burst or collapse strength, a string's axial force with its tension strength.
+    check_kind check;
+    std::vector<casing> strings; // the strings it checks, in the order of its records
+    // Inputs of the case beyond those every check of its kind needs, in memo order: without
+    // one of `needs` the case is not checked, one of `wants` is probably forgotten.
+    std::vector<notice> needs;
+    std::vector<notice> wants;
+    // Writes the case's arrays from the base profile; none where the base profile is the case.
+    void (*compute)(const calc::well_inputs&, calc::calc_state&);
+    void (*draw)(const calc::well_inputs&, const calc::calc_state&, calc::series_sink&);
+    // The pressure the strings are checked against; none for the gauge and tension checks.
+    const std::vector<double>& (*load)(const calc::calc_state&);
+    // Whether the well checks this case; none: every well does.
+    bool (*switched_on)(const calc::well_inputs&);
+};
+
+// Every case, in tab order.
+const std::vector<load_case>& load_cases();
+
+const load_case& load_case_of(result_tab tab);
+
+// The cases the well checks, in tab order.
+std::vector<result_tab> cases_of(const calc::well_inputs& in);
+
+// The case that checks the strings' tension.
+const load_case& tension_case();
+
+// Whether the case checks the string (calc::upper_string or calc::lower_string).
+bool checks_string(const load_case& c, std::size_t string);
+
+// The pressure cases of the well that check a string, in tab order: the ones a design of the
+// string must meet.
+std::vector<result_tab> pressure_tabs(const calc::well_inputs& in, std::size_t string);
+
+} // namespace checks

@@ -1,0 +1,60 @@
+#include "checks/load_case.h"
+#include "checks/strength_summary.h"
+#include "checks/tab_run.h"
+#include "lowered_level_well.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace {
+
+// What a row of the table promises is what the checks, the summary and the design read of it:
+// each case's records compare its kind of load on its strings only, its summary rows are one
+// per string it checks, and the design meets exactly the pressure cases of each string.
+TEST(LoadCases, EveryCaseChecksWhatItsRowSays) {
+    calc::well_inputs in = lowered_level_well("20", "100");
+    in.upper().lowest().weight = in.lower().lowest().weight = "30";
+    in.upper().lowest().joint_strength = in.lower().lowest().joint_strength = "2000";
+    in.upper().tension_factor = in.lower().tension_factor = "1,5";
+    in.gauge_row_checked = false;
+    std::set<std::string> ids;
+    calc::calc_state state;
+    checks::no_chart sink;
+    for (const checks::load_case& c : checks::load_cases()) {
+        SCOPED_TRACE(c.id);
+        EXPECT_TRUE(ids.insert(c.id).second) << "identifiers are unique";
+        const checks::tab_run run = checks::run_tab(c.tab, in, state, sink);
+        EXPECT_TRUE(run.calculated);
+        EXPECT_TRUE(checks::has_result(c.tab, state));
+        std::set<checks::casing> strings;
+        for (const checks::check_record& r : run.records) {
+            EXPECT_FALSE(r.kind == checks::check_kind::missing_input) << static_cast<int>(r.about);
+            if (!r.is_evaluation() || r.kind == checks::check_kind::gauge)
+                continue;
+            EXPECT_EQ(r.kind, c.check);
+            strings.insert(r.string);
+        }
+        EXPECT_EQ(strings, std::set<checks::casing>(c.strings.begin(), c.strings.end()));
+    }
+
+    std::size_t rows_expected = 0;
+    for (const checks::load_case& c : checks::load_cases())
+        rows_expected += c.strings.size() + (c.check == checks::check_kind::gauge ? 1 : 0);
+    EXPECT_EQ(checks::strength_summary(in, state).size(), rows_expected);
+
+    for (const std::size_t string : {calc::upper_string, calc::lower_string}) {
+        for (const checks::load_case& c : checks::load_cases()) {
+            const std::vector<checks::result_tab> tabs = checks::pressure_tabs(in, string);
+            const bool pressure =
+                c.check == checks::check_kind::burst || c.check == checks::check_kind::collapse;
+            EXPECT_EQ(std::count(tabs.begin(), tabs.end(), c.tab),
+                      pressure && checks::checks_string(c, string) ? 1 : 0)
+                << c.id << " string " << string;
+        }
+    }
+}
+
+} // namespace
