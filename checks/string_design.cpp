@@ -437,6 +437,12 @@ design_result design_string(const calc::well_inputs& in, const design_request& r
         return result;
     }
     const design_loads loads = loads_of(in, request.string);
+    // A string shallower than a bottomhole under a metre ends above the grid's only node.
+    if (loads.z.empty()) {
+        result.failure = name + ": колонну не подобрать — выше глубины " + name +
+                         " нет ни одного узла расчета";
+        return result;
+    }
     designer design(loads, request, usable);
     const std::optional<std::uint32_t> best = design.run();
     if (!best) {

@@ -198,6 +198,8 @@ TEST(StringDesign, NoDesignSaysWhy) {
     j55.resize(3);
     calc::well_inputs no_bottom = well(2000, 0);
     no_bottom.bottom_depth.clear();
+    calc::well_inputs above_the_grid = well(0.9, 0);
+    above_the_grid.lower().depth = "0,3";
     std::vector<checks::design_pipe> weightless = j55;
     for (checks::design_pipe& p : weightless)
         p.section.weight.clear();
@@ -213,6 +215,9 @@ TEST(StringDesign, NoDesignSaysWhy) {
          "ОК низ: в каталоге нет труб подбора этого диаметра с выбранными резьбами"},
         {"no bottomhole", no_bottom, j55,
          "ОК низ: колонну не подобрать — не введена глубина забоя"},
+        // The grid of a 0,9 m well is its one node at 0,9 m.
+        {"string above the grid", above_the_grid, j55,
+         "ОК низ: колонну не подобрать — выше глубины ОК низ нет ни одного узла расчета"},
         // Without a weight the tension check would not be made at all.
         {"pipes the checks cannot judge", well(2000, 0), weightless,
          "ОК низ: у труб подбора не хватает данных для проверок (прочности, веса 1 м или "
