@@ -146,6 +146,7 @@ void TForm1::show_startup_well() {
         show_section_count(string);
     }
     passport_ = {};
+    cases_on_.clear();
 }
 
 void TForm1::show_empty_well() {
@@ -295,6 +296,7 @@ calc::well_inputs TForm1::gather_inputs() const {
     in.fluid_above_cement = ui->CheckBox3->isChecked();
     in.buoyancy = ui->CheckBox4->isChecked();
     in.tension_reduces_collapse = ui->CheckBox5->isChecked();
+    in.cases_on = cases_on_;
     in.gradient_table = ui->StringGrid1->texts();
     in.gauge_table = ui->StringGrid2->texts();
     return in;

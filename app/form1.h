@@ -332,6 +332,8 @@ private:
     dialogs::sections_dialog* sections_dialog_ = nullptr;
     // Kept with the well's inputs file; only the report shows it.
     calc::well_passport passport_;
+    // The load cases the well switches on besides those of every well, kept with its inputs.
+    std::vector<std::string> cases_on_;
     dialogs::passport_dialog* passport_dialog_ = nullptr;
     std::vector<checks::input_place> marked_cells_;
     std::vector<ctrl_rect> ctrl_rects;

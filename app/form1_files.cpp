@@ -4,9 +4,11 @@
 #include "app/error_report.h"
 #include "charts/chart_scaling.h"
 #include "charts/line_graphs.h"
+#include "checks/load_case.h"
 #include "dialogs/form2.h"
 #include "dialogs/form3.h"
 #include "dialogs/user_dialogs.h"
+#include "io/case_entries.h"
 #include "io/group_file.h"
 #include "io/well_file.h"
 #include "io/ini_file.h"
@@ -72,6 +74,7 @@ io::ini_file TForm1::ini_of(int mode) {
             widgets::inputs_to_ini(stored_inputs(), unit_selector(), arrays_.default_grad);
         io::sections_to_ini(inputs, gather_inputs());
         io::passport_to_ini(inputs, passport_);
+        io::cases_to_ini(inputs, cases_on_);
         return inputs;
     }
     default:
@@ -109,6 +112,7 @@ void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_nam
             enable_threads(pipe_of(string));
         put_sections(file, &notes);
         passport_ = io::passport_from_ini(file);
+        cases_on_ = io::cases_from_ini(file, checks::optional_case_ids());
         break;
     case 4:
         // Keys the file lacks keep the lines as they are: the unit switch has just shown the

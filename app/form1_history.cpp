@@ -52,6 +52,7 @@ struct well_extras {
     std::array<std::vector<calc::pipe_section>, 2> sections;
     std::array<std::optional<calc::design_choice>, 2> designs;
     calc::well_passport passport;
+    std::vector<std::string> cases_on;
     QString file;
     QString folder;
 };
@@ -212,13 +213,15 @@ void TForm1::BitBtn4Click() {
         return;
     commit_user_edits();
     const auto extras = [this] {
-        return well_extras{string_sections_, string_designs_, passport_, well_file_, well_folder_};
+        return well_extras{string_sections_, string_designs_, passport_, cases_on_, well_file_,
+                           well_folder_};
     };
     const auto put = [this](const widgets::inputs_snapshot& from,
                             const widgets::inputs_snapshot& to, const well_extras& kept) {
         string_sections_ = kept.sections;
         string_designs_ = kept.designs;
         passport_ = kept.passport;
+        cases_on_ = kept.cases_on;
         well_file_ = kept.file;
         well_folder_ = kept.folder;
         put_inputs(from, to);

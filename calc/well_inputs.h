@@ -131,6 +131,8 @@ struct well_inputs {
     bool buoyancy = false;
     // CheckBox5 "Снижение прочности на смятие от растяжения".
     bool tension_reduces_collapse = false;
+    // The identifiers of the load cases the well checks besides those every well checks.
+    std::vector<std::string> cases_on;
 
     grid_texts gradient_table; // StringGrid1
     grid_texts gauge_table;    // StringGrid2

@@ -26,21 +26,21 @@ std::vector<load_case> make_cases() {
     return {
         {result_tab::general, "wellhead", "Общее распределение давления", "Давление на устье",
          check_kind::gauge, {}, {}, {n::fluid_density}, nullptr, calc::draw_general, nullptr,
-         nullptr},
+         false},
         {result_tab::upper, "upper_burst", "Избыточные давления на верхнюю колонну",
          "Внутреннее давление в ОК верх", check_kind::burst, {casing::upper}, {},
-         {n::fluid_density}, calc::calc_upper, calc::draw_upper, upper_difference, nullptr},
+         {n::fluid_density}, calc::calc_upper, calc::draw_upper, upper_difference, false},
         {result_tab::cementing, "cementing", "Избыточные давления Цементаж в момент стоп",
          "Цементирование, момент «стоп»", check_kind::collapse, {casing::upper, casing::lower},
          {n::cement1}, {n::fluid_density, n::cement2}, calc::calc_cement, calc::draw_cement,
-         cementing_difference, nullptr},
+         cementing_difference, false},
         {result_tab::operation, "operation", "Избыточные давления при эксплуатации",
          "Эксплуатация, снижение уровня", check_kind::collapse, {casing::upper, casing::lower},
          {}, {n::fluid_density, n::level_drop}, calc::calc_exploit, calc::draw_exploit,
-         operation_difference, nullptr},
+         operation_difference, false},
         {result_tab::tension, "tension", "Растяжение", "Растяжение от веса колонны",
          check_kind::tension, {casing::upper, casing::lower}, {}, {}, calc::calc_tension,
-         calc::draw_tension, nullptr, nullptr},
+         calc::draw_tension, nullptr, false},
     };
 }
 
@@ -62,10 +62,20 @@ const load_case& load_case_of(result_tab tab) {
 std::vector<result_tab> cases_of(const calc::well_inputs& in) {
     std::vector<result_tab> tabs;
     for (const load_case& c : load_cases()) {
-        if (!c.switched_on || c.switched_on(in))
+        const bool on = std::find(in.cases_on.begin(), in.cases_on.end(), c.id) != in.cases_on.end();
+        if (!c.optional || on)
             tabs.push_back(c.tab);
     }
     return tabs;
+}
+
+std::vector<std::string> optional_case_ids() {
+    std::vector<std::string> ids;
+    for (const load_case& c : load_cases()) {
+        if (c.optional)
+            ids.push_back(c.id);
+    }
+    return ids;
 }
 
 const load_case& tension_case() {

@@ -7,6 +7,7 @@
 #include "checks/result_tab.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace checks {
@@ -33,8 +34,9 @@ struct load_case {
     void (*draw)(const calc::well_inputs&, const calc::calc_state&, calc::series_sink&);
     // The pressure the strings are checked against; none for the gauge and tension checks.
     const std::vector<double>& (*load)(const calc::calc_state&);
-    // Whether the well checks this case; none: every well does.
-    bool (*switched_on)(const calc::well_inputs&);
+    // Off unless the well switches it on (calc::well_inputs::cases_on); every well checks the
+    // others.
+    bool optional;
 };
 
 // Every case, in tab order.
@@ -44,6 +46,9 @@ const load_case& load_case_of(result_tab tab);
 
 // The cases the well checks, in tab order.
 std::vector<result_tab> cases_of(const calc::well_inputs& in);
+
+// The identifiers of the cases a well may switch on, in tab order.
+std::vector<std::string> optional_case_ids();
 
 // The case that checks the strings' tension.
 const load_case& tension_case();

@@ -1,5 +1,7 @@
 #include "cli/folder_load.h"
 
+#include "checks/load_case.h"
+#include "io/case_entries.h"
 #include "io/chosen_pipe.h"
 #include "io/ini_file.h"
 #include "io/input_entries.h"
@@ -111,6 +113,7 @@ report::well_document load_folder(const QString& path, const QString& startup_ca
     io::sections_from_ini(inputs, catalogue, in, &section_notes);
     add_message(messages, stored.inputs.source, section_notes);
     doc.passport = io::passport_from_ini(inputs);
+    in.cases_on = io::cases_from_ini(inputs, checks::optional_case_ids());
     // Atm is item 0; a file without the unit reads as Atm, no unit at all shows MPa.
     doc.mpa = io::stored_unit(inputs) != 0;
 
