@@ -82,7 +82,7 @@ void print_block(std::ostream& out, const std::string& header,
 // Runs the four tabs and the input findings. The text goes out tab by tab, as the memos fill,
 // so a run that stops on bad input has printed the tabs before it; the JSON document goes out
 // whole or not at all.
-int check(const QString& folder, const report::well_document& doc, bool json, std::ostream& out) {
+int check(const QString& folder, const io::drawn_well& doc, bool json, std::ostream& out) {
     calc::calc_state state;
     state.default_grad = doc.default_grad;
     checks::no_chart sink;
@@ -121,7 +121,7 @@ int run(command c, const QStringList& args, const program_files& files, std::ost
         refuse_protected_output(args.at(2), files, args.at(1));
     const QString& folder = args.at(c == command::check_json ? 2 : 1);
     QStringList messages;
-    const report::well_document doc = load_folder(folder, files.catalogue, &messages);
+    const io::drawn_well doc = load_folder(folder, files.catalogue, &messages);
     for (const QString& message : messages)
         err << message.toStdString() << '\n';
     try {

@@ -120,8 +120,8 @@ QByteArray kept_bytes(const io::stored_well& well, const io::stored_group& group
 }
 
 // Designs each string in turn into the well; exit_exceeded when one has no design.
-int design_strings(report::well_document& doc, const io::casing_catalogue& catalogue,
-                   design_options& o, std::ostream& out) {
+int design_strings(io::drawn_well& doc, const io::casing_catalogue& catalogue, design_options& o,
+                   std::ostream& out) {
     int code = exit_ok;
     for (std::size_t string = 0; string < doc.inputs.strings.size(); ++string) {
         o.request.string = string;
@@ -159,7 +159,7 @@ int design(const QStringList& args, const program_files& files, std::ostream& ou
 
     io::casing_catalogue catalogue;
     QStringList messages;
-    report::well_document doc = load_folder(o.folder, files.catalogue, &messages, &catalogue);
+    io::drawn_well doc = load_folder(o.folder, files.catalogue, &messages, &catalogue);
     for (const QString& message : messages)
         err << message.toStdString() << '\n';
     // A passport read from a UTF-8 well file may hold what the inputs file cannot.

@@ -83,7 +83,7 @@ std::vector<int> every_row(const calc::grid_texts& grid, int last_column) {
 
 } // namespace
 
-void input_tables(report_document& out, const well_document& doc, const calc::calc_state& state,
+void input_tables(report_document& out, const io::drawn_well& doc, const calc::calc_state& state,
                   table_rows rows) {
     const calc::grid_texts& gradients = doc.inputs.gradient_table;
     const calc::grid_texts& gauges = doc.inputs.gauge_table;
