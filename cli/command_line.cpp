@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "calc/number_format.h"
+#include "calc/rows_in_use.h"
 #include "checks/input_plausibility.h"
 #include "checks/memo_text.h"
 #include "checks/tab_captions.h"
@@ -9,8 +10,8 @@
 #include "cli/design_command.h"
 #include "cli/folder_load.h"
 #include "cli/protected_outputs.h"
+#include "io/input_messages.h"
 #include "io/native_path.h"
-#include "report/input_fields.h"
 #include "report/well_report.h"
 #include "xlsx/excel_export.h"
 
@@ -88,7 +89,8 @@ int check(const QString& folder, const io::drawn_well& doc, bool json, std::ostr
     checks::no_chart sink;
     // The lines then read as the memos do, so the switched-off gauge row is said before them.
     if (!json && !doc.inputs.gauge_row_checked)
-        out << "[i] Строка манометра в расчете: " << report::gauge_row_used(doc, state) << '\n';
+        out << "[i] Строка манометра в расчете: " << calc::gauge_row_used(doc.inputs, state)
+            << '\n';
     std::array<checks::tab_run, checks::result_tabs.size()> runs;
     std::vector<checks::check_record> all;
     for (const checks::result_tab tab : checks::result_tabs) {
@@ -140,7 +142,7 @@ int run(command c, const QStringList& args, const program_files& files, std::ost
         }
         }
     } catch (const calc::conversion_error& e) {
-        throw calc::calc_error("Ошибка: " + report::conversion_message(doc, e));
+        throw calc::calc_error("Ошибка: " + io::conversion_message(e));
     }
 }
 

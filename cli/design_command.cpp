@@ -9,13 +9,13 @@
 #include "cli/folder_load.h"
 #include "cli/protected_outputs.h"
 #include "io/chosen_pipe.h"
+#include "io/input_messages.h"
 #include "io/passport_entries.h"
 #include "io/pipe_candidates.h"
 #include "io/section_entries.h"
 #include "io/settings_folder.h"
 #include "io/settings_groups.h"
 #include "io/well_file.h"
-#include "report/input_fields.h"
 
 #include <QDir>
 
@@ -168,7 +168,7 @@ int design(const QStringList& args, const program_files& files, std::ostream& ou
     try {
         code = design_strings(doc, catalogue, o, out);
     } catch (const calc::conversion_error& e) {
-        throw calc::calc_error("Ошибка: " + report::conversion_message(doc, e));
+        throw calc::calc_error("Ошибка: " + io::conversion_message(e));
     }
 
     const io::stored_well source = io::read_well(o.folder);
