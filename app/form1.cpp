@@ -11,9 +11,9 @@
 #include "dialogs/designed_font.h"
 #include "io/chosen_pipe.h"
 #include "io/ini_file.h"
+#include "io/input_messages.h"
 #include "io/settings_folder.h"
 #include "io/startup_well.h"
-#include "report/input_fields.h"
 #include "ui_form1.h"
 #include "widgets/equal_tab_bar.h"
 #include "widgets/field_events.h"
@@ -329,7 +329,7 @@ void TForm1::naming_inputs(const std::function<void()>& step) const {
         step();
     } catch (const calc::conversion_error& e) {
         // The message names the field or cell the user has to correct.
-        throw calc::calc_error(report::conversion_message(current_well(), e));
+        throw calc::calc_error(io::conversion_message(e));
     }
 }
 

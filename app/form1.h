@@ -12,8 +12,8 @@
 #include "checks/input_plausibility.h"
 #include "checks/result_tab.h"
 #include "io/casing_catalogue.h"
+#include "io/drawn_well.h"
 #include "io/settings_groups.h"
-#include "report/well_document.h"
 #include "widgets/input_settings.h"
 #include "widgets/inputs_snapshot.h"
 
@@ -142,7 +142,7 @@ public:
     void chart_menu(int mode, QPoint position);
     // The well the window shows, as the report and the command line take it.
     calc::well current_well() const;
-    report::well_document report_document() const;
+    io::drawn_well report_document() const;
 
     // The dialogs are created after the main window, which owns the data they edit.
     void attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4);

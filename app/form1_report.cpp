@@ -54,7 +54,7 @@ calc::well TForm1::current_well() const {
     return doc;
 }
 
-report::well_document TForm1::report_document() const {
+io::drawn_well TForm1::report_document() const {
     return {current_well(), io::lines_to_ini(charts::settings_of(chart_lines()))};
 }
 

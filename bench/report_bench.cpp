@@ -67,7 +67,7 @@ QString deep_well_folder(int gradient_rows = short_table_rows, int gauge_rows = 
 }
 
 void BM_report_of_deep_well(benchmark::State& state) {
-    const report::well_document doc = cli::load_folder(deep_well_folder(), QString());
+    const io::drawn_well doc = cli::load_folder(deep_well_folder(), QString());
     const QString pdf = work().filePath(QStringLiteral("report.pdf"));
     for (auto _ : state)
         report::write_well_report(doc, pdf);
@@ -75,7 +75,7 @@ void BM_report_of_deep_well(benchmark::State& state) {
 BENCHMARK(BM_report_of_deep_well)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_report_of_longest_tables(benchmark::State& state) {
-    const report::well_document doc =
+    const io::drawn_well doc =
         cli::load_folder(deep_well_folder(io::max_stored_rows, io::max_stored_rows), QString());
     const QString pdf = work().filePath(QStringLiteral("report.pdf"));
     for (auto _ : state)

@@ -2,6 +2,7 @@
 
 #include "calc/input_number.h"
 #include "calc/interval_lookup.h"
+#include "calc/number_format.h"
 
 #include <algorithm>
 #include <optional>
@@ -60,6 +61,12 @@ rows_in_use table_rows_in_use(const grid_texts& gradient_table, const calc_state
     if (state.gauge_row > 0)
         used.gauge.push_back(state.gauge_row);
     return used;
+}
+
+std::string gauge_row_used(const well_inputs& in, const calc_state& state) {
+    if (!in.gauge_row_checked)
+        return "не используется: флажок «Учитывать в расчете строку №» снят";
+    return state.gauge_row == 0 ? "не используется" : "строка " + format_general(state.gauge_row);
 }
 
 } // namespace calc

@@ -4,6 +4,7 @@
 #include "calc/well_inputs.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace calc {
@@ -28,5 +29,9 @@ struct rows_in_use {
 // grid, the nodes left to the default gradients, and the gauge row. A row whose depths or
 // gradient are not numbers gives no interval.
 rows_in_use table_rows_in_use(const grid_texts& gradient_table, const calc_state& state);
+
+// The gauge table row the calculation on state took, as the report and the command line name
+// it: "строка N", "не используется", with the reason when the box beside the row is unticked.
+std::string gauge_row_used(const well_inputs& in, const calc_state& state);
 
 } // namespace calc

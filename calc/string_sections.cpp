@@ -1,5 +1,6 @@
 #include "calc/string_sections.h"
 
+#include "calc/input_fields.h"
 #include "calc/number_format.h"
 
 #include <algorithm>
@@ -27,8 +28,7 @@ namespace {
 
 // The top of section k (0 the lowest) as a message names it.
 std::string top_place(std::size_t string, std::size_t k) {
-    return std::string(string_name(string)) + ", секция " +
-           format_general(static_cast<double>(k + 1)) + ": глубина верха";
+    return field_place(fields_of(string).top, k);
 }
 
 // Why the top of section k cannot be: outside the string, or not above the top of the section

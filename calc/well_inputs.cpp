@@ -1,5 +1,7 @@
 #include "calc/well_inputs.h"
 
+#include "calc/input_fields.h"
+
 #include <optional>
 #include <stdexcept>
 
@@ -24,38 +26,6 @@ void grid_texts::set_cell(int col, int row, std::string text) {
     cells[static_cast<std::size_t>(col)] = std::move(text);
 }
 
-namespace {
-
-// The string and the member of its sections a pipe field names; none for any other field.
-struct pipe_member {
-    std::size_t string;
-    std::string pipe_section::*text;
-};
-
-std::optional<pipe_member> pipe_member_of(input_field field) {
-    using f = input_field;
-    static const struct {
-        input_field upper;
-        input_field lower;
-        std::string pipe_section::*text;
-    } members[] = {
-        {f::upper_collapse, f::lower_collapse, &pipe_section::collapse},
-        {f::upper_burst, f::lower_burst, &pipe_section::burst},
-        {f::upper_weight, f::lower_weight, &pipe_section::weight},
-        {f::upper_joint_strength, f::lower_joint_strength, &pipe_section::joint_strength},
-        {f::upper_body_yield, f::lower_body_yield, &pipe_section::body_yield},
-        {f::upper_yield_strength, f::lower_yield_strength, &pipe_section::yield_strength},
-        {f::upper_section_top, f::lower_section_top, &pipe_section::top},
-    };
-    for (const auto& m : members) {
-        if (field == m.upper || field == m.lower)
-            return pipe_member{field == m.upper ? 0u : 1u, m.text};
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 std::string& text_of(well_inputs& in, input_field field) {
     return text_of(in, field, 0);
 }
@@ -69,56 +39,16 @@ const std::string& text_of(const well_inputs& in, input_field field, std::size_t
 }
 
 std::optional<std::size_t> string_of_pipe_field(input_field field) {
-    if (const std::optional<pipe_member> m = pipe_member_of(field))
-        return m->string;
-    return std::nullopt;
+    if (field == input_field::none || !entry_of(field).of_section)
+        return std::nullopt;
+    return entry_of(field).string;
 }
 
 std::string& text_of(well_inputs& in, input_field field, std::size_t section) {
-    if (const std::optional<pipe_member> m = pipe_member_of(field))
-        return in.strings.at(m->string).sections.at(section).*(m->text);
-    if (section != 0)
+    const input_field_entry& entry = entry_of(field);
+    if (section != 0 && !entry.of_section)
         throw std::logic_error("this field belongs to no section");
-    using f = input_field;
-    switch (field) {
-    case f::bottom_depth:
-        return in.bottom_depth;
-    case f::upper_depth:
-        return in.upper().depth;
-    case f::upper_kzp:
-        return in.upper().kzp;
-    case f::lower_depth:
-        return in.lower().depth;
-    case f::lower_kzp:
-        return in.lower().kzp;
-    case f::bop_test_pressure:
-        return in.bop_test_pressure;
-    case f::fluid_density:
-        return in.fluid_density;
-    case f::level_drop_depth:
-        return in.level_drop_depth;
-    case f::cement1_density:
-        return in.slurries.at(0).density;
-    case f::cement1_top:
-        return in.slurries.at(0).top;
-    case f::cement1_length:
-        return in.slurries.at(0).length;
-    case f::cement2_density:
-        return in.slurries.at(1).density;
-    case f::cement2_top:
-        return in.slurries.at(1).top;
-    case f::cement2_length:
-        return in.slurries.at(1).length;
-    case f::gauge_row:
-        return in.gauge_row;
-    case f::upper_tension_factor:
-        return in.upper().tension_factor;
-    case f::lower_tension_factor:
-        return in.lower().tension_factor;
-    default:
-        break;
-    }
-    throw std::logic_error("no text of the inputs is named by this field");
+    return entry.text(in, section);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "checks/input_plausibility.h"
 
 #include "calc/base_profile.h"
+#include "calc/input_fields.h"
 #include "calc/input_number.h"
 #include "calc/number_format.h"
 #include "calc/string_sections.h"
@@ -14,21 +15,10 @@ namespace {
 using field_member = calc::input_field;
 using table_member = calc::input_table;
 
-constexpr double min_fluid_density = 0.5;
-constexpr double max_fluid_density = 3.0;
-constexpr double min_cement_density = 1.0;
-constexpr double max_cement_density = 2.6;
 constexpr double min_gradient = 0.005;
 constexpr double max_gradient = 0.03;
-constexpr double max_kzp = 100.0;
 // Below this a КЗП is most likely a factor typed where per cent are meant.
 constexpr double min_kzp = 50.0;
-constexpr double min_weight = 5.0;   // kg/m
-constexpr double max_weight = 250.0; // kg/m
-constexpr double min_yield = 200.0;  // MPa
-constexpr double max_yield = 1300.0; // MPa
-constexpr double min_tension_factor = 1.0;
-constexpr double max_tension_factor = 3.0;
 // A joint stronger than this share of the pipe body: the joint strength is likely of another
 // pipe or thread, as a joint does not outlast the body it joins by more.
 constexpr double max_joint_share = 1.2;
@@ -49,6 +39,11 @@ struct labelled_field {
     std::string label;
 };
 
+// A field as the findings name it.
+labelled_field labelled(field_member member, std::size_t section = 0) {
+    return {member, calc::finding_label(member, section)};
+}
+
 struct findings {
     const calc::well_inputs& in;
     std::vector<input_finding> list;
@@ -66,18 +61,25 @@ struct findings {
         list.push_back({input_place{calc::input_field::none, table, col, row}, std::move(text)});
     }
 
-    void not_negative(const labelled_field& f, const char* unit) {
-        const auto v = value(f.member);
+    void not_negative(field_member member) {
+        const auto v = value(member);
         if (v && *v < 0)
-            add_field(f.member, f.label + " " + number(*v) + " " + unit + " меньше нуля");
+            add_field(member, calc::finding_label(member, section) + " " + number(*v) + " " +
+                                  calc::entry_of(member).unit + " меньше нуля");
     }
-    // A value outside low … high; a unit of none (a factor) is left out of the text.
-    void within(const labelled_field& f, double low, double high, const std::string& unit) {
-        const auto v = value(f.member);
+    // A value outside the field's plausible range; a unit of none (a factor) is left out of the
+    // text.
+    void within(field_member member) {
+        const calc::input_field_entry& entry = calc::entry_of(member);
+        const auto v = value(member);
+        const std::string unit = entry.unit;
         const std::string after = unit.empty() ? std::string() : " " + unit;
+        const double low = entry.plausible->low;
+        const double high = entry.plausible->high;
         if (v && (*v < low || *v > high))
-            add_field(f.member, f.label + " " + number(*v) + after + " вне пределов от " +
-                                    number(low) + " до " + number(high) + after);
+            add_field(member, calc::finding_label(member, section) + " " + number(*v) + after +
+                                  " вне пределов от " + number(low) + " до " + number(high) +
+                                  after);
     }
     // A depth that is negative or below the bottomhole, marked on the given field.
     void depth_in_well(const labelled_field& f, std::optional<double> depth, field_member marked) {
@@ -230,12 +232,9 @@ void check_pipe_strengths(findings& out) {
             if (!section.listed)
                 continue;
             out.section = k;
-            const std::string place =
-                std::string(" ") + calc::string_name(string) +
-                (k == 0 ? std::string() : ", секция " + number(static_cast<double>(k + 1)));
             const std::pair<labelled_field, const std::string&> strengths[] = {
-                {{f.collapse, "Смятие" + place}, section.listed->collapse},
-                {{f.burst, "Разрыв" + place}, section.listed->burst}};
+                {labelled(f.collapse, k), section.listed->collapse},
+                {labelled(f.burst, k), section.listed->burst}};
             for (const auto& [field, stored] : strengths) {
                 const auto typed = out.value(field.member);
                 const auto catalogue = given_number(stored);
@@ -250,14 +249,6 @@ void check_pipe_strengths(findings& out) {
     out.section = 0;
 }
 
-struct tension_fields {
-    labelled_field weight;
-    labelled_field yield_strength;
-    labelled_field tension_factor;
-    labelled_field joint_strength;
-    field_member body_yield;
-};
-
 void check_joint_strength(findings& out, const labelled_field& joint_strength,
                           field_member body_yield) {
     const auto joint = out.value(joint_strength.member);
@@ -270,11 +261,11 @@ void check_joint_strength(findings& out, const labelled_field& joint_strength,
                                                  " × Qт " + number(*body) + " кН");
 }
 
-void check_tension_inputs(findings& out, const tension_fields& string) {
-    out.within(string.weight, min_weight, max_weight, "кг/м");
-    out.within(string.yield_strength, min_yield, max_yield, "МПа");
-    out.within(string.tension_factor, min_tension_factor, max_tension_factor, "");
-    check_joint_strength(out, string.joint_strength, string.body_yield);
+void check_tension_inputs(findings& out, const calc::string_fields& f) {
+    out.within(f.weight);
+    out.within(f.yield_strength);
+    out.within(f.tension_factor);
+    check_joint_strength(out, labelled(f.joint_strength), f.body_yield);
 }
 
 // The sections of a string above its lowest one, whose fields the window does not show, by the
@@ -284,13 +275,11 @@ void check_further_sections(findings& out) {
         const calc::string_fields& f = calc::fields_of(string);
         for (std::size_t k = 1; k < out.in.strings[string].sections.size(); ++k) {
             out.section = k;
-            const std::string place = std::string(" ") + calc::string_name(string) + ", секция " +
-                                      number(static_cast<double>(k + 1));
-            out.not_negative({f.collapse, "Смятие" + place}, "МПа");
-            out.not_negative({f.burst, "Разрыв" + place}, "МПа");
-            out.within({f.weight, "Вес 1 м" + place}, min_weight, max_weight, "кг/м");
-            out.within({f.yield_strength, "σт" + place}, min_yield, max_yield, "МПа");
-            check_joint_strength(out, {f.joint_strength, "Qстр" + place}, f.body_yield);
+            out.not_negative(f.collapse);
+            out.not_negative(f.burst);
+            out.within(f.weight);
+            out.within(f.yield_strength);
+            check_joint_strength(out, labelled(f.joint_strength, k), f.body_yield);
         }
     }
     out.section = 0;
@@ -303,50 +292,42 @@ std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
     using w = calc::well_inputs;
     findings out{in, {}};
 
-    out.not_negative({field_member::bottom_depth, "Забой"}, "м");
-    for (const labelled_field& depth :
-         {labelled_field{field_member::upper_depth, "Глуб. ОК верх"},
-          labelled_field{field_member::lower_depth, "Глуб. ОК низ"},
-          labelled_field{field_member::level_drop_depth, "Глубина снижения уровня"},
-          labelled_field{field_member::cement1_top, "Верх цем. 1"},
-          labelled_field{field_member::cement2_top, "Верх цем. 2"}})
-        out.depth_in_well(depth, out.value(depth.member), depth.member);
+    out.not_negative(field_member::bottom_depth);
+    for (const field_member depth :
+         {field_member::upper_depth, field_member::lower_depth, field_member::level_drop_depth,
+          field_member::cement1_top, field_member::cement2_top})
+        out.depth_in_well(labelled(depth), out.value(depth), depth);
 
     const struct {
-        labelled_field length;
+        field_member length;
         field_member top;
         const char* bottom_label;
-    } slurries[] = {
-        {{field_member::cement1_length, "Длина цем. 1"}, field_member::cement1_top, "Низ цем. 1"},
-        {{field_member::cement2_length, "Длина цем. 2"}, field_member::cement2_top, "Низ цем. 2"}};
+    } slurries[] = {{field_member::cement1_length, field_member::cement1_top, "Низ цем. 1"},
+                    {field_member::cement2_length, field_member::cement2_top, "Низ цем. 2"}};
     for (const auto& slurry : slurries) {
-        out.not_negative(slurry.length, "м");
+        out.not_negative(slurry.length);
         const auto top = out.value(slurry.top);
-        const auto length = out.value(slurry.length.member);
+        const auto length = out.value(slurry.length);
         const auto bottom = out.value(field_member::bottom_depth);
         // A top already below the bottomhole has said so; its bottom adds nothing.
         const bool top_in_well = top && *top >= 0 && !(bottom && *top > *bottom);
         if (top_in_well && length && *length >= 0)
-            out.depth_in_well({slurry.length.member, slurry.bottom_label}, *top + *length,
-                              slurry.length.member);
+            out.depth_in_well({slurry.length, slurry.bottom_label}, *top + *length, slurry.length);
     }
 
-    out.within({field_member::fluid_density, "Плотность жидкости"}, min_fluid_density,
-               max_fluid_density, "г/см3");
-    for (const labelled_field& density :
-         {labelled_field{field_member::cement1_density, "Плотность цем. 1"},
-          labelled_field{field_member::cement2_density, "Плотность цем. 2"}})
-        out.within(density, min_cement_density, max_cement_density, "г/см3");
-    for (const labelled_field& pressure :
-         {labelled_field{field_member::bop_test_pressure, "P опрессовки ПВО"},
-          labelled_field{field_member::upper_collapse, "Смятие ОК верх"},
-          labelled_field{field_member::upper_burst, "Разрыв ОК верх"},
-          labelled_field{field_member::lower_collapse, "Смятие ОК низ"},
-          labelled_field{field_member::lower_burst, "Разрыв ОК низ"}})
-        out.not_negative(pressure, "МПа");
-    for (const labelled_field& kzp : {labelled_field{field_member::upper_kzp, "КЗП ОК верх"},
-                                      labelled_field{field_member::lower_kzp, "КЗП ОК низ"}}) {
-        out.within(kzp, 0.0, max_kzp, "%");
+    // The fields of the whole well with a plausible range; a string's are checked with its
+    // other inputs below.
+    for (const calc::input_field_entry& entry : calc::input_field_entries()) {
+        if (entry.plausible && !entry.string)
+            out.within(entry.id);
+    }
+    for (const field_member pressure :
+         {field_member::bop_test_pressure, field_member::upper_collapse, field_member::upper_burst,
+          field_member::lower_collapse, field_member::lower_burst})
+        out.not_negative(pressure);
+    for (const labelled_field& kzp :
+         {labelled(field_member::upper_kzp), labelled(field_member::lower_kzp)}) {
+        out.within(kzp.member);
         const auto v = out.value(kzp.member);
         if (v == 0.0)
             out.add_field(kzp.member, kzp.label + " 0 %: с учетом КЗП у колонны нет прочности");
@@ -363,24 +344,16 @@ std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
                             "номерам строк из каталога программы и могут быть не теми, с "
                             "которыми скважина сохранялась"});
     check_pipe_strengths(out);
-    check_tension_inputs(out, {{field_member::upper_weight, "Вес 1 м ОК верх"},
-                               {field_member::upper_yield_strength, "σт ОК верх"},
-                               {field_member::upper_tension_factor, "n3 ОК верх"},
-                               {field_member::upper_joint_strength, "Qстр ОК верх"},
-                               field_member::upper_body_yield});
-    check_tension_inputs(out, {{field_member::lower_weight, "Вес 1 м ОК низ"},
-                               {field_member::lower_yield_strength, "σт ОК низ"},
-                               {field_member::lower_tension_factor, "n3 ОК низ"},
-                               {field_member::lower_joint_strength, "Qстр ОК низ"},
-                               field_member::lower_body_yield});
+    for (const std::size_t string : {calc::upper_string, calc::lower_string})
+        check_tension_inputs(out, calc::fields_of(string));
     check_further_sections(out);
 
     const auto upper = out.value(field_member::upper_depth);
     const auto lower = out.value(field_member::lower_depth);
     if (upper && lower && *lower < *upper)
-        out.add_field(field_member::lower_depth, "Глуб. ОК низ " + number(*lower) +
-                                                     " м меньше глубины ОК верх " + number(*upper) +
-                                                     " м");
+        out.add_field(field_member::lower_depth,
+                      calc::finding_label(field_member::lower_depth) + " " + number(*lower) +
+                          " м меньше глубины ОК верх " + number(*upper) + " м");
 
     check_gradient_table(out);
     depth_rows(out, &w::gauge_table, "Таблица манометра");

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "calc/number_format.h"
+#include "calc/rows_in_use.h"
 #include "checks/input_plausibility.h"
 #include "checks/memo_text.h"
 #include "checks/load_case.h"
@@ -9,8 +10,8 @@
 #include "cli/design_command.h"
 #include "cli/folder_load.h"
 #include "cli/protected_outputs.h"
+#include "io/input_messages.h"
 #include "io/native_path.h"
-#include "report/input_fields.h"
 #include "report/well_report.h"
 #include "xlsx/excel_export.h"
 
@@ -79,20 +80,22 @@ void print_block(std::ostream& out, const std::string& header,
         out << line << '\n';
 }
 
-// Runs the well's load cases and the input findings. The text goes out tab by tab, as the memos fill,
-// so a run that stops on bad input has printed the tabs before it; the JSON document goes out
-// whole or not at all.
-int check(const QString& folder, const report::well_document& doc, bool json, std::ostream& out) {
+// Runs the well's load cases and the input findings. The text goes out tab by tab, as the
+// memos fill, so a run that stops on bad input has printed the tabs before it; the JSON
+// document goes out whole or not at all.
+int check(const QString& folder, const io::drawn_well& doc, bool json, std::ostream& out) {
     calc::calc_state state;
     state.default_grad = doc.default_grad;
     checks::no_chart sink;
     // The lines then read as the memos do, so the switched-off gauge row is said before them.
     if (!json && !doc.inputs.gauge_row_checked)
-        out << "[i] Строка манометра в расчете: " << report::gauge_row_used(doc, state) << '\n';
+        out << "[i] Строка манометра в расчете: " << calc::gauge_row_used(doc.inputs, state)
+            << '\n';
     std::vector<checks::tab_run> runs;
     std::vector<checks::check_record> all;
     for (const checks::result_tab tab : checks::cases_of(doc.inputs)) {
-        const checks::tab_run& run = runs.emplace_back(checks::run_tab(tab, doc.inputs, state, sink));
+        const checks::tab_run& run =
+            runs.emplace_back(checks::run_tab(tab, doc.inputs, state, sink));
         all.insert(all.end(), run.records.begin(), run.records.end());
         if (!json)
             print_block(out,
@@ -120,7 +123,7 @@ int run(command c, const QStringList& args, const program_files& files, std::ost
         refuse_protected_output(args.at(2), files, args.at(1));
     const QString& folder = args.at(c == command::check_json ? 2 : 1);
     QStringList messages;
-    const report::well_document doc = load_folder(folder, files.catalogue, &messages);
+    const io::drawn_well doc = load_folder(folder, files.catalogue, &messages);
     for (const QString& message : messages)
         err << message.toStdString() << '\n';
     try {
@@ -139,7 +142,7 @@ int run(command c, const QStringList& args, const program_files& files, std::ost
         }
         }
     } catch (const calc::conversion_error& e) {
-        throw calc::calc_error("Ошибка: " + report::conversion_message(doc, e));
+        throw calc::calc_error("Ошибка: " + io::conversion_message(e));
     }
 }
 

@@ -10,13 +10,13 @@
 #include "cli/protected_outputs.h"
 #include "io/case_entries.h"
 #include "io/chosen_pipe.h"
+#include "io/input_messages.h"
 #include "io/passport_entries.h"
 #include "io/pipe_candidates.h"
 #include "io/section_entries.h"
 #include "io/settings_folder.h"
 #include "io/settings_groups.h"
 #include "io/well_file.h"
-#include "report/input_fields.h"
 
 #include <QDir>
 
@@ -121,8 +121,8 @@ QByteArray kept_bytes(const io::stored_well& well, const io::stored_group& group
 }
 
 // Designs each string in turn into the well; exit_exceeded when one has no design.
-int design_strings(report::well_document& doc, const io::casing_catalogue& catalogue,
-                   design_options& o, std::ostream& out) {
+int design_strings(io::drawn_well& doc, const io::casing_catalogue& catalogue, design_options& o,
+                   std::ostream& out) {
     int code = exit_ok;
     for (std::size_t string = 0; string < doc.inputs.strings.size(); ++string) {
         o.request.string = string;
@@ -160,7 +160,7 @@ int design(const QStringList& args, const program_files& files, std::ostream& ou
 
     io::casing_catalogue catalogue;
     QStringList messages;
-    report::well_document doc = load_folder(o.folder, files.catalogue, &messages, &catalogue);
+    io::drawn_well doc = load_folder(o.folder, files.catalogue, &messages, &catalogue);
     for (const QString& message : messages)
         err << message.toStdString() << '\n';
     // A passport read from a UTF-8 well file may hold what the inputs file cannot.
@@ -169,7 +169,7 @@ int design(const QStringList& args, const program_files& files, std::ostream& ou
     try {
         code = design_strings(doc, catalogue, o, out);
     } catch (const calc::conversion_error& e) {
-        throw calc::calc_error("Ошибка: " + report::conversion_message(doc, e));
+        throw calc::calc_error("Ошибка: " + io::conversion_message(e));
     }
 
     const io::stored_well source = io::read_well(o.folder);

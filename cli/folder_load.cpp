@@ -56,10 +56,10 @@ io::stored_well read_stored_well(const QString& path) {
 
 } // namespace
 
-report::well_document load_folder(const QString& path, const QString& startup_catalogue,
-                                  QStringList* messages, io::casing_catalogue* catalogue_used) {
+io::drawn_well load_folder(const QString& path, const QString& startup_catalogue,
+                           QStringList* messages, io::casing_catalogue* catalogue_used) {
     const io::stored_well stored = read_stored_well(path);
-    report::well_document doc;
+    io::drawn_well doc;
     QStringList catalogue_notes;
     io::casing_catalogue catalogue;
     // A well without a catalogue keeps the one the window started with, and is told so: its

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "io/casing_catalogue.h"
-#include "report/well_document.h"
+#include "io/drawn_well.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,8 +28,8 @@ public:
 // or holds none of its group's sections, and a file that is no well file, throws io::file_error. A catalogue or
 // table file whose stored length was cut adds a message naming it to messages. The catalogue the
 // well was read with goes to catalogue when given.
-report::well_document load_folder(const QString& path, const QString& startup_catalogue,
-                                  QStringList* messages = nullptr,
-                                  io::casing_catalogue* catalogue = nullptr);
+io::drawn_well load_folder(const QString& path, const QString& startup_catalogue,
+                           QStringList* messages = nullptr,
+                           io::casing_catalogue* catalogue = nullptr);
 
 } // namespace cli

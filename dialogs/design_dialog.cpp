@@ -6,8 +6,8 @@
 #include "checks/design_text.h"
 #include "dialogs/designed_font.h"
 #include "dialogs/user_dialogs.h"
+#include "io/input_messages.h"
 #include "io/pipe_candidates.h"
-#include "report/input_fields.h"
 #include "ui_design_dialog.h"
 
 #include <QCheckBox>
@@ -108,9 +108,7 @@ void design_dialog::run_design() {
     try {
         design_ = checks::design_string(inputs_, *r);
     } catch (const calc::conversion_error& e) {
-        calc::well well;
-        well.inputs = inputs_;
-        ask().error(this, text(report::conversion_message(well, e)));
+        ask().error(this, text(io::conversion_message(e)));
         return;
     } catch (const calc::calc_error& e) {
         ask().error(this, text(e.what()));

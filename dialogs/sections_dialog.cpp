@@ -1,5 +1,6 @@
 #include "dialogs/sections_dialog.h"
 
+#include "calc/input_fields.h"
 #include "calc/number_format.h"
 #include "calc/section_weights.h"
 #include "calc/string_sections.h"
@@ -9,7 +10,7 @@
 #include "dialogs/number_cells.h"
 #include "dialogs/user_dialogs.h"
 #include "io/chosen_pipe.h"
-#include "report/input_fields.h"
+#include "io/input_messages.h"
 #include "ui_sections_dialog.h"
 
 #include <QComboBox>
@@ -338,17 +339,16 @@ std::string sections_dialog::refusal() const {
     // One section has no top to check.
     if (edited_.size() < 2)
         return {};
-    calc::well doc;
-    doc.inputs = inputs_;
-    doc.inputs.strings.at(string_).sections = edited_;
-    const std::string name = calc::string_name(string_);
-    if (calc::text_of(doc.inputs, calc::fields_of(string_).depth).empty())
-        return "Поле «" + name +
-               ": глубина» пусто: без глубины колонны глубину верха секций не проверить.";
+    calc::well_inputs in = inputs_;
+    in.strings.at(string_).sections = edited_;
+    const calc::input_field depth = calc::fields_of(string_).depth;
+    if (calc::text_of(in, depth).empty())
+        return "Поле «" + calc::field_label(depth) +
+               "» пусто: без глубины колонны глубину верха секций не проверить.";
     try {
-        calc::layout_of(doc.inputs, string_);
+        calc::layout_of(in, string_);
     } catch (const calc::conversion_error& e) {
-        return report::conversion_message(doc, e);
+        return io::conversion_message(e);
     } catch (const calc::calc_error& e) {
         return e.what();
     }

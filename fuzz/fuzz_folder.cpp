@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz_input input(data, size);
     write_folder(folder, input);
 
-    report::well_document doc;
+    io::drawn_well doc;
     try {
         QStringList messages;
         doc = cli::load_folder(QString::fromStdString(folder.string()),

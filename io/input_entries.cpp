@@ -1,6 +1,7 @@
 #include "io/input_entries.h"
 
 #include "calc/calc_state.h"
+#include "calc/input_fields.h"
 #include "calc/number_format.h"
 #include "calc/well_inputs.h"
 #include "io/chosen_pipe.h"
@@ -65,46 +66,50 @@ bool stored_after_unit(input_kind kind) {
 const std::vector<input_entry>& input_entries() {
     using k = input_kind;
     using f = calc::input_field;
+    // A text field, stored under the section the dictionary of fields gives it.
+    const auto field = [](input_kind kind, calc::input_field id, const char* list = nullptr) {
+        return input_entry{calc::entry_of(id).file_section, kind, id, list};
+    };
     static const std::vector<input_entry> entries = {
-        {"edit1", k::text, f::bottom_depth},
+        field(k::text, f::bottom_depth),
         {"combobox1", k::choice},
         {"combobox2", k::choice},
-        {"edit21", k::strength, f::upper_collapse, "combobox1"},
-        {"edit22", k::strength, f::upper_burst, "combobox1"},
-        {"edit23", k::strength, f::lower_collapse, "combobox2"},
-        {"edit24", k::strength, f::lower_burst, "combobox2"},
-        {"edit2", k::text, f::upper_depth},
-        {"edit4", k::text, f::lower_depth},
-        {"edit3", k::text, f::upper_kzp},
-        {"edit5", k::text, f::lower_kzp},
-        {"edit6", k::text, f::bop_test_pressure},
+        field(k::strength, f::upper_collapse, "combobox1"),
+        field(k::strength, f::upper_burst, "combobox1"),
+        field(k::strength, f::lower_collapse, "combobox2"),
+        field(k::strength, f::lower_burst, "combobox2"),
+        field(k::text, f::upper_depth),
+        field(k::text, f::lower_depth),
+        field(k::text, f::upper_kzp),
+        field(k::text, f::lower_kzp),
+        field(k::text, f::bop_test_pressure),
         {"edit7", k::text},
         {"radiobutton1", k::flag},
         {"radiobutton2", k::flag},
         {"edit8", k::text},
         {"checkbox1", k::flag},
         {"checkbox2", k::flag},
-        {"edit25", k::text, f::gauge_row},
-        {"edit9", k::text, f::fluid_density},
-        {"edit10", k::text, f::level_drop_depth},
-        {"edit11", k::text, f::cement1_density},
-        {"edit12", k::text, f::cement1_top},
-        {"edit13", k::text, f::cement1_length},
-        {"edit14", k::text, f::cement2_top},
-        {"edit15", k::text, f::cement2_density},
-        {"edit16", k::text, f::cement2_length},
+        field(k::text, f::gauge_row),
+        field(k::text, f::fluid_density),
+        field(k::text, f::level_drop_depth),
+        field(k::text, f::cement1_density),
+        field(k::text, f::cement1_top),
+        field(k::text, f::cement1_length),
+        field(k::text, f::cement2_top),
+        field(k::text, f::cement2_density),
+        field(k::text, f::cement2_length),
         {"checkbox3", k::option},
-        {"edit26", k::axial, f::upper_weight, "combobox1"},
-        {"edit27", k::axial, f::upper_joint_strength, "combobox1"},
-        {"edit28", k::axial, f::upper_body_yield, "combobox1"},
-        {"edit29", k::axial, f::upper_yield_strength, "combobox1"},
-        {"edit30", k::factor, f::upper_tension_factor},
+        field(k::axial, f::upper_weight, "combobox1"),
+        field(k::axial, f::upper_joint_strength, "combobox1"),
+        field(k::axial, f::upper_body_yield, "combobox1"),
+        field(k::axial, f::upper_yield_strength, "combobox1"),
+        field(k::factor, f::upper_tension_factor),
         {"combobox3", k::thread, f::none, "combobox1"},
-        {"edit31", k::axial, f::lower_weight, "combobox2"},
-        {"edit32", k::axial, f::lower_joint_strength, "combobox2"},
-        {"edit33", k::axial, f::lower_body_yield, "combobox2"},
-        {"edit34", k::axial, f::lower_yield_strength, "combobox2"},
-        {"edit35", k::factor, f::lower_tension_factor},
+        field(k::axial, f::lower_weight, "combobox2"),
+        field(k::axial, f::lower_joint_strength, "combobox2"),
+        field(k::axial, f::lower_body_yield, "combobox2"),
+        field(k::axial, f::lower_yield_strength, "combobox2"),
+        field(k::factor, f::lower_tension_factor),
         {"combobox4", k::thread, f::none, "combobox2"},
         {"checkbox4", k::option},
         {"checkbox5", k::option},

@@ -5,7 +5,6 @@
 #include "calc/rows_in_use.h"
 #include "io/table_headings.h"
 #include "io/table_recalc.h"
-#include "report/input_fields.h"
 #include "xlsx/excel_export.h"
 
 #include <functional>
@@ -83,7 +82,7 @@ std::vector<int> every_row(const calc::grid_texts& grid, int last_column) {
 
 } // namespace
 
-void input_tables(report_document& out, const well_document& doc, const calc::calc_state& state,
+void input_tables(report_document& out, const io::drawn_well& doc, const calc::calc_state& state,
                   table_rows rows) {
     const calc::grid_texts& gradients = doc.inputs.gradient_table;
     const calc::grid_texts& gauges = doc.inputs.gauge_table;
@@ -106,7 +105,7 @@ void input_tables(report_document& out, const well_document& doc, const calc::ca
             gauges, [&density](calc::grid_texts& grid) { io::recalc_tab_manom(grid, density); }),
         shown.gauge, rows);
     out.paragraph(QStringLiteral("Строка манометра в расчете: ") +
-                  text(gauge_row_used(doc, state)));
+                  text(calc::gauge_row_used(doc.inputs, state)));
 }
 
 } // namespace report

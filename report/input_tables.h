@@ -1,7 +1,7 @@
 #pragma once
 
+#include "io/drawn_well.h"
 #include "report/report_document.h"
-#include "report/well_document.h"
 
 #include "calc/calc_state.h"
 
@@ -15,7 +15,7 @@ enum class table_rows {
 
 // The gradient and the gauge table of the well and the gauge row the calculation on state took,
 // as the report's appendix prints them.
-void input_tables(report_document& out, const well_document& doc, const calc::calc_state& state,
+void input_tables(report_document& out, const io::drawn_well& doc, const calc::calc_state& state,
                   table_rows rows);
 
 } // namespace report

@@ -67,7 +67,7 @@ void apply_looks(const charts::chart_set& set, const io::ini_file& stored, bool 
 
 } // namespace
 
-report_charts::report_charts(const well_document& doc) : host_(std::make_unique<QWidget>()) {
+report_charts::report_charts(const io::drawn_well& doc) : host_(std::make_unique<QWidget>()) {
     for (std::size_t c = 0; c < set_.charts.size(); ++c) {
         set_.charts[c] = new QCustomPlot(host_.get());
         set_.charts[c]->resize(chart_width, chart_height);
@@ -88,7 +88,7 @@ report_charts::report_charts(const well_document& doc) : host_(std::make_unique<
 
 report_charts::~report_charts() = default;
 
-checks::tab_run report_charts::run(checks::result_tab tab, const well_document& doc,
+checks::tab_run report_charts::run(checks::result_tab tab, const io::drawn_well& doc,
                                    calc::calc_state& state) {
     const int mode = checks::tab_number(tab);
     charts::chart_sink sink(set_, mode);

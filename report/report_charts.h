@@ -4,8 +4,8 @@
 #include "charts/chart_set.h"
 #include "checks/result_tab.h"
 #include "checks/tab_run.h"
+#include "io/drawn_well.h"
 #include "report/report_document.h"
-#include "report/well_document.h"
 
 #include <array>
 #include <memory>
@@ -25,13 +25,13 @@ namespace report {
 // axis and each limit line's value written at its top.
 class report_charts {
 public:
-    explicit report_charts(const well_document& doc);
+    explicit report_charts(const io::drawn_well& doc);
     ~report_charts();
     report_charts(const report_charts&) = delete;
     report_charts& operator=(const report_charts&) = delete;
 
     // One tab's "Расчет" into its chart, its axes fitted to every line drawn.
-    checks::tab_run run(checks::result_tab tab, const well_document& doc, calc::calc_state& state);
+    checks::tab_run run(checks::result_tab tab, const io::drawn_well& doc, calc::calc_state& state);
     QCustomPlot* plot(checks::result_tab tab) const { return set_.chart(checks::tab_number(tab)); }
     // The tab's chart as the report document draws it; it lives as long as this.
     drawing chart(checks::result_tab tab) const;

@@ -62,7 +62,7 @@ bool is_signature(const calc::well_passport::passport_entry& entry) {
 
 // The title, the passport of the well and the signature lines of who made, checked and
 // approved the design.
-void title_block(report_document& out, const well_document& doc) {
+void title_block(report_document& out, const io::drawn_well& doc) {
     out.title(QStringLiteral("Проверка прочности обсадных колонн"));
     // The identification two entries to a row, so the verdict still fits on the first page.
     std::vector<QStringList> identification;
@@ -94,7 +94,7 @@ void title_block(report_document& out, const well_document& doc) {
 
 // The PDF's title is the well's name; every page's footer names the well, the revision and the
 // date of the design, as far as the passport gives them; a long well name gives way to the rest.
-document_identity identity_of(const well_document& doc) {
+document_identity identity_of(const io::drawn_well& doc) {
     const calc::well_passport& passport = doc.passport;
     QStringList rest;
     if (!passport.revision.empty())
@@ -115,7 +115,8 @@ document_identity identity_of(const well_document& doc) {
     return identity;
 }
 
-void inputs_section(report_document& out, const well_document& doc, const calc::calc_state& state) {
+void inputs_section(report_document& out, const io::drawn_well& doc,
+                    const calc::calc_state& state) {
     out.heading(QStringLiteral("Исходные данные"), true);
     out.paragraph(QStringLiteral("Таблицы градиентов и манометра — в приложении."));
     std::vector<QStringList> rows;
@@ -134,7 +135,7 @@ bool has_several_sections(const calc::well_inputs& in) {
     return false;
 }
 
-void plausibility_section(report_document& out, const well_document& doc) {
+void plausibility_section(report_document& out, const io::drawn_well& doc) {
     std::vector<check_line> lines;
     for (std::string& finding : checks::plausibility_lines(doc))
         lines.push_back({std::move(finding)});
@@ -170,7 +171,7 @@ QString program_title() {
     return QStringLiteral(APP_NAME_RU " " CASING_CHECK_VERSION);
 }
 
-void write_well_report(const well_document& doc, const QString& path, table_rows rows) {
+void write_well_report(const io::drawn_well& doc, const QString& path, table_rows rows) {
     calc::calc_state state;
     state.default_grad = doc.default_grad;
     report_charts charts(doc);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "io/drawn_well.h"
 #include "report/input_tables.h"
-#include "report/well_document.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@ QString program_title();
 // of the strength checks and the model. Everything is computed on the report's own calculation
 // state. A text that is not a number throws calc::conversion_error before any file is touched;
 // a failed write throws report_error naming the file.
-void write_well_report(const well_document& doc, const QString& path,
+void write_well_report(const io::drawn_well& doc, const QString& path,
                        table_rows rows = table_rows::all);
 
 } // namespace report

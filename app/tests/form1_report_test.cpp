@@ -94,7 +94,7 @@ private slots:
              {0, 2, 3, 4}},
         };
         for (const auto& c : cases) {
-            report::well_document doc;
+            io::drawn_well doc;
             doc.mpa = c.mpa;
             doc.inputs.bop_line_checked = true;
             doc.lines = io::ini_file::from_bytes(c.stored);

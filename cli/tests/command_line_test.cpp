@@ -140,7 +140,7 @@ TEST(NamesACommand, FindsACommandAmongQtsOwnOptions) {
 }
 
 TEST(FolderLoad, TakesTheInputsAndTheChosenStrings) {
-    const report::well_document doc = cli::load_folder(fixture("well"), shipped_catalogue);
+    const io::drawn_well doc = cli::load_folder(fixture("well"), shipped_catalogue);
     EXPECT_EQ(doc.inputs.bottom_depth, "3000");
     EXPECT_EQ(doc.inputs.fluid_density, "1,2");
     EXPECT_EQ(doc.inputs.gradient_table.cell(2, 4), "3000");
@@ -155,13 +155,13 @@ TEST(FolderLoad, TakesTheInputsAndTheChosenStrings) {
 }
 
 TEST(FolderLoad, AFolderWithoutCatalogueKeepsTheStartedOne) {
-    const report::well_document started = cli::load_folder(fixture("empty"), shipped_catalogue);
+    const io::drawn_well started = cli::load_folder(fixture("empty"), shipped_catalogue);
     EXPECT_TRUE(started.inputs.upper().lowest().pipe);
     EXPECT_TRUE(started.inputs.lower().lowest().pipe);
     EXPECT_FALSE(started.inputs.upper().lowest().collapse.empty());
     EXPECT_FALSE(started.mpa); // a file without the unit reads as Atm, as in the window
 
-    const report::well_document bare = cli::load_folder(fixture("empty"), QString());
+    const io::drawn_well bare = cli::load_folder(fixture("empty"), QString());
     EXPECT_FALSE(bare.inputs.upper().lowest().pipe);
     EXPECT_FALSE(bare.inputs.lower().lowest().pipe);
     EXPECT_EQ(bare.inputs.upper().lowest().collapse, "");
@@ -170,9 +170,9 @@ TEST(FolderLoad, AFolderWithoutCatalogueKeepsTheStartedOne) {
 // Strength fields the file lacks take the limits of the pipe the file chooses, as choosing it
 // in the window would; stored ones stand.
 TEST(FolderLoad, MissingStrengthFieldsComeFromTheChosenPipe) {
-    const report::well_document chosen = cli::load_folder(fixture("empty"), shipped_catalogue);
+    const io::drawn_well chosen = cli::load_folder(fixture("empty"), shipped_catalogue);
     const saved_inputs folder("[combobox2]\r\n1=1\r\n[edit23]\r\n1=77\r\n");
-    const report::well_document doc = cli::load_folder(folder.path(), shipped_catalogue);
+    const io::drawn_well doc = cli::load_folder(folder.path(), shipped_catalogue);
     EXPECT_EQ(doc.inputs.upper().lowest().collapse, chosen.inputs.upper().lowest().collapse);
     EXPECT_EQ(doc.inputs.lower().lowest().collapse, "77");
     EXPECT_FALSE(doc.inputs.lower().lowest().burst.empty());

@@ -23,36 +23,32 @@ using f = calc::input_field;
 
 struct variant {
     std::string name;
-    std::function<void(report::well_document&)> change;
+    std::function<void(io::drawn_well&)> change;
 };
 
 std::vector<variant> variants() {
     std::vector<variant> list = {
-        {"as stored", [](report::well_document&) {}},
-        {"gauge row unticked",
-         [](report::well_document& d) { d.inputs.gauge_row_checked = false; }},
-        {"BOP line ticked", [](report::well_document& d) { d.inputs.bop_line_checked = true; }},
+        {"as stored", [](io::drawn_well&) {}},
+        {"gauge row unticked", [](io::drawn_well& d) { d.inputs.gauge_row_checked = false; }},
+        {"BOP line ticked", [](io::drawn_well& d) { d.inputs.bop_line_checked = true; }},
         {"no string chosen",
-         [](report::well_document& d) {
+         [](io::drawn_well& d) {
              d.inputs.upper().lowest().pipe.reset();
              d.inputs.lower().lowest().pipe.reset();
          }},
-        {"fluid above cement",
-         [](report::well_document& d) { d.inputs.fluid_above_cement = true; }},
+        {"fluid above cement", [](io::drawn_well& d) { d.inputs.fluid_above_cement = true; }},
         {"weak pipe",
-         [](report::well_document& d) {
+         [](io::drawn_well& d) {
              d.inputs.upper().lowest().burst = "2,5";
              d.inputs.upper().lowest().collapse = "1,25";
              d.inputs.lower().lowest().collapse = "3";
          }},
-        {"КЗП 250",
-         [](report::well_document& d) { d.inputs.upper().kzp = d.inputs.lower().kzp = "250"; }},
-        {"low BOP test pressure",
-         [](report::well_document& d) { d.inputs.bop_test_pressure = "1"; }},
-        {"light fluid", [](report::well_document& d) { d.inputs.fluid_density = "0,1"; }},
+        {"КЗП 250", [](io::drawn_well& d) { d.inputs.upper().kzp = d.inputs.lower().kzp = "250"; }},
+        {"low BOP test pressure", [](io::drawn_well& d) { d.inputs.bop_test_pressure = "1"; }},
+        {"light fluid", [](io::drawn_well& d) { d.inputs.fluid_density = "0,1"; }},
         {"negative gauge reading",
-         [](report::well_document& d) { d.inputs.gauge_table.set_cell(6, 1, "-1,5"); }},
-        {"bad number", [](report::well_document& d) { d.inputs.upper().kzp = "12;5"; }},
+         [](io::drawn_well& d) { d.inputs.gauge_table.set_cell(6, 1, "-1,5"); }},
+        {"bad number", [](io::drawn_well& d) { d.inputs.upper().kzp = "12;5"; }},
     };
     const std::pair<const char*, f> fields[] = {
         {"bottom_depth", f::bottom_depth},
@@ -72,19 +68,18 @@ std::vector<variant> variants() {
         {"gauge_row", f::gauge_row},
     };
     for (const auto& [name, field] : fields) {
-        list.push_back({name, [field = field](report::well_document& d) {
-                            calc::text_of(d.inputs, field) = "";
-                        }});
+        list.push_back(
+            {name, [field = field](io::drawn_well& d) { calc::text_of(d.inputs, field) = ""; }});
     }
     for (int row = 0; row <= 10; ++row) {
-        list.push_back({"gauge row " + std::to_string(row), [row](report::well_document& d) {
+        list.push_back({"gauge row " + std::to_string(row), [row](io::drawn_well& d) {
                             d.inputs.gauge_row = calc::format_general(row);
                         }});
     }
     return list;
 }
 
-std::string listing_of(const report::well_document& doc) {
+std::string listing_of(const io::drawn_well& doc) {
     std::ostringstream out;
     calc::calc_state state;
     state.default_grad = doc.default_grad;
@@ -114,9 +109,9 @@ TEST(MemoGolden, EveryLineOfTheFixtureWellsStaysAsItIs) {
     const QDir fixtures(QStringLiteral(FIXTURE_DIR));
     std::ostringstream listing;
     for (const QString& well : fixtures.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        const report::well_document stored = cli::load_folder(fixtures.filePath(well), catalogue);
+        const io::drawn_well stored = cli::load_folder(fixtures.filePath(well), catalogue);
         for (const variant& v : variants()) {
-            report::well_document doc = stored;
+            io::drawn_well doc = stored;
             v.change(doc);
             listing << "== " << well.toStdString() << " / " << v.name << '\n' << listing_of(doc);
         }

@@ -197,7 +197,7 @@ TEST_F(ReportPdf, FirstPageGivesTheVerdictAndTheSummary) {
         bool passed;
     } cases[] = {{"well", true}, {"exceeded", false}, {"empty", false}};
     for (const auto& c : cases) {
-        const report::well_document doc = cli::load_folder(fixture(c.well), QString());
+        const io::drawn_well doc = cli::load_folder(fixture(c.well), QString());
         calc::calc_state state;
         checks::no_chart sink;
         for (const checks::result_tab tab : checks::result_tabs)

@@ -1,6 +1,8 @@
 // The message of a text that is not a number names where the user typed it, and the gauge row
 // the report names is the one the calculation took.
+#include "calc/rows_in_use.h"
 #include "checks/tab_run.h"
+#include "io/input_messages.h"
 #include "io/startup_well.h"
 #include "report/input_fields.h"
 
@@ -26,7 +28,7 @@ std::string message_of_run(void (*spoil)(calc::well_inputs&)) {
     try {
         checks::run_tab(checks::result_tab::general, doc.inputs, state, sink);
     } catch (const calc::conversion_error& e) {
-        return report::conversion_message(doc, e);
+        return io::conversion_message(e);
     }
     return "no error";
 }
@@ -87,7 +89,7 @@ TEST(ConversionMessage, NamesTheSectionOfAString) {
         place.field = c.field;
         place.section = c.section;
         e.set_place(place);
-        EXPECT_EQ(report::conversion_message(doc, e), c.place + ": \"1.5\"" + not_decimal);
+        EXPECT_EQ(io::conversion_message(e), c.place + ": \"1.5\"" + not_decimal);
     }
 }
 
@@ -97,7 +99,7 @@ TEST(ConversionMessage, ATextFromNoInputStandsAlone) {
     doc.inputs = io::startup_inputs();
     doc.inputs.slurries[0].top = "abc";
     const calc::conversion_error e("abc", calc::conversion_error::expected::decimal);
-    EXPECT_EQ(report::conversion_message(doc, e), e.what());
+    EXPECT_EQ(io::conversion_message(e), e.what());
 }
 
 // The cement's fluid option, then the tension panel follow the cement: each string's inputs with
@@ -141,8 +143,7 @@ TEST(InputFields, ListTheTensionInputsAfterTheCement) {
     const calc::conversion_error e("1.15", calc::conversion_error::expected::decimal);
     calc::conversion_error named = e;
     named.set_place({calc::input_field::lower_tension_factor, nullptr, 0, 0});
-    EXPECT_EQ(report::conversion_message(doc, named),
-              std::string("поле «ОК низ: n3»: ") + e.what());
+    EXPECT_EQ(io::conversion_message(named), std::string("поле «ОК низ: n3»: ") + e.what());
 }
 
 TEST(InputFields, NameTheChartsPressureUnitAsTheUnitSwitchDoes) {
@@ -187,7 +188,7 @@ TEST(GaugeRowUsed, IsTheRowTheCalculationTook) {
         calc::calc_state state;
         checks::no_chart sink;
         checks::run_tab(checks::result_tab::upper, doc.inputs, state, sink);
-        EXPECT_EQ(report::gauge_row_used(doc, state), c.said) << c.row;
+        EXPECT_EQ(calc::gauge_row_used(doc.inputs, state), c.said) << c.row;
         // The burst load carries the gauge pressure exactly when a row is said to be used.
         const bool used = c.said.rfind("строка", 0) == 0;
         EXPECT_EQ(state.base_mas[calc::base_fluid_gauge][0], used ? 5.0 : 0.0) << c.row;

@@ -15,13 +15,13 @@
 
 namespace {
 
-report::well_document fixture_well() {
+io::drawn_well fixture_well() {
     return cli::load_folder(QStringLiteral(FIXTURE_DIR "/well"),
                             QStringLiteral(SHIPPED_DATA_DIR "/base_cols_default.ini"));
 }
 
 // Every tab run into the charts, as the report runs them.
-void run_all(report::report_charts& charts, const report::well_document& doc) {
+void run_all(report::report_charts& charts, const io::drawn_well& doc) {
     calc::calc_state state;
     state.default_grad = doc.default_grad;
     for (const checks::result_tab tab : checks::result_tabs)
@@ -65,7 +65,7 @@ class ReportChartsTest : public QObject {
 private slots:
     // Green and purple print as the same grey: only the dash patterns keep them apart.
     void legendSamplesDifferInGrey() {
-        const report::well_document doc = fixture_well();
+        const io::drawn_well doc = fixture_well();
         report::report_charts charts(doc);
         run_all(charts, doc);
         const QImage grey = grey_picture(charts, checks::result_tab::general);
@@ -103,7 +103,7 @@ private slots:
     // The value axis of every chart runs over every point of its drawn lines, the cementing
     // load far below zero too, to round ends.
     void valueAxisCoversEveryDrawnLine() {
-        const report::well_document doc = fixture_well();
+        const io::drawn_well doc = fixture_well();
         report::report_charts charts(doc);
         run_all(charts, doc);
         for (const checks::result_tab tab : checks::result_tabs) {
@@ -131,7 +131,7 @@ private slots:
     // Each key depth's name and each limit line's value are written on every chart, no two
     // texts on top of each other.
     void keyDepthsAndLimitValuesAreLabelled() {
-        const report::well_document doc = fixture_well();
+        const io::drawn_well doc = fixture_well();
         report::report_charts charts(doc);
         run_all(charts, doc);
         const std::vector<calc::key_depth> depths = calc::key_depths(doc.inputs);
@@ -170,7 +170,7 @@ private slots:
     // is stored off: each pressure line is drawn in atm all the same, with points; only a line
     // the user switched off (both copies off) stays off, and no MPa copy is drawn.
     void aReportInAtmDrawsTheLinesLooksSavedUnderMpa() {
-        report::well_document doc = fixture_well();
+        io::drawn_well doc = fixture_well();
         doc.mpa = false;
         const QString switched_off_chart = QStringLiteral("chart3");
         const int switched_off = 1;

@@ -30,8 +30,8 @@ const io::casing_texts n80 = {"177,80", "9,19", "N80", "37,30", "49,92", "38,69"
 
 // The command line tests' saved well, typed in: a 3 000 m well, the upper string to 1 200 m,
 // the lower one of P110 to 3 000 m; with two_sections N80 above 1 500 m in it.
-report::well_document test_well(bool two_sections) {
-    report::well_document doc;
+io::drawn_well test_well(bool two_sections) {
+    io::drawn_well doc;
     calc::well_inputs& in = doc.inputs;
     in = io::startup_inputs();
     in.bottom_depth = "3000";
@@ -60,7 +60,7 @@ report::well_document test_well(bool two_sections) {
     return doc;
 }
 
-QString report_text(const report::well_document& doc, const QString& pdf) {
+QString report_text(const io::drawn_well& doc, const QString& pdf) {
     report::write_well_report(doc, pdf);
     QProcess process;
     process.start(QStringLiteral("pdftotext"),
@@ -110,7 +110,7 @@ private slots:
     // words all end left of "Страница", and the revision and the date are still there.
     void aLongWellNameNeverRunsIntoThePageNumber() {
         QTemporaryDir dir;
-        report::well_document doc = test_well(false);
+        io::drawn_well doc = test_well(false);
         doc.passport.revision = "2";
         doc.passport.date = "17.12.2026";
         for (int i = 0; i < 8; ++i)
