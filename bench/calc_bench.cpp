@@ -61,7 +61,7 @@ void BM_four_steps(benchmark::State& bench_state) {
         calc::calc_upper(in, state);
         calc::calc_cement(in, state);
         calc::calc_exploit(in, state);
-        benchmark::DoNotOptimize(state.exploit_mas[1].data());
+        benchmark::DoNotOptimize(state.exploit_mas[0].data());
     }
 }
 BENCHMARK(BM_four_steps)->Arg(49)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -124,9 +124,29 @@ void BM_fill_baseline(benchmark::State& bench_state) {
         fill_all(state.upper_mas, 1.0);
         fill_all(state.cement_mas, 1.0);
         fill_all(state.exploit_mas, 1.0);
-        benchmark::DoNotOptimize(state.exploit_mas[1].data());
+        benchmark::DoNotOptimize(state.exploit_mas[0].data());
     }
 }
 BENCHMARK(BM_fill_baseline)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+namespace {
+void BM_step(benchmark::State& bench_state) {
+    const calc::well_inputs in = well_with_rows(49);
+    calc::calc_state state;
+    calc::calc_base_profile(in, state);
+    calc::calc_upper(in, state);
+    calc::calc_cement(in, state);
+    calc::calc_exploit(in, state);
+    const auto step = bench_state.range(0);
+    for (auto _ : bench_state) {
+        if (step == 0) calc::calc_base_profile(in, state);
+        if (step == 1) calc::calc_upper(in, state);
+        if (step == 2) calc::calc_cement(in, state);
+        if (step == 3) calc::calc_exploit(in, state);
+        benchmark::DoNotOptimize(state.exploit_mas[0].data());
+    }
+}
+BENCHMARK(BM_step)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+}

@@ -21,11 +21,46 @@ std::size_t first_node_from(const std::vector<double>& depth, double z, std::siz
                                     depth.begin());
 }
 
+// Whether each row starts at or below every earlier row's end, with its bounds in order: then
+// a row takes its interval's nodes below the earlier rows' ends, one run of nodes, and the
+// gradients are written in one pass without the table of unclaimed nodes.
+bool rows_in_depth_order(const std::vector<depth_interval>& intervals) {
+    for (std::size_t r = 0; r < intervals.size(); ++r) {
+        if (!(intervals[r].zmin <= intervals[r].zmax))
+            return false;
+        if (r > 0 && !(intervals[r - 1].zmax <= intervals[r].zmin))
+            return false;
+    }
+    return true;
+}
+
+void fill_in_depth_order(const std::vector<depth_interval>& intervals,
+                         const std::vector<double>& depth, double fallback, double* gradient) {
+    const auto begin = depth.begin();
+    std::size_t taken = 0; // nodes down to an earlier row's end
+    for (const depth_interval& row : intervals) {
+        const auto first = static_cast<std::size_t>(
+            std::lower_bound(begin + static_cast<std::ptrdiff_t>(taken), depth.end(), row.zmin) -
+            begin);
+        const auto end = static_cast<std::size_t>(
+            std::upper_bound(begin + static_cast<std::ptrdiff_t>(first), depth.end(), row.zmax) -
+            begin);
+        std::fill(gradient + taken, gradient + first, fallback);
+        std::fill(gradient + first, gradient + end, row.gradient);
+        taken = end;
+    }
+    std::fill(gradient + taken, gradient + depth.size(), fallback);
+}
+
 } // namespace
 
 void first_interval_lookup::fill(const std::vector<depth_interval>& intervals,
                                  const std::vector<double>& depth, double fallback,
                                  double* gradient) {
+    if (rows_in_depth_order(intervals)) {
+        fill_in_depth_order(intervals, depth, fallback, gradient);
+        return;
+    }
     std::fill(gradient, gradient + depth.size(), fallback);
     // next_[i] is i while node i is unclaimed, else a later node to look at; next_[N] = N.
     next_.resize(depth.size() + 1);
