@@ -130,20 +130,21 @@ void calc_base_profile(const well_inputs& in, calc_state& state) {
     double* fracture_pressure = state.base_mas[base_fracture].data();
     double* fluid_pressure = state.base_mas[base_fluid].data();
     double* fluid_gauge_pressure = state.base_mas[base_fluid_gauge].data();
-    // The gradients go where their pressures will; the node loop multiplies them in place.
+    // The gradients' pressures; the node loop puts the gauge row's in where it applies.
     thread_local first_interval_lookup lookup;
-    lookup.fill(formation_intervals, state.depth_mas, state.default_grad[0], formation_pressure);
-    lookup.fill(fracture_intervals, state.depth_mas, state.default_grad[1], fracture_pressure);
+    constexpr auto pressures = first_interval_lookup::written::pressure;
+    lookup.fill(formation_intervals, state.depth_mas, state.default_grad[0], formation_pressure,
+                pressures);
+    lookup.fill(fracture_intervals, state.depth_mas, state.default_grad[1], fracture_pressure,
+                pressures);
 
     // Both sides of each choice are worked out and one is kept, so the loop runs without
     // branches over whole vector registers.
     for (std::size_t i = 0; i < N; ++i) {
         const double z = depth[i];
         const double gauge_term = gauge.gradient * z;
-        const double own_term = z * formation_pressure[i];
         const bool gauged = (gauge.zmin <= z) & (z <= gauge.zmax) & (gauge_term > 0.0);
-        formation_pressure[i] = gauged ? gauge_term : own_term;
-        fracture_pressure[i] = z * fracture_pressure[i];
+        formation_pressure[i] = gauged ? gauge_term : formation_pressure[i];
         const double fluid = z * h;
         fluid_pressure[i] = fluid;
         fluid_gauge_pressure[i] = fluid + gauge.pressure;

@@ -95,18 +95,14 @@ private slots:
 
         for (int mode = 1; mode <= 4; ++mode) {
             const auto& curv = form_->charts().curv(mode);
-            QCOMPARE(static_cast<int>(curv.size()), mode == 2 ? 8 : 12);
-            const int offset = mode == 2 ? 3 : 5;
+            QCOMPARE(static_cast<int>(curv.size()), mode == 2 ? 5 : 7);
+            const int data_lines = mode == 2 ? 3 : 5;
             for (int k = 0; k < static_cast<int>(curv.size()); ++k) {
                 QVERIFY(curv[static_cast<std::size_t>(k)]->data()->isEmpty());
-                const bool zero_line = k >= 2 * offset;
-                const bool mpa = k < offset;
-                QCOMPARE(line(mode, k)->visible(), zero_line || mpa);
-                if (zero_line)
+                QVERIFY(line(mode, k)->visible());
+                if (k >= data_lines) // a zero line
                     QVERIFY(
                         !form_->charts().chart(mode)->legend->hasItemWithPlottable(line(mode, k)));
-                if (k < offset)
-                    QCOMPARE(line(mode, k)->name(), line(mode, k + offset)->name());
             }
             QCOMPARE(range_texts(mode), QStringList({"", "", "", ""}));
             QVERIFY(form_->charts().titles[static_cast<std::size_t>(mode - 1)]->text().startsWith(
@@ -304,7 +300,7 @@ private slots:
                  qPrintable(log_.errors[0]));
         QCOMPARE(line(1, 0)->data()->size(), 3002); // the profiles of the new run
         QVERIFY(line(1, 4)->data()->isEmpty());     // BOP and zero lines not drawn
-        QVERIFY(line(1, 10)->data()->isEmpty());
+        QVERIFY(line(1, 5)->data()->isEmpty());
         QCOMPARE(range_texts(1), fitted); // no scaling
         // A bad depth stops even before the grid.
         type("Edit6", "20");
@@ -317,7 +313,7 @@ private slots:
         type("Edit1", "2500");
         press("BitBtn11");
         QCOMPARE(log_.errors.size(), 2);
-        QCOMPARE(line(1, 10)->data()->size(), 2);
+        QCOMPARE(line(1, 5)->data()->size(), 2);
     }
 
     void stoppedRunLeavesNoEarlierVerdict() {

@@ -25,14 +25,19 @@ std::vector<double> half_metre_grid() {
     return grid;
 }
 
+// Both what the lookup writes, the gradients and their pressures.
 void expect_first_holding(calc::first_interval_lookup& lookup,
                           const std::vector<calc::depth_interval>& intervals,
                           const std::vector<double>& grid, int table) {
-    std::vector<double> found(grid.size());
-    lookup.fill(intervals, grid, -1.0, found.data());
+    using written = calc::first_interval_lookup::written;
+    std::vector<double> gradients(grid.size());
+    std::vector<double> pressures(grid.size());
+    lookup.fill(intervals, grid, -1.0, gradients.data());
+    lookup.fill(intervals, grid, -1.0, pressures.data(), written::pressure);
     for (std::size_t i = 0; i < grid.size(); ++i) {
-        ASSERT_EQ(found[i], first_holding(intervals, grid[i], -1.0))
-            << "table " << table << " z " << grid[i];
+        const double gradient = first_holding(intervals, grid[i], -1.0);
+        ASSERT_EQ(gradients[i], gradient) << "table " << table << " z " << grid[i];
+        ASSERT_EQ(pressures[i], grid[i] * gradient) << "table " << table << " z " << grid[i];
     }
 }
 
