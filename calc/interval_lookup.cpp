@@ -24,8 +24,8 @@ std::size_t first_node_from(const std::vector<double>& depth, double z, std::siz
 using written = first_interval_lookup::written;
 
 // The nodes first to end of one gradient.
-void fill_run(const std::vector<double>& depth, std::size_t first, std::size_t end,
-              double gradient, double* out, written what) {
+void fill_run(const std::vector<double>& depth, std::size_t first, std::size_t end, double gradient,
+              double* out, written what) {
     if (what == written::gradient) {
         std::fill(out + first, out + end, gradient);
         return;

@@ -16,9 +16,8 @@ TEST(PressureUnits, AtmIsKgfPerSquareCentimetre) {
     calc::calc_base_profile(in, s);
     const std::size_t bottom = node_at(s, 1000);
     ASSERT_TRUE(near(s.base_mas[calc::base_formation][bottom], 10.0)); // the default 0,01 MPa/m
-    EXPECT_EQ(
-        calc::format_fixed(s.base_mas[calc::base_formation][bottom] * calc::atm_per_mpa, 2),
-        "101,97");
+    EXPECT_EQ(calc::format_fixed(s.base_mas[calc::base_formation][bottom] * calc::atm_per_mpa, 2),
+              "101,97");
 }
 
 // A metre of slurry of 1 g/cm3 presses 0,1 kgf/cm2: as much as a metre of fluid of 1 g/cm3

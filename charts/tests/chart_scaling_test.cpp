@@ -97,8 +97,8 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             charts::show_unit(set_, false, true);
             QCOMPARE(shown(1, 0), scaled(profile, calc::atm_per_mpa));
-            QCOMPARE(shown(1, calc::bop_line), (points{{16.0 * calc::atm_per_mpa, 0.0},
-                                                       {16.0 * calc::atm_per_mpa, 1502.0}}));
+            QCOMPARE(shown(1, calc::bop_line),
+                     (points{{16.0 * calc::atm_per_mpa, 0.0}, {16.0 * calc::atm_per_mpa, 1502.0}}));
             QCOMPARE(shown(calc::tension_chart, 0), force);
             QCOMPARE(shown(1, zero_line), (points{{-1000, 0}, {1000, 0}}));
             charts::show_unit(set_, true, true);
