@@ -21,9 +21,15 @@ void set_line_active(const chart_set& set, int mode, int index, bool active) {
     }
 }
 
+namespace {
+
+// Whether a line of a chart shows a pressure: then its points are kept in MPa and shown
+// scaled to the unit chosen. Zero lines and forces are shown as drawn.
 bool is_pressure_line(int mode, int index) {
     return calc::shows_pressure(mode) && index < calc::data_line_count(mode);
 }
+
+} // namespace
 
 void chart_sink::clear(int series) {
     set_.curv(mode_)[static_cast<std::size_t>(series)]->data()->clear();

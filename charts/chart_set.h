@@ -45,10 +45,6 @@ struct chart_set {
 // Switches a line on or off; a line that is off leaves the legend, zero lines never enter it.
 void set_line_active(const chart_set& set, int mode, int index, bool active);
 
-// Whether a line of a chart shows a pressure: then its points are kept in MPa and shown
-// scaled to the unit chosen.
-bool is_pressure_line(int mode, int index);
-
 // Puts the points of a drawing step on one chart's lines, pressures in the unit shown, and
 // queues a repaint.
 class chart_sink : public calc::series_sink {
