@@ -337,8 +337,7 @@ void TForm1::RadioGroup1Click() {
     // The readout's point is in the other unit now.
     Memo5Click();
     const QSignalBlocker bop_handler_off(ui->RadioButton1);
-    const bool mpa = ui->RadioGroup1->item_index() != 0;
-    charts::show_unit(charts_, mpa, ui->RadioButton1->isChecked());
+    charts::show_unit(charts_, mpa_shown(), ui->RadioButton1->isChecked());
     for (const checks::result_tab tab : checks::result_tabs) {
         charts::scale_chart(charts_, checks::tab_number(tab), checks::has_result(tab, arrays_));
         show_exceedance_marks(tab);
@@ -348,6 +347,5 @@ void TForm1::RadioGroup1Click() {
 void TForm1::RadioButton1Click() {
     const QSignalBlocker unit_handler_off(ui->RadioGroup1);
     const QSignalBlocker bop_handler_off(ui->RadioButton1);
-    charts::show_bop_line(charts_, ui->RadioGroup1->item_index() != 0,
-                          ui->RadioButton1->isChecked());
+    charts::show_bop_line(charts_, ui->RadioButton1->isChecked());
 }

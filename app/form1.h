@@ -200,8 +200,8 @@ private:
     // Mode 1-4: the tab whose chart is saved, its caption the picture's title.
     void save_chart_image(int mode);
     void show_readout(int mode, const QCPGraph* line, int point_index, QPoint position);
-    // The addressed data line and its copy in the other unit; none for a wrong address.
-    std::vector<QCPGraph*> addressed_lines(int chart, int index) const;
+    // The addressed data line; none for a wrong address.
+    QCPGraph* addressed_line(int chart, int index) const;
     void change_pen(int chart, int index, const std::function<void(QPen&)>& change);
     void fill_string_lists();
     // Typing on a string list opens a popup of the pipes that match.
@@ -249,8 +249,10 @@ private:
     // The controls of the inputs file in file order.
     const std::vector<widgets::stored_input>& stored_inputs() const;
     widgets::unit_selector unit_selector();
-    // The lines of the four charts, as the chart lines group takes them.
+    // The lines of the five charts, as the chart lines group takes them.
     charts::chart_lines chart_lines() const;
+    // Whether the unit switch shows MPa (as it does with no unit chosen).
+    bool mpa_shown() const;
     // load_ini for a file already read; file_name names it in messages.
     void put_ini(int mode, const io::ini_file& file, const QString& file_name);
     void Edit1KeyPress(int key);

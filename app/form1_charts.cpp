@@ -2,7 +2,6 @@
 #include "app/form1.h"
 
 #include "app/error_report.h"
-#include "calc/calc_state.h"
 #include "calc/chart_lines.h"
 #include "charts/axis_range_entry.h"
 #include "charts/chart_gestures.h"
@@ -113,28 +112,22 @@ void TForm1::show_readout(int mode, const QCPGraph* line, int point_index, QPoin
                              ui->TabControl1->pos() + position);
 }
 
-std::vector<QCPGraph*> TForm1::addressed_lines(int chart, int index) const {
+QCPGraph* TForm1::addressed_line(int chart, int index) const {
     if (chart < 1 || chart > calc::chart_count || index < 0 ||
         index >= calc::data_line_count(chart))
-        return {};
-    const auto& curv = charts_.curv(chart);
-    return {curv[static_cast<std::size_t>(index)],
-            curv[static_cast<std::size_t>(calc::other_unit_copy(chart, index))]};
+        return nullptr;
+    return charts_.curv(chart)[static_cast<std::size_t>(index)];
 }
 
 void TForm1::series_active(int chart, int index, bool active) {
-    if (addressed_lines(chart, index).empty())
+    if (!addressed_line(chart, index))
         return;
-    // The copy in the unit not shown stays off; the unit switch shows it only while this
-    // line is on.
     charts::set_line_active(charts_, chart, index, active);
-    if (!active)
-        charts::set_line_active(charts_, chart, calc::other_unit_copy(chart, index), false);
     charts_.chart(chart)->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void TForm1::series_name(int chart, int index, const QString& title) {
-    for (QCPGraph* line : addressed_lines(chart, index)) {
+    if (QCPGraph* line = addressed_line(chart, index)) {
         line->setName(title);
         charts_.chart(chart)->replot(QCustomPlot::rpQueuedReplot);
     }
@@ -154,7 +147,7 @@ void TForm1::series_width(int chart, int index, int width) {
 }
 
 void TForm1::change_pen(int chart, int index, const std::function<void(QPen&)>& change) {
-    for (QCPGraph* line : addressed_lines(chart, index)) {
+    if (QCPGraph* line = addressed_line(chart, index)) {
         QPen pen = line->pen();
         change(pen);
         line->setPen(pen);
@@ -167,10 +160,9 @@ void TForm1::show_exceedance_marks(checks::result_tab tab) {
     QCustomPlot* chart = charts_.chart(mode);
     charts::clear_exceedance_marks(chart);
     const bool force = mode == calc::tension_chart;
-    const bool mpa = ui->RadioGroup1->item_index() != 0;
-    const QString unit = charts::value_unit(mode, mpa);
+    const QString unit = charts::value_unit(mode, mpa_shown());
     for (const checks::check_record& record : view(tab).exceedances) {
-        const double load = force || mpa ? *record.value : *record.value * calc::atm_per_mpa;
+        const double load = force ? *record.value : *record.value * charts_.pressure_scale;
         charts::add_exceedance_mark(chart, load, *record.depth,
                                     charts::exceedance_label(*record.depth, load, unit));
     }

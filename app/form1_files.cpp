@@ -80,7 +80,7 @@ io::ini_file TForm1::ini_of(int mode) {
     default:
         break;
     }
-    return io::lines_to_ini(charts::settings_of(chart_lines()));
+    return io::lines_to_ini(charts::settings_of(chart_lines(), mpa_shown()));
 }
 
 void TForm1::save_ini(int mode, const QString& file_name) {
@@ -118,7 +118,8 @@ void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_nam
         // Keys the file lacks keep the lines as they are: the unit switch has just shown the
         // lines of its unit.
         charts::apply_settings(
-            io::lines_from_ini(file, charts::settings_of(chart_lines())), chart_lines(),
+            io::lines_from_ini(file, charts::settings_of(chart_lines(), mpa_shown())),
+            chart_lines(), mpa_shown(),
             [this](int chart, int k, bool on) { charts::set_line_active(charts_, chart, k, on); });
         for (int chart = 1; chart <= calc::chart_count; ++chart)
             charts_.chart(chart)->replot(QCustomPlot::rpQueuedReplot);
@@ -141,6 +142,10 @@ widgets::unit_selector TForm1::unit_selector() {
                 ui->RadioGroup1->set_item_index(unit);
                 RadioGroup1Click();
             }};
+}
+
+bool TForm1::mpa_shown() const {
+    return ui->RadioGroup1->item_index() != 0;
 }
 
 charts::chart_lines TForm1::chart_lines() const {

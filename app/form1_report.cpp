@@ -45,7 +45,7 @@ calc::well TForm1::current_well() const {
     calc::well doc;
     doc.inputs = gather_inputs();
     doc.default_grad = arrays_.default_grad;
-    doc.mpa = ui->RadioGroup1->item_index() != 0;
+    doc.mpa = mpa_shown();
     doc.cementing_head_pressure = ui->Edit7->text().toStdString();
     doc.cementing_head_checked = ui->RadioButton2->isChecked();
     doc.kill_fluid_shown = ui->CheckBox2->isChecked();
@@ -55,7 +55,7 @@ calc::well TForm1::current_well() const {
 }
 
 io::drawn_well TForm1::report_document() const {
-    return {current_well(), io::lines_to_ini(charts::settings_of(chart_lines()))};
+    return {current_well(), io::lines_to_ini(charts::settings_of(chart_lines(), mpa_shown()))};
 }
 
 void TForm1::BitBtn12Click() {
@@ -96,8 +96,7 @@ void TForm1::chart_menu(int mode, QPoint position) {
     menu->addAction(QStringLiteral("Сохранить изображение…"), this,
                     reporting_errors(this, [this, mode] { save_chart_image(mode); }));
     menu->addAction(QStringLiteral("Показать все линии"), this, [this, mode] {
-        charts::show_all_lines(charts_, mode, ui->RadioGroup1->item_index() != 0,
-                               ui->RadioButton1->isChecked());
+        charts::show_all_lines(charts_, mode, ui->RadioButton1->isChecked());
     });
     menu->popup(chart->mapToGlobal(position));
 }

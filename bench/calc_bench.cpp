@@ -1,13 +1,15 @@
-// All four compute steps on a 12 000 m well, against writing the same number of doubles, the
-// tension step beside them, and the tension step with its checks for a lower string of one
-// section and of ten.
+// All four compute steps on a 12 000 m well, and each alone, against writing the same number of
+// doubles, the tension step beside them, and the tension step with its checks for a lower
+// string of one section and of ten.
 #include "calc/well_calc.h"
 #include "checks/strength_check.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -61,10 +63,32 @@ void BM_four_steps(benchmark::State& bench_state) {
         calc::calc_upper(in, state);
         calc::calc_cement(in, state);
         calc::calc_exploit(in, state);
-        benchmark::DoNotOptimize(state.exploit_mas[1].data());
+        benchmark::DoNotOptimize(state.exploit_mas[0].data());
     }
 }
 BENCHMARK(BM_four_steps)->Arg(49)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Each of the four steps alone (range(0): base profile, upper string, cementing, operation) on
+// the same well, the steps before it done once: to see which one the four steps' time is in.
+void BM_one_step(benchmark::State& bench_state) {
+    using step = void (*)(const calc::well_inputs&, calc::calc_state&);
+    const std::array<std::pair<step, const char*>, 4> steps = {
+        std::pair<step, const char*>{&calc::calc_base_profile, "base profile"},
+        {&calc::calc_upper, "upper string"},
+        {&calc::calc_cement, "cementing"},
+        {&calc::calc_exploit, "operation"}};
+    const auto measured = static_cast<std::size_t>(bench_state.range(0));
+    const calc::well_inputs in = well_with_rows(49);
+    calc::calc_state state;
+    for (std::size_t k = 0; k < measured; ++k)
+        steps[k].first(in, state);
+    for (auto _ : bench_state) {
+        steps[measured].first(in, state);
+        benchmark::ClobberMemory();
+    }
+    bench_state.SetLabel(steps[measured].second);
+}
+BENCHMARK(BM_one_step)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // The tension step on the same well, with buoyancy: to be set against the four steps above.
 void BM_axial_step(benchmark::State& bench_state) {
@@ -107,7 +131,8 @@ void BM_tension_and_checks(benchmark::State& bench_state) {
 }
 BENCHMARK(BM_tension_and_checks)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
-// The memory baseline: every sequence the four steps write, filled with std::fill.
+// The memory baseline: every sequence the four steps write (the grid and the MPa profiles),
+// filled with std::fill.
 void BM_fill_baseline(benchmark::State& bench_state) {
     calc::calc_state state;
     const auto N = static_cast<std::size_t>(calc::node_count(bottom_depth));
@@ -124,7 +149,7 @@ void BM_fill_baseline(benchmark::State& bench_state) {
         fill_all(state.upper_mas, 1.0);
         fill_all(state.cement_mas, 1.0);
         fill_all(state.exploit_mas, 1.0);
-        benchmark::DoNotOptimize(state.exploit_mas[1].data());
+        benchmark::DoNotOptimize(state.exploit_mas[0].data());
     }
 }
 BENCHMARK(BM_fill_baseline)->Unit(benchmark::kMicrosecond);

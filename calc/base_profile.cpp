@@ -109,8 +109,10 @@ void calc_base_profile(const well_inputs& in, calc_state& state) {
     state.depth_mas.resize(N);
     for (auto& profile : state.base_mas)
         profile.resize(N);
-    for (std::size_t i = 0; i + 1 < N; ++i)
-        state.depth_mas[i] = static_cast<double>(i);
+    // Node i at i m: counted in int, whose conversion to double runs in vector registers.
+    const int last = static_cast<int>(N) - 1;
+    for (int i = 0; i < last; ++i)
+        state.depth_mas[static_cast<std::size_t>(i)] = i;
     state.depth_mas[N - 1] = D;
 
     // Every conversion happens here, before the node loop.
@@ -128,25 +130,24 @@ void calc_base_profile(const well_inputs& in, calc_state& state) {
     double* fracture_pressure = state.base_mas[base_fracture].data();
     double* fluid_pressure = state.base_mas[base_fluid].data();
     double* fluid_gauge_pressure = state.base_mas[base_fluid_gauge].data();
-    // The gradients go where their pressures will; the node loop multiplies them in place.
+    // The gradients' pressures; the node loop puts the gauge row's in where it applies.
     thread_local first_interval_lookup lookup;
-    lookup.fill(formation_intervals, state.depth_mas, state.default_grad[0], formation_pressure);
-    lookup.fill(fracture_intervals, state.depth_mas, state.default_grad[1], fracture_pressure);
-    std::array<double*, 4> atm_copy;
-    for (std::size_t k = 0; k < atm_copy.size(); ++k)
-        atm_copy[k] = state.base_mas[k + base_atm_offset].data();
+    constexpr auto pressures = first_interval_lookup::written::pressure;
+    lookup.fill(formation_intervals, state.depth_mas, state.default_grad[0], formation_pressure,
+                pressures);
+    lookup.fill(fracture_intervals, state.depth_mas, state.default_grad[1], fracture_pressure,
+                pressures);
 
+    // Both sides of each choice are worked out and one is kept, so the loop runs without
+    // branches over whole vector registers.
     for (std::size_t i = 0; i < N; ++i) {
         const double z = depth[i];
-        const double gauge_term = gauge.zmin <= z && z <= gauge.zmax ? gauge.gradient * z : 0.0;
-        formation_pressure[i] = gauge_term > 0.0 ? gauge_term : z * formation_pressure[i];
-        fracture_pressure[i] = z * fracture_pressure[i];
-        fluid_pressure[i] = z * h;
-        fluid_gauge_pressure[i] = fluid_pressure[i] + gauge.pressure;
-        atm_copy[0][i] = formation_pressure[i] * atm_per_mpa;
-        atm_copy[1][i] = fracture_pressure[i] * atm_per_mpa;
-        atm_copy[2][i] = fluid_pressure[i] * atm_per_mpa;
-        atm_copy[3][i] = fluid_gauge_pressure[i] * atm_per_mpa;
+        const double gauge_term = gauge.gradient * z;
+        const bool gauged = (gauge.zmin <= z) & (z <= gauge.zmax) & (gauge_term > 0.0);
+        formation_pressure[i] = gauged ? gauge_term : formation_pressure[i];
+        const double fluid = z * h;
+        fluid_pressure[i] = fluid;
+        fluid_gauge_pressure[i] = fluid + gauge.pressure;
     }
 }
 

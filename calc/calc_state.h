@@ -7,7 +7,8 @@ namespace calc {
 
 // One technical atmosphere (kgf/cm2, a kilogram-force on a square centimetre) in MPa.
 constexpr double mpa_per_atm = 0.0980665;
-// MPa to technical atmospheres (10,1972): the only unit conversion of the calculation. Every
+// MPa to technical atmospheres (10,1972). The calculation keeps every pressure in MPa; what
+// shows a pressure in atm (chart points and axes, marks, labels) scales it by this. Every
 // "atm" of the program is this unit.
 constexpr double atm_per_mpa = 1.0 / mpa_per_atm;
 // How the program names that unit to the user.
@@ -19,7 +20,6 @@ enum base_profile_index {
     base_fracture = 1,    // fracture pressure, MPa
     base_fluid = 2,       // fluid column, MPa
     base_fluid_gauge = 3, // fluid column plus gauge pressure, MPa
-    base_atm_offset = 4,  // index k + 4 is index k in atm
 };
 
 // Indices of upper_mas.
@@ -27,17 +27,17 @@ enum upper_index {
     upper_internal = 0,
     upper_external = 1,
     upper_difference = 2,
-    upper_atm_offset = 3,
 };
 
 // The arrays every calculation works on, laid over one depth grid (node i at depth i m).
 // One instance lives as long as the main window; tests build their own.
 struct calc_state {
     std::vector<double> depth_mas;
-    std::array<std::vector<double>, 8> base_mas;
-    std::array<std::vector<double>, 6> upper_mas;
-    std::array<std::vector<double>, 2> cement_mas;  // difference MPa, atm
-    std::array<std::vector<double>, 2> exploit_mas; // difference MPa, atm
+    std::array<std::vector<double>, 4> base_mas;
+    std::array<std::vector<double>, 3> upper_mas;
+    // One profile each, the pressure difference in MPa, at index 0 as the checks address it.
+    std::array<std::vector<double>, 1> cement_mas;
+    std::array<std::vector<double>, 1> exploit_mas;
     // Axial force of the upper and the lower string, kN, from the wellhead down to the string.
     std::array<std::vector<double>, 2> axial_mas;
 

@@ -23,7 +23,9 @@ void calc_cement(const well_inputs& in, calc_state& state) {
     const std::size_t N = state.depth_mas.size();
     for (auto& profile : state.cement_mas)
         profile.resize(N);
-    const std::vector<double>& fluid_column = state.base_mas[base_fluid];
+    const double* depth = state.depth_mas.data();
+    const double* fluid_column = state.base_mas[base_fluid].data();
+    double* difference = state.cement_mas[0].data();
 
     slurry_column first;
     slurry_column second;
@@ -36,18 +38,20 @@ void calc_cement(const well_inputs& in, calc_state& state) {
 
     // With the fluid counted outside too, fluid cancels fluid and only the steps through
     // slurry add up: summed that way the difference is exactly 0 above the cement.
-    const double fluid_outside = in.fluid_above_cement ? fluid_gradient(in) : 0.0;
+    const bool fluid_above_cement = in.fluid_above_cement;
+    const double fluid_outside = fluid_above_cement ? fluid_gradient(in) : 0.0;
+    const double first_step = first.gradient() - fluid_outside;
+    const double second_step = second.gradient() - fluid_outside;
     double column = 0.0;
     for (std::size_t i = 1; i < N; ++i) {
-        const double z = state.depth_mas[i];
-        const double z_above = state.depth_mas[i - 1];
+        const double z = depth[i];
         // The step from the node above uses the slurry at its lower end; slurry 2 wins
         // where the intervals meet.
-        const slurry_column* at = second.holds(z) ? &second : first.holds(z) ? &first : nullptr;
-        if (at)
-            column += (at->gradient() - fluid_outside) * (z - z_above);
-        state.cement_mas[0][i] = in.fluid_above_cement ? column : column - fluid_column[i];
-        state.cement_mas[1][i] = state.cement_mas[0][i] * atm_per_mpa;
+        if (second.holds(z))
+            column += second_step * (z - depth[i - 1]);
+        else if (first.holds(z))
+            column += first_step * (z - depth[i - 1]);
+        difference[i] = fluid_above_cement ? column : column - fluid_column[i];
     }
 }
 

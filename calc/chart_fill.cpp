@@ -53,11 +53,9 @@ void add_zero_lines(series_sink& sink, int chart) {
 
 // Charts 3 and 4 differ only in the difference profile they show.
 void draw_collapse_case(int chart, const well_inputs& in, const calc_state& state,
-                        const std::array<std::vector<double>, 2>& difference, series_sink& sink) {
-    const int atm = unit_offset(chart);
+                        const std::vector<double>& difference, series_sink& sink) {
     clear_all(sink, chart);
-    add_profile(sink, 0, difference[0], state.depth_mas);
-    add_profile(sink, atm, difference[1], state.depth_mas);
+    add_profile(sink, 0, difference, state.depth_mas);
 
     // Both strings' strengths, then their depths, then their КЗП: of two texts that are not
     // numbers the message names the one it has always named.
@@ -76,28 +74,20 @@ void draw_collapse_case(int chart, const well_inputs& in, const calc_state& stat
         const double K = kzp[string];
         const auto line = static_cast<int>(string) + 1;
         const auto reduced_line = line + 2;
-        const bool reduced_by_tension = collapse_reduced_by_tension(in, string);
-        const node_values by_node =
-            reduced_by_tension ? strength_at_nodes(in, string, strength_kind::collapse, state)
-                               : node_values{};
         const std::vector<double>& S = strengths[string];
         const section_layout& layout = layouts[string];
-        for (const auto& [offset, scale] : {std::pair{0, 1.0}, std::pair{atm, atm_per_mpa}}) {
-            const double unit = scale;
-            if (!reduced_by_tension) {
-                add_section_limits(sink, line + offset, layout, S,
-                                   [unit](double v) { return v * unit; });
-                add_section_limits(sink, reduced_line + offset, layout, S,
-                                   [unit, K](double v) { return reduced_strength(v, K) * unit; });
-                continue;
-            }
-            // Tension takes its share of the strength node by node down the string.
-            for (std::size_t i = 0; i < by_node.value.size(); ++i) {
-                const double strength = by_node.value[i];
-                sink.add(line + offset, strength * unit, state.depth_mas[i]);
-                sink.add(reduced_line + offset, reduced_strength(strength, K) * unit,
-                         state.depth_mas[i]);
-            }
+        if (!collapse_reduced_by_tension(in, string)) {
+            add_section_limits(sink, line, layout, S, [](double v) { return v; });
+            add_section_limits(sink, reduced_line, layout, S,
+                               [K](double v) { return reduced_strength(v, K); });
+            continue;
+        }
+        // Tension takes its share of the strength node by node down the string.
+        const node_values by_node = strength_at_nodes(in, string, strength_kind::collapse, state);
+        for (std::size_t i = 0; i < by_node.value.size(); ++i) {
+            const double strength = by_node.value[i];
+            sink.add(line, strength, state.depth_mas[i]);
+            sink.add(reduced_line, reduced_strength(strength, K), state.depth_mas[i]);
         }
     }
     add_zero_lines(sink, chart);
@@ -107,37 +97,27 @@ void draw_collapse_case(int chart, const well_inputs& in, const calc_state& stat
 
 void draw_general(const well_inputs& in, const calc_state& state, series_sink& sink) {
     constexpr int chart = 1;
-    constexpr int atm = unit_offset(chart);
     clear_all(sink, chart);
     for (int k = 0; k < 4; ++k)
-        add_profile(sink, k, state.base_mas[k], state.depth_mas);
-    for (int k = 0; k < 4; ++k)
-        add_profile(sink, k + atm, state.base_mas[k + base_atm_offset], state.depth_mas);
+        add_profile(sink, k, state.base_mas[static_cast<std::size_t>(k)], state.depth_mas);
 
     const double p = gauge_limit(read_input(in, input_field::bop_test_pressure));
     const double d =
         in.upper().depth.empty() ? 0.0 : read_input(in, input_field::upper_depth) + 2.0;
     add_limit(sink, bop_line, p, d);
-    add_limit(sink, bop_line + atm, p * atm_per_mpa, d);
     add_zero_lines(sink, chart);
 }
 
 void draw_upper(const well_inputs& in, const calc_state& state, series_sink& sink) {
     constexpr int chart = 2;
-    constexpr int atm = unit_offset(chart);
     clear_all(sink, chart);
     add_profile(sink, 0, state.upper_mas[upper_difference], state.depth_mas);
-    add_profile(sink, atm, state.upper_mas[upper_difference + upper_atm_offset], state.depth_mas);
 
     const std::vector<double> S = section_strengths(in, upper_string, strength_kind::burst);
     const double K = read_input(in, input_field::upper_kzp);
     const section_layout layout = layout_of(in, upper_string);
-    for (const auto& [offset, unit] : {std::pair{0, 1.0}, std::pair{atm, atm_per_mpa}}) {
-        const double scale = unit;
-        add_section_limits(sink, 1 + offset, layout, S,
-                           [scale, K](double v) { return reduced_strength(v, K) * scale; });
-        add_section_limits(sink, 2 + offset, layout, S, [scale](double v) { return v * scale; });
-    }
+    add_section_limits(sink, 1, layout, S, [K](double v) { return reduced_strength(v, K); });
+    add_section_limits(sink, 2, layout, S, [](double v) { return v; });
     add_zero_lines(sink, chart);
 }
 
@@ -164,11 +144,11 @@ void draw_tension(const well_inputs& in, const calc_state& state, series_sink& s
 }
 
 void draw_cement(const well_inputs& in, const calc_state& state, series_sink& sink) {
-    draw_collapse_case(3, in, state, state.cement_mas, sink);
+    draw_collapse_case(3, in, state, state.cement_mas[0], sink);
 }
 
 void draw_exploit(const well_inputs& in, const calc_state& state, series_sink& sink) {
-    draw_collapse_case(4, in, state, state.exploit_mas, sink);
+    draw_collapse_case(4, in, state, state.exploit_mas[0], sink);
 }
 
 } // namespace calc

@@ -20,7 +20,7 @@ public:
 // Each drawing step clears its chart's lines and refills them: the profiles first, then the
 // limit lines read from the fields, then the two zero lines. A conversion_error leaves the
 // profiles drawn and the limit and zero lines empty. Lines are numbered as chart_lines.h
-// says; the numbers below are those of the MPa lines.
+// says; pressures are added in MPa, for the sink to show in the unit chosen.
 
 // Chart 1: the base profile (0-3), 80 % of the BOP test pressure (bop_line) down to 2 m
 // below the upper string.

@@ -19,9 +19,12 @@ struct depth_interval {
 // O(N + R log N) instead of N × R.
 class first_interval_lookup {
 public:
-    // Writes depth.size() gradients to `gradient`.
+    // What fill writes for a node: the gradient, or its pressure (the node's depth times it).
+    enum class written { gradient, pressure };
+
+    // Writes depth.size() values to `out`.
     void fill(const std::vector<depth_interval>& intervals, const std::vector<double>& depth,
-              double fallback, double* gradient);
+              double fallback, double* out, written what = written::gradient);
 
 private:
     // Kept between calls, so a run does not allocate (and fault in) a grid-sized table.

@@ -13,12 +13,15 @@ void calc_exploit(const well_inputs& in, calc_state& state) {
     const double rho = read_input(in, input_field::fluid_density);
     const double L = read_input(in, input_field::level_drop_depth);
 
+    const double* depth = state.depth_mas.data();
+    const double* formation_pressure = state.base_mas[base_formation].data();
+    double* difference = state.exploit_mas[0].data();
+    // The column is worked out at every node and kept below the level: no branches.
     for (std::size_t i = 0; i < N; ++i) {
-        const double z = state.depth_mas[i];
-        const double external = state.base_mas[base_formation][i];
-        const double internal = z >= L ? (z - L) * rho * standard_gravity * mpa_per_kpa : 0.0;
-        state.exploit_mas[0][i] = external - internal;
-        state.exploit_mas[1][i] = state.exploit_mas[0][i] * atm_per_mpa;
+        const double z = depth[i];
+        const double column = (z - L) * rho * standard_gravity * mpa_per_kpa;
+        const double internal = z >= L ? column : 0.0;
+        difference[i] = formation_pressure[i] - internal;
     }
 }
 

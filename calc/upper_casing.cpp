@@ -16,24 +16,27 @@ void calc_upper(const well_inputs& in, calc_state& state) {
     const double* depth = state.depth_mas.data();
     const double* formation_pressure = state.base_mas[base_formation].data();
     const double* fluid_gauge_pressure = state.base_mas[base_fluid_gauge].data();
-    std::array<double*, 6> out;
-    for (std::size_t k = 0; k < out.size(); ++k)
-        out[k] = state.upper_mas[k].data();
+    double* internal_pressure = state.upper_mas[upper_internal].data();
+    double* external_pressure = state.upper_mas[upper_external].data();
+    double* difference = state.upper_mas[upper_difference].data();
 
+    // Every value is read and worked out, then chosen: the loop runs without branches.
     for (std::size_t i = 0; i < N; ++i) {
         const double z = depth[i];
         const bool inside_string = z <= H;
-        const double internal = inside_string ? fluid_gauge_pressure[i] : 0.0;
-        double external = inside_string ? external_gradient * z : 0.0;
-        if (external < formation_pressure[i])
-            external = formation_pressure[i];
+        const double fluid = fluid_gauge_pressure[i];
+        const double formation = formation_pressure[i];
+        const double internal = inside_string ? fluid : 0.0;
+        const double fixed = inside_string ? external_gradient * z : 0.0;
+        const double external = fixed < formation ? formation : fixed;
 
-        out[upper_internal][i] = internal;
-        out[upper_external][i] = external;
-        out[upper_difference][i] = internal - external;
-        for (int k = 0; k < upper_atm_offset; ++k)
-            out[k + upper_atm_offset][i] = out[k][i] * atm_per_mpa;
+        internal_pressure[i] = internal;
+        external_pressure[i] = external;
     }
+    // Apart, so that each loop has few enough arrays for the compiler to check they do not
+    // overlap and vectorize it.
+    for (std::size_t i = 0; i < N; ++i)
+        difference[i] = internal_pressure[i] - external_pressure[i];
 }
 
 } // namespace calc

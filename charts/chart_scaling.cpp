@@ -21,66 +21,52 @@ void fit_axis(QCPAxis* axis, const extent& values) {
     set_axis_range(axis, values.lowest - margin, values.highest + margin);
 }
 
-} // namespace
-
-std::vector<bool> unit_visibility(int mode, bool mpa, bool bop_line_checked,
-                                  const std::vector<bool>& line_on) {
-    if (!calc::has_unit_copies(mode))
-        return line_on;
-    const int offset = calc::unit_offset(mode);
-    std::vector<bool> on(static_cast<std::size_t>(calc::data_line_count(mode)), false);
-    for (int k = 0; k < offset; ++k) {
-        const bool pair_on =
-            line_on[static_cast<std::size_t>(k)] || line_on[static_cast<std::size_t>(k + offset)];
-        on[static_cast<std::size_t>(mpa ? k : k + offset)] = pair_on;
+// Puts the lines' drawn points on the chart again, each pressure scaled to the unit shown.
+void rescale_pressure_lines(const chart_set& set, int mode) {
+    if (!calc::shows_pressure(mode))
+        return;
+    const auto& drawn = set.drawn[static_cast<std::size_t>(mode - 1)];
+    for (int k = 0; k < calc::data_line_count(mode); ++k) {
+        QVector<QCPGraphData> points;
+        points.reserve(static_cast<int>(drawn[static_cast<std::size_t>(k)].size()));
+        for (const drawn_point& point : drawn[static_cast<std::size_t>(k)])
+            points.push_back({point.depth, point.value * set.pressure_scale});
+        set.curv(mode)[static_cast<std::size_t>(k)]->data()->set(points, true);
     }
-    if (mode == 1)
-        on[static_cast<std::size_t>(mpa ? calc::bop_line : calc::bop_line + offset)] =
-            bop_line_checked;
-    return on;
-}
-
-namespace {
-
-void show_lines(const chart_set& set, int mode, bool mpa, bool bop_line_checked,
-                const std::vector<bool>& line_on) {
-    const std::vector<bool> on = unit_visibility(mode, mpa, bop_line_checked, line_on);
-    for (std::size_t k = 0; k < on.size(); ++k)
-        set_line_active(set, mode, static_cast<int>(k), on[k]);
-    set.chart(mode)->replot(QCustomPlot::rpQueuedReplot);
 }
 
 } // namespace
 
 QString value_unit(int mode, bool mpa) {
-    if (!calc::has_unit_copies(mode))
+    if (!calc::shows_pressure(mode))
         return QString::fromUtf8(force_title);
     return mpa ? QStringLiteral("МПа") : QString::fromUtf8(calc::atm_unit_name);
 }
 
-void show_unit(const chart_set& set, bool mpa, bool bop_line_checked) {
+void show_unit(chart_set& set, bool mpa, bool bop_line_checked) {
+    set.pressure_scale = mpa ? 1.0 : calc::atm_per_mpa;
     for (int mode = 1; mode <= calc::chart_count; ++mode) {
-        const char* unit = !calc::has_unit_copies(mode) ? force_title
-                           : mpa                        ? mpa_title
-                                                        : calc::atm_unit_name;
+        const char* unit = !calc::shows_pressure(mode) ? force_title
+                           : mpa                       ? mpa_title
+                                                       : calc::atm_unit_name;
         set_title_first_line(set.titles[static_cast<std::size_t>(mode - 1)],
                              QString::fromUtf8(unit));
-        std::vector<bool> line_on;
-        for (int k = 0; k < calc::data_line_count(mode); ++k)
-            line_on.push_back(set.curv(mode)[static_cast<std::size_t>(k)]->visible());
-        show_lines(set, mode, mpa, bop_line_checked, line_on);
+        rescale_pressure_lines(set, mode);
+        set.chart(mode)->replot(QCustomPlot::rpQueuedReplot);
     }
+    show_bop_line(set, bop_line_checked);
 }
 
-void show_all_lines(const chart_set& set, int mode, bool mpa, bool bop_line_checked) {
-    show_lines(set, mode, mpa, bop_line_checked,
-               std::vector<bool>(static_cast<std::size_t>(calc::data_line_count(mode)), true));
+void show_all_lines(const chart_set& set, int mode, bool bop_line_checked) {
+    for (int k = 0; k < calc::data_line_count(mode); ++k)
+        set_line_active(set, mode, k, true);
+    if (mode == 1)
+        set_line_active(set, 1, calc::bop_line, bop_line_checked);
+    set.chart(mode)->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void show_bop_line(const chart_set& set, bool mpa, bool bop_line_checked) {
-    const int offset = calc::unit_offset(1);
-    set_line_active(set, 1, calc::bop_line, mpa && bop_line_checked);
-    set_line_active(set, 1, calc::bop_line + offset, !mpa && bop_line_checked);
+void show_bop_line(const chart_set& set, bool bop_line_checked) {
+    set_line_active(set, 1, calc::bop_line, bop_line_checked);
     set.chart(1)->replot(QCustomPlot::rpQueuedReplot);
 }
 

@@ -6,26 +6,21 @@
 
 namespace charts {
 
-// The lines the unit switch turns on for one chart, indexed as the chart's data lines, from
-// which of them are on now (line_on, same indices): a line switched off in the line editor
-// stays off in the other unit, every other line of the chosen unit is on. On chart 1 the BOP
-// line of the shown unit follows its check box.
-std::vector<bool> unit_visibility(int mode, bool mpa, bool bop_line_checked,
-                                  const std::vector<bool>& line_on);
-
 // The unit written after a value of the chart: kN on the tension chart, else the pressure unit
 // shown.
 QString value_unit(int mode, bool mpa);
 
-// Titles every chart with the unit and shows the lines of that unit that are not switched off.
-void show_unit(const chart_set& set, bool mpa, bool bop_line_checked);
+// Titles every chart with the unit and shows the pressure lines' points in it, scaled from
+// the MPa they were drawn in. A line switched off in the line editor stays off; on chart 1
+// the BOP line follows its check box.
+void show_unit(chart_set& set, bool mpa, bool bop_line_checked);
 
-// Shows every line of one chart in the unit shown, those switched off in the line editor too
-// (a line that is off answers no click, so this is the way back to it).
-void show_all_lines(const chart_set& set, int mode, bool mpa, bool bop_line_checked);
+// Shows every line of one chart, those switched off in the line editor too (a line that is
+// off answers no click, so this is the way back to it); the BOP line follows its check box.
+void show_all_lines(const chart_set& set, int mode, bool bop_line_checked);
 
-// Shows or hides the BOP line of the current unit on chart 1, without rescaling.
-void show_bop_line(const chart_set& set, bool mpa, bool bop_line_checked);
+// Shows or hides the BOP line on chart 1, without rescaling.
+void show_bop_line(const chart_set& set, bool bop_line_checked);
 
 // The values an axis has to show, zero included, so that a chart of positive loads starts at
 // zero as the profiles do.

@@ -21,15 +21,34 @@ void set_line_active(const chart_set& set, int mode, int index, bool active) {
     }
 }
 
+namespace {
+
+// Whether a line of a chart shows a pressure: then its points are kept in MPa and shown
+// scaled to the unit chosen. Zero lines and forces are shown as drawn.
+bool is_pressure_line(int mode, int index) {
+    return calc::shows_pressure(mode) && index < calc::data_line_count(mode);
+}
+
+} // namespace
+
 void chart_sink::clear(int series) {
     set_.curv(mode_)[static_cast<std::size_t>(series)]->data()->clear();
+    if (is_pressure_line(mode_, series))
+        set_.drawn[static_cast<std::size_t>(mode_ - 1)][static_cast<std::size_t>(series)].clear();
     set_.chart(mode_)->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void chart_sink::add(int series, double x, double y) {
     // Lines are keyed by depth, which never decreases along a line, so the points stay in
     // the order added and the chart can thin out the thousands of nodes per pixel.
-    set_.curv(mode_)[static_cast<std::size_t>(series)]->addData(y, x);
+    QCPGraph* line = set_.curv(mode_)[static_cast<std::size_t>(series)];
+    if (!is_pressure_line(mode_, series)) {
+        line->addData(y, x);
+        return;
+    }
+    set_.drawn[static_cast<std::size_t>(mode_ - 1)][static_cast<std::size_t>(series)].push_back(
+        {y, x});
+    line->addData(y, x * set_.pressure_scale);
 }
 
 void chart_sink::set_active(int series, bool active) {

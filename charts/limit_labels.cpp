@@ -14,8 +14,15 @@ constexpr int label_point_size = 7;
 // Pixels between a line's top end and its label, and between rows of labels.
 constexpr double label_gap = 2.0;
 
-// The limit lines of each chart in MPa (or kN on the tension chart).
-std::vector<int> limit_lines_in_first_unit(int mode) {
+struct span {
+    double left;
+    double right;
+    bool overlaps(const span& other) const { return left < other.right && other.left < right; }
+};
+
+} // namespace
+
+std::vector<int> limit_lines(int mode) {
     switch (mode) {
     case 1:
         return {calc::bop_line};
@@ -26,23 +33,6 @@ std::vector<int> limit_lines_in_first_unit(int mode) {
     default:
         return {1, 2, 3, 4};
     }
-}
-
-struct span {
-    double left;
-    double right;
-    bool overlaps(const span& other) const { return left < other.right && other.left < right; }
-};
-
-} // namespace
-
-std::vector<int> limit_lines(int mode) {
-    std::vector<int> lines = limit_lines_in_first_unit(mode);
-    if (calc::has_unit_copies(mode)) {
-        for (int index : limit_lines_in_first_unit(mode))
-            lines.push_back(calc::other_unit_copy(mode, index));
-    }
-    return lines;
 }
 
 limit_labels::limit_labels(const chart_set& set, int mode, QString unit)

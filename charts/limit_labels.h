@@ -11,7 +11,7 @@ class QCPItemText;
 namespace charts {
 
 // The data lines of a chart that draw a limit (strength lines, with and without КЗП or n3,
-// and the BOP 80 % line), in both units.
+// and the BOP 80 % line).
 std::vector<int> limit_lines(int mode);
 
 // The value of each limit line of a chart written at its top end, in the chart's unit.

@@ -27,11 +27,6 @@ void copy_dash(const QPen& from, QPen& to) {
         to.setStyle(from.style());
 }
 
-bool is_bop_line(int mode, int index) {
-    return mode == 1 &&
-           (index == calc::bop_line || index == calc::other_unit_copy(1, calc::bop_line));
-}
-
 } // namespace
 
 std::vector<QPen> print_dashes() {
@@ -54,7 +49,7 @@ void apply_print_looks(const chart_set& set, int mode) {
             continue;
         QPen pen = line->pen();
         copy_dash(dashes[drawn++ % dashes.size()], pen);
-        if (is_bop_line(mode, k)) {
+        if (mode == 1 && k == calc::bop_line) {
             const QColor colour = pen.color().toHsv();
             pen.setColor(QColor::fromHsv(colour.hsvHue(), colour.hsvSaturation(),
                                          std::min(colour.value(), bop_value)));

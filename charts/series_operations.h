@@ -5,9 +5,9 @@
 
 namespace charts {
 
-// What may be done to a chart line, addressed by chart number 1-4 and line index: the line
-// editor asks, the window holding the charts does it. A line is one line in both units: a
-// change reaches its copy in the other unit too, so the look survives a unit switch.
+// What may be done to a chart line, addressed by chart number 1-5 and line index: the line
+// editor asks, the window holding the charts does it. A line is one line in both units, so
+// its look survives a unit switch.
 class series_operations {
 public:
     virtual ~series_operations() = default;

@@ -25,7 +25,7 @@ const QColor purple(128, 0, 128);
 const QColor gray(128, 128, 128);
 const QColor black(0, 0, 0);
 
-// The roles of the MPa lines of each chart; the atm copies repeat them.
+// The roles of the lines of each chart.
 const line_role general_roles[] = {{"Пластовое давление", blue, 2, Qt::SolidLine},
                                    {"Давление ГРП", green, 2, Qt::SolidLine},
                                    {"Давление раствора", red, 2, Qt::SolidLine},
@@ -53,9 +53,9 @@ const line_role tension_roles[] = {
     {"Прочность на растяжение ОК низ", purple, 2, Qt::SolidLine},
     {"Прочность на растяжение ОК низ, учет n3", purple, 1, Qt::DashLine}};
 
-// One role for each MPa line of the chart.
+// One role for each data line of the chart.
 template <std::size_t count> constexpr bool roles_fit(const line_role (&)[count], int chart) {
-    return count == static_cast<std::size_t>(calc::unit_offset(chart));
+    return count == static_cast<std::size_t>(calc::data_line_count(chart));
 }
 static_assert(roles_fit(general_roles, 1));
 static_assert(roles_fit(upper_roles, 2));
@@ -145,7 +145,7 @@ QString shown_title(int mode, int index, const QString& stored) {
     if (mode < 1 || mode > calc::chart_count || index < 0 || index >= calc::data_line_count(mode))
         return stored;
     const std::vector<line_role> roles = roles_of(mode);
-    const line_role& role = roles[static_cast<std::size_t>(index % calc::unit_offset(mode))];
+    const line_role& role = roles[static_cast<std::size_t>(index)];
     if (role.former_title && stored == QString::fromUtf8(role.former_title))
         return QString::fromUtf8(role.title);
     return stored;
@@ -159,12 +159,11 @@ void series_setup(chart_set& set) {
 
         std::vector<QCPGraph*>& curv = set.curv(mode);
         curv.clear();
-        const std::vector<line_role> roles = roles_of(mode);
-        for (int unit = 0; unit < (calc::has_unit_copies(mode) ? 2 : 1); ++unit) {
-            for (const line_role& role : roles)
-                curv.push_back(new_line(chart, QString::fromUtf8(role.title), role.colour,
-                                        role.width, role.style));
-        }
+        for (const line_role& role : roles_of(mode))
+            curv.push_back(new_line(chart, QString::fromUtf8(role.title), role.colour, role.width,
+                                    role.style));
+        set.drawn[static_cast<std::size_t>(mode - 1)].assign(
+            static_cast<std::size_t>(calc::data_line_count(mode)), {});
         for (int zero_line = 0; zero_line < calc::zero_line_count; ++zero_line) {
             curv.push_back(new_line(chart, QString(), black, 1, Qt::SolidLine));
             curv.back()->removeFromLegend();

@@ -49,10 +49,18 @@ struct line_settings {
     bool visible = true;
 };
 using chart_line_settings = std::array<std::vector<line_settings>, calc::chart_count>;
-// Series stored per chart: its data lines; the zero lines are not kept.
+// The file keeps each pressure line twice, as the program once drew it in both units: series k
+// in MPa, then series k + data_line_count in atm. A force line is kept once.
+constexpr int stored_copies(int chart) {
+    return calc::shows_pressure(chart) ? 2 : 1;
+}
+// Series stored per chart: its data lines in each stored copy; the zero lines are not kept.
+constexpr int stored_line_count(int chart) {
+    return stored_copies(chart) * calc::data_line_count(chart);
+}
 constexpr std::array<int, calc::chart_count> stored_line_counts = {
-    calc::data_line_count(1), calc::data_line_count(2), calc::data_line_count(3),
-    calc::data_line_count(4), calc::data_line_count(5)};
+    stored_line_count(1), stored_line_count(2), stored_line_count(3), stored_line_count(4),
+    stored_line_count(5)};
 // Up to stored_line_counts series per chart; those beyond, and those a chart lacks, are left out.
 ini_file lines_to_ini(const chart_line_settings& lines);
 // Exactly stored_line_counts series per chart. A key the file lacks keeps the value of the

@@ -22,47 +22,17 @@ namespace {
 constexpr int chart_width = 737;
 constexpr int chart_height = 560;
 
-// Shows in each chart the copies of the document's unit, each as the stored copy of the unit
-// the looks were saved under says. The window stores the copies of the unit it did not show as
-// off, so where every copy of the document's unit is stored off and some of the other unit's is
-// on, the looks were saved under the other unit and its copies tell which lines the user
-// switched off; otherwise the unit's own copies do.
-void show_stored_lines_in_unit(const charts::chart_set& set, bool mpa) {
-    for (int mode = 1; mode <= calc::chart_count; ++mode) {
-        if (!calc::has_unit_copies(mode))
-            continue;
-        const std::vector<QCPGraph*>& lines = set.curv(mode);
-        const int offset = calc::unit_offset(mode);
-        const int shown = mpa ? 0 : offset;
-        const int other = mpa ? offset : 0;
-        const auto any_on = [&lines, offset](int first) {
-            for (int k = first; k < first + offset; ++k) {
-                if (lines[static_cast<std::size_t>(k)]->visible())
-                    return true;
-            }
-            return false;
-        };
-        const int source = !any_on(shown) && any_on(other) ? other : shown;
-        for (int k = 0; k < offset; ++k) {
-            const bool on = lines[static_cast<std::size_t>(source + k)]->visible();
-            charts::set_line_active(set, mode, shown + k, on);
-            charts::set_line_active(set, mode, other + k, false);
-        }
-    }
-}
-
 // The lines drawn as the window's line editor left them, through the same routine, over the
-// looks the set has in the document's unit; only the lines of that unit are drawn, so no atm
-// value stands under an MPa title or the other way round.
+// looks the set has: each line with the looks of the stored copy of the unit they were saved
+// under, in the document's unit.
 void apply_looks(const charts::chart_set& set, const io::ini_file& stored, bool mpa) {
     charts::chart_lines graphs;
     for (int mode = 1; mode <= calc::chart_count; ++mode)
         graphs[static_cast<std::size_t>(mode - 1)] = set.curv(mode);
-    charts::apply_settings(io::lines_from_ini(stored, charts::settings_of(graphs)), graphs,
-                           [&set](int chart, int index, bool visible) {
+    charts::apply_settings(io::lines_from_ini(stored, charts::settings_of(graphs, mpa)), graphs,
+                           mpa, [&set](int chart, int index, bool visible) {
                                charts::set_line_active(set, chart, index, visible);
                            });
-    show_stored_lines_in_unit(set, mpa);
 }
 
 } // namespace

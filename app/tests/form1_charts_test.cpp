@@ -239,8 +239,8 @@ private slots:
         QVERIFY(!find<QPlainTextEdit>("Memo5")->isVisible());
         QVERIFY(!windows_->form4.isVisible());
 
-        // Near the wellhead the atm copies lie within a click of the MPa lines; a click on
-        // an atm copy never picks it, and where both are near the shown line wins.
+        // Near the wellhead the lines lie within a click of each other and of where their
+        // values in atm would be: a click picks a shown line.
         form().series_active(1, 0, true);
         for (const double depth : {10.0, 30.0, 60.0}) {
             const double atm_formation = 0.0125 / 0.0980665 * depth;
@@ -292,29 +292,34 @@ private slots:
         form().series_col(1, 0, Qt::red);
         form().series_active(1, 0, false);
         const auto& lines = form().charts().curv(1);
-        for (const QCPGraph* edited : {lines[0], lines[5]}) {
+        const auto expect_edited = [&lines] {
+            const QCPGraph* edited = lines[0];
             QCOMPARE(edited->pen().width(), 5);
             QCOMPARE(edited->pen().style(), Qt::DashLine);
             QCOMPARE(edited->name(), QStringLiteral("Поровое"));
             QCOMPARE(edited->pen().color(), QColor(Qt::red));
-            QVERIFY(!edited->visible());
-        }
+        };
+        expect_edited();
+        QVERIFY(!lines[0]->visible());
         QCOMPARE(lines[1]->pen().width(), 2); // the other lines keep their looks
-        QCOMPARE(lines[6]->name(), QStringLiteral("Давление ГРП"));
+        QCOMPARE(lines[1]->name(), QStringLiteral("Давление ГРП"));
 
-        // Switched off in MPa, it stays off in atm; switched on there, it is on in MPa again.
+        // Switched off in MPa, it stays off in atm with its looks; switched on there, it is on
+        // in MPa again.
         auto* units = find<widgets::radio_group>("RadioGroup1");
         QTest::mouseClick(units->item(0), Qt::LeftButton);
-        QVERIFY(!lines[5]->visible() && !lines[0]->visible());
-        QVERIFY(lines[6]->visible());
-        form().series_active(1, 5, true);
-        QVERIFY(lines[5]->visible() && !lines[0]->visible());
+        expect_edited();
+        QVERIFY(!lines[0]->visible());
+        QVERIFY(lines[1]->visible());
+        form().series_active(1, 0, true);
+        QVERIFY(lines[0]->visible());
         QTest::mouseClick(units->item(1), Qt::LeftButton);
-        QVERIFY(lines[0]->visible() && !lines[5]->visible());
+        QVERIFY(lines[0]->visible());
 
-        form().series_width(5, 0, 3);  // no such chart
-        form().series_width(1, 10, 3); // a zero line cannot be addressed
-        QCOMPARE(lines[10]->pen().width(), 1);
+        const int zero_line = calc::data_line_count(1);
+        form().series_width(6, 0, 3);         // no such chart
+        form().series_width(1, zero_line, 3); // a zero line cannot be addressed
+        QCOMPARE(lines[static_cast<std::size_t>(zero_line)]->pen().width(), 1);
     }
 };
 

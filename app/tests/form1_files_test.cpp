@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(loaded->pen().width(), 1);
         QCOMPARE(loaded->pen().style(), Qt::DashLine); // dotted comes back dashed
         QCOMPARE(loaded->name(), QStringLiteral("Разрыв с запасом"));
-        QVERIFY(!form().charts().curv(2)[0]->visible()); // MPa line off in atm
+        QVERIFY(form().charts().curv(2)[0]->visible()); // the one line shows in atm
     }
 
     void fluidAboveCementIsTheLastInputAndOffWhenMissing() {
@@ -565,8 +565,8 @@ private slots:
         QCOMPARE(field("Edit24")->text(), QStringLiteral("99")); // a stored one stands
     }
 
-    // Without a lines file the lines keep their looks, and the unit switch has shown only the
-    // copies of its unit.
+    // Without a lines file the lines keep their looks, and the unit switch has shown them in
+    // its unit.
     void aFolderWithoutLinesKeepsTheLines() {
         start();
         QCPGraph* line = form().charts().curv(1)[0];
@@ -588,9 +588,9 @@ private slots:
         QCOMPARE(lines[0]->pen().color(), QColor(255, 0, 0));
         QCOMPARE(lines[0]->pen().width(), 3);
         QCOMPARE(lines[0]->name(), QStringLiteral("своя"));
-        QCOMPARE(lines[6]->name(), QStringLiteral("Давление ГРП"));
-        QVERIFY(!lines[0]->visible()); // the file chose atm: only the atm copies show
-        QVERIFY(lines[6]->visible());
+        QCOMPARE(lines[1]->name(), QStringLiteral("Давление ГРП"));
+        QVERIFY(form().charts().titles[0]->text().startsWith(QStringLiteral("кгс/см²")));
+        QVERIFY(lines[0]->visible() && lines[1]->visible());
     }
 
     // The default gradients are part of the well: the same folder gives the same numbers

@@ -78,8 +78,8 @@ private slots:
     }
     void cleanup() { close_program(); }
 
-    // The report draws the lines of the unit it names: a stored visibility of the other unit's
-    // copies cannot put them under its title, a hidden line of its unit stays hidden, and keys
+    // The report draws its lines in the unit it names: a stored visibility of the other unit's
+    // copies does not hide a line of its unit, a hidden line of its unit stays hidden, and keys
     // a folder lacks give the looks of a freshly started window.
     void reportDrawsTheLinesOfItsUnit() {
         const struct {
@@ -88,7 +88,7 @@ private slots:
             std::vector<int> shown; // of chart 1's data lines
         } cases[] = {
             {true, "", {0, 1, 2, 3, 4}},
-            {false, "", {5, 6, 7, 8, 9}},
+            {false, "", {0, 1, 2, 3, 4}},
             {true,
              "[chart1]\r\ncurv 1_visible=0\r\ncurv 5_visible=1\r\ncurv 6_visible=1\r\n",
              {0, 2, 3, 4}},
@@ -101,13 +101,13 @@ private slots:
             const report::report_charts charts(doc);
             QCustomPlot* chart = charts.plot(checks::result_tab::general);
             std::vector<int> shown;
-            for (int k = 0; k < 10; ++k) {
+            for (int k = 0; k < calc::data_line_count(1); ++k) {
                 if (chart->graph(k)->visible())
                     shown.push_back(k);
             }
             QCOMPARE(shown, c.shown);
             QCOMPARE(chart->graph(0)->pen().color(), QColor(0, 0, 255));
-            QCOMPARE(chart->graph(5)->name(), QStringLiteral("Пластовое давление"));
+            QCOMPARE(chart->graph(0)->name(), QStringLiteral("Пластовое давление"));
         }
     }
 
@@ -378,14 +378,12 @@ private slots:
         QCOMPARE(actions[1]->text(), QStringLiteral("Сохранить изображение…"));
         QCOMPARE(actions[2]->text(), QStringLiteral("Показать все линии"));
 
-        // A line switched off answers no click: the menu is the way back to it, in the unit
-        // shown only.
+        // A line switched off answers no click: the menu is the way back to it.
         const auto& lines = form().charts().curv(1);
         form().series_active(1, 2, false);
         QVERIFY(!lines[2]->visible());
         actions[2]->trigger();
         QVERIFY(lines[2]->visible());
-        QVERIFY(!lines[2 + 5]->visible());
 
         actions[0]->trigger();
         QCOMPARE(QGuiApplication::clipboard()->image().size(), chart->size());

@@ -95,18 +95,14 @@ private slots:
 
         for (int mode = 1; mode <= 4; ++mode) {
             const auto& curv = form_->charts().curv(mode);
-            QCOMPARE(static_cast<int>(curv.size()), mode == 2 ? 8 : 12);
-            const int offset = mode == 2 ? 3 : 5;
+            QCOMPARE(static_cast<int>(curv.size()), mode == 2 ? 5 : 7);
+            const int data_lines = mode == 2 ? 3 : 5;
             for (int k = 0; k < static_cast<int>(curv.size()); ++k) {
                 QVERIFY(curv[static_cast<std::size_t>(k)]->data()->isEmpty());
-                const bool zero_line = k >= 2 * offset;
-                const bool mpa = k < offset;
-                QCOMPARE(line(mode, k)->visible(), zero_line || mpa);
-                if (zero_line)
+                QVERIFY(line(mode, k)->visible());
+                if (k >= data_lines) // a zero line
                     QVERIFY(
                         !form_->charts().chart(mode)->legend->hasItemWithPlottable(line(mode, k)));
-                if (k < offset)
-                    QCOMPARE(line(mode, k)->name(), line(mode, k + offset)->name());
             }
             QCOMPARE(range_texts(mode), QStringList({"", "", "", ""}));
             QVERIFY(form_->charts().titles[static_cast<std::size_t>(mode - 1)]->text().startsWith(
@@ -304,7 +300,7 @@ private slots:
                  qPrintable(log_.errors[0]));
         QCOMPARE(line(1, 0)->data()->size(), 3002); // the profiles of the new run
         QVERIFY(line(1, 4)->data()->isEmpty());     // BOP and zero lines not drawn
-        QVERIFY(line(1, 10)->data()->isEmpty());
+        QVERIFY(line(1, 5)->data()->isEmpty());
         QCOMPARE(range_texts(1), fitted); // no scaling
         // A bad depth stops even before the grid.
         type("Edit6", "20");
@@ -317,7 +313,7 @@ private slots:
         type("Edit1", "2500");
         press("BitBtn11");
         QCOMPARE(log_.errors.size(), 2);
-        QCOMPARE(line(1, 10)->data()->size(), 2);
+        QCOMPARE(line(1, 5)->data()->size(), 2);
     }
 
     void stoppedRunLeavesNoEarlierVerdict() {
@@ -470,24 +466,37 @@ private slots:
         auto* units = find<widgets::radio_group>("RadioGroup1");
         QCOMPARE(units->item(0)->text(), QStringLiteral("кгс/см²"));
         QCOMPARE(units->item(1)->text(), QStringLiteral("МПа"));
-        // Without a calculation only the titles and lines change.
+        // Without a calculation only the titles change; each role is one line in either unit.
         QTest::mouseClick(units->item(0), Qt::LeftButton);
         QVERIFY(form_->charts().titles[0]->text().startsWith(QStringLiteral("кгс/см²")));
-        QVERIFY(!line(1, 0)->visible());
-        QVERIFY(line(1, 5)->visible() && line(1, 9)->visible() && !line(1, 4)->visible());
+        QCOMPARE(form_->charts().curv(1).size(), std::size_t(calc::line_count(1)));
+        QVERIFY(line(1, 0)->visible() && line(1, 4)->visible());
         QCOMPARE(range_texts(1), QStringList({"", "", "", ""}));
         QTest::mouseClick(units->item(1), Qt::LeftButton);
 
         fill_well();
         press("BitBtn11");
         const QStringList mpa = range_texts(1);
+        const auto values = [this](int index) {
+            std::vector<double> shown;
+            for (const QCPGraphData& point : *line(1, index)->data())
+                shown.push_back(point.value);
+            return shown;
+        };
+        const std::vector<double> formation_in_mpa = values(0);
+        QCOMPARE(formation_in_mpa.size(), form_->arrays().base_mas[calc::base_formation].size());
         QTest::mouseClick(units->item(0), Qt::LeftButton);
         const QStringList in_atm = range_texts(1);
+        std::vector<double> formation_in_atm;
+        for (const double pressure : form_->arrays().base_mas[calc::base_formation])
+            formation_in_atm.push_back(pressure * calc::atm_per_mpa);
+        QVERIFY(values(0) == formation_in_atm);
         QCOMPARE(in_atm[1].toStdString(), calc::format_fixed(1.1 * 0.017 * 2500 * atm));
         QCOMPARE(in_atm.mid(2), mpa.mid(2));
         QCOMPARE(range_texts(2), QStringList({"", "", "", ""})); // never calculated
         QTest::mouseClick(units->item(1), Qt::LeftButton);
         QCOMPARE(range_texts(1), mpa);
+        QVERIFY(values(0) == formation_in_mpa);
 
         // The unit already chosen: a line switched off stays off, a typed limit stays.
         form_->series_active(1, 0, false);
@@ -514,15 +523,15 @@ private slots:
         const QStringList fitted = range_texts(1);
         QTest::mouseClick(find<QRadioButton>("RadioButton2"), Qt::LeftButton);
         QVERIFY(!line(1, 4)->visible());
-        QVERIFY(!line(1, 9)->visible());
         QTest::mouseClick(find<QRadioButton>("RadioButton1"), Qt::LeftButton);
         QVERIFY(line(1, 4)->visible());
-        QVERIFY(!line(1, 9)->visible());
         QCOMPARE(range_texts(1), fitted); // no rescaling
 
         QTest::mouseClick(find<QRadioButton>("RadioButton2"), Qt::LeftButton);
         QTest::mouseClick(find<widgets::radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
-        QVERIFY(!line(1, 4)->visible() && !line(1, 9)->visible());
+        QVERIFY(!line(1, 4)->visible());
+        QTest::mouseClick(find<QRadioButton>("RadioButton1"), Qt::LeftButton);
+        QVERIFY(line(1, 4)->visible());
     }
 };
 

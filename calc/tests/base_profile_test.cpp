@@ -48,7 +48,7 @@ TEST(BaseProfile, RefusesImpossibleDepthsBeforeTouchingTheArrays) {
         in.bottom_depth = depth;
         EXPECT_THROW(calc::calc_base_profile(in, s), calc::depth_range_error) << depth;
         EXPECT_EQ(s.depth_mas.size(), 5u);
-        EXPECT_EQ(s.base_mas[7].size(), 5u);
+        EXPECT_EQ(s.base_mas[calc::base_fluid_gauge].size(), 5u);
     }
 }
 
@@ -64,8 +64,6 @@ TEST(BaseProfile, DefaultGradientsWithoutTables) {
         ASSERT_TRUE(near(s.base_mas[1][i], 0.017 * z));
         ASSERT_TRUE(near(s.base_mas[2][i], 1.2 * 9.81 * 0.001 * z));
         ASSERT_EQ(s.base_mas[3][i], s.base_mas[2][i]);
-        for (int k = 0; k < 4; ++k)
-            ASSERT_EQ(s.base_mas[k + 4][i], s.base_mas[k][i] * (1 / 0.0980665));
     }
     const std::size_t bottom = node_at(s, 1000);
     EXPECT_TRUE(near(s.base_mas[0][bottom], 10.0));

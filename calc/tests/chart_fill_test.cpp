@@ -23,8 +23,6 @@ public:
     void set_active(int series, bool on) override { active[series] = on; }
 };
 
-constexpr double atm = 1 / 0.0980665; // MPa to kgf/cm2
-
 calc::well_inputs drawn_well() {
     calc::well_inputs in = test_well::empty_well();
     in.bottom_depth = "2500";
@@ -72,17 +70,13 @@ TEST(DrawGeneral, ProfilesInNodeOrderAndTheBopLine) {
 
     for (int k = 0; k < 4; ++k) {
         ASSERT_EQ(sink.points[k].size(), 2502u);
-        ASSERT_EQ(sink.points[k + 5].size(), 2502u);
-        for (std::size_t i = 0; i < 2502; ++i) {
+        for (std::size_t i = 0; i < 2502; ++i)
             ASSERT_EQ(sink.points[k][i], point(s.base_mas[k][i], s.depth_mas[i]));
-            ASSERT_EQ(sink.points[k + 5][i], point(s.base_mas[k + 4][i], s.depth_mas[i]));
-        }
     }
     EXPECT_EQ(sink.points[0][2500].second, 2500.0);
     EXPECT_EQ(sink.points[0][2501].second, 2500.0);
     expect_segment(sink.points[4], 16.0, 1502.0);
-    expect_segment(sink.points[9], 16.0 * atm, 1502.0);
-    expect_zero_lines(sink, 10);
+    expect_zero_lines(sink, 5);
 }
 
 TEST(DrawGeneral, EmptyBopAndDepthFields) {
@@ -105,12 +99,10 @@ TEST(DrawUpper, DifferenceAndBurstLimits) {
     recording_sink sink;
     calc::draw_upper(in, s, sink);
     EXPECT_EQ(sink.points[0].size(), s.depth_mas.size());
-    EXPECT_EQ(sink.points[3].back(), point(s.upper_mas[5].back(), 2500.0));
+    EXPECT_EQ(sink.points[0].back(), point(s.upper_mas[2].back(), 2500.0));
     expect_segment(sink.points[1], 36.0, 1500.0);
     expect_segment(sink.points[2], 40.0, 1500.0);
-    expect_segment(sink.points[4], 36.0 * atm, 1500.0);
-    expect_segment(sink.points[5], 40.0 * atm, 1500.0);
-    expect_zero_lines(sink, 6);
+    expect_zero_lines(sink, 3);
 }
 
 TEST(DrawCollapseCases, CollapseLimitsOfBothStrings) {
@@ -121,15 +113,11 @@ TEST(DrawCollapseCases, CollapseLimitsOfBothStrings) {
         draw(in, s, sink);
         const auto& difference = draw == &calc::draw_cement ? s.cement_mas : s.exploit_mas;
         EXPECT_EQ(sink.points[0].back(), point(difference[0].back(), 2500.0));
-        EXPECT_EQ(sink.points[5].back(), point(difference[1].back(), 2500.0));
         expect_segment(sink.points[1], 30.0, 1500.0);
         expect_segment(sink.points[2], 35.0, 2500.0);
         expect_segment(sink.points[3], 27.0, 1500.0);
         expect_segment(sink.points[4], 28.0, 2500.0);
-        expect_segment(sink.points[6], 30.0 * atm, 1500.0);
-        expect_segment(sink.points[8], 27.0 * atm, 1500.0);
-        expect_segment(sink.points[9], 28.0 * atm, 2500.0);
-        expect_zero_lines(sink, 10);
+        expect_zero_lines(sink, 5);
     }
 }
 
@@ -140,7 +128,9 @@ TEST(DrawSteps, BadLimitFieldLeavesOnlyTheProfilesDrawn) {
     in.bop_test_pressure = "2O";
     const std::vector<std::pair<
         void (*)(const calc::well_inputs&, const calc::calc_state&, calc::series_sink&), int>>
-        steps = {{&calc::draw_general, 12}, {&calc::draw_upper, 8}, {&calc::draw_cement, 12}};
+        steps = {{&calc::draw_general, calc::line_count(1)},
+                 {&calc::draw_upper, calc::line_count(2)},
+                 {&calc::draw_cement, calc::line_count(3)}};
     for (const auto& [draw, count] : steps) {
         recording_sink sink;
         for (int k = 0; k < count; ++k)

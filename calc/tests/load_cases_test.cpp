@@ -5,8 +5,6 @@ namespace {
 using test_well::near;
 using test_well::node_at;
 
-constexpr double atm = 1 / 0.0980665; // MPa to kgf/cm2
-
 // Upper string at 1000 m, fluid 1,2, gauge pressure 3 from a zero-gradient gauge row.
 calc::well_inputs upper_well() {
     calc::well_inputs in = test_well::empty_well();
@@ -39,10 +37,8 @@ TEST(CalcUpper, InternalMinusExternalDownToTheString) {
         EXPECT_TRUE(near(s.upper_mas[0][i], n.internal)) << n.z;
         EXPECT_TRUE(near(s.upper_mas[1][i], n.external)) << n.z;
         EXPECT_TRUE(near(s.upper_mas[2][i], n.internal - n.external)) << n.z;
-        for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(s.upper_mas[k + 3][i], s.upper_mas[k][i] * atm);
     }
-    EXPECT_TRUE(near(s.upper_mas[5][node_at(s, 1500)], -15 * atm));
+    EXPECT_TRUE(near(s.upper_mas[2][node_at(s, 1500)], -15));
 }
 
 TEST(CalcUpper, FormationAboveTheFixedGradientWinsOutside) {
@@ -122,11 +118,9 @@ TEST(CalcCement, SlurryColumnsMinusFluidColumn) {
     for (const auto& [z, difference] : expected) {
         const std::size_t i = node_at(s, z);
         EXPECT_TRUE(near(s.cement_mas[0][i], difference)) << z;
-        EXPECT_EQ(s.cement_mas[1][i], s.cement_mas[0][i] * atm) << z;
     }
     EXPECT_EQ(s.cement_mas[0].back(), s.cement_mas[0][node_at(s, 2000)]); // zero-length step
     EXPECT_EQ(s.cement_mas[0][0], 0.0);
-    EXPECT_EQ(s.cement_mas[1][0], 0.0);
 }
 
 TEST(CalcCement, NoCementMeansMinusTheFluidColumnBelowTheSurface) {
@@ -199,7 +193,6 @@ TEST(CalcCement, FluidAboveCementCountsOnlyTheSlurryPassed) {
     for (double z : {1000.0, 1001.0, 1500.0, 2000.0}) {
         const std::size_t i = node_at(s, z);
         EXPECT_TRUE(near(s.cement_mas[0][i], (g1 - fluid) * (z - 999))) << z;
-        EXPECT_EQ(s.cement_mas[1][i], s.cement_mas[0][i] * atm) << z;
     }
 
     calc::well_inputs two_slurries = cement_well();
@@ -240,7 +233,6 @@ TEST(CalcExploit, FormationMinusColumnBelowTheLoweredLevel) {
         calc::calc_exploit(in, s);
         const std::size_t i = node_at(s, c.z);
         EXPECT_TRUE(near(s.exploit_mas[0][i], c.difference)) << c.level << ' ' << c.z;
-        EXPECT_EQ(s.exploit_mas[1][i], s.exploit_mas[0][i] * atm);
     }
 }
 

@@ -7,7 +7,7 @@ using test_well::near;
 using test_well::node_at;
 
 // The pressure unit besides MPa is the technical atmosphere: 1 kgf/cm2 = 0,0980665 MPa.
-TEST(PressureUnits, TheAtmCopyIsInKgfPerSquareCentimetre) {
+TEST(PressureUnits, AtmIsKgfPerSquareCentimetre) {
     EXPECT_DOUBLE_EQ(calc::atm_per_mpa * 0.0980665, 1.0);
 
     calc::well_inputs in = test_well::empty_well();
@@ -16,9 +16,8 @@ TEST(PressureUnits, TheAtmCopyIsInKgfPerSquareCentimetre) {
     calc::calc_base_profile(in, s);
     const std::size_t bottom = node_at(s, 1000);
     ASSERT_TRUE(near(s.base_mas[calc::base_formation][bottom], 10.0)); // the default 0,01 MPa/m
-    EXPECT_EQ(
-        calc::format_fixed(s.base_mas[calc::base_formation + calc::base_atm_offset][bottom], 2),
-        "101,97");
+    EXPECT_EQ(calc::format_fixed(s.base_mas[calc::base_formation][bottom] * calc::atm_per_mpa, 2),
+              "101,97");
 }
 
 // A metre of slurry of 1 g/cm3 presses 0,1 kgf/cm2: as much as a metre of fluid of 1 g/cm3

@@ -1,3 +1,4 @@
+#include "calc/calc_state.h"
 #include "charts/chart_scaling.h"
 #include "charts/series_setup.h"
 
@@ -18,11 +19,25 @@ class ChartScalingTest : public QObject {
     std::unique_ptr<QWidget> host_;
     charts::chart_set set_;
 
-    void draw(int index, const points& line) {
-        charts::chart_sink sink(set_, 2);
+    void draw(int index, const points& line, int mode = 2) {
+        charts::chart_sink sink(set_, mode);
         sink.clear(index);
         for (const auto& [pressure, depth] : line)
             sink.add(index, pressure, depth);
+    }
+
+    points shown(int mode, int index) const {
+        points values;
+        for (const QCPGraphData& point : *set_.curv(mode)[static_cast<std::size_t>(index)]->data())
+            values.emplace_back(point.value, point.key);
+        return values;
+    }
+
+    static points scaled(const points& line, double scale) {
+        points values;
+        for (const auto& [pressure, depth] : line)
+            values.emplace_back(pressure * scale, depth);
+        return values;
     }
 
 private slots:
@@ -38,7 +53,7 @@ private slots:
         charts::show_unit(set_, true, false);
     }
 
-    // Line 0 and 1 of chart 2 are shown (MPa), line 3 is the atm copy of line 0 (hidden).
+    // Line 0 and 1 of chart 2 are shown, line 2 is switched off.
     void fitCoversEveryShownPointWithAMarginOnBothSides_data() {
         QTest::addColumn<points>("line0");
         QTest::addColumn<points>("line1");
@@ -59,12 +74,60 @@ private slots:
         QFETCH(QStringList, fields);
         draw(0, line0);
         draw(1, line1);
-        draw(3, {{-1000, 9000}}); // the other unit's copy does not count
+        charts::set_line_active(set_, 2, 2, false);
+        draw(2, {{-1000, 9000}}); // a line switched off does not count
         charts::scale_chart(set_, 2, true);
         QStringList shown;
         for (const QLineEdit* field : set_.range_fields[1])
             shown << field->text();
         QCOMPARE(shown, fields);
+    }
+
+    // A pressure line is drawn once, in MPa, and shown in the unit chosen: the atm points are
+    // the MPa values times atm_per_mpa, to the last bit, and MPa shows them as drawn again
+    // however often the unit changes. Forces and zero lines keep their values.
+    void unitSwitchScalesThePressuresDrawn() {
+        const points profile = {{0.0, 0.0}, {12.3456789, 1000.0}, {-7.1, 2500.0}, {-7.1, 2500.0}};
+        const points force = {{1234.5, 0.0}, {987.6, 1500.0}};
+        draw(0, profile, 1);
+        draw(calc::bop_line, {{16.0, 0.0}, {16.0, 1502.0}}, 1);
+        draw(0, force, calc::tension_chart);
+        const int zero_line = calc::data_line_count(1);
+        draw(zero_line, {{-1000, 0}, {1000, 0}}, 1);
+        for (int round = 0; round < 2; ++round) {
+            charts::show_unit(set_, false, true);
+            QCOMPARE(shown(1, 0), scaled(profile, calc::atm_per_mpa));
+            QCOMPARE(shown(1, calc::bop_line),
+                     (points{{16.0 * calc::atm_per_mpa, 0.0}, {16.0 * calc::atm_per_mpa, 1502.0}}));
+            QCOMPARE(shown(calc::tension_chart, 0), force);
+            QCOMPARE(shown(1, zero_line), (points{{-1000, 0}, {1000, 0}}));
+            charts::show_unit(set_, true, true);
+            QCOMPARE(shown(1, 0), profile);
+            QCOMPARE(shown(1, calc::bop_line), (points{{16.0, 0.0}, {16.0, 1502.0}}));
+        }
+        // Drawn while atm is shown: scaled as it comes, in MPa after the switch back.
+        charts::show_unit(set_, false, true);
+        draw(0, profile, 3);
+        QCOMPARE(shown(3, 0), scaled(profile, calc::atm_per_mpa));
+        charts::show_unit(set_, true, true);
+        QCOMPARE(shown(3, 0), profile);
+    }
+
+    // One line per role keeps whether it is on across a unit switch; the BOP line follows its
+    // check box in either unit.
+    void unitSwitchKeepsWhichLinesAreOn() {
+        charts::set_line_active(set_, 1, 2, false);
+        for (const bool mpa : {false, true}) {
+            charts::show_unit(set_, mpa, false);
+            QVERIFY(!set_.curv(1)[2]->visible());
+            QVERIFY(set_.curv(1)[1]->visible());
+            QVERIFY(!set_.curv(1)[calc::bop_line]->visible());
+        }
+        charts::show_bop_line(set_, true);
+        QVERIFY(set_.curv(1)[calc::bop_line]->visible());
+        charts::show_all_lines(set_, 1, false);
+        QVERIFY(set_.curv(1)[2]->visible());
+        QVERIFY(!set_.curv(1)[calc::bop_line]->visible());
     }
 };
 

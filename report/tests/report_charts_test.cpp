@@ -1,5 +1,6 @@
 // The report's charts drawn as on a page: lines told apart in grey, axes covering every line,
 // key depths and limit values written on the plot.
+#include "calc/calc_state.h"
 #include "calc/chart_lines.h"
 #include "calc/key_depths.h"
 #include "calc/number_format.h"
@@ -167,9 +168,12 @@ private slots:
     }
 
     // A report in atm of line looks saved while the window showed MPa, so that every atm copy
-    // is stored off: each pressure line is drawn in atm all the same, with points; only a line
-    // the user switched off (both copies off) stays off, and no MPa copy is drawn.
+    // is stored off: each pressure line is drawn all the same, its points the MPa report's
+    // times atm_per_mpa; only a line the user switched off stays off.
     void aReportInAtmDrawsTheLinesLooksSavedUnderMpa() {
+        const io::drawn_well in_mpa = fixture_well();
+        report::report_charts mpa_charts(in_mpa);
+        run_all(mpa_charts, in_mpa);
         io::drawn_well doc = fixture_well();
         doc.mpa = false;
         const QString switched_off_chart = QStringLiteral("chart3");
@@ -181,15 +185,19 @@ private slots:
              {checks::result_tab::upper, checks::result_tab::cementing,
               checks::result_tab::operation}) {
             const int mode = checks::tab_number(tab);
-            const int offset = calc::unit_offset(mode);
             const bool has_switched_off = QStringLiteral("chart%1").arg(mode) == switched_off_chart;
-            for (int k = 0; k < offset; ++k) {
+            for (int k = 0; k < calc::data_line_count(mode); ++k) {
                 const QString name = QStringLiteral("chart %1 line %2").arg(mode).arg(k);
-                QVERIFY2(!charts.plot(tab)->graph(k)->visible(), qPrintable(name));
-                const QCPGraph* atm = charts.plot(tab)->graph(k + offset);
+                const QCPGraph* atm = charts.plot(tab)->graph(k);
                 const bool off = has_switched_off && k == switched_off;
                 QVERIFY2(atm->visible() == !off, qPrintable(name));
                 QVERIFY2(!atm->data()->isEmpty(), qPrintable(name));
+                const QCPGraph* mpa = mpa_charts.plot(tab)->graph(k);
+                QCOMPARE(atm->data()->size(), mpa->data()->size());
+                for (int i = 0; i < atm->data()->size(); ++i)
+                    QVERIFY2(atm->data()->at(i)->value ==
+                                 mpa->data()->at(i)->value * calc::atm_per_mpa,
+                             qPrintable(name));
             }
         }
     }
