@@ -1,12 +1,13 @@
 #include "app/form1.h"
 
 #include "app/error_report.h"
+#include "app/result_page.h"
 #include "calc/calc_state.h"
 #include "calc/well_calc.h"
 #include "charts/chart_scaling.h"
 #include "charts/series_setup.h"
-#include "checks/strength_check.h"
 #include "checks/load_case.h"
+#include "checks/strength_check.h"
 #include "checks/tab_run.h"
 #include "dialogs/designed_font.h"
 #include "io/chosen_pipe.h"
@@ -28,16 +29,13 @@
 #include <QStyle>
 #include <QTabBar>
 
+#include <algorithm>
 #include <iterator>
 
 TForm1::TForm1(const QString& program_folder, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), paths_(program_folder) {
     ui->setupUi(this);
-    results_ = {{{ui->Panel1, ui->BitBtn11, ui->Memo1},
-                 {ui->Panel2, ui->BitBtn15, ui->Memo2},
-                 {ui->Panel3, ui->BitBtn19, ui->Memo3},
-                 {ui->Panel4, ui->BitBtn23, ui->Memo4},
-                 {ui->Panel5, ui->BitBtn30, ui->Memo6}}};
+    make_result_pages();
     inputs_ = widgets::bind_inputs(*this);
     FormCreate();
 }
@@ -69,12 +67,10 @@ void TForm1::FormCreate() {
     setup_tab_bar();
     setup_glyphs();
 
-    charts_.charts = {ui->Chart1, ui->Chart2, ui->Chart3, ui->Chart4, ui->Chart5};
-    charts_.range_fields = {{{ui->Edit17, ui->Edit18, ui->Edit19, ui->Edit20},
-                             {ui->Edit38, ui->Edit39, ui->Edit40, ui->Edit41},
-                             {ui->Edit42, ui->Edit43, ui->Edit44, ui->Edit45},
-                             {ui->Edit46, ui->Edit47, ui->Edit48, ui->Edit49},
-                             {ui->Edit50, ui->Edit51, ui->Edit52, ui->Edit53}}};
+    for (const checks::result_tab tab : checks::result_tabs) {
+        charts_.charts[checks::tab_index(tab)] = view(tab).page->chart;
+        charts_.range_fields[checks::tab_index(tab)] = view(tab).page->range_fields;
+    }
     for (std::size_t chart = 0; chart < marker_curv_.size(); ++chart)
         marker_curv_[chart] = charts::add_readout_cross(charts_.charts[chart]);
     TabControl1Change();
@@ -147,6 +143,7 @@ void TForm1::show_startup_well() {
     }
     passport_ = {};
     cases_on_.clear();
+    show_case_tabs();
 }
 
 void TForm1::show_empty_well() {
@@ -162,12 +159,18 @@ void TForm1::show_empty_well() {
     mark_implausible_inputs();
 }
 
+void TForm1::make_result_pages() {
+    for (const checks::result_tab tab : checks::result_tabs)
+        view(tab).page = new result_page(checks::load_case_of(tab), ui->TabControl1);
+}
+
 void TForm1::setup_tab_bar() {
     tab_bar_ = new widgets::equal_tab_bar(ui->TabControl1);
     for (const checks::result_tab tab : checks::result_tabs)
         tab_bar_->addTab(QString::fromUtf8(checks::load_case_of(tab).caption));
-    // All four tabs in view: a caption that does not fit is shortened, and shows in full as
-    // its tooltip.
+    show_case_tabs();
+    // Every tab in view: a caption that does not fit is shortened, and shows in full as its
+    // tooltip.
     tab_bar_->setExpanding(false);
     tab_bar_->setUsesScrollButtons(false);
     tab_bar_->setElideMode(Qt::ElideRight);
@@ -208,9 +211,14 @@ void TForm1::setup_glyphs() {
 void TForm1::connect_handlers() {
     connect(tab_bar_, &QTabBar::currentChanged, this,
             reporting_errors(this, [this] { TabControl1Change(); }));
+    // Every page's report, save and load buttons do the same for the whole well.
     for (const checks::result_tab tab : checks::result_tabs) {
-        connect(view(tab).run, &QPushButton::clicked, this,
+        const result_page* page = view(tab).page;
+        connect(page->run, &QPushButton::clicked, this,
                 reporting_errors(this, [this, tab] { run_tab(tab); }));
+        connect_clicks({{page->report, &TForm1::BitBtn12Click},
+                        {page->save, &TForm1::BitBtn13Click},
+                        {page->load, &TForm1::BitBtn14Click}});
     }
     connect(ui->RadioGroup1, &widgets::radio_group::clicked, this,
             reporting_errors(this, [this] { RadioGroup1Click(); }));
@@ -227,6 +235,20 @@ void TForm1::connect_handlers() {
     connect_history();
     // Last: its handlers of the passport and sections buttons run after theirs.
     connect_well_commands();
+}
+
+std::vector<checks::result_tab> TForm1::checked_tabs() const {
+    calc::well_inputs cases;
+    cases.cases_on = cases_on_;
+    return checks::cases_of(cases);
+}
+
+void TForm1::show_case_tabs() {
+    const std::vector<checks::result_tab> checked = checked_tabs();
+    for (const checks::result_tab tab : checks::result_tabs) {
+        const bool on = std::find(checked.begin(), checked.end(), tab) != checked.end();
+        tab_bar_->setTabVisible(static_cast<int>(checks::tab_index(tab)), on);
+    }
 }
 
 void TForm1::connect_clicks(
@@ -254,13 +276,13 @@ void TForm1::TabControl1Change() {
     const double kx = static_cast<double>(width()) / reference_width;
     const double ky = static_cast<double>(height()) / reference_height;
     for (const result_view& result : results_) {
-        result.panel->setGeometry(0, round_half_even(24 * ky), round_half_even(737 * kx),
-                                  round_half_even(753 * ky));
+        result.page->setGeometry(0, round_half_even(24 * ky), round_half_even(737 * kx),
+                                 round_half_even(753 * ky));
     }
     Memo5Click();
     const int shown = tab_bar_->currentIndex();
     for (const checks::result_tab tab : checks::result_tabs)
-        view(tab).panel->setVisible(static_cast<int>(checks::tab_index(tab)) == shown);
+        view(tab).page->setVisible(static_cast<int>(checks::tab_index(tab)) == shown);
 }
 
 void TForm1::Memo5Click() {
@@ -304,7 +326,7 @@ calc::well_inputs TForm1::gather_inputs() const {
 
 void TForm1::run_tab(checks::result_tab tab) {
     // Emptied first: a run that stops on bad input leaves no verdict of an earlier run.
-    view(tab).memo->clear();
+    view(tab).page->memo->clear();
     view(tab).calculated = true;
     show_out_of_date(tab, false);
     const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });

@@ -35,6 +35,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabBar;
+class result_page;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -124,6 +125,8 @@ public:
     // sections): unsaved from now on.
     void mark_changed();
     bool has_unsaved_changes() const;
+    // Switches a load case the well may check on or off ("Скважина" › "Расчетные случаи").
+    void switch_case(const std::string& id, bool on);
 
     // The charts: axis range fields, mouse gestures, the click on a line.
     void chart_axes_changed(int mode);
@@ -173,7 +176,12 @@ private:
     // The empty well with the first pipes of the catalogue, as "Очис" and a new well show it.
     void show_empty_well();
     void FormResize();
+    // A page for each load case, in tab order.
+    void make_result_pages();
     void setup_tab_bar();
+    // The tabs of the cases the well checks, in tab order; they are shown, the others hidden.
+    std::vector<checks::result_tab> checked_tabs() const;
+    void show_case_tabs();
     void setup_glyphs();
     void connect_handlers();
     void connect_clicks(std::initializer_list<std::pair<QPushButton*, void (TForm1::*)()>> buttons);
@@ -195,6 +203,8 @@ private:
     QString well_name() const;
     void show_title();
     void fill_recent_menu();
+    // A check of each load case a well may switch on; the check switches it on or off.
+    void add_case_switches(QMenu* menu);
     // F9 runs the shown tab, Ctrl+F9 every tab, Ctrl+P makes the report.
     void connect_shortcuts();
     // Mode 1-4: the tab whose chart is saved, its caption the picture's title.
@@ -310,12 +320,10 @@ private:
     calc::calc_state arrays_;
     charts::chart_set charts_;
     std::array<charts::readout_cross, calc::chart_count> marker_curv_{};
-    // What the window holds of one result tab: its controls and whether its result still
+    // What the window holds of one result tab: its page and whether its result still
     // matches the inputs.
     struct result_view {
-        QFrame* panel = nullptr;
-        QPushButton* run = nullptr;
-        QPlainTextEdit* memo = nullptr;
+        result_page* page = nullptr;
         bool calculated = false;
         bool out_of_date = false;
         // The last run's exceedances at a node, marked on the chart in the unit shown.

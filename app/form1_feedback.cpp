@@ -2,6 +2,7 @@
 // that no longer match the inputs, messages coloured by what they say.
 #include "app/form1.h"
 
+#include "app/result_page.h"
 #include "app/tab_status_icon.h"
 
 #include "checks/input_plausibility.h"
@@ -88,7 +89,7 @@ void TForm1::show_out_of_date(checks::result_tab tab, bool out_of_date) {
     charts::set_title_out_of_date(charts_.titles[checks::tab_index(tab)], out_of_date);
     charts_.chart(checks::tab_number(tab))->replot(QCustomPlot::rpQueuedReplot);
     if (out_of_date) {
-        QTextCursor all(view(tab).memo->document());
+        QTextCursor all(view(tab).page->memo->document());
         all.select(QTextCursor::Document);
         QTextCharFormat grey;
         grey.setForeground(palette().color(QPalette::Disabled, QPalette::Text));
@@ -102,7 +103,7 @@ bool TForm1::is_out_of_date(checks::result_tab tab) const {
 
 void TForm1::show_messages(checks::result_tab tab,
                            const std::vector<checks::check_record>& records) {
-    QPlainTextEdit* messages = view(tab).memo;
+    QPlainTextEdit* messages = view(tab).page->memo;
     const QColor plain = messages->palette().color(QPalette::Text);
     for (const checks::check_record& record : records) {
         messages->appendPlainText(QString::fromStdString(checks::memo_text(record)));

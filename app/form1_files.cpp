@@ -40,15 +40,14 @@ void TForm1::attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4) {
 
 void TForm1::connect_file_commands() {
     connect_clicks({
-        {ui->BitBtn1, &TForm1::BitBtn1Click},   {ui->BitBtn2, &TForm1::BitBtn2Click},
-        {ui->BitBtn3, &TForm1::BitBtn3Click},   {ui->BitBtn34, &TForm1::BitBtn34Click},
-        {ui->BitBtn35, &TForm1::BitBtn35Click}, {ui->BitBtn5, &TForm1::BitBtn5Click},
-        {ui->BitBtn6, &TForm1::BitBtn6Click},   {ui->BitBtn7, &TForm1::BitBtn7Click},
-        {ui->BitBtn13, &TForm1::BitBtn13Click}, {ui->BitBtn17, &TForm1::BitBtn13Click},
-        {ui->BitBtn21, &TForm1::BitBtn13Click}, {ui->BitBtn25, &TForm1::BitBtn13Click},
-        {ui->BitBtn32, &TForm1::BitBtn13Click}, {ui->BitBtn14, &TForm1::BitBtn14Click},
-        {ui->BitBtn18, &TForm1::BitBtn14Click}, {ui->BitBtn22, &TForm1::BitBtn14Click},
-        {ui->BitBtn26, &TForm1::BitBtn14Click}, {ui->BitBtn33, &TForm1::BitBtn14Click},
+        {ui->BitBtn1, &TForm1::BitBtn1Click},
+        {ui->BitBtn2, &TForm1::BitBtn2Click},
+        {ui->BitBtn3, &TForm1::BitBtn3Click},
+        {ui->BitBtn34, &TForm1::BitBtn34Click},
+        {ui->BitBtn35, &TForm1::BitBtn35Click},
+        {ui->BitBtn5, &TForm1::BitBtn5Click},
+        {ui->BitBtn6, &TForm1::BitBtn6Click},
+        {ui->BitBtn7, &TForm1::BitBtn7Click},
         {ui->BitBtn29, &TForm1::BitBtn29Click},
     });
     connect(ui->ComboBox1, &QComboBox::activated, this,
@@ -80,7 +79,7 @@ io::ini_file TForm1::ini_of(int mode) {
     default:
         break;
     }
-    return io::lines_to_ini(charts::settings_of(chart_lines(), mpa_shown()));
+    return charts::lines_to_ini(chart_lines(), mpa_shown());
 }
 
 void TForm1::save_ini(int mode, const QString& file_name) {
@@ -113,6 +112,7 @@ void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_nam
         put_sections(file, &notes);
         passport_ = io::passport_from_ini(file);
         cases_on_ = io::cases_from_ini(file, checks::optional_case_ids());
+        show_case_tabs();
         break;
     case 4:
         // Keys the file lacks keep the lines as they are: the unit switch has just shown the

@@ -32,11 +32,6 @@ QString report_file_name(const QString& well_folder, const QString& table_file) 
 
 void TForm1::connect_report_commands() {
     connect_clicks({
-        {ui->BitBtn12, &TForm1::BitBtn12Click},
-        {ui->BitBtn16, &TForm1::BitBtn12Click},
-        {ui->BitBtn20, &TForm1::BitBtn12Click},
-        {ui->BitBtn24, &TForm1::BitBtn12Click},
-        {ui->BitBtn31, &TForm1::BitBtn12Click},
         {ui->BitBtn36, &TForm1::BitBtn36Click},
     });
 }
@@ -55,7 +50,7 @@ calc::well TForm1::current_well() const {
 }
 
 io::drawn_well TForm1::report_document() const {
-    return {current_well(), io::lines_to_ini(charts::settings_of(chart_lines(), mpa_shown()))};
+    return {current_well(), charts::lines_to_ini(chart_lines(), mpa_shown())};
 }
 
 void TForm1::BitBtn12Click() {

@@ -15,9 +15,9 @@ void TForm1::connect_shortcuts() {
     // As the shown tab's "Расчет" button.
     on_key(QKeySequence(Qt::Key_F9),
            [this] { run_tab(checks::tab_numbered(tab_bar_->currentIndex() + 1)); });
-    // Every tab in turn; bad input stops at the first tab with one message.
+    // Every tab of the well in turn; bad input stops at the first tab with one message.
     on_key(QKeySequence(Qt::CTRL | Qt::Key_F9), [this] {
-        for (const checks::result_tab tab : checks::result_tabs)
+        for (const checks::result_tab tab : checked_tabs())
             run_tab(tab);
     });
     on_key(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { BitBtn12Click(); });

@@ -88,6 +88,7 @@ void TForm1::connect_well_commands() {
         addAction(action);
         connect(action, &QAction::triggered, this, reporting_errors(this, c.run));
     }
+    add_case_switches(menu->addMenu(QStringLiteral("Расчетные случаи")));
     recent_menu_ = menu->addMenu(QStringLiteral("Недавние скважины"));
     // Another window of the program may have changed the list since.
     connect(recent_menu_, &QMenu::aboutToShow, this, [this] { fill_recent_menu(); });

@@ -73,7 +73,7 @@ private slots:
     }
 
     void runTabWithRepaint() {
-        QPushButton* run = button("BitBtn11");
+        QPushButton* run = button("run_wellhead");
         QCustomPlot* chart = form_->charts().chart(1);
         QBENCHMARK {
             run->click();
@@ -116,7 +116,8 @@ private slots:
     }
 
     void unitSwitchWithFourCharts() {
-        for (const char* run : {"BitBtn11", "BitBtn15", "BitBtn19", "BitBtn23"})
+        for (const char* run :
+             {"run_wellhead", "run_upper_burst", "run_cementing", "run_operation"})
             button(run)->click();
         auto* units = form_->findChild<widgets::radio_group*>(QStringLiteral("RadioGroup1"));
         int unit = 1;

@@ -38,6 +38,8 @@ struct calc_state {
     // One profile each, the pressure difference in MPa, at index 0 as the checks address it.
     std::array<std::vector<double>, 1> cement_mas;
     std::array<std::vector<double>, 1> exploit_mas;
+    // The pressure difference on an empty string, MPa.
+    std::vector<double> evacuation_mas;
     // Axial force of the upper and the lower string, kN, from the wellhead down to the string.
     std::array<std::vector<double>, 2> axial_mas;
 

@@ -51,9 +51,10 @@ void add_zero_lines(series_sink& sink, int chart) {
     sink.set_active(zero_pressure_series, true);
 }
 
-// Charts 3 and 4 differ only in the difference profile they show.
-void draw_collapse_case(int chart, const well_inputs& in, const calc_state& state,
-                        const std::vector<double>& difference, series_sink& sink) {
+} // namespace
+
+void draw_collapse_chart(int chart, const well_inputs& in, const calc_state& state,
+                         const std::vector<double>& difference, series_sink& sink) {
     clear_all(sink, chart);
     add_profile(sink, 0, difference, state.depth_mas);
 
@@ -92,8 +93,6 @@ void draw_collapse_case(int chart, const well_inputs& in, const calc_state& stat
     }
     add_zero_lines(sink, chart);
 }
-
-} // namespace
 
 void draw_general(const well_inputs& in, const calc_state& state, series_sink& sink) {
     constexpr int chart = 1;
@@ -144,11 +143,11 @@ void draw_tension(const well_inputs& in, const calc_state& state, series_sink& s
 }
 
 void draw_cement(const well_inputs& in, const calc_state& state, series_sink& sink) {
-    draw_collapse_case(3, in, state, state.cement_mas[0], sink);
+    draw_collapse_chart(3, in, state, state.cement_mas[0], sink);
 }
 
 void draw_exploit(const well_inputs& in, const calc_state& state, series_sink& sink) {
-    draw_collapse_case(4, in, state, state.exploit_mas[0], sink);
+    draw_collapse_chart(4, in, state, state.exploit_mas[0], sink);
 }
 
 } // namespace calc

@@ -32,6 +32,10 @@ void draw_upper(const well_inputs& in, const calc_state& state, series_sink& sin
 // Charts 3 and 4: the pressure difference (0), collapse limits of the upper (1) and lower (2)
 // strings, the same with КЗП (3 and 4).
 void draw_cement(const well_inputs& in, const calc_state& state, series_sink& sink);
+// Any chart of a collapse case: its pressure difference and the strings' collapse limits as
+// charts 3 and 4 draw them.
+void draw_collapse_chart(int chart, const well_inputs& in, const calc_state& state,
+                         const std::vector<double>& difference, series_sink& sink);
 void draw_exploit(const well_inputs& in, const calc_state& state, series_sink& sink);
 
 // Chart 5, in kN: the axial force of the upper (0) and the lower (1) string, the tension

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calc_state.h"
+#include "calc/chart_fill.h"
 #include "calc/input_number.h"
 #include "calc/well_inputs.h"
 
@@ -22,5 +23,11 @@ void calc_cement(const well_inputs& in, calc_state& state);
 // External excess pressure in operation: formation pressure minus the fluid column that
 // remains below the lowered level.
 void calc_exploit(const well_inputs& in, calc_state& state);
+
+// External excess pressure on an empty string: the level has fallen to the bottom, so the
+// formation pressure outside meets nothing inside. Drawn on its own chart as the collapse
+// cases are.
+void calc_evacuation(const well_inputs& in, calc_state& state);
+void draw_evacuation(const well_inputs& in, const calc_state& state, series_sink& sink);
 
 } // namespace calc

@@ -25,4 +25,15 @@ void calc_exploit(const well_inputs& in, calc_state& state) {
     }
 }
 
+void calc_evacuation(const well_inputs&, calc_state& state) {
+    if (state.depth_mas.empty() || state.base_mas[base_formation].empty())
+        return;
+    // The level has fallen to the bottom: no column inside holds against the formation.
+    state.evacuation_mas = state.base_mas[base_formation];
+}
+
+void draw_evacuation(const well_inputs& in, const calc_state& state, series_sink& sink) {
+    draw_collapse_chart(evacuation_chart, in, state, state.evacuation_mas, sink);
+}
+
 } // namespace calc

@@ -73,6 +73,10 @@ io::chart_line_settings settings_of(const chart_lines& lines, bool mpa) {
     return settings;
 }
 
+io::ini_file lines_to_ini(const chart_lines& lines, bool mpa) {
+    return io::lines_to_ini(settings_of(lines, mpa), first_looks(mpa));
+}
+
 void apply_settings(const io::chart_line_settings& settings, const chart_lines& lines, bool mpa,
                     const std::function<void(int, int, bool)>& show) {
     for (std::size_t chart = 0; chart < settings.size(); ++chart) {

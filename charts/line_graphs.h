@@ -20,6 +20,10 @@ using chart_lines = std::array<std::vector<QCPGraph*>, calc::chart_count>;
 // the unit shown (MPa when mpa) takes its visibility, the other copy is stored off, as the
 // lines of the unit not shown always were.
 io::chart_line_settings settings_of(const chart_lines& lines, bool mpa);
+// The lines group file of the lines: settings_of them, a chart added after the files of older
+// wells left out while its lines look as the program draws them first.
+io::ini_file lines_to_ini(const chart_lines& lines, bool mpa);
+
 // Sets colour, width (drawn as drawn_width gives it), style and title of each line from its
 // stored copy of the unit the looks were saved under, and hands that copy's visibility to show
 // (chart 1-5, line index), which keeps the legend in step. The copies of the unit not shown are

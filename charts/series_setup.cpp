@@ -151,6 +151,22 @@ QString shown_title(int mode, int index, const QString& stored) {
     return stored;
 }
 
+io::chart_line_settings first_looks(bool mpa) {
+    io::chart_line_settings looks;
+    for (int mode = 1; mode <= calc::chart_count; ++mode) {
+        const std::vector<line_role> roles = roles_of(mode);
+        const int count = calc::data_line_count(mode);
+        for (int k = 0; k < io::stored_line_counts[static_cast<std::size_t>(mode - 1)]; ++k) {
+            const line_role& role = roles[static_cast<std::size_t>(k % count)];
+            const bool shown_copy = io::stored_copies(mode) == 1 || (k < count) == mpa;
+            looks[static_cast<std::size_t>(mode - 1)].push_back(
+                {io::colour_to_int(role.colour), role.width, role.style != Qt::SolidLine,
+                 QString::fromUtf8(role.title), shown_copy});
+        }
+    }
+    return looks;
+}
+
 void series_setup(chart_set& set) {
     for (int mode = 1; mode <= calc::chart_count; ++mode) {
         QCustomPlot* chart = set.chart(mode);

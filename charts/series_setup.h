@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/chart_set.h"
+#include "io/settings_groups.h"
 
 namespace charts {
 
@@ -14,6 +15,10 @@ void series_setup(chart_set& set);
 // was once called a tension limit), else the stored title itself, as the user typed it. mode is
 // the chart (1-5), index the line.
 QString shown_title(int mode, int index, const QString& stored);
+
+// The looks of every line as series_setup gives them, stored as settings_of stores them with
+// the unit shown (MPa when mpa).
+io::chart_line_settings first_looks(bool mpa);
 
 // Two legend columns where the longest line titles fit a chart drawn `width` pixels wide, else
 // one, so that no title is cut at the chart's edge. A chart on screen does this before each

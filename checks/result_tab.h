@@ -7,18 +7,25 @@ namespace checks {
 
 // A load case's result tab; the number is the one shown in the tab's header. The load cases
 // (load_case.h) say what each tab computes and checks.
-enum class result_tab { general = 1, upper = 2, cementing = 3, operation = 4, tension = 5 };
+enum class result_tab {
+    general = 1,
+    upper = 2,
+    cementing = 3,
+    operation = 4,
+    tension = 5,
+    evacuation = 6,
+};
 
-// The tabs of every well, which the window has pages for.
-constexpr std::array<result_tab, 5> result_tabs = {result_tab::general, result_tab::upper,
+// Every tab, in order: the window has a page for each.
+constexpr std::array<result_tab, 6> result_tabs = {result_tab::general,   result_tab::upper,
                                                    result_tab::cementing, result_tab::operation,
-                                                   result_tab::tension};
+                                                   result_tab::tension,   result_tab::evacuation};
 
 constexpr int tab_number(result_tab tab) {
     return static_cast<int>(tab);
 }
 
-// The tab shown under number 1-5.
+// The tab shown under its number.
 constexpr result_tab tab_numbered(int number) {
     return result_tabs[static_cast<std::size_t>(number - 1)];
 }

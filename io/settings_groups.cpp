@@ -116,7 +116,7 @@ void table_from_ini(const ini_file& file, const table_layout& layout, calc::grid
 }
 
 QString chart_section(std::size_t chart) {
-    return QStringLiteral("chart") + QString::number(chart + 1);
+    return QString::fromLatin1(calc::stored_chart_names[chart]);
 }
 
 enum class line_property { color, width, style, title, visible };
@@ -205,9 +205,12 @@ QString incomplete_read_message(const QString& file_name, const QStringList& not
            notes.join(QStringLiteral("; ")) + u'.';
 }
 
-ini_file lines_to_ini(const chart_line_settings& lines) {
+ini_file lines_to_ini(const chart_line_settings& lines, const chart_line_settings& first_looks) {
     ini_file file;
     for (std::size_t chart = 0; chart < lines.size(); ++chart) {
+        if (chart >= static_cast<std::size_t>(calc::charts_always_stored) &&
+            lines[chart] == first_looks[chart])
+            continue;
         const QString section = chart_section(chart);
         // Series the caller lacks are left out; reading fills them in from the lines as they are.
         const auto given = static_cast<int>(

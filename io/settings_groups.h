@@ -38,8 +38,8 @@ void tables_from_ini(const ini_file& file, calc::grid_texts& gradient_table,
 // What the user is told of a file read with notes (lengths cut): the file and each note.
 QString incomplete_read_message(const QString& file_name, const QStringList& notes);
 
-// Chart lines group: sections "chart1".."chart5"; for each stored series k the keys
-// "curv " + k + "_color", "_width", "_style", "_title", "_visible" in that order.
+// Chart lines group: a section per chart, named as calc::stored_chart_names says; for each stored
+// series k the keys "curv " + k + "_color", "_width", "_style", "_title", "_visible" in that order.
 struct line_settings {
     int colour =
         0; // 0x00BBGGRR for plain colours; values with a non-zero high byte kept as they are
@@ -47,6 +47,12 @@ struct line_settings {
     bool dashed = false; // written 0 solid / 1 dashed; read: non-zero -> dashed
     QString title;
     bool visible = true;
+
+    friend bool operator==(const line_settings& a, const line_settings& b) {
+        return a.colour == b.colour && a.width == b.width && a.dashed == b.dashed &&
+               a.title == b.title && a.visible == b.visible;
+    }
+    friend bool operator!=(const line_settings& a, const line_settings& b) { return !(a == b); }
 };
 using chart_line_settings = std::array<std::vector<line_settings>, calc::chart_count>;
 // The file keeps each pressure line twice, as the program once drew it in both units: series k
@@ -58,11 +64,16 @@ constexpr int stored_copies(int chart) {
 constexpr int stored_line_count(int chart) {
     return stored_copies(chart) * calc::data_line_count(chart);
 }
-constexpr std::array<int, calc::chart_count> stored_line_counts = {
-    stored_line_count(1), stored_line_count(2), stored_line_count(3), stored_line_count(4),
-    stored_line_count(5)};
+constexpr std::array<int, calc::chart_count> stored_line_counts = [] {
+    std::array<int, calc::chart_count> counts{};
+    for (int chart = 1; chart <= calc::chart_count; ++chart)
+        counts[static_cast<std::size_t>(chart - 1)] = stored_line_count(chart);
+    return counts;
+}();
 // Up to stored_line_counts series per chart; those beyond, and those a chart lacks, are left out.
-ini_file lines_to_ini(const chart_line_settings& lines);
+// A chart beyond calc::charts_always_stored is left out when its lines are first_looks'.
+ini_file lines_to_ini(const chart_line_settings& lines,
+                      const chart_line_settings& first_looks = {});
 // Exactly stored_line_counts series per chart. A key the file lacks keeps the value of the
 // series in current (the lines as they are); a series current lacks takes colour 0, width 2,
 // solid, empty title, visible.

@@ -4,8 +4,11 @@ namespace widgets {
 
 QSize equal_tab_bar::tabSizeHint(int index) const {
     QSize size = QTabBar::tabSizeHint(index);
-    if (count() > 0)
-        size.setWidth(width() / count());
+    int shown = 0;
+    for (int tab = 0; tab < count(); ++tab)
+        shown += isTabVisible(tab) ? 1 : 0;
+    if (shown > 0)
+        size.setWidth(width() / shown);
     return size;
 }
 

@@ -4,7 +4,7 @@
 
 namespace widgets {
 
-// A tab bar whose tabs share its width equally, so a short caption beside long ones is not
+// A tab bar whose shown tabs share its width equally, so a short caption beside long ones is not
 // the one squeezed to its first letter; a caption longer than its share is shortened.
 class equal_tab_bar : public QTabBar {
     Q_OBJECT

@@ -18,7 +18,8 @@ class Form1ChartsTest : public QObject, window_test::program_fixture {
     QCustomPlot* chart1() { return form().charts().chart(1); }
     QStringList fields_of_chart1() {
         QStringList texts;
-        for (const char* name : {"Edit17", "Edit18", "Edit19", "Edit20"})
+        for (const char* name : {"pressure_from_wellhead", "pressure_to_wellhead",
+                                 "depth_from_wellhead", "depth_to_wellhead"})
             texts << field(name)->text();
         return texts;
     }
@@ -44,7 +45,7 @@ class Form1ChartsTest : public QObject, window_test::program_fixture {
         gradients->set_cell(2, 1, QStringLiteral("2000"));
         gradients->set_cell(3, 1, QStringLiteral("0,0125"));
         gradients->set_cell(5, 1, QStringLiteral("0,02"));
-        press("BitBtn11");
+        press("run_wellhead");
         chart1()->replot();
     }
     QPoint pixel_of(double pressure, double depth) {
@@ -60,21 +61,21 @@ private slots:
     void cleanup() { close_program(); }
 
     void rangeFieldsSetTheAxisOnEnter() {
-        field("Edit18")->setText(QStringLiteral("50"));
-        type_enter("Edit17", QStringLiteral("100"));
-        QCOMPARE(field("Edit18")->text(), QStringLiteral("105,0000"));
-        QCOMPARE(field("Edit17")->text(), QStringLiteral("100"));
+        field("pressure_to_wellhead")->setText(QStringLiteral("50"));
+        type_enter("pressure_from_wellhead", QStringLiteral("100"));
+        QCOMPARE(field("pressure_to_wellhead")->text(), QStringLiteral("105,0000"));
+        QCOMPARE(field("pressure_from_wellhead")->text(), QStringLiteral("100"));
         QCOMPARE(chart1()->xAxis2->range(), QCPRange(100, 105));
 
-        field("Edit17")->setText(QStringLiteral("100"));
-        type_enter("Edit18", QStringLiteral("50"));
-        QCOMPARE(field("Edit17")->text(), QStringLiteral("45,0000"));
+        field("pressure_from_wellhead")->setText(QStringLiteral("100"));
+        type_enter("pressure_to_wellhead", QStringLiteral("50"));
+        QCOMPARE(field("pressure_from_wellhead")->text(), QStringLiteral("45,0000"));
         QCOMPARE(chart1()->xAxis2->range(), QCPRange(45, 50));
 
         const QCPRange depth_before = chart1()->yAxis->range();
-        field("Edit20")->setText(QStringLiteral("7"));
-        type_enter("Edit19", QStringLiteral("7")); // equal limits
-        QCOMPARE(field("Edit20")->text(), QStringLiteral("7"));
+        field("depth_to_wellhead")->setText(QStringLiteral("7"));
+        type_enter("depth_from_wellhead", QStringLiteral("7")); // equal limits
+        QCOMPARE(field("depth_to_wellhead")->text(), QStringLiteral("7"));
         QVERIFY(chart1()->yAxis->range().size() >= 1e-10);
         QVERIFY(chart1()->yAxis->range() != depth_before);
         QCOMPARE(chart1()->xAxis2->range(), QCPRange(45, 50)); // the other axis stays
@@ -82,23 +83,23 @@ private slots:
 
     void rangeFieldKeysWithoutEffect() {
         const QCPRange before = chart1()->xAxis2->range();
-        QLineEdit* from = field("Edit17");
+        QLineEdit* from = field("pressure_from_wellhead");
         from->setFocus();
         QTest::keyClicks(from, "5.5");
         QCOMPARE(from->text(), QStringLiteral("5,5")); // the dot fixed by the next key
-        field("Edit18")->setText(QStringLiteral("9"));
+        field("pressure_to_wellhead")->setText(QStringLiteral("9"));
         QCOMPARE(chart1()->xAxis2->range(), before); // no Enter yet
-        field("Edit18")->clear();
+        field("pressure_to_wellhead")->clear();
         QTest::keyClick(from, Qt::Key_Enter);
         QCOMPARE(chart1()->xAxis2->range(), before); // partner empty
-        field("Edit18")->setText(QStringLiteral("nine"));
+        field("pressure_to_wellhead")->setText(QStringLiteral("nine"));
         QTest::keyClick(from, Qt::Key_Enter);
         QCOMPARE(log_.errors.size(), 1);
         QVERIFY(log_.errors[0].contains(QStringLiteral("\"nine\"")));
         QCOMPARE(chart1()->xAxis2->range(), before);
         QTest::keyClick(from, Qt::Key_Enter);
         QCOMPARE(log_.errors.size(), 2);
-        field("Edit18")->setText(QStringLiteral("9"));
+        field("pressure_to_wellhead")->setText(QStringLiteral("9"));
         QTest::keyClick(from, Qt::Key_Enter);
         QCOMPARE(chart1()->xAxis2->range(), QCPRange(5.5, 9));
     }
@@ -155,8 +156,8 @@ private slots:
         QCOMPARE(fields_of_chart1(), refitted);
 
         zoom();
-        field("Edit20")->setText(QStringLiteral("900"));
-        type_enter("Edit19", QStringLiteral("100"));
+        field("depth_to_wellhead")->setText(QStringLiteral("900"));
+        type_enter("depth_from_wellhead", QStringLiteral("100"));
         const QStringList typed = axes_of_chart1();
         undo();
         QCOMPARE(axes_of_chart1(), typed);
@@ -219,9 +220,11 @@ private slots:
         QCOMPARE(memo->size(), designed);
     }
 
-    void allFourTabsShowWithTheirCaptionsAsTooltips() {
+    void everyShownTabIsInViewWithItsCaptionAsTooltip() {
         QTabBar* tabs = form().tab_bar();
+        form().switch_case("evacuation", true);
         for (int tab = 0; tab < tabs->count(); ++tab) {
+            QVERIFY(tabs->isTabVisible(tab));
             QVERIFY(tabs->rect().contains(tabs->tabRect(tab)));
             QCOMPARE(tabs->tabToolTip(tab), tabs->tabText(tab));
         }

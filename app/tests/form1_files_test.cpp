@@ -11,9 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QTabBar>
+#include <QToolButton>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -202,7 +206,7 @@ private slots:
         QTest::mouseClick(find<widgets::radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
 
         log_.next_folder = work_folder_.path();
-        press("BitBtn17"); // every tab's "Сохранить" saves the folder
+        press("save_upper_burst"); // every tab's "Сохранить" saves the folder
         QCOMPARE(log_.notes, QStringList{QStringLiteral("сохранено")});
         QCOMPARE(log_.folder_titles, QStringList{QStringLiteral("Выберите папку сохранения")});
         for (const char* name : {"base_cols.ini", "tabs.ini", "input.ini", "graphics.ini"})
@@ -211,7 +215,7 @@ private slots:
         windows_.reset();
         QFile::remove(in_program("base_cols.ini"));
         start(); // an empty program: no catalogue, nothing typed
-        press("BitBtn26");
+        press("load_operation");
         QCOMPARE(log_.notes.last(), QStringLiteral("загружено"));
         QCOMPARE(find<QComboBox>("ComboBox1")->count(), 4);
         QCOMPARE(find<QComboBox>("ComboBox1")->currentIndex(), 3);
@@ -237,7 +241,7 @@ private slots:
         QVERIFY(!find<QCheckBox>("CheckBox3")->isChecked());
         find<QCheckBox>("CheckBox3")->setChecked(true);
         log_.next_folder = work_folder_.path();
-        press("BitBtn13");
+        press("save_wellhead");
         QFile inputs(in_work("input.ini"));
         QVERIFY(inputs.open(QIODevice::ReadOnly));
         const QByteArray text = inputs.readAll();
@@ -248,7 +252,7 @@ private slots:
         QVERIFY(inputs.open(QIODevice::WriteOnly)); // a file of the older program
         inputs.write(text.left(text.indexOf("[checkbox3]")));
         inputs.close();
-        press("BitBtn14");
+        press("load_wellhead");
         QVERIFY(!find<QCheckBox>("CheckBox3")->isChecked());
     }
 
@@ -297,7 +301,7 @@ private slots:
         field("Edit30")->setText(QStringLiteral("1,3"));
         find<QCheckBox>("CheckBox4")->setChecked(true);
         log_.next_folder = work_folder_.path();
-        press("BitBtn13");
+        press("save_wellhead");
         const QByteArray text = read_work("input.ini");
         QVERIFY(text.endsWith("[checkbox3]\r\n1=0\r\n"
                               "[edit26]\r\n1=15,63\r\n[edit27]\r\n1=903\r\n[edit28]\r\n1=736,2\r\n"
@@ -310,14 +314,14 @@ private slots:
         field("Edit27")->setText(QStringLiteral("1"));
         threads->setCurrentIndex(0);
         find<QCheckBox>("CheckBox4")->setChecked(false);
-        press("BitBtn14");
+        press("load_wellhead");
         QCOMPARE(threads->currentIndex(), 2);
         QCOMPARE(axial({"Edit27", "Edit30"}), QStringList({"903", "1,3"}));
         QVERIFY(find<QCheckBox>("CheckBox4")->isChecked());
         QCOMPARE(enabled(find<QComboBox>("ComboBox4")), QList<bool>({false, false, false}));
 
         put(in_work("input.ini"), text.left(text.indexOf("[edit26]"))); // the older program's
-        press("BitBtn14");
+        press("load_wellhead");
         QCOMPARE(threads->currentIndex(), 0);
         QCOMPARE(axial({"Edit26", "Edit27", "Edit28", "Edit29", "Edit30"}),
                  QStringList({"15,63", "587", "736,2", "379,2", "1,15"}));
@@ -329,12 +333,12 @@ private slots:
         start();
         find<QComboBox>("ComboBox2")->setCurrentIndex(3);
         log_.next_folder = work_folder_.path();
-        press("BitBtn13");
+        press("save_wellhead");
         QFile catalogue(in_work("base_cols.ini")); // the folder's catalogue shrinks to 2
         QVERIFY(catalogue.open(QIODevice::WriteOnly));
         catalogue.write("[cols_mas]\r\nlength=2\r\n");
         catalogue.close();
-        press("BitBtn14");
+        press("load_wellhead");
         QCOMPARE(find<QComboBox>("ComboBox2")->count(), 2);
         QCOMPARE(find<QComboBox>("ComboBox2")->currentIndex(), -1);
     }
@@ -345,7 +349,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         log_.next_folder = blocker.fileName(); // a file where a folder should be
-        press("BitBtn13");
+        press("save_wellhead");
         QCOMPARE(log_.errors.size(), 1);
         QVERIFY(log_.errors[0].contains(QStringLiteral("папку ") + blocker.fileName()));
         QVERIFY(log_.notes.isEmpty());
@@ -355,7 +359,7 @@ private slots:
     void aSaveFailingOnOneFileReplacesNone() {
         start();
         log_.next_folder = work_folder_.path();
-        press("BitBtn13");
+        press("save_wellhead");
         QFile inputs(in_work("input.ini"));
         QVERIFY(inputs.open(QIODevice::ReadOnly));
         const QByteArray saved = inputs.readAll();
@@ -364,7 +368,7 @@ private slots:
         QVERIFY(QDir(work_folder_.path()).mkdir(QStringLiteral("graphics.ini"))); // written last
 
         field("Edit1")->setText(QStringLiteral("3333"));
-        press("BitBtn13");
+        press("save_wellhead");
         QCOMPARE(log_.errors.size(), 1);
         QCOMPARE(log_.errors[0], QStringLiteral("Не удалось записать файл ") +
                                      in_work("graphics.ini") +
@@ -454,7 +458,7 @@ private slots:
         start();
         put(in_work("input.ini"), "[edit1]\r\n1=2500\r\n");
         log_.next_folder = work_folder_.path();
-        press("BitBtn14");
+        press("load_wellhead");
         QCOMPARE(log_.notes.last(), QStringLiteral("загружено"));
         QCOMPARE(find<QComboBox>("ComboBox1")->count(), 3); // no catalogue file: kept
         QCOMPARE(field("Edit1")->text(), QStringLiteral("2500"));
@@ -464,7 +468,7 @@ private slots:
         windows_.reset();
         start();
         QCOMPARE(find<QComboBox>("ComboBox1")->count(), 0);
-        press("BitBtn14");
+        press("load_wellhead");
         QCOMPARE(find<QComboBox>("ComboBox1")->count(), 3);
     }
 
@@ -502,7 +506,7 @@ private slots:
         }
         put(in_work("note.txt"), "not a settings file");
         log_.next_folder = work_folder_.path();
-        press("BitBtn14");
+        press("load_wellhead");
         QCOMPARE(log_.errors.size(), 1);
         QVERIFY2(log_.errors[0].contains(message_names), qPrintable(log_.errors[0]));
         QVERIFY(log_.notes.isEmpty());
@@ -542,7 +546,7 @@ private slots:
         };
         for (const auto& c : cases) {
             log_.next_folder = c.chosen;
-            press("BitBtn14");
+            press("load_wellhead");
             QCOMPARE(log_.errors.last(),
                      QStringLiteral("Не удалось прочитать папку ") + c.chosen + c.reason);
         }
@@ -557,7 +561,7 @@ private slots:
         start();
         put(in_work("input.ini"), "[combobox2]\r\n1=2\r\n[edit24]\r\n1=99\r\n");
         log_.next_folder = work_folder_.path();
-        press("BitBtn14");
+        press("load_wellhead");
         QCOMPARE(log_.notes.last(), QStringLiteral("загружено"));
         QCOMPARE(field("Edit21")->text(), QStringLiteral("20,5"));
         QCOMPARE(field("Edit22")->text(), QStringLiteral("30"));
@@ -573,7 +577,7 @@ private slots:
         line->setPen(QPen(QColor(255, 0, 0), 3));
         line->setName(QStringLiteral("своя"));
         log_.next_folder = work_folder_.path();
-        press("BitBtn13");
+        press("save_wellhead");
         QVERIFY(QFile::remove(in_work("graphics.ini")));
         QFile inputs(in_work("input.ini"));
         QVERIFY(inputs.open(QIODevice::ReadWrite));
@@ -582,7 +586,7 @@ private slots:
         inputs.resize(0);
         inputs.write(text);
         inputs.close();
-        press("BitBtn14");
+        press("load_wellhead");
         QCOMPARE(log_.notes.last(), QStringLiteral("загружено"));
         const auto& lines = form().charts().curv(1);
         QCOMPARE(lines[0]->pen().color(), QColor(255, 0, 0));
@@ -598,20 +602,20 @@ private slots:
     void defaultGradientsAreStoredWithTheWell() {
         start();
         log_.next_folder = work_folder_.path();
-        press("BitBtn13");
+        press("save_wellhead");
         const QByteArray plain = read_work("input.ini");
         QVERIFY(plain.endsWith("[checkbox4]\r\n1=0\r\n[checkbox5]\r\n1=0\r\n"));
 
         form().default_grad()[1] = 0.0185;
-        press("BitBtn13");
+        press("save_wellhead");
         QCOMPARE(read_work("input.ini"),
                  plain + "[default_grad]\r\n1=0,01\r\n2=0,0185\r\n3=0,023\r\n");
         form().default_grad()[1] = 0.02;
-        press("BitBtn14");
+        press("load_wellhead");
         QCOMPARE(form().default_grad(), (std::array<double, 3>{0.01, 0.0185, 0.023}));
 
         put(in_work("input.ini"), plain); // a folder without them sets the start values
-        press("BitBtn14");
+        press("load_wellhead");
         QCOMPARE(form().default_grad(), (std::array<double, 3>{0.01, 0.017, 0.023}));
     }
 
@@ -626,7 +630,7 @@ private slots:
         gauges->set_cell(2, 1, QStringLiteral("1000"));
         gauges->set_cell(6, 1, QStringLiteral("30"));
         form().recalc_tab_manom();
-        press("BitBtn11");
+        press("run_wellhead");
         QVERIFY(!form().is_out_of_date(checks::result_tab::general));
         log_.next_file = in_work("таблица.ini");
         press("BitBtn6");
@@ -645,7 +649,7 @@ private slots:
         auto* units = find<widgets::radio_group>("RadioGroup1");
         QTest::mouseClick(units->item(0), Qt::LeftButton); // from "кгс/см²"
         log_.next_folder = work_folder_.path();
-        press("BitBtn14");
+        press("load_wellhead");
         QCOMPARE(units->item_index(), -1);
         QVERIFY(!units->item(0)->isChecked() && !units->item(1)->isChecked());
         QVERIFY(form().charts().titles[0]->text().startsWith(QStringLiteral("МПа"))); // as in MPa
@@ -653,7 +657,7 @@ private slots:
         QCOMPARE(lines[0]->pen().width(), 10);
         QCOMPARE(lines[1]->pen().width(), 1);
 
-        press("BitBtn13");
+        press("save_wellhead");
         const io::ini_file inputs = io::ini_file::read(in_work("input.ini"));
         QCOMPARE(inputs.text("radigroup1", "1", QString()), QStringLiteral("-1"));
         const io::ini_file graphics = io::ini_file::read(in_work("graphics.ini"));
@@ -662,7 +666,7 @@ private slots:
         QCOMPARE(graphics.integer("chart1", "curv 2_color", 0), -2147483643);
 
         form().series_width(1, 0, 3); // the line editor's change is stored as made
-        press("BitBtn13");
+        press("save_wellhead");
         QCOMPARE(io::ini_file::read(in_work("graphics.ini")).integer("chart1", "curv 0_width", 0),
                  3);
     }
@@ -693,7 +697,7 @@ private slots:
         QCOMPARE(form().current_well().passport.revision, std::string("3"));
 
         log_.next_folder = work_folder_.path();
-        press("BitBtn13");
+        press("save_wellhead");
         const QByteArray saved = read_work("input.ini");
         QVERIFY(saved.endsWith("[checkbox5]\r\n1=0\r\n[passport]\r\nfield=\r\npad=\r\nwell=\xDE\xE6"
                                "\xED\xE0\xFF-3\r\ncustomer=\r\nproject=\r\nauthor=\r\nchecker=\r\n"
@@ -702,23 +706,71 @@ private slots:
         windows_.reset();
         start();
         QVERIFY(form().current_well().passport.empty());
-        press("BitBtn14");
+        press("load_wellhead");
         QCOMPARE(form().current_well().passport.well, std::string("Южная-3"));
         put(in_work("input.ini"), saved.left(saved.indexOf("[passport]")));
-        press("BitBtn14");
+        press("load_wellhead");
         QVERIFY(form().current_well().passport.empty());
 
         put(in_work("input.ini"), "[edit1]\r\n1=3000\r\n[passport]\r\ncustomer=" +
                                       QStringLiteral("Müller").toUtf8() + "\r\n");
-        press("BitBtn14");
+        press("load_wellhead");
         QCOMPARE(form().current_well().passport.customer, std::string("Müller"));
         log_.next_folder = in_work("again");
         QVERIFY(QDir().mkpath(log_.next_folder));
-        press("BitBtn13");
+        press("save_wellhead");
         QCOMPARE(log_.errors.size(), 1);
         QVERIFY(log_.errors.front().contains(QStringLiteral("«Заказчик»")));
         QVERIFY(log_.errors.front().endsWith(QStringLiteral("Ничего не сохранено.")));
         QVERIFY(QDir(log_.next_folder).isEmpty());
+    }
+
+    // A load case a well may switch on: its tab shows only while it is on, the switch is kept
+    // with the well's inputs, and its chart's looks join graphics.ini once they are changed.
+    void aCaseTheWellSwitchesOnHasItsTabAndIsSaved() {
+        start_active_with_shipped_catalogue();
+        QTabBar* tabs = form().tab_bar();
+        const int evacuation = 5;
+        QCOMPARE(tabs->tabText(evacuation), QStringLiteral("Полное опорожнение"));
+        QVERIFY(!tabs->isTabVisible(evacuation));
+        QAction* on = nullptr;
+        for (QAction* item : find<QToolButton>("BitBtn37")->menu()->actions()) {
+            if (item->menu() && item->text() == QStringLiteral("Расчетные случаи"))
+                on = item->menu()->actions().value(0);
+        }
+        QVERIFY(on && on->text() == QStringLiteral("Полное опорожнение"));
+        on->trigger();
+        QVERIFY(tabs->isTabVisible(evacuation));
+        QVERIFY(form().has_unsaved_changes());
+
+        field("Edit1")->setText(QStringLiteral("2500"));
+        field("Edit2")->setText(QStringLiteral("1500"));
+        field("Edit4")->setText(QStringLiteral("2500"));
+        tabs->setCurrentIndex(evacuation);
+        press("run_evacuation");
+        const QString memo = find<QPlainTextEdit>("memo_evacuation")->toPlainText();
+        QVERIFY2(memo.contains(QStringLiteral("ОК низ")) && memo.contains(QStringLiteral("смяти")),
+                 qPrintable(memo));
+        // The empty string meets the whole formation pressure.
+        const QCPGraph* load = form().charts().curv(calc::evacuation_chart)[0];
+        const std::vector<double>& formation = form().arrays().base_mas[calc::base_formation];
+        QCOMPARE(load->data()->size(), static_cast<int>(formation.size()));
+        QCOMPARE(load->data()->at(1500)->value, formation[1500]);
+
+        log_.next_folder = work_folder_.path();
+        press("save_evacuation");
+        QVERIFY(read_work("input.ini").endsWith("[load_cases]\r\nevacuation=1\r\n"));
+        QVERIFY(!read_work("graphics.ini").contains("chart_evacuation"));
+        form().series_col(calc::evacuation_chart, 0, QColor(0, 0, 0));
+        press("save_evacuation");
+        QVERIFY(read_work("graphics.ini").contains("[chart_evacuation]\r\ncurv 0_color=0\r\n"));
+
+        // A well that does not switch it on hides its tab again.
+        const QByteArray inputs = read_work("input.ini");
+        put(in_work("input.ini"), inputs.left(inputs.indexOf("[load_cases]")));
+        press("load_evacuation");
+        QVERIFY(!tabs->isTabVisible(evacuation));
+        QVERIFY(tabs->currentIndex() != evacuation);
     }
 };
 

@@ -87,7 +87,7 @@ class Form1HistoryTest : public QObject {
     }
     // To a control without text of its own, so Ctrl+Z goes to the window.
     void leave() {
-        find<QPushButton>("BitBtn11")->setFocus();
+        find<QPushButton>("run_wellhead")->setFocus();
     }
     void type_in_cell(widgets::string_grid* table, int col, int row, const QString& text) {
         table->setFocus();

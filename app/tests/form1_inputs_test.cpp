@@ -296,8 +296,8 @@ private slots:
         for (int col = 1; col <= 3; ++col)
             gauge->set_cell(col, 1, QStringLiteral("0"));
         gauge->set_cell(6, 1, QStringLiteral("11"));
-        QTest::mouseClick(find<QPushButton>("BitBtn15"), Qt::LeftButton);
-        QCOMPARE(memo_lines("Memo2"),
+        QTest::mouseClick(find<QPushButton>("run_upper_burst"), Qt::LeftButton);
+        QCOMPARE(memo_lines("memo_upper_burst"),
                  QStringList({QStringLiteral("Крит: не выбрана ОК верх"),
                               QStringLiteral("Крит.: превышена прочность на разрыв на гл.z=0 со "
                                              "значением P=11,0000МПа"),
@@ -306,14 +306,16 @@ private slots:
         // The same press with an empty bottomhole keeps the profile and checks it again.
         field("Edit1")->clear();
         field("Edit3")->clear();
-        QTest::mouseClick(find<QPushButton>("BitBtn15"), Qt::LeftButton);
-        QCOMPARE(memo_lines("Memo2").first(), QStringLiteral("Крит: не введена глубина забоя"));
-        QCOMPARE(memo_lines("Memo2").last(), QStringLiteral("Предупр.: не указано КЗП ОК вверх"));
+        QTest::mouseClick(find<QPushButton>("run_upper_burst"), Qt::LeftButton);
+        QCOMPARE(memo_lines("memo_upper_burst").first(),
+                 QStringLiteral("Крит: не введена глубина забоя"));
+        QCOMPARE(memo_lines("memo_upper_burst").last(),
+                 QStringLiteral("Предупр.: не указано КЗП ОК вверх"));
         // A bad number empties the messages and says so once.
         field("Edit22")->setText(QStringLiteral("1O"));
-        QTest::mouseClick(find<QPushButton>("BitBtn15"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("run_upper_burst"), Qt::LeftButton);
         QCOMPARE(log_.errors.size(), 1);
-        QVERIFY(memo_lines("Memo2").isEmpty());
+        QVERIFY(memo_lines("memo_upper_burst").isEmpty());
     }
 };
 

@@ -34,7 +34,7 @@ class Form1PipeFilterTest : public QObject, window_test::program_fixture {
     QByteArray saved_inputs(const QString& folder) {
         QDir().mkpath(folder);
         log_.next_folder = folder;
-        press("BitBtn13");
+        press("save_wellhead");
         QFile file(folder + QStringLiteral("/input.ini"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }

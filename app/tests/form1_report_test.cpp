@@ -35,7 +35,7 @@ class Form1ReportTest : public QObject, window_test::program_fixture {
     }
     void load_folder(const char* name) {
         log_.next_folder = fixture(name);
-        press("BitBtn14");
+        press("load_wellhead");
     }
     static QString pdf_text(const QString& path) {
         QProcess process;
@@ -117,9 +117,10 @@ private slots:
         for (const char* well : {"empty", "well", "exceeded", "gauge_unticked", "sections"}) {
             load_folder(well);
             QString memos;
-            const char* run_buttons[] = {"BitBtn11", "BitBtn15", "BitBtn19", "BitBtn23",
-                                         "BitBtn30"};
-            const char* memo_names[] = {"Memo1", "Memo2", "Memo3", "Memo4", "Memo6"};
+            const char* run_buttons[] = {"run_wellhead", "run_upper_burst", "run_cementing",
+                                         "run_operation", "run_tension"};
+            const char* memo_names[] = {"memo_wellhead", "memo_upper_burst", "memo_cementing",
+                                        "memo_operation", "memo_tension"};
             for (int tab = 0; tab < 5; ++tab) {
                 press(run_buttons[tab]);
                 memos += find<QPlainTextEdit>(memo_names[tab])->toPlainText() + QLatin1Char('\n');
@@ -142,22 +143,23 @@ private slots:
 
     void reportButtonWritesTheWholeWellAndLeavesTheWindowAsItWas() {
         load_folder("well");
-        press("BitBtn19"); // tab 3 calculated, the others not
-        const QString memo = find<QPlainTextEdit>("Memo3")->toPlainText();
-        const QString range = field("Edit43")->text();
+        press("run_cementing"); // tab 3 calculated, the others not
+        const QString memo = find<QPlainTextEdit>("memo_cementing")->toPlainText();
+        const QString range = field("pressure_to_cementing")->text();
         field("Edit1")->setText(QStringLiteral("3500")); // changed after "Расчет"
 
         log_.next_file = in_work("отчет.pdf");
-        for (const char* button : {"BitBtn12", "BitBtn16", "BitBtn20", "BitBtn24"}) {
+        for (const char* button :
+             {"report_wellhead", "report_upper_burst", "report_cementing", "report_operation"}) {
             QFile::remove(log_.next_file);
             press(button);
             QVERIFY(QFile::exists(log_.next_file));
         }
         QCOMPARE(log_.errors, QStringList());
         QCOMPARE(log_.notes.last(), QStringLiteral("сохранен файл ") + log_.next_file);
-        QCOMPARE(find<QPlainTextEdit>("Memo3")->toPlainText(), memo);
-        QCOMPARE(field("Edit43")->text(), range);
-        QVERIFY(find<QPlainTextEdit>("Memo4")->toPlainText().isEmpty());
+        QCOMPARE(find<QPlainTextEdit>("memo_cementing")->toPlainText(), memo);
+        QCOMPARE(field("pressure_to_cementing")->text(), range);
+        QVERIFY(find<QPlainTextEdit>("memo_operation")->toPlainText().isEmpty());
         // The report took the inputs as they stand now.
         QVERIFY(pdf_text(log_.next_file).contains(QStringLiteral("3500")));
     }
@@ -188,7 +190,7 @@ private slots:
         field("Edit35")->setText(QStringLiteral("1,4"));
         find<QCheckBox>("CheckBox5")->setChecked(true);
         log_.next_folder = work_folder_.path();
-        press("BitBtn13");
+        press("save_wellhead");
         const std::vector<std::string> shown = axial(form().current_well().inputs);
         QCOMPARE(shown[4], std::string("2"));
         QCOMPARE(shown[5], std::string("903"));
@@ -196,7 +198,7 @@ private slots:
         QCOMPARE(axial(loaded()), shown);
 
         cut_saved_inputs_before("[edit26]");
-        press("BitBtn14");
+        press("load_wellhead");
         const std::vector<std::string> older = axial(form().current_well().inputs);
         QCOMPARE(older[4], std::string("0"));
         QCOMPARE(older[8], std::string("1,15"));
@@ -230,7 +232,7 @@ private slots:
                  sections(cli::load_folder(fixture("sections"), QString()).inputs));
 
         log_.next_folder = work_folder_.path();
-        press("BitBtn13");
+        press("save_wellhead");
         for (const char* name : {"base_cols.ini", "tabs.ini", "input.ini", "graphics.ini"}) {
             QFile saved(in_work(name));
             QFile stored(fixture("sections/") + QString::fromLatin1(name));
@@ -239,7 +241,7 @@ private slots:
         }
 
         cut_saved_inputs_before("[upper_section1]");
-        press("BitBtn14");
+        press("load_wellhead");
         const calc::well_inputs older = form().current_well().inputs;
         QCOMPARE(older.upper().sections.size(), std::size_t{1});
         QCOMPARE(older.lower().sections.size(), std::size_t{1});
@@ -259,13 +261,13 @@ private slots:
                                   files, out, err),
                  cli::exit_ok);
         log_.next_folder = designed;
-        press("BitBtn14");
+        press("load_wellhead");
         QVERIFY(form().current_well().inputs.lower().designed.has_value());
         QVERIFY(form().current_well().inputs.upper().designed.has_value());
         QTest::keyClicks(field("Edit31"), QStringLiteral("1"));
         QVERIFY(!form().current_well().inputs.lower().designed.has_value());
         QVERIFY(form().current_well().inputs.upper().designed.has_value());
-        press("BitBtn13");
+        press("save_wellhead");
         QFile inputs(QDir(designed).filePath(QStringLiteral("input.ini")));
         QVERIFY(inputs.open(QIODevice::ReadOnly));
         const QByteArray text = inputs.readAll();
@@ -294,14 +296,14 @@ private slots:
              [this] {
                  QDir(work_folder_.path()).mkdir(QStringLiteral("отчеты"));
                  log_.next_file = in_work("отчеты/первый.pdf");
-                 press("BitBtn12");
+                 press("report_wellhead");
                  log_.next_file.clear();
              },
              in_work("отчеты/well.pdf")},
         };
         for (const auto& s : steps) {
             s.step();
-            press("BitBtn16");
+            press("report_upper_burst");
             QVERIFY2(log_.save_starts.last() == s.proposed,
                      qPrintable(QString::fromUtf8(s.name) + QStringLiteral(": ") +
                                 log_.save_starts.last()));
@@ -311,13 +313,13 @@ private slots:
     void aTextThatIsNotANumberWritesNoFile() {
         load_folder("well");
         log_.next_file = in_work("отчет.pdf");
-        press("BitBtn12");
+        press("report_wellhead");
         const QByteArray complete = [this] {
             QFile file(log_.next_file);
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }();
         field("Edit9")->setText(QStringLiteral("1.2"));
-        press("BitBtn12");
+        press("report_wellhead");
         QCOMPARE(log_.errors.size(), 1);
         QVERIFY(log_.errors.first().contains(QStringLiteral("\"1.2\"")));
         QFile file(log_.next_file);
@@ -326,7 +328,7 @@ private slots:
 
         log_.next_file.clear(); // cancel
         const int notes = static_cast<int>(log_.notes.size());
-        press("BitBtn12");
+        press("report_wellhead");
         QCOMPARE(log_.notes.size(), notes);
     }
 
@@ -346,28 +348,28 @@ private slots:
         };
 
         answer_report_dialog(true);
-        press("BitBtn12");
+        press("report_wellhead");
         QCOMPARE(log_.save_starts.size(), 1);
         QVERIFY(appendix().contains(QStringLiteral("Показаны только строки")));
         QVERIFY(!appendix().contains(QStringLiteral("5123")));
 
         answer_report_dialog(false);
-        press("BitBtn16");
+        press("report_upper_burst");
         QVERIFY(!appendix().contains(QStringLiteral("Показаны только строки")));
         QVERIFY(appendix().contains(QStringLiteral("5123")));
         QCOMPARE(report_dialog_boxes_, (QList<bool>{false, true}));
 
         QFile::remove(log_.next_file);
         log_.on_exec = [](QDialog*) { return int{QDialog::Rejected}; };
-        press("BitBtn20");
+        press("report_cementing");
         QCOMPARE(log_.save_starts.size(), 2); // no file name asked
         QVERIFY(!QFile::exists(log_.next_file));
     }
 
     void rightClickOnAnEmptyPartOffersThePictureCommands() {
         load_folder("well");
-        press("BitBtn11");
-        QCustomPlot* chart = find<QCustomPlot>("Chart1");
+        press("run_wellhead");
+        QCustomPlot* chart = find<QCustomPlot>("chart_wellhead");
         const QPoint empty_corner(chart->axisRect()->right() - 5, chart->axisRect()->top() + 5);
         QTest::mouseClick(chart, Qt::RightButton, Qt::NoModifier, empty_corner);
         QMenu* menu = form().findChild<QMenu*>();

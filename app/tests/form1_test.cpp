@@ -84,8 +84,8 @@ private slots:
         QCOMPARE(form_->windowTitle(), QStringLiteral("Новая скважина — Проверка обсадных колонн"));
         QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
         QCOMPARE(form_->tab_bar()->currentIndex(), 0);
-        QVERIFY(find<QWidget>("Panel1")->isVisible());
-        for (const char* hidden : {"Panel2", "Panel3", "Panel4", "Memo5"})
+        QVERIFY(find<QWidget>("page_wellhead")->isVisible());
+        for (const char* hidden : {"page_upper_burst", "page_cementing", "page_operation", "Memo5"})
             QVERIFY(!find<QWidget>(hidden)->isVisible());
         QCOMPARE(find<QLineEdit>("Edit3")->text(), QStringLiteral("100"));
         QCOMPARE(find<QLineEdit>("Edit5")->text(), QStringLiteral("100"));
@@ -230,16 +230,18 @@ private slots:
         // The tabs span the tab control and keep their height.
         QCOMPARE(form_->tab_bar()->geometry(), QRect(0, 0, 1474, 24));
         form_->tab_bar()->setCurrentIndex(2);
-        for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4"})
+        for (const char* panel :
+             {"page_wellhead", "page_upper_burst", "page_cementing", "page_operation"})
             QCOMPARE(find<QWidget>(panel)->geometry(), QRect(0, 48, 1474, 1506));
-        QVERIFY(find<QWidget>("Panel3")->isVisible());
-        QVERIFY(!find<QWidget>("Panel1")->isVisible());
+        QVERIFY(find<QWidget>("page_cementing")->isVisible());
+        QVERIFY(!find<QWidget>("page_wellhead")->isVisible());
         QVERIFY(!find<QWidget>("Memo5")->isVisible());
     }
 
     void eachRunDrawsAndFitsItsChart() {
         fill_well();
-        const char* buttons[] = {"BitBtn11", "BitBtn15", "BitBtn19", "BitBtn23"};
+        const char* buttons[] = {"run_wellhead", "run_upper_burst", "run_cementing",
+                                 "run_operation"};
         for (int mode = 1; mode <= 4; ++mode) {
             form_->tab_bar()->setCurrentIndex(mode - 1);
             press(buttons[mode - 1]);
@@ -278,10 +280,10 @@ private slots:
     void fluidAboveCementReachesTheCementingTab() {
         fill_well();
         form_->tab_bar()->setCurrentIndex(2);
-        press("BitBtn19");
+        press("run_cementing");
         QVERIFY(form_->arrays().cement_mas[0][500] < 0.0); // minus the fluid inside
         find<QCheckBox>("CheckBox3")->setChecked(true);
-        press("BitBtn19");
+        press("run_cementing");
         QVERIFY2(log_.errors.isEmpty(), qPrintable(log_.errors.join('\n')));
         QCOMPARE(form_->arrays().cement_mas[0][500], 0.0);
         QCOMPARE(line(3, 0)->data()->at(500)->value, 0.0);
@@ -289,11 +291,11 @@ private slots:
 
     void conversionErrorStopsTheRunAndKeepsTheWindow() {
         fill_well();
-        press("BitBtn11");
+        press("run_wellhead");
         const QStringList fitted = range_texts(1);
         type("Edit1", "3000");
         type("Edit6", "2O");
-        press("BitBtn11");
+        press("run_wellhead");
         QCOMPARE(log_.errors.size(), 1);
         QVERIFY(log_.errors[0].contains(QStringLiteral("\"2O\"")));
         QVERIFY2(log_.errors[0].startsWith(QStringLiteral("поле «P опрессовки ПВО»: ")),
@@ -305,24 +307,24 @@ private slots:
         // A bad depth stops even before the grid.
         type("Edit6", "20");
         type("Edit1", "30000");
-        press("BitBtn11");
+        press("run_wellhead");
         QCOMPARE(log_.errors.size(), 2);
         QVERIFY(log_.errors[1].contains(QStringLiteral("30000")));
         QCOMPARE(form_->arrays().depth_mas.size(), std::size_t{3002});
         // The window keeps working.
         type("Edit1", "2500");
-        press("BitBtn11");
+        press("run_wellhead");
         QCOMPARE(log_.errors.size(), 2);
         QCOMPARE(line(1, 5)->data()->size(), 2);
     }
 
     void stoppedRunLeavesNoEarlierVerdict() {
         fill_well();
-        press("BitBtn15");
-        auto* messages = find<QPlainTextEdit>("Memo2");
+        press("run_upper_burst");
+        auto* messages = find<QPlainTextEdit>("memo_upper_burst");
         QVERIFY(messages->toPlainText().contains(QStringLiteral("превышена")));
         type("Edit9", "1,2O"); // read by the base profile, before any check
-        press("BitBtn15");
+        press("run_upper_burst");
         QCOMPARE(log_.errors.size(), 1);
         QVERIFY(messages->toPlainText().isEmpty());
     }
@@ -333,7 +335,7 @@ private slots:
         type("Edit4", "");
         auto* upper = find<QLineEdit>("Edit2");
         QVERIFY(upper->toolTip().isEmpty()); // nothing before a run, nothing pops up
-        press("BitBtn11");
+        press("run_wellhead");
         QVERIFY(log_.errors.isEmpty());
         QCOMPARE(upper->toolTip(),
                  QStringLiteral("Глуб. ОК верх 99999 м больше глубины забоя 2500 м"));
@@ -350,14 +352,14 @@ private slots:
         gradients->setCurrentCell(4, 4);
         QVERIFY(gradients->model()->index(0, 1).data(Qt::ToolTipRole).toString().isEmpty());
         type("Edit2", "1500");
-        press("BitBtn15");
+        press("run_upper_burst");
         QVERIFY(upper->toolTip().isEmpty());
     }
 
     void changedInputsMarkCalculatedTabsOutOfDate() {
         fill_well();
-        press("BitBtn11");
-        press("BitBtn15");
+        press("run_wellhead");
+        press("run_upper_burst");
         const auto title = [this](int mode) { return form_->charts().titles[mode - 1]->text(); };
         QVERIFY(!title(1).contains(QStringLiteral("не пересчитано")));
         const struct {
@@ -377,8 +379,8 @@ private slots:
             {"flag", [this] { find<QRadioButton>("RadioButton2")->setChecked(true); }},
         };
         for (const auto& c : changes) {
-            press("BitBtn11");
-            press("BitBtn15");
+            press("run_wellhead");
+            press("run_upper_burst");
             QVERIFY2(!form_->is_out_of_date(checks::result_tab::general) &&
                          !form_->is_out_of_date(checks::result_tab::upper),
                      c.name);
@@ -393,23 +395,24 @@ private slots:
         QTest::mouseClick(find<widgets::radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
         QVERIFY(title(2).startsWith(QStringLiteral("кгс/см²\n"))); // the mark stays
         QVERIFY(title(2).endsWith(QStringLiteral("(не пересчитано)")));
-        const QString verdict = find<QPlainTextEdit>("Memo2")->toPlainText();
-        press("BitBtn15");
+        const QString verdict = find<QPlainTextEdit>("memo_upper_burst")->toPlainText();
+        press("run_upper_burst");
         QVERIFY(!form_->is_out_of_date(checks::result_tab::upper) &&
                 form_->is_out_of_date(checks::result_tab::general));
         QVERIFY(!title(2).contains(QStringLiteral("не пересчитано")));
-        QCOMPARE(find<QPlainTextEdit>("Memo2")->toPlainText().isEmpty(), verdict.isEmpty());
+        QCOMPARE(find<QPlainTextEdit>("memo_upper_burst")->toPlainText().isEmpty(),
+                 verdict.isEmpty());
     }
 
     void aFailedRunMarksItsTabOutOfDate() {
         const auto title = [this] { return form_->charts().titles[1]->text(); };
         for (const char* bottom : {"30000", "1e308", "abc"}) {
             fill_well();
-            press("BitBtn15");
+            press("run_upper_burst");
             QVERIFY2(!form_->is_out_of_date(checks::result_tab::upper), bottom);
             log_.errors.clear();
             type("Edit1", QString::fromLatin1(bottom));
-            press("BitBtn15");
+            press("run_upper_burst");
             QVERIFY2(!log_.errors.isEmpty(), bottom);
             // The previous well's lines are still drawn, so the tab says they are stale.
             QVERIFY2(!line(2, 0)->data()->isEmpty(), bottom);
@@ -421,8 +424,8 @@ private slots:
     void messagesAreColouredByWhatTheySay() {
         fill_well();
         type("Edit3", "");
-        press("BitBtn15");
-        const QTextDocument* text = find<QPlainTextEdit>("Memo2")->document();
+        press("run_upper_burst");
+        const QTextDocument* text = find<QPlainTextEdit>("memo_upper_burst")->document();
         QSet<QRgb> colours;
         for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
             const QColor colour = block.begin().fragment().charFormat().foreground().color();
@@ -456,7 +459,7 @@ private slots:
     }
 
     void emptyBottomDepthSkipsTheCalculation() {
-        press("BitBtn15");
+        press("run_upper_burst");
         QVERIFY(log_.errors.isEmpty());
         QVERIFY(form_->arrays().depth_mas.empty());
         QCOMPARE(range_texts(2), QStringList({"", "", "", ""}));
@@ -475,7 +478,7 @@ private slots:
         QTest::mouseClick(units->item(1), Qt::LeftButton);
 
         fill_well();
-        press("BitBtn11");
+        press("run_wellhead");
         const QStringList mpa = range_texts(1);
         const auto values = [this](int index) {
             std::vector<double> shown;
@@ -500,7 +503,7 @@ private slots:
 
         // The unit already chosen: a line switched off stays off, a typed limit stays.
         form_->series_active(1, 0, false);
-        type("Edit18", "7");
+        type("pressure_to_wellhead", "7");
         QTest::mouseClick(units->item(1), Qt::LeftButton);
         QVERIFY(!line(1, 0)->visible());
         QCOMPARE(range_texts(1)[1], QStringLiteral("7"));
@@ -508,7 +511,7 @@ private slots:
 
     void chart3FrameReadsTheSameOnBothSides() {
         fill_well();
-        press("BitBtn19");
+        press("run_cementing");
         QCustomPlot* chart = form_->charts().chart(3);
         QVERIFY(chart->xAxis->visible() && chart->yAxis2->visible());
         QCOMPARE(chart->xAxis->range(), chart->xAxis2->range());
@@ -519,7 +522,7 @@ private slots:
 
     void bopLineFollowsItsRadioButton() {
         fill_well();
-        press("BitBtn11");
+        press("run_wellhead");
         const QStringList fitted = range_texts(1);
         QTest::mouseClick(find<QRadioButton>("RadioButton2"), Qt::LeftButton);
         QVERIFY(!line(1, 4)->visible());

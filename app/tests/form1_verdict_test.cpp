@@ -15,11 +15,12 @@
 class Form1VerdictTest : public QObject, window_test::program_fixture {
     Q_OBJECT
 
-    static constexpr const char* memos[] = {"Memo1", "Memo2", "Memo3", "Memo4", "Memo6"};
+    static constexpr const char* memos[] = {"memo_wellhead", "memo_upper_burst", "memo_cementing",
+                                            "memo_operation", "memo_tension"};
 
     void load_folder(const char* name) {
         log_.next_folder = QStringLiteral(FIXTURE_DIR "/") + QString::fromLatin1(name);
-        press("BitBtn14");
+        press("load_wellhead");
     }
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(&form(), Qt::Key(key), modifiers);

@@ -59,7 +59,7 @@ class Form1WellFileTest : public QObject, window_test::program_fixture {
     // A well file saved through the window from a fixture folder.
     QString well_file_from(const char* folder, const char* name) {
         log_.next_folder = fixture(folder);
-        press("BitBtn14");
+        press("load_wellhead");
         log_.next_file = in_work(name);
         run("Сохранить скважину как…");
         return log_.next_file;
@@ -68,7 +68,7 @@ class Form1WellFileTest : public QObject, window_test::program_fixture {
     void save_folder(const char* name) {
         log_.next_folder = in_work(name);
         QVERIFY(QDir().mkpath(log_.next_folder));
-        press("BitBtn13");
+        press("save_wellhead");
     }
 
 private slots:
@@ -155,7 +155,7 @@ private slots:
         // "Загрузить" replaces them too.
         put_stray_rows();
         log_.next_folder = fixture("well");
-        press("BitBtn14");
+        press("load_wellhead");
         QVERIFY(stray_rows_gone());
         QVERIFY(log_.questions.isEmpty());
 
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(log_.save_starts.size(), 1);
 
         log_.next_folder = fixture("exceeded");
-        press("BitBtn14");
+        press("load_wellhead");
         QCOMPARE(form().windowTitle(), title(QStringLiteral("exceeded")));
         // A well of a folder has no file yet: its name is asked, proposed beside the folder.
         run("Сохранить скважину…");
@@ -287,7 +287,7 @@ private slots:
         // "Загрузить" asks the same, before its folder dialog.
         form().mark_changed();
         log_.next_folder = fixture("well");
-        press("BitBtn14");
+        press("load_wellhead");
         QCOMPARE(log_.changes_asked.size(), 2);
         const bool cancelled = log_.changes_answer == dialogs::save_answer::cancel;
         QCOMPARE(log_.folder_titles.size(), cancelled ? 2 : 3); // two fixture loads before
@@ -327,7 +327,7 @@ private slots:
         const QByteArray named = bytes_of(well);
         find<QLineEdit>("Edit10")->setFocus();
         QTest::keyClicks(field("Edit10"), "1");
-        find<QPushButton>("BitBtn11")->setFocus();
+        find<QPushButton>("run_wellhead")->setFocus();
         QCOMPARE(form().windowTitle(), title(QStringLiteral("Первая*")));
         press("BitBtn4");
         QCOMPARE(form().windowTitle(), title(QStringLiteral("Новая скважина*")));
@@ -393,7 +393,7 @@ private slots:
         const QString depth = field("Edit1")->text();
         field("Edit1")->setFocus();
         QTest::keyClicks(field("Edit1"), "3000");
-        find<QPushButton>("BitBtn11")->setFocus();
+        find<QPushButton>("run_wellhead")->setFocus();
         choose_lowest_pipe(7);
         const QString collapse = field("Edit23")->text();
         undo();
@@ -424,7 +424,7 @@ private slots:
     // taken off the list with a message.
     void recentWellsInTheMenu() {
         start();
-        QMenu* recent = well_menu()->findChild<QMenu*>();
+        QMenu* recent = command("Недавние скважины")->menu();
         QVERIFY(recent);
         QVERIFY(!recent->isEnabled());
         const QString file = well_file_from("well", "a.well.ini");

@@ -66,9 +66,11 @@ TEST(LoadCases, DoNothingBeforeTheBaseProfile) {
     calc::calc_upper(in, s);
     calc::calc_cement(in, s);
     calc::calc_exploit(in, s);
+    calc::calc_evacuation(in, s);
     EXPECT_TRUE(s.upper_mas[0].empty());
     EXPECT_TRUE(s.cement_mas[0].empty());
     EXPECT_TRUE(s.exploit_mas[0].empty());
+    EXPECT_TRUE(s.evacuation_mas.empty());
 }
 
 TEST(CalcUpper, BadDepthStopsBeforeAnythingIsWritten) {
@@ -234,6 +236,22 @@ TEST(CalcExploit, FormationMinusColumnBelowTheLoweredLevel) {
         const std::size_t i = node_at(s, c.z);
         EXPECT_TRUE(near(s.exploit_mas[0][i], c.difference)) << c.level << ' ' << c.z;
     }
+}
+
+// An empty string is the lowered level at the bottomhole: the whole formation pressure, whatever
+// the fluid and the level typed for operation.
+TEST(CalcEvacuation, TheLoweredLevelAtTheBottom) {
+    calc::calc_state evacuated;
+    calc::calc_state lowered;
+    const calc::well_inputs in = exploit_well("300", "1,2");
+    calc::well_inputs at_bottom = in;
+    at_bottom.level_drop_depth = at_bottom.bottom_depth;
+    calc::calc_base_profile(in, evacuated);
+    calc::calc_evacuation(in, evacuated);
+    calc::calc_base_profile(at_bottom, lowered);
+    calc::calc_exploit(at_bottom, lowered);
+    EXPECT_EQ(evacuated.evacuation_mas, lowered.exploit_mas[0]);
+    EXPECT_TRUE(near(evacuated.evacuation_mas[node_at(evacuated, 1000)], 10.0));
 }
 
 TEST(CalcExploit, BadLevelLeavesNewLengthWithoutNewValues) {

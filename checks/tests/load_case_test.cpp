@@ -20,6 +20,7 @@ TEST(LoadCases, EveryCaseChecksWhatItsRowSays) {
     in.upper().lowest().joint_strength = in.lower().lowest().joint_strength = "2000";
     in.upper().tension_factor = in.lower().tension_factor = "1,5";
     in.gauge_row_checked = false;
+    in.cases_on = checks::optional_case_ids();
     std::set<std::string> ids;
     calc::calc_state state;
     checks::no_chart sink;
@@ -53,6 +54,29 @@ TEST(LoadCases, EveryCaseChecksWhatItsRowSays) {
             EXPECT_EQ(std::count(tabs.begin(), tabs.end(), c.tab),
                       pressure && checks::checks_string(c, string) ? 1 : 0)
                 << c.id << " string " << string;
+        }
+    }
+}
+
+// A case a well may switch on is checked, summarised and designed for only where it is on.
+TEST(LoadCases, ACaseSwitchedOnlyWhereTheWellSaysSo) {
+    calc::well_inputs in = lowered_level_well("20", "100");
+    calc::calc_state state;
+    for (const checks::load_case& c : checks::load_cases()) {
+        if (!c.optional)
+            continue;
+        SCOPED_TRACE(c.id);
+        for (const bool on : {false, true}) {
+            in.cases_on = on ? std::vector<std::string>{c.id} : std::vector<std::string>{};
+            const std::vector<checks::result_tab> tabs = checks::cases_of(in);
+            EXPECT_EQ(std::count(tabs.begin(), tabs.end(), c.tab), on ? 1 : 0);
+            const std::vector<checks::result_tab> designed =
+                checks::pressure_tabs(in, calc::lower_string);
+            EXPECT_EQ(std::count(designed.begin(), designed.end(), c.tab), on ? 1 : 0);
+            const auto rows = checks::strength_summary(in, state);
+            EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                                    [&c](const checks::summary_row& r) { return r.tab == c.tab; }),
+                      on ? static_cast<long>(c.strings.size()) : 0);
         }
     }
 }

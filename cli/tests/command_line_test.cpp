@@ -210,16 +210,17 @@ TEST(Check, PrintsEveryTabWithItsCaptionAndExitsZeroWithoutExceedance) {
     const run_result r = run({"--check", fixture("well")});
     EXPECT_EQ(r.code, cli::exit_ok) << r.out << r.err;
     const std::vector<std::string> lines = lines_of(r.out);
+    const std::vector<checks::result_tab> tabs = checks::cases_of(calc::well_inputs{});
     std::size_t tab = 0;
     for (const std::string& line : lines) {
         if (line.rfind("[", 0) == 0) {
-            ASSERT_LT(tab, checks::result_tabs.size());
+            ASSERT_LT(tab, tabs.size());
             EXPECT_EQ(line, "[" + std::to_string(tab + 1) + "] " +
-                                checks::load_case_of(checks::result_tabs[tab]).caption);
+                                checks::load_case_of(tabs[tab]).caption);
             ++tab;
         }
     }
-    EXPECT_EQ(tab, checks::result_tabs.size());
+    EXPECT_EQ(tab, tabs.size());
     EXPECT_NE(r.out.find("Крит: прочность на разрыв с учетом КЗП не превышена"), std::string::npos);
     EXPECT_NE(r.out.find("Крит.: Давления на манометре не превышает Р опресс ПВО*80%"),
               std::string::npos);
@@ -338,13 +339,14 @@ TEST(Check, JsonHoldsTheRecordsOfEveryTab) {
         const QJsonObject top = doc.object();
         EXPECT_EQ(top["folder"].toString(), fixture(well));
         const QJsonArray tabs = top["tabs"].toArray();
-        ASSERT_EQ(tabs.size(), static_cast<qsizetype>(checks::result_tabs.size()));
+        const std::vector<checks::result_tab> checked = checks::cases_of(calc::well_inputs{});
+        ASSERT_EQ(tabs.size(), static_cast<qsizetype>(checked.size()));
         std::vector<std::string> lines;
         for (qsizetype t = 0; t < tabs.size(); ++t) {
             const QJsonObject tab = tabs[t].toObject();
             EXPECT_EQ(tab["tab"].toInt(), t + 1);
             EXPECT_EQ(tab["case"].toString().toStdString(),
-                      checks::load_case_of(checks::result_tabs[static_cast<std::size_t>(t)]).id);
+                      checks::load_case_of(checked[static_cast<std::size_t>(t)]).id);
             lines.push_back("[" + std::to_string(t + 1) + "] " +
                             tab["caption"].toString().toStdString());
             for (const QJsonValue& value : tab["records"].toArray()) {
@@ -377,6 +379,45 @@ TEST(Check, JsonHoldsTheRecordsOfEveryTab) {
         EXPECT_EQ(static_cast<std::size_t>(top["findings"].toArray().size()), finding_count)
             << well;
     }
+}
+
+// A case the inputs file switches on is checked after the others under its own number, named in
+// the JSON, and met by a design, which keeps it switched on.
+TEST(Check, ACaseTheWellSwitchesOnIsCheckedAndDesignedFor) {
+    const fixture_copy well("sections", every_file);
+    QFile inputs(QDir(well.path()).filePath(QStringLiteral("input.ini")));
+    ASSERT_TRUE(inputs.open(QIODevice::Append));
+    inputs.write("[load_cases]\r\nevacuation=1\r\n");
+    inputs.close();
+
+    const run_result text = run({"--check", well.path()});
+    EXPECT_NE(text.out.find("\n[6] Полное опорожнение\n"), std::string::npos) << text.out;
+    const QJsonArray tabs =
+        QJsonDocument::fromJson(
+            QByteArray::fromStdString(run({"--check", "--json", well.path()}).out))
+            .object()["tabs"]
+            .toArray();
+    ASSERT_EQ(tabs.size(), 6);
+    const QJsonObject evacuation = tabs.last().toObject();
+    EXPECT_EQ(evacuation["tab"].toInt(), 6);
+    EXPECT_EQ(evacuation["case"].toString(), "evacuation");
+    QStringList strings;
+    for (const QJsonValue& record : evacuation["records"].toArray()) {
+        if (record["kind"].toString() == "collapse")
+            strings << record["string"].toString();
+    }
+    strings.removeDuplicates();
+    EXPECT_EQ(strings, (QStringList{"upper", "lower"}));
+
+    QTemporaryDir out;
+    const QString designed = QDir(out.path()).filePath(QStringLiteral("designed"));
+    const run_result design = run({"--design", well.path(), designed, "--step", "50"});
+    ASSERT_EQ(design.code, cli::exit_ok) << design.out << design.err;
+    EXPECT_EQ(cli::load_folder(designed, shipped_catalogue).inputs.cases_on,
+              std::vector<std::string>{"evacuation"});
+    const run_result check = run({"--check", designed});
+    EXPECT_EQ(check.code, cli::exit_ok) << check.out;
+    EXPECT_NE(check.out.find("\n[6] Полное опорожнение\n"), std::string::npos);
 }
 
 // Strings of several sections: each record names the section of its deciding node, and an

@@ -2,6 +2,7 @@
 // the words, the numbers and the order of the check lines stay as engineers know them.
 // On a difference the listing made now is written beside the test binary for a diff.
 #include "calc/number_format.h"
+#include "checks/load_case.h"
 #include "checks/memo_text.h"
 #include "checks/tab_run.h"
 #include "cli/folder_load.h"
@@ -84,7 +85,7 @@ std::string listing_of(const io::drawn_well& doc) {
     calc::calc_state state;
     state.default_grad = doc.default_grad;
     checks::no_chart sink;
-    for (const checks::result_tab tab : checks::result_tabs) {
+    for (const checks::result_tab tab : checks::cases_of(doc.inputs)) {
         out << "[" << checks::tab_number(tab) << "]\n";
         try {
             const checks::tab_run run = checks::run_tab(tab, doc.inputs, state, sink);

@@ -146,7 +146,8 @@ TEST_F(ReportPdf, HoldsEverySectionInOrder) {
                          QStringLiteral("Проверка пройдена"),
                          QStringLiteral("Сводка проверок прочности"),
                          QStringLiteral("Исходные данные")};
-    for (const checks::result_tab tab : checks::result_tabs)
+    for (const checks::result_tab tab :
+         checks::cases_of(cli::load_folder(fixture("well"), QString()).inputs))
         sections << QString::fromUtf8(checks::load_case_of(tab).caption);
     sections << QStringLiteral("Модель расчета") << QStringLiteral("Приложение")
              << QStringLiteral("Таблица градиентов") << QStringLiteral("Таблица манометра");
@@ -200,7 +201,7 @@ TEST_F(ReportPdf, FirstPageGivesTheVerdictAndTheSummary) {
         const io::drawn_well doc = cli::load_folder(fixture(c.well), QString());
         calc::calc_state state;
         checks::no_chart sink;
-        for (const checks::result_tab tab : checks::result_tabs)
+        for (const checks::result_tab tab : checks::cases_of(doc.inputs))
             checks::run_tab(tab, doc.inputs, state, sink);
         const std::vector<checks::summary_row> rows = checks::strength_summary(doc.inputs, state);
         const QString first_page = text_of(c.well, 1);
@@ -271,7 +272,8 @@ TEST_F(ReportPdf, ACheckNotMadeIsNeverPassed) {
 }
 
 TEST_F(ReportPdf, EveryChartIsDrawn) {
-    for (const checks::result_tab tab : checks::result_tabs) {
+    for (const checks::result_tab tab :
+         checks::cases_of(cli::load_folder(fixture("well"), QString()).inputs)) {
         const char* caption = checks::load_case_of(tab).caption;
         const int page = page_with("well", QString::fromUtf8(caption));
         ASSERT_GT(page, 0) << caption;

@@ -291,8 +291,14 @@ void expect_same_lines(const io::chart_line_settings& actual,
     }
 }
 
+// A chart added after the file was written joins it only once its looks are not the first ones.
 TEST(LinesGroup, WritesTheHandWrittenFile) {
-    EXPECT_EQ(io::lines_to_ini(fixture_lines()).to_bytes(), fixture("lines.ini"));
+    EXPECT_EQ(io::lines_to_ini(fixture_lines(), default_lines()).to_bytes(), fixture("lines.ini"));
+    io::chart_line_settings changed = fixture_lines();
+    changed.back()[0].width = 3;
+    const QByteArray bytes = io::lines_to_ini(changed, default_lines()).to_bytes();
+    EXPECT_TRUE(bytes.startsWith(fixture("lines.ini")));
+    EXPECT_TRUE(bytes.mid(fixture("lines.ini").size()).startsWith("[chart_evacuation]\r\n"));
 }
 
 TEST(LinesGroup, ReadsTheHandWrittenFile) {

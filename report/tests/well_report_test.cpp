@@ -1,6 +1,7 @@
 // The report of a well whose lower string has two sections, against the same well with one:
 // written to PDF and read back with pdftotext.
 #include "calc/number_format.h"
+#include "checks/load_case.h"
 #include "checks/strength_summary.h"
 #include "checks/tab_run.h"
 #include "io/casing_catalogue.h"
@@ -91,7 +92,7 @@ private slots:
         // The lower string in operation: governed in the weaker section 2, above the shoe.
         calc::calc_state state;
         checks::no_chart sink;
-        for (const checks::result_tab tab : checks::result_tabs)
+        for (const checks::result_tab tab : checks::cases_of(test_well(true).inputs))
             checks::run_tab(tab, test_well(true).inputs, state, sink);
         const checks::summary_row row = checks::strength_summary(test_well(true).inputs, state)[5];
         QCOMPARE(row.section, std::optional<int>(2));

@@ -3,6 +3,7 @@
 //   screenshots OUTPUT_FOLDER
 #include "app/program_windows.h"
 #include "calc/string_sections.h"
+#include "checks/load_case.h"
 #include "dialogs/design_dialog.h"
 #include "dialogs/passport_dialog.h"
 #include "dialogs/report_dialog.h"
@@ -86,19 +87,23 @@ int main(int argc, char* argv[]) {
     form.show();
     fill_realistic_well(form);
     QTimer::singleShot(200, [&] {
-        const char* buttons[] = {"BitBtn11", "BitBtn15", "BitBtn19", "BitBtn23", "BitBtn30"};
-        for (int tab = 0; tab < 5; ++tab) {
-            form.tab_bar()->setCurrentIndex(tab);
-            form.findChild<QPushButton*>(QString::fromLatin1(buttons[tab]))->click();
+        // Every load case, those a well switches on included.
+        for (const std::string& id : checks::optional_case_ids())
+            form.switch_case(id, true);
+        for (const checks::load_case& c : checks::load_cases()) {
+            const int tab = checks::tab_number(c.tab);
+            form.tab_bar()->setCurrentIndex(tab - 1);
+            form.findChild<QPushButton*>(QStringLiteral("run_") + QString::fromLatin1(c.id))
+                ->click();
             QApplication::processEvents();
-            form.grab().save(out.filePath(QStringLiteral("tab%1.png").arg(tab + 1)));
+            form.grab().save(out.filePath(QStringLiteral("tab%1.png").arg(tab)));
         }
         // A failing check as the window shows it: the tab's mark and the chart's exceedance.
         auto* upper_kzp = form.findChild<QLineEdit*>(QStringLiteral("Edit3"));
         const QString kzp = upper_kzp->text();
         upper_kzp->setText(QStringLiteral("10"));
         form.tab_bar()->setCurrentIndex(3);
-        form.findChild<QPushButton*>(QStringLiteral("BitBtn23"))->click();
+        form.findChild<QPushButton*>(QStringLiteral("run_operation"))->click();
         QApplication::processEvents();
         form.grab().save(out.filePath(QStringLiteral("tab4_exceeded.png")));
         upper_kzp->setText(kzp);
