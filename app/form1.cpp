@@ -47,7 +47,8 @@ TForm1::~TForm1() {
         child->disconnect(this);
     // Nor the history's, when the focus leaves a control that goes or the history is emptied.
     qApp->disconnect(this);
-    undo_stack_.disconnect(this);
+    document_.history().disconnect(this);
+    document_.disconnect(this);
 }
 
 void TForm1::FormCreate() {
@@ -76,6 +77,9 @@ void TForm1::FormCreate() {
     TabControl1Change();
 
     show_startup_well();
+    document_.load(startup_parts());
+    for (int string = 0; string < string_count; ++string)
+        show_section_count(string);
     const int grid1_widths[] = {39, 52, 53, 60, 58, 53, 53, 53, 53};
     for (int col = 0; col < static_cast<int>(std::size(grid1_widths)); ++col)
         ui->StringGrid1->setColumnWidth(col, grid1_widths[col]);
@@ -135,15 +139,42 @@ void TForm1::show_startup_well() {
     // The window may have shown a well before.
     ui->StringGrid1->clear_cells();
     ui->StringGrid2->clear_cells();
-    for (int string = 0; string < string_count; ++string) {
-        string_sections_[static_cast<std::size_t>(string)] =
-            start.strings[static_cast<std::size_t>(string)].sections;
-        string_designs_[static_cast<std::size_t>(string)].reset();
-        show_section_count(string);
+}
+
+document::well_parts TForm1::startup_parts() const {
+    const calc::well_inputs start = io::startup_inputs();
+    document::well_parts parts;
+    for (std::size_t string = 0; string < parts.strings.size(); ++string)
+        parts.strings[string].sections = start.strings[string].sections;
+    parts.catalogue = document_.parts().catalogue;
+    parts.default_gradients = document_.parts().default_gradients;
+    return parts;
+}
+
+void TForm1::show_part(document::part what) {
+    switch (what) {
+    case document::part::catalogue:
+        fill_string_lists();
+        break;
+    case document::part::strings:
+        for (int string = 0; string < string_count; ++string)
+            show_section_count(string);
+        mark_out_of_date();
+        mark_implausible_inputs();
+        break;
+    case document::part::passport:
+    case document::part::place:
+        // The title names the well by them.
+        show_title();
+        break;
+    case document::part::default_gradients:
+        // The calculation reads them from its state.
+        arrays_.default_grad = document_.parts().default_gradients;
+        break;
+    case document::part::cases_on:
+        show_case_tabs();
+        break;
     }
-    passport_ = {};
-    cases_on_.clear();
-    show_case_tabs();
 }
 
 void TForm1::show_empty_well() {
@@ -209,6 +240,9 @@ void TForm1::setup_glyphs() {
 }
 
 void TForm1::connect_handlers() {
+    connect(
+        &document_, &document::well_document::changed, this,
+        reporting_errors<document::part>(this, [this](document::part what) { show_part(what); }));
     connect(tab_bar_, &QTabBar::currentChanged, this,
             reporting_errors(this, [this] { TabControl1Change(); }));
     // Every page's report, save and load buttons do the same for the whole well.
@@ -233,13 +267,13 @@ void TForm1::connect_handlers() {
     connect_shortcuts();
     filter_string_lists();
     connect_history();
-    // Last: its handlers of the passport and sections buttons run after theirs.
+    // Last: the well shown is then a new one, with an empty history.
     connect_well_commands();
 }
 
 std::vector<checks::result_tab> TForm1::checked_tabs() const {
     calc::well_inputs cases;
-    cases.cases_on = cases_on_;
+    cases.cases_on = document_.parts().cases_on;
     return checks::cases_of(cases);
 }
 
@@ -305,20 +339,22 @@ calc::well_inputs TForm1::gather_inputs() const {
         const int thread = pipe.thread->currentIndex();
         section.thread = thread >= 0 ? std::optional<int>(thread) : std::nullopt;
         // The further sections as the dialog left them, above the lowest one of the controls.
-        std::vector<calc::pipe_section> sections =
-            string_sections_[static_cast<std::size_t>(string)];
+        const document::string_layout& layout =
+            document_.parts().strings[static_cast<std::size_t>(string)];
+        std::vector<calc::pipe_section> sections = layout.sections;
         section.top = sections.front().top;
         sections.front() = std::move(section);
         in.strings[static_cast<std::size_t>(string)].sections = std::move(sections);
+        // A hand change not yet a step has forgotten the design already.
         in.strings[static_cast<std::size_t>(string)].designed =
-            string_designs_[static_cast<std::size_t>(string)];
+            design_edited_[static_cast<std::size_t>(string)] ? std::nullopt : layout.design;
     }
     in.bop_line_checked = ui->RadioButton1->isChecked();
     in.gauge_row_checked = ui->CheckBox1->isChecked();
     in.fluid_above_cement = ui->CheckBox3->isChecked();
     in.buoyancy = ui->CheckBox4->isChecked();
     in.tension_reduces_collapse = ui->CheckBox5->isChecked();
-    in.cases_on = cases_on_;
+    in.cases_on = document_.parts().cases_on;
     in.gradient_table = ui->StringGrid1->texts();
     in.gauge_table = ui->StringGrid2->texts();
     return in;

@@ -11,13 +11,13 @@
 #include "checks/check_record.h"
 #include "checks/input_plausibility.h"
 #include "checks/result_tab.h"
+#include "document/well_document.h"
 #include "io/casing_catalogue.h"
 #include "io/drawn_well.h"
 #include "io/settings_groups.h"
 #include "widgets/input_settings.h"
 #include "widgets/inputs_snapshot.h"
 
-#include <QUndoStack>
 #include <QWidget>
 
 #include <array>
@@ -121,10 +121,7 @@ public:
     void open_well();
     bool save_well(bool ask_name);
     void open_recent_well(const QString& path);
-    // A change of the well that the undo history does not hold (the passport, a string's
-    // sections): unsaved from now on.
-    void mark_changed();
-    bool has_unsaved_changes() const;
+    bool has_unsaved_changes() const { return document_.unsaved(); }
     // Switches a load case the well may check on or off ("Скважина" › "Расчетные случаи").
     void switch_case(const std::string& id, bool on);
 
@@ -147,10 +144,13 @@ public:
     calc::well current_well() const;
     io::drawn_well report_document() const;
 
-    // The dialogs are created after the main window, which owns the data they edit.
+    // The dialogs are created after the main window. The catalogue editor and the default
+    // gradients edit a copy of the well's, which their OK makes a step of the well.
     void attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4);
-    io::casing_catalogue& cols_mas() { return cols_mas_; }
-    std::array<double, 3>& default_grad() { return arrays_.default_grad; }
+    io::casing_catalogue& catalogue_draft() { return catalogue_draft_; }
+    std::array<double, 3>& gradients_draft() { return gradients_draft_; }
+    // The well shown, with its parts no control holds and its history.
+    document::well_document& document() { return document_; }
     const QString& program_folder() const { return paths_.program_folder(); }
 
     const calc::calc_state& arrays() const { return arrays_; }
@@ -175,6 +175,10 @@ private:
     void show_startup_well();
     // The empty well with the first pipes of the catalogue, as "Очис" and a new well show it.
     void show_empty_well();
+    // The parts of an empty, new well; the catalogue and the default gradients stay.
+    document::well_parts startup_parts() const;
+    // What the window shows of a part of the well, redrawn after it changed.
+    void show_part(document::part what);
     void FormResize();
     // A page for each load case, in tab order.
     void make_result_pages();
@@ -245,15 +249,14 @@ private:
     // with the findings on its further sections.
     void show_lowest_section(int string, const calc::pipe_section& section);
     void show_section_count(int string, const QString& findings = QString());
-    // After a catalogue edit each further section re-selects its pipe by label, as the lists
-    // do, and takes what choosing it gives; a pipe that is gone leaves the section without one.
-    // No string is then the design's any more.
-    void rechoose_section_pipes();
     // The sections the inputs file holds beyond each string's lowest one; a stored value it
     // cannot take adds a note naming it.
-    void put_sections(const io::ini_file& file, QStringList* notes);
-    // A hand change of a string's lowest pipe makes its sections no longer the design's.
+    std::array<document::string_layout, string_count> stored_sections(const io::ini_file& file,
+                                                                      QStringList* notes) const;
+    // A hand change of a string's lowest pipe makes its sections no longer the design's: the
+    // step of the change forgets the design (forget_edited_designs, none when no design goes).
     void forget_designs_on_edits();
+    QUndoCommand* forget_edited_designs();
     // A thread chosen by the user: its joint strength from the selected pipe.
     void thread_select(const pipe_controls& pipe);
     // The controls of the inputs file in file order.
@@ -291,8 +294,16 @@ private:
     // A control's state as the last step, or the program's last change, left it.
     QString recorded_state(const QWidget* control) const;
     void commit_user_edits();
+    // The controls' change from `before` to `after`, done already, as a part of `step` when
+    // given, else as a step of its own.
+    void record_states(QUndoCommand* step, const widgets::inputs_snapshot& before,
+                       const widgets::inputs_snapshot& after);
     // A change the user asked for by a command, with whatever it recalculates: one step.
     void user_change(const std::function<void()>& change);
+    // A change of the well's parts (the step the document makes of it, none when nothing
+    // changes) with what follow_up then puts in the controls: one step.
+    void document_step(const std::function<QUndoCommand*()>& change,
+                       const std::function<void()>& follow_up = {});
     // A step of the history taken back or done again: what differs between the two states
     // becomes as `to` holds it.
     void put_inputs(const widgets::inputs_snapshot& from, const widgets::inputs_snapshot& to);
@@ -313,7 +324,12 @@ private:
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     TForm4* form4_ = nullptr;
-    io::casing_catalogue cols_mas_;
+    // Every part of the well no control holds, and the well's one history of changes: clean
+    // where the well was last opened or saved, so it also tells whether there are unsaved
+    // changes.
+    document::well_document document_;
+    io::casing_catalogue catalogue_draft_;
+    std::array<double, 3> gradients_draft_{};
     QTabBar* tab_bar_ = nullptr;
     // Destroyed before the controls, so no exit handler runs while they go.
     std::unique_ptr<widgets::field_events> field_events_;
@@ -334,35 +350,18 @@ private:
     const result_view& view(checks::result_tab tab) const {
         return results_[checks::tab_index(tab)];
     }
-    // Each string's sections, lowest first. The lowest one's pipe and values are those of the
-    // string's controls, which gather_inputs takes; only its top is kept here.
-    std::array<std::vector<calc::pipe_section>, string_count> string_sections_;
-    // The design that chose each string's sections, until the user changes them by hand.
-    std::array<std::optional<calc::design_choice>, string_count> string_designs_;
     dialogs::sections_dialog* sections_dialog_ = nullptr;
-    // Kept with the well's inputs file; only the report shows it.
-    calc::well_passport passport_;
-    // The load cases the well switches on besides those of every well, kept with its inputs.
-    std::vector<std::string> cases_on_;
     dialogs::passport_dialog* passport_dialog_ = nullptr;
     std::vector<checks::input_place> marked_cells_;
     std::vector<ctrl_rect> ctrl_rects;
     QString last_report_folder_;
     // The report dialog's choice, kept for the session.
     bool report_used_rows_only_ = false;
-    // The folder the well was last loaded from or saved to; it names the report.
-    QString well_folder_;
-    // Every change of the well's inputs as one history for undo and redo; clean where the well
-    // was last opened or saved, so it also tells whether there are unsaved changes.
-    QUndoStack undo_stack_;
     // The inputs as the last step of the history, or the program's last change, left them.
     widgets::inputs_snapshot recorded_;
     // The user changed an input since then.
     bool user_edited_ = false;
-    // The well file last opened or saved; empty when the well is a folder's or new.
-    QString well_file_;
-    bool changed_outside_history_ = false;
-    // The passport as last saved or marked changed.
-    QByteArray passport_edits_;
+    // The user changed the lowest pipe of a string by hand since then.
+    std::array<bool, string_count> design_edited_{};
     QMenu* recent_menu_ = nullptr;
 };

@@ -19,22 +19,20 @@ void TForm1::add_case_switches(QMenu* menu) {
                 reporting_errors<bool>(this, [this, id](bool on) { switch_case(id, on); }));
         // Another well may have been opened since the menu was last shown.
         connect(menu, &QMenu::aboutToShow, action, [this, action, id] {
-            action->setChecked(std::find(cases_on_.begin(), cases_on_.end(), id) !=
-                               cases_on_.end());
+            const std::vector<std::string>& on = document_.parts().cases_on;
+            action->setChecked(std::find(on.begin(), on.end(), id) != on.end());
         });
     }
 }
 
 void TForm1::switch_case(const std::string& id, bool on) {
+    const std::vector<std::string>& cases_on = document_.parts().cases_on;
     std::vector<std::string> switched;
     for (const std::string& known : checks::optional_case_ids()) {
-        const bool was_on = std::find(cases_on_.begin(), cases_on_.end(), known) != cases_on_.end();
+        const bool was_on = std::find(cases_on.begin(), cases_on.end(), known) != cases_on.end();
         if (known == id ? on : was_on)
             switched.push_back(known);
     }
-    if (switched == cases_on_)
-        return;
-    cases_on_ = std::move(switched);
-    show_case_tabs();
-    mark_changed();
+    // The document redraws the tabs; the same cases again make no step.
+    document_.set_cases_on(std::move(switched));
 }

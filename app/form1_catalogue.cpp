@@ -27,7 +27,7 @@ void TForm1::fill_string_lists() {
         const int chosen = list->currentIndex();
         const QString label = chosen >= 0 ? list->itemText(chosen) : QString();
         list->clear();
-        for (const io::casing_entry& entry : cols_mas_)
+        for (const io::casing_entry& entry : document_.parts().catalogue)
             list->addItem(QString::fromStdString(entry[io::casing_entry::label]));
         const bool same_place =
             chosen >= 0 && chosen < list->count() && list->itemText(chosen) == label;
@@ -41,7 +41,7 @@ void TForm1::fill_string_lists() {
 void TForm1::filter_string_lists() {
     for (QComboBox* list : {ui->ComboBox1, ui->ComboBox2}) {
         new pipe_list_filter(list, [this](const QString& typed) {
-            return io::matching_pipe_rows(cols_mas_, typed.toStdString());
+            return io::matching_pipe_rows(document_.parts().catalogue, typed.toStdString());
         });
     }
 }
@@ -55,7 +55,7 @@ TForm1::pipe_controls TForm1::pipe_of(int string) const {
 }
 
 const io::casing_entry* TForm1::chosen_row(const pipe_controls& pipe) const {
-    return io::row_at(cols_mas_, pipe.list->currentIndex());
+    return io::row_at(document_.parts().catalogue, pipe.list->currentIndex());
 }
 
 void TForm1::string_select(const pipe_controls& pipe) {
@@ -110,12 +110,15 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::BitBtn3Click() {
+    catalogue_draft_ = document_.parts().catalogue;
     form2_->FormCreate();
     if (dialogs::ask().exec(form2_) != QDialog::Accepted)
         return;
-    fill_string_lists();
-    ComboBox1Select();
-    ComboBox2Select();
-    rechoose_section_pipes();
+    // The lists follow the catalogue; the pipes they select give their fields anew.
+    document_step([this] { return document_.set_catalogue(catalogue_draft_); },
+                  [this] {
+                      ComboBox1Select();
+                      ComboBox2Select();
+                  });
     save_ini(0, paths_.own_file_for_writing(io::catalogue_file));
 }

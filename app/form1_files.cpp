@@ -10,12 +10,12 @@
 #include "dialogs/user_dialogs.h"
 #include "io/case_entries.h"
 #include "io/group_file.h"
-#include "io/well_file.h"
 #include "io/ini_file.h"
 #include "io/passport_entries.h"
 #include "io/section_entries.h"
 #include "io/settings_folder.h"
 #include "io/settings_groups.h"
+#include "io/well_file.h"
 #include "ui_form1.h"
 #include "widgets/input_settings.h"
 #include "xlsx/excel_export.h"
@@ -33,9 +33,6 @@ void TForm1::attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4) {
     form2_ = form2;
     form3_ = form3;
     form4_ = form4;
-    // The catalogue and the default gradients are saved with the well too.
-    for (QDialog* dialog : {static_cast<QDialog*>(form2_), static_cast<QDialog*>(form3_)})
-        connect(dialog, &QDialog::accepted, this, [this] { mark_changed(); });
 }
 
 void TForm1::connect_file_commands() {
@@ -65,15 +62,16 @@ void TForm1::connect_file_commands() {
 io::ini_file TForm1::ini_of(int mode) {
     switch (mode) {
     case 0:
-        return io::catalogue_to_ini(cols_mas_);
+        return io::catalogue_to_ini(document_.parts().catalogue);
     case 2:
         return io::tables_to_ini(ui->StringGrid1->texts(), ui->StringGrid2->texts());
     case 3: {
+        const document::well_parts& parts = document_.parts();
         io::ini_file inputs =
-            widgets::inputs_to_ini(stored_inputs(), unit_selector(), arrays_.default_grad);
+            widgets::inputs_to_ini(stored_inputs(), unit_selector(), parts.default_gradients);
         io::sections_to_ini(inputs, gather_inputs());
-        io::passport_to_ini(inputs, passport_);
-        io::cases_to_ini(inputs, cases_on_);
+        io::passport_to_ini(inputs, parts.passport);
+        io::cases_to_ini(inputs, parts.cases_on);
         return inputs;
     }
     default:
@@ -92,9 +90,12 @@ void TForm1::load_ini(int mode, const QString& file_name) {
 
 void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_name) {
     QStringList notes;
+    // What is read of the parts no control holds: no step, as a load is none.
+    document::well_parts loaded = document_.parts();
     switch (mode) {
     case 0:
-        cols_mas_ = io::catalogue_from_ini(file, &notes);
+        loaded.catalogue = io::catalogue_from_ini(file, &notes);
+        document_.load(std::move(loaded));
         break;
     case 2: {
         calc::grid_texts gradients = ui->StringGrid1->texts();
@@ -105,14 +106,15 @@ void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_nam
         break;
     }
     case 3:
-        widgets::inputs_from_ini(file, stored_inputs(), unit_selector(), cols_mas_,
-                                 arrays_.default_grad);
+        widgets::inputs_from_ini(file, stored_inputs(), unit_selector(), loaded.catalogue,
+                                 loaded.default_gradients);
         for (int string = 0; string < string_count; ++string)
             enable_threads(pipe_of(string));
-        put_sections(file, &notes);
-        passport_ = io::passport_from_ini(file);
-        cases_on_ = io::cases_from_ini(file, checks::optional_case_ids());
-        show_case_tabs();
+        loaded.strings = stored_sections(file, &notes);
+        loaded.passport = io::passport_from_ini(file);
+        loaded.cases_on = io::cases_from_ini(file, checks::optional_case_ids());
+        document_.load(std::move(loaded));
+        mark_out_of_date();
         break;
     case 4:
         // Keys the file lacks keep the lines as they are: the unit switch has just shown the
@@ -186,8 +188,10 @@ void TForm1::BitBtn6Click() {
 }
 
 void TForm1::BitBtn7Click() {
+    gradients_draft_ = document_.parts().default_gradients;
     form3_->FormCreate();
-    dialogs::ask().exec(form3_);
+    if (dialogs::ask().exec(form3_) == QDialog::Accepted)
+        document_step([this] { return document_.set_default_gradients(gradients_draft_); });
 }
 
 void TForm1::BitBtn13Click() {
@@ -195,7 +199,7 @@ void TForm1::BitBtn13Click() {
     if (chosen.isEmpty())
         return;
     // A passport loaded from a file in another encoding may hold what the inputs file cannot.
-    io::refuse_unstorable_passport(passport_);
+    io::refuse_unstorable_passport(document_.parts().passport);
     // All four or none: a catalogue replaced alone would let the old inputs' pipe numbers
     // point at other pipes.
     io::write_file_set(chosen, {{io::catalogue_file, ini_of(0).to_bytes()},

@@ -1,4 +1,4 @@
-// The main window's undo history of its well's inputs, and the commands that change the
+// The main window's steps of the well's history, and the commands that change the
 // inputs as a whole: row menus, clearing cells, tables and the well.
 #include "app/form1.h"
 
@@ -46,17 +46,6 @@ protected:
     }
 };
 
-// Every string's sections and design, the passport and where the well is stored: no control
-// holds them, so only a step that replaces the whole well takes them along.
-struct well_extras {
-    std::array<std::vector<calc::pipe_section>, 2> sections;
-    std::array<std::optional<calc::design_choice>, 2> designs;
-    calc::well_passport passport;
-    std::vector<std::string> cases_on;
-    QString file;
-    QString folder;
-};
-
 } // namespace
 
 widgets::snapshot_sources TForm1::history_sources() const {
@@ -85,7 +74,7 @@ void TForm1::connect_history() {
         addAction(action);
         connect(action, &QAction::triggered, this, reporting_errors(this, [this, step] {
                     commit_user_edits();
-                    (undo_stack_.*step)();
+                    (document_.history().*step)();
                 }));
     };
     history_action(undo_keys, &QUndoStack::undo);
@@ -130,7 +119,7 @@ void TForm1::connect_history() {
         commit_user_edits();
     });
     // A history cleared or stepped through starts from the inputs as they are then.
-    connect(&undo_stack_, &QUndoStack::indexChanged, this, [this] {
+    connect(&document_.history(), &QUndoStack::indexChanged, this, [this] {
         recorded_ = widgets::take_snapshot(history_sources(), recorded_);
         user_edited_ = false;
     });
@@ -176,13 +165,23 @@ void TForm1::commit_user_edits() {
     const bool step = user_edited_ && now != recorded_;
     user_edited_ = false;
     if (!step) {
+        design_edited_ = {};
         recorded_ = std::move(now);
         return;
     }
-    widgets::inputs_snapshot before = std::move(recorded_);
+    const widgets::inputs_snapshot before = std::move(recorded_);
     recorded_ = now;
-    undo_stack_.push(new widgets::state_change([this, before, now] { put_inputs(now, before); },
-                                               [this, before, now] { put_inputs(before, now); }));
+    record_states(forget_edited_designs(), before, now);
+}
+
+void TForm1::record_states(QUndoCommand* step, const widgets::inputs_snapshot& before,
+                           const widgets::inputs_snapshot& after) {
+    const auto put_before = [this, before, after] { put_inputs(after, before); };
+    const auto put_after = [this, before, after] { put_inputs(before, after); };
+    if (step)
+        new widgets::state_change(put_before, put_after, step);
+    else
+        document_.push(new widgets::state_change(put_before, put_after));
 }
 
 void TForm1::user_change(const std::function<void()>& change) {
@@ -192,6 +191,22 @@ void TForm1::user_change(const std::function<void()>& change) {
         commit_user_edits();
     });
     change();
+}
+
+void TForm1::document_step(const std::function<QUndoCommand*()>& change,
+                           const std::function<void()>& follow_up) {
+    commit_user_edits();
+    const widgets::inputs_snapshot before = recorded_;
+    QUndoCommand* step = change();
+    if (follow_up)
+        follow_up();
+    const widgets::inputs_snapshot after = widgets::take_snapshot(history_sources(), before);
+    if (after != before)
+        record_states(step, before, after);
+    recorded_ = after;
+    user_edited_ = false;
+    // The findings on what follow_up put in the controls.
+    mark_implausible_inputs();
 }
 
 void TForm1::put_inputs(const widgets::inputs_snapshot& from, const widgets::inputs_snapshot& to) {
@@ -211,34 +226,7 @@ void TForm1::clear_table(widgets::string_grid* grid, const QString& question) {
 void TForm1::BitBtn4Click() {
     if (!dialogs::ask().question(this, QStringLiteral("Очистить исходные данные скважины?")))
         return;
-    commit_user_edits();
-    const auto extras = [this] {
-        return well_extras{string_sections_, string_designs_, passport_, cases_on_, well_file_,
-                           well_folder_};
-    };
-    const auto put = [this](const widgets::inputs_snapshot& from,
-                            const widgets::inputs_snapshot& to, const well_extras& kept) {
-        string_sections_ = kept.sections;
-        string_designs_ = kept.designs;
-        passport_ = kept.passport;
-        cases_on_ = kept.cases_on;
-        well_file_ = kept.file;
-        well_folder_ = kept.folder;
-        put_inputs(from, to);
-        for (int string = 0; string < string_count; ++string)
-            show_section_count(string);
-    };
-    const widgets::inputs_snapshot before = recorded_;
-    const well_extras before_extras = extras();
     // A new well: a save asks for its name instead of overwriting the well cleared.
-    show_empty_well();
-    well_file_.clear();
-    well_folder_.clear();
-    const widgets::inputs_snapshot after = widgets::take_snapshot(history_sources(), before);
-    const well_extras after_extras = extras();
-    recorded_ = after;
-    user_edited_ = false;
-    undo_stack_.push(new widgets::state_change(
-        [put, before, after, before_extras] { put(after, before, before_extras); },
-        [put, before, after, after_extras] { put(before, after, after_extras); }));
+    document_step([this] { return document_.replace(startup_parts()); },
+                  [this] { show_empty_well(); });
 }

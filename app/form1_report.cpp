@@ -39,13 +39,13 @@ void TForm1::connect_report_commands() {
 calc::well TForm1::current_well() const {
     calc::well doc;
     doc.inputs = gather_inputs();
-    doc.default_grad = arrays_.default_grad;
+    doc.default_grad = document_.parts().default_gradients;
     doc.mpa = mpa_shown();
     doc.cementing_head_pressure = ui->Edit7->text().toStdString();
     doc.cementing_head_checked = ui->RadioButton2->isChecked();
     doc.kill_fluid_shown = ui->CheckBox2->isChecked();
     doc.table_file = ui->Edit8->text().toStdString();
-    doc.passport = passport_;
+    doc.passport = document_.parts().passport;
     return doc;
 }
 
@@ -62,7 +62,7 @@ void TForm1::BitBtn12Click() {
                                ? last_report_folder_
                                : program_paths::documents_folder();
     const QString proposed =
-        QDir(folder).filePath(report_file_name(well_folder_, ui->Edit8->text()));
+        QDir(folder).filePath(report_file_name(document_.parts().place.folder, ui->Edit8->text()));
     const QString path = dialogs::ask().save_file_name(
         this, proposed, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
@@ -77,9 +77,9 @@ void TForm1::BitBtn12Click() {
 void TForm1::BitBtn36Click() {
     if (!passport_dialog_)
         passport_dialog_ = new dialogs::passport_dialog(this);
-    passport_dialog_->edit(passport_);
+    passport_dialog_->edit(document_.parts().passport);
     if (dialogs::ask().exec(passport_dialog_) == QDialog::Accepted)
-        passport_ = passport_dialog_->passport();
+        document_step([this] { return document_.set_passport(passport_dialog_->passport()); });
 }
 
 void TForm1::chart_menu(int mode, QPoint position) {

@@ -4,7 +4,6 @@
 #include "calc/number_format.h"
 #include "dialogs/sections_dialog.h"
 #include "dialogs/user_dialogs.h"
-#include "io/chosen_pipe.h"
 #include "io/ini_file.h"
 #include "io/section_entries.h"
 #include "ui_form1.h"
@@ -31,20 +30,18 @@ void TForm1::edit_sections(int string) {
     if (!sections_dialog_)
         sections_dialog_ = new dialogs::sections_dialog(this);
     const auto index = static_cast<std::size_t>(string);
-    sections_dialog_->edit(gather_inputs(), index, cols_mas_);
+    sections_dialog_->edit(gather_inputs(), index, document_.parts().catalogue);
     if (dialogs::ask().exec(sections_dialog_) != QDialog::Accepted)
         return;
-    // The lowest section is the string's controls: the inputs file tells any change.
-    const QByteArray before = ini_of(3).to_bytes();
-    string_sections_[index] = sections_dialog_->sections();
-    string_designs_[index] = sections_dialog_->designed();
-    show_lowest_section(string, string_sections_[index].front());
-    show_section_count(string);
-    mark_out_of_date();
-    mark_implausible_inputs();
-    // Outside the undo history: a step of it takes back only what the step changed.
-    if (ini_of(3).to_bytes() != before)
-        mark_changed();
+    // The lowest section goes to the string's controls, the others to the well.
+    const std::vector<calc::pipe_section> sections = sections_dialog_->sections();
+    document_step(
+        [this, index, &sections] {
+            std::array<document::string_layout, string_count> strings = document_.parts().strings;
+            strings[index] = {sections, sections_dialog_->designed()};
+            return document_.set_strings(strings);
+        },
+        [this, string, &sections] { show_lowest_section(string, sections.front()); });
 }
 
 void TForm1::show_lowest_section(int string, const calc::pipe_section& section) {
@@ -56,7 +53,8 @@ void TForm1::show_lowest_section(int string, const calc::pipe_section& section) 
 
 void TForm1::show_section_count(int string, const QString& findings) {
     QPushButton* button = string == 0 ? ui->BitBtn34 : ui->BitBtn35;
-    const std::size_t count = string_sections_[static_cast<std::size_t>(string)].size();
+    const std::size_t count =
+        document_.parts().strings[static_cast<std::size_t>(string)].sections.size();
     const bool several = count > 1;
     const QString number = QString::fromStdString(calc::format_general(static_cast<double>(count)));
     button->setText(several ? QStringLiteral("Секций: ") + number : sections_caption);
@@ -71,36 +69,21 @@ void TForm1::show_section_count(int string, const QString& findings) {
     button->setToolTip(findings.isEmpty() ? about : about + QLatin1Char('\n') + findings);
 }
 
-void TForm1::rechoose_section_pipes() {
-    // The pipes may now hold other values than those the design judged.
-    string_designs_ = {};
-    for (std::vector<calc::pipe_section>& sections : string_sections_) {
-        for (std::size_t k = 1; k < sections.size(); ++k) {
-            calc::pipe_section chosen =
-                io::pipe_from_row(io::row_labelled(cols_mas_, sections[k].pipe));
-            chosen.top = sections[k].top;
-            sections[k] = std::move(chosen);
-        }
-    }
-}
-
-void TForm1::put_sections(const io::ini_file& file, QStringList* notes) {
+std::array<document::string_layout, TForm1::string_count>
+TForm1::stored_sections(const io::ini_file& file, QStringList* notes) const {
     calc::well_inputs stored;
-    io::sections_from_ini(file, cols_mas_, stored, notes);
-    for (int string = 0; string < string_count; ++string) {
-        string_sections_[static_cast<std::size_t>(string)] =
-            std::move(stored.strings[static_cast<std::size_t>(string)].sections);
-        string_designs_[static_cast<std::size_t>(string)] =
-            stored.strings[static_cast<std::size_t>(string)].designed;
-        show_section_count(string);
-    }
-    mark_out_of_date();
+    io::sections_from_ini(file, document_.parts().catalogue, stored, notes);
+    std::array<document::string_layout, string_count> layouts;
+    for (std::size_t string = 0; string < layouts.size(); ++string)
+        layouts[string] = {std::move(stored.strings[string].sections),
+                           stored.strings[string].designed};
+    return layouts;
 }
 
 void TForm1::forget_designs_on_edits() {
     for (int string = 0; string < string_count; ++string) {
         const auto forget = [this, string] {
-            string_designs_[static_cast<std::size_t>(string)].reset();
+            design_edited_[static_cast<std::size_t>(string)] = true;
         };
         const pipe_controls pipe = pipe_of(string);
         for (QComboBox* list : {pipe.list, pipe.thread})
@@ -110,4 +93,14 @@ void TForm1::forget_designs_on_edits() {
                                  pipe.body_yield, pipe.yield_strength})
             connect(field, &QLineEdit::textEdited, this, forget);
     }
+}
+
+QUndoCommand* TForm1::forget_edited_designs() {
+    std::array<document::string_layout, string_count> strings = document_.parts().strings;
+    for (std::size_t string = 0; string < strings.size(); ++string) {
+        if (design_edited_[string])
+            strings[string].design.reset();
+    }
+    design_edited_ = {};
+    return document_.set_strings(strings);
 }

@@ -40,13 +40,6 @@ QString well_file_name(const QString& path) {
     return name;
 }
 
-// The passport as the inputs file holds it.
-QByteArray passport_edits(const calc::well_passport& passport) {
-    io::ini_file edits;
-    io::passport_to_ini(edits, passport);
-    return edits.to_bytes();
-}
-
 // The name of a file of a well's folder, when the path is one; empty otherwise.
 QString folder_file_name(const QString& path) {
     const QString name = QFileInfo(path).fileName();
@@ -96,14 +89,8 @@ void TForm1::connect_well_commands() {
 
     // A step may also have brought back another name (the passport's, or the file's of a well
     // "Очис" replaced).
-    connect(&undo_stack_, &QUndoStack::cleanChanged, this, [this] { show_title(); });
-    connect(&undo_stack_, &QUndoStack::indexChanged, this, [this] { show_title(); });
-    // The passport dialog changes the well outside the undo history; this runs after the
-    // button's own handler.
-    connect(ui->BitBtn36, &QPushButton::clicked, this, [this] {
-        if (passport_edits(passport_) != passport_edits_)
-            mark_changed();
-    });
+    connect(&document_.history(), &QUndoStack::cleanChanged, this, [this] { show_title(); });
+    connect(&document_.history(), &QUndoStack::indexChanged, this, [this] { show_title(); });
     well_stored(QString(), QString(), true);
 }
 
@@ -119,17 +106,15 @@ void TForm1::fill_recent_menu() {
 }
 
 QString TForm1::well_name() const {
-    const QString passport_well = QString::fromStdString(passport_.well).trimmed();
+    const document::well_parts& parts = document_.parts();
+    const QString passport_well = QString::fromStdString(parts.passport.well).trimmed();
     if (!passport_well.isEmpty())
         return passport_well;
-    if (!well_file_.isEmpty())
-        return well_file_name(well_file_);
-    const QString folder = well_folder_.isEmpty() ? QString() : QDir(well_folder_).dirName();
+    if (!parts.place.file.isEmpty())
+        return well_file_name(parts.place.file);
+    const QString folder =
+        parts.place.folder.isEmpty() ? QString() : QDir(parts.place.folder).dirName();
     return folder.isEmpty() ? new_well_name : folder;
-}
-
-bool TForm1::has_unsaved_changes() const {
-    return !undo_stack_.isClean() || changed_outside_history_;
 }
 
 void TForm1::show_title() {
@@ -137,21 +122,9 @@ void TForm1::show_title() {
                    program_title);
 }
 
-void TForm1::mark_changed() {
-    passport_edits_ = passport_edits(passport_);
-    changed_outside_history_ = true;
-    show_title();
-}
-
 void TForm1::well_stored(const QString& file, const QString& folder, bool opened) {
-    well_file_ = file;
     // The report is named after the folder only while the well is the folder's.
-    well_folder_ = folder;
-    if (opened)
-        undo_stack_.clear();
-    undo_stack_.setClean();
-    changed_outside_history_ = false;
-    passport_edits_ = passport_edits(passport_);
+    document_.stored({file, folder}, opened);
     const QString stored = file.isEmpty() ? folder : file;
     if (!stored.isEmpty())
         recent_wells().add(stored);
@@ -189,13 +162,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::save_well(bool ask_name) {
-    QString path = well_file_;
+    const document::well_place& place = document_.parts().place;
+    QString path = place.file;
     if (ask_name || path.isEmpty()) {
         // The well's file, else one named after its folder beside it, else after the well in
         // the folder dialogs start in.
-        QString proposed = well_file_;
-        if (proposed.isEmpty() && !well_folder_.isEmpty())
-            proposed = QDir(well_folder_).absolutePath() + io::well_file_suffix;
+        QString proposed = place.file;
+        if (proposed.isEmpty() && !place.folder.isEmpty())
+            proposed = QDir(place.folder).absolutePath() + io::well_file_suffix;
         if (proposed.isEmpty())
             proposed = QDir(paths_.dialog_folder()).filePath(file_name_of(well_name()));
         path = dialogs::ask().save_file_name(this, proposed, save_filter, well_suffix);
@@ -210,7 +184,7 @@ bool TForm1::save_well(bool ask_name) {
         }
     }
     // A passport loaded from a file in another encoding may hold what the file cannot.
-    io::refuse_unstorable_passport(passport_);
+    io::refuse_unstorable_passport(document_.parts().passport);
     io::write_file(path, io::well_file_bytes(ini_of(0), ini_of(2), ini_of(3), ini_of(4)));
     well_stored(path, QString(), false);
     dialogs::ask().information(this, QStringLiteral("сохранен файл ") + path);
@@ -220,6 +194,7 @@ bool TForm1::save_well(bool ask_name) {
 void TForm1::new_well() {
     if (!settle_unsaved_changes(dialogs::save_answer::cancel))
         return;
+    document_.load(startup_parts());
     show_empty_well();
     well_stored(QString(), QString(), true);
 }
@@ -227,7 +202,8 @@ void TForm1::new_well() {
 void TForm1::open_well() {
     if (!settle_unsaved_changes(dialogs::save_answer::cancel))
         return;
-    const QString start = well_file_.isEmpty() ? paths_.dialog_folder() : well_file_;
+    const QString& file = document_.parts().place.file;
+    const QString start = file.isEmpty() ? paths_.dialog_folder() : file;
     const QString path = dialogs::ask().open_file_name(this, start, open_filter, well_suffix);
     if (path.isEmpty())
         return;
@@ -238,8 +214,9 @@ void TForm1::open_recent_well(const QString& path) {
     if (!io::path_exists(path)) {
         recent_wells().remove(path);
         fill_recent_menu();
-        dialogs::ask().error(this, QStringLiteral("Скважина ") + path +
-                                       QStringLiteral(" не найдена; она убрана из списка недавних."));
+        dialogs::ask().error(this,
+                             QStringLiteral("Скважина ") + path +
+                                 QStringLiteral(" не найдена; она убрана из списка недавних."));
         return;
     }
     if (settle_unsaved_changes(dialogs::save_answer::cancel))
@@ -253,7 +230,6 @@ void TForm1::put_well(const io::stored_well& well, const QString& path) {
     // A well without a catalogue keeps the one in use.
     if (well.catalogue.present()) {
         put_ini(0, well.catalogue.settings, well.catalogue.source);
-        fill_string_lists();
         ComboBox1Select();
         ComboBox2Select();
     }

@@ -129,12 +129,12 @@ private slots:
             calc::well_inputs edited = form().current_well().inputs;
             calc::pipe_section lowest = edited.lower().lowest();
             lowest.top = "2000";
-            lowest.pipe = form().cols_mas()[2][io::casing_entry::label];
+            lowest.pipe = form().document().parts().catalogue[2][io::casing_entry::label];
             lowest.collapse = "22,5";
             calc::pipe_section upper = edited.lower().lowest();
             upper.collapse = "19";
             edited.lower().sections = {lowest, upper};
-            sections->edit(edited, calc::lower_string, form().cols_mas());
+            sections->edit(edited, calc::lower_string, form().document().parts().catalogue);
             sections->accept();
             return sections->result();
         };
@@ -380,7 +380,7 @@ private slots:
 
     void defaultGradientsDialogOpensWithTheCurrentValues() {
         start();
-        form().default_grad()[0] = 0.012;
+        form().document().set_default_gradients({0.012, 0.017, 0.023});
         QString shown;
         log_.on_exec = [&shown](QDialog* dialog) {
             shown = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text();
@@ -606,17 +606,19 @@ private slots:
         const QByteArray plain = read_work("input.ini");
         QVERIFY(plain.endsWith("[checkbox4]\r\n1=0\r\n[checkbox5]\r\n1=0\r\n"));
 
-        form().default_grad()[1] = 0.0185;
+        form().document().set_default_gradients({0.01, 0.0185, 0.023});
         press("save_wellhead");
         QCOMPARE(read_work("input.ini"),
                  plain + "[default_grad]\r\n1=0,01\r\n2=0,0185\r\n3=0,023\r\n");
-        form().default_grad()[1] = 0.02;
+        form().document().set_default_gradients({0.01, 0.02, 0.023});
         press("load_wellhead");
-        QCOMPARE(form().default_grad(), (std::array<double, 3>{0.01, 0.0185, 0.023}));
+        QCOMPARE(form().document().parts().default_gradients,
+                 (std::array<double, 3>{0.01, 0.0185, 0.023}));
 
         put(in_work("input.ini"), plain); // a folder without them sets the start values
         press("load_wellhead");
-        QCOMPARE(form().default_grad(), (std::array<double, 3>{0.01, 0.017, 0.023}));
+        QCOMPARE(form().document().parts().default_gradients,
+                 (std::array<double, 3>{0.01, 0.017, 0.023}));
     }
 
     // Saving a table file writes the derived cells anew; a number rewritten in another form
@@ -684,8 +686,7 @@ private slots:
                     return 0;
                 window_test::find<QLineEdit>(passport, "well")->setText(QString::fromUtf8(well));
                 window_test::find<QLineEdit>(passport, "revision")->setText(QStringLiteral("3"));
-                QTest::mouseClick(window_test::find<QPushButton>(passport, button),
-                                  Qt::LeftButton);
+                QTest::mouseClick(window_test::find<QPushButton>(passport, button), Qt::LeftButton);
                 return passport->result();
             };
             press("BitBtn36");
@@ -742,6 +743,11 @@ private slots:
         on->trigger();
         QVERIFY(tabs->isTabVisible(evacuation));
         QVERIFY(form().has_unsaved_changes());
+        form().document().history().undo(); // the switch is a step of the well's history
+        QVERIFY(!tabs->isTabVisible(evacuation));
+        QVERIFY(!form().has_unsaved_changes());
+        form().document().history().redo();
+        QVERIFY(tabs->isTabVisible(evacuation));
 
         field("Edit1")->setText(QStringLiteral("2500"));
         field("Edit2")->setText(QStringLiteral("1500"));

@@ -71,7 +71,8 @@ private slots:
         QVERIFY(!popup()->isVisible());
         QCOMPARE(upper_list()->currentIndex(), wanted);
         QCOMPARE(activated.size(), 1);
-        const io::casing_entry& row = form().cols_mas()[static_cast<std::size_t>(wanted)];
+        const io::casing_entry& row =
+            form().document().parts().catalogue[static_cast<std::size_t>(wanted)];
         QCOMPARE(field("Edit21")->text().toStdString(), row[io::casing_entry::collapse]);
         QCOMPARE(field("Edit22")->text().toStdString(), row[io::casing_entry::burst]);
         const QByteArray chosen_by_typing = saved_inputs(in_work("typed"));

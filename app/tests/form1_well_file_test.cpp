@@ -1,5 +1,8 @@
 #include "app/recent_wells.h"
+#include "calc/string_sections.h"
 #include "dialogs/passport_dialog.h"
+#include "dialogs/sections_dialog.h"
+#include "io/ini_file.h"
 #include "io/well_file.h"
 #include "program_fixture.h"
 #include "widgets/string_grid.h"
@@ -13,6 +16,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
+
+#include <functional>
 
 // The well in one file, the window's title, the question before unsaved changes are lost and
 // the recent wells.
@@ -38,10 +43,12 @@ class Form1WellFileTest : public QObject, window_test::program_fixture {
         qFatal("no command %s", text);
     }
     void run(const char* text) { command(text)->trigger(); }
-    void undo() {
+    void history_key(Qt::Key key) {
         QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : &form(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(focus ? focus : &form(), key, Qt::ControlModifier);
     }
+    void undo() { history_key(Qt::Key_Z); }
+    void redo() { history_key(Qt::Key_Y); }
 
     // "Паспорт скважины…" taken with OK, the well named so.
     void name_well(const char* well) {
@@ -285,7 +292,7 @@ private slots:
         QCOMPARE(bytes_of(first) != before, saved);
 
         // "Загрузить" asks the same, before its folder dialog.
-        form().mark_changed();
+        name_well("Первая");
         log_.next_folder = fixture("well");
         press("load_wellhead");
         QCOMPARE(log_.changes_asked.size(), 2);
@@ -368,9 +375,9 @@ private slots:
         QCOMPARE(log_.save_starts, QStringList{in_program("Южная-3_бис.well.ini")});
     }
 
-    // A change of the lowest section in "Секции…" is unsaved until saved, and no step: undoing
-    // the field edit before it keeps it.
-    void aSectionsChangeIsUnsavedAndNoStep() {
+    // A change of the lowest section in "Секции…" is unsaved until saved, and a step of its
+    // own: undone before the field edit that came first.
+    void aSectionsChangeIsUnsavedAndOneStep() {
         start_active_with_shipped_catalogue();
         log_.next_file = in_work("w.well.ini");
         run("Сохранить скважину…");
@@ -394,12 +401,84 @@ private slots:
         field("Edit1")->setFocus();
         QTest::keyClicks(field("Edit1"), "3000");
         find<QPushButton>("run_wellhead")->setFocus();
-        choose_lowest_pipe(7);
         const QString collapse = field("Edit23")->text();
+        choose_lowest_pipe(7);
+        undo();
+        QCOMPARE(find<QComboBox>("ComboBox2")->currentIndex(), 5);
+        QCOMPARE(field("Edit23")->text(), collapse);
+        QCOMPARE(field("Edit1")->text(), QStringLiteral("3000"));
         undo();
         QCOMPARE(field("Edit1")->text(), depth);
-        QCOMPARE(find<QComboBox>("ComboBox2")->currentIndex(), 7);
-        QCOMPARE(field("Edit23")->text(), collapse);
+        QCOMPARE(form().windowTitle(), title(QStringLiteral("w")));
+    }
+
+    // Each dialog's accepted edit is one step: undo brings back the well as saved, and the
+    // title loses its "*"; redo the edit.
+    void aDialogEditIsOneStep_data() {
+        QTest::addColumn<std::function<void(Form1WellFileTest&)>>("edit");
+        using edit = std::function<void(Form1WellFileTest&)>;
+        QTest::newRow("passport") << edit([](Form1WellFileTest& t) { t.name_well("Южная-3"); });
+        QTest::newRow("further section") << edit([](Form1WellFileTest& t) {
+            t.log_.on_exec = [&t](QDialog* dialog) {
+                auto* sections = qobject_cast<dialogs::sections_dialog*>(dialog);
+                calc::well_inputs edited = t.form().current_well().inputs;
+                calc::pipe_section upper = edited.lower().lowest();
+                upper.collapse = "19";
+                edited.lower().lowest().top = "2000";
+                edited.lower().sections.push_back(upper);
+                sections->edit(edited, calc::lower_string, t.form().document().parts().catalogue);
+                sections->accept();
+                return sections->result();
+            };
+            t.press("BitBtn35");
+        });
+        QTest::newRow("catalogue") << edit([](Form1WellFileTest& t) {
+            t.log_.on_exec = [](QDialog* dialog) {
+                window_test::find<widgets::string_grid>(dialog, "StringGrid1")
+                    ->set_cell(4, 1, QStringLiteral("99"));
+                QTest::mouseClick(window_test::find<QPushButton>(dialog, "BitBtn1"),
+                                  Qt::LeftButton);
+                return dialog->result();
+            };
+            t.press("BitBtn3");
+        });
+        QTest::newRow("default gradients") << edit([](Form1WellFileTest& t) {
+            t.log_.on_exec = [](QDialog* dialog) {
+                window_test::find<QLineEdit>(dialog, "Edit2")->setText(QStringLiteral("0,0185"));
+                QTest::mouseClick(window_test::find<QPushButton>(dialog, "Button1"),
+                                  Qt::LeftButton);
+                return dialog->result();
+            };
+            t.press("BitBtn7");
+        });
+    }
+    void aDialogEditIsOneStep() {
+        QFETCH(std::function<void(Form1WellFileTest&)>, edit);
+        start_active_with_shipped_catalogue();
+        log_.next_file = in_work("w.well.ini");
+        run("Сохранить скважину…");
+        // The well as its file would hold it, and what the window shows of its strings.
+        const auto shown = [this] {
+            QStringList texts{
+                QString::fromLatin1(form().ini_of(0).to_bytes() + form().ini_of(3).to_bytes())};
+            for (const char* control : {"BitBtn34", "BitBtn35"})
+                texts << find<QPushButton>(control)->text();
+            for (const char* list : {"ComboBox1", "ComboBox2"})
+                texts << find<QComboBox>(list)->currentText();
+            return texts;
+        };
+        const QStringList saved = shown();
+        edit(*this);
+        const QStringList edited = shown();
+        QVERIFY(edited != saved);
+        QVERIFY(form().windowTitle().contains(QLatin1Char('*')));
+        undo();
+        QCOMPARE(shown(), saved);
+        QCOMPARE(form().windowTitle(), title(QStringLiteral("w")));
+        redo();
+        QCOMPARE(shown(), edited);
+        QVERIFY(form().windowTitle().contains(QLatin1Char('*')));
+        QVERIFY(log_.errors.isEmpty());
     }
 
     // The recent wells, newest first, at most eight; a well opened again moves to the front.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "calc/calc_state.h"
+#include "calc/well_inputs.h"
+#include "calc/well_passport.h"
+#include "io/casing_catalogue.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace document {
+
+// What of a casing string no control holds: its sections, lowest first, and the design that
+// chose them until they are changed by hand. The lowest section's pipe and values are the
+// window's controls', so only its top belongs to the string here.
+struct string_layout {
+    std::vector<calc::pipe_section> sections = std::vector<calc::pipe_section>(1);
+    std::optional<calc::design_choice> design;
+};
+
+// Where the well is stored: its file, else the folder it was loaded from or saved to; neither
+// for a new well, whose save asks for a name.
+struct well_place {
+    QString file;
+    QString folder;
+};
+
+// The parts of a well that no control of the window holds.
+struct well_parts {
+    // 0 the upper string, 1 the lower one.
+    std::array<string_layout, 2> strings;
+    calc::well_passport passport;
+    // The load cases the well switches on besides those of every well.
+    std::vector<std::string> cases_on;
+    io::casing_catalogue catalogue;
+    // Formation, fracture and overburden gradients (MPa/m) below the gradient table.
+    std::array<double, 3> default_gradients = calc::calc_state::start_grad;
+    well_place place;
+};
+
+// Whether a part would stay the same: every text, choice and number alike.
+bool same(const std::array<string_layout, 2>& a, const std::array<string_layout, 2>& b);
+bool same(const calc::well_passport& a, const calc::well_passport& b);
+bool same(const io::casing_catalogue& a, const io::casing_catalogue& b);
+bool same(const well_place& a, const well_place& b);
+template <typename T> bool same(const T& a, const T& b) {
+    return a == b;
+}
+
+// Each part a step may change, as a change notification names it.
+enum class part { strings, passport, cases_on, catalogue, default_gradients, place };
+
+} // namespace document
