@@ -99,7 +99,10 @@ std::vector<load_case> make_cases() {
          calc::calc_evacuation,
          calc::draw_evacuation,
          evacuation_difference,
-         true},
+         true,
+         "Колонна пуста: уровень жидкости опущен до забоя. Наружное давление — пластовое, "
+         "внутреннее — 0, нагрузка — Pпл(z); с пределом прочности на смятие сравниваются обе "
+         "колонны (вкладка 6)."},
     };
 }
 

@@ -37,6 +37,9 @@ struct load_case {
     // Off unless the well switches it on (calc::well_inputs::cases_on); every well checks the
     // others.
     bool optional;
+    // How a case a well switches on is computed, as the report's model text states it where
+    // the case is on; the model text of the others is written out with the rest of the model.
+    const char* model = nullptr;
 };
 
 // Every case, in tab order.

@@ -1,5 +1,9 @@
 #include "report/model_text.h"
 
+#include "checks/load_case.h"
+
+#include <algorithm>
+
 namespace report {
 namespace {
 
@@ -16,8 +20,9 @@ const char* cement_fluid_sentence(bool fluid_above_cement) {
 
 } // namespace
 
-std::vector<model_block> model_text(bool fluid_above_cement) {
-    return {
+std::vector<model_block> model_text(bool fluid_above_cement,
+                                    const std::vector<std::string>& cases_on) {
+    std::vector<model_block> blocks = {
         {k::heading, "Сетка глубин"},
         {k::paragraph,
          "Расчёт ведётся по узлам через 1 м: узел i лежит на глубине i м, последний — на "
@@ -103,7 +108,8 @@ std::vector<model_block> model_text(bool fluid_above_cement) {
          "Нагрузка сравнивается по узлам от 0 до глубины колонны с пределом прочности S и с "
          "S · КЗП · 0,01. Превышение отмечается на глубине первого узла, где нагрузка больше "
          "предела; заключение отчета называет еще определяющий узел (наибольшее отношение "
-         "нагрузки к прочности) и последний узел, где нагрузка больше допустимой. Для разрыва берётся верхняя колонна (вкладка 2), для смятия — обе "
+         "нагрузки к прочности) и последний узел, где нагрузка больше допустимой. Для разрыва "
+         "берётся верхняя колонна (вкладка 2), для смятия — обе "
          "колонны (вкладки 3 и 4), для растяжения — обе колонны с Q и Q / n3 (вкладка 5). "
          "Проверка по манометру (вкладка 1): давление на манометре сравнивается с 0,8 · Pопр "
          "ПВО; давление больше него — превышение, и проверка не пройдена, как при превышении "
@@ -123,6 +129,15 @@ std::vector<model_block> model_text(bool fluid_above_cement) {
          "Линии графиков в ней — значения в МПа, умноженные на 1 / 0,0980665 ≈ 10,1972; "
          "проверки считаются в МПа."},
     };
+    auto tension = std::find_if(blocks.begin(), blocks.end(), [](const model_block& b) {
+        return b.type == k::heading && b.text == "Растяжение";
+    });
+    for (const checks::load_case& c : checks::load_cases()) {
+        if (!c.model || std::find(cases_on.begin(), cases_on.end(), c.id) == cases_on.end())
+            continue;
+        tension = blocks.insert(tension, {{k::heading, c.caption}, {k::item, c.model}}) + 2;
+    }
+    return blocks;
 }
 
 std::string model_markdown(bool fluid_above_cement) {

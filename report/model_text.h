@@ -12,10 +12,12 @@ struct model_block {
     std::string text;
 };
 
-// The formulas, constants and assumptions of the four calculations, for an engineer to
-// check by hand. fluid_above_cement says whether the cementing case counts the fluid
-// standing above the cement top behind the casing.
-std::vector<model_block> model_text(bool fluid_above_cement);
+// The formulas, constants and assumptions of the calculations, for an engineer to check by
+// hand. fluid_above_cement says whether the cementing case counts the fluid standing above the
+// cement top behind the casing; each case of cases_on (the load cases a well switches on) adds
+// its model before the tension.
+std::vector<model_block> model_text(bool fluid_above_cement,
+                                    const std::vector<std::string>& cases_on = {});
 
 // The same text as Markdown, as docs/model.md holds it.
 std::string model_markdown(bool fluid_above_cement);

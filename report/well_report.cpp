@@ -150,7 +150,7 @@ void model_section(report_document& out, const calc::well_inputs& in) {
         if (const std::optional<calc::design_choice>& design = in.strings[string].designed)
             out.paragraph(text(checks::design_note(string, *design)));
     }
-    for (const model_block& block : model_text(in.fluid_above_cement)) {
+    for (const model_block& block : model_text(in.fluid_above_cement, in.cases_on)) {
         switch (block.type) {
         case model_block::kind::heading:
             out.subheading(text(block.text));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -27,6 +28,24 @@ TEST(ModelText, TheFluidAboveTheCementChangesOneSentence) {
     for (std::size_t i = 0; i < with.size(); ++i)
         differing += without[i].text != with[i].text ? 1 : 0;
     EXPECT_EQ(differing, 1);
+}
+
+// A case the well switches on states its model before the tension; off, the text is as before.
+TEST(ModelText, ACaseSwitchedOnStatesItsModel) {
+    const auto without = report::model_text(false);
+    const auto with = report::model_text(false, {"evacuation"});
+    ASSERT_EQ(with.size(), without.size() + 2);
+    const auto heading = [&with](const char* text) {
+        return static_cast<std::size_t>(
+            std::find_if(with.begin(), with.end(),
+                         [text](const report::model_block& b) {
+                             return b.type == report::model_block::kind::heading && b.text == text;
+                         }) -
+            with.begin());
+    };
+    ASSERT_LT(heading("Полное опорожнение"), with.size());
+    EXPECT_EQ(heading("Полное опорожнение") + 2, heading("Растяжение"));
+    EXPECT_NE(with[heading("Полное опорожнение") + 1].text.find("Pпл(z)"), std::string::npos);
 }
 
 TEST(ModelText, NamesTheConstantsAnEngineerChecks) {
