@@ -4,6 +4,7 @@
 #include "calc/interval_lookup.h"
 #include "calc/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace calc {
@@ -115,7 +116,7 @@ void calc_base_profile(const well_inputs& in, calc_state& state) {
         state.depth_mas[static_cast<std::size_t>(i)] = i;
     state.depth_mas[N - 1] = D;
 
-    // Every conversion happens here, before the node loop.
+    // Every conversion happens here, before the node loops.
     std::vector<row_depths> depths(static_cast<std::size_t>(in.gradient_table.row_count()));
     const std::vector<depth_interval> formation_intervals =
         intervals_of(in, col_formation_grad, depths);
@@ -130,24 +131,26 @@ void calc_base_profile(const well_inputs& in, calc_state& state) {
     double* fracture_pressure = state.base_mas[base_fracture].data();
     double* fluid_pressure = state.base_mas[base_fluid].data();
     double* fluid_gauge_pressure = state.base_mas[base_fluid_gauge].data();
-    // The gradients' pressures; the node loop puts the gauge row's in where it applies.
+    for (std::size_t i = 0; i < N; ++i) {
+        const double fluid = depth[i] * h;
+        fluid_pressure[i] = fluid;
+        fluid_gauge_pressure[i] = fluid + gauge.pressure;
+    }
+
+    // The gradients' pressures, then the gauge row's where it applies: only the nodes of its
+    // interval are visited.
     thread_local first_interval_lookup lookup;
     constexpr auto pressures = first_interval_lookup::written::pressure;
     lookup.fill(formation_intervals, state.depth_mas, state.default_grad[0], formation_pressure,
                 pressures);
     lookup.fill(fracture_intervals, state.depth_mas, state.default_grad[1], fracture_pressure,
                 pressures);
-
-    // Both sides of each choice are worked out and one is kept, so the loop runs without
-    // branches over whole vector registers.
-    for (std::size_t i = 0; i < N; ++i) {
-        const double z = depth[i];
-        const double gauge_term = gauge.gradient * z;
-        const bool gauged = (gauge.zmin <= z) & (z <= gauge.zmax) & (gauge_term > 0.0);
-        formation_pressure[i] = gauged ? gauge_term : formation_pressure[i];
-        const double fluid = z * h;
-        fluid_pressure[i] = fluid;
-        fluid_gauge_pressure[i] = fluid + gauge.pressure;
+    const auto gauged_from = std::lower_bound(depth, depth + N, gauge.zmin);
+    const auto gauged_to = std::upper_bound(gauged_from, depth + N, gauge.zmax);
+    for (auto i = static_cast<std::size_t>(gauged_from - depth);
+         i < static_cast<std::size_t>(gauged_to - depth); ++i) {
+        const double gauge_term = gauge.gradient * depth[i];
+        formation_pressure[i] = gauge_term > 0.0 ? gauge_term : formation_pressure[i];
     }
 }
 
