@@ -40,6 +40,10 @@ struct calc_state {
     std::array<std::vector<double>, 1> exploit_mas;
     // The pressure difference on an empty string, MPa.
     std::vector<double> evacuation_mas;
+    // After lost returns at the bottomhole: the level the fluid falls to, m (0 or below: the
+    // well stays full), and the pressure difference, MPa.
+    double lost_returns_level = 0.0;
+    std::vector<double> lost_returns_mas;
     // Axial force of the upper and the lower string, kN, from the wellhead down to the string.
     std::array<std::vector<double>, 2> axial_mas;
 

@@ -30,4 +30,11 @@ void calc_exploit(const well_inputs& in, calc_state& state);
 void calc_evacuation(const well_inputs& in, calc_state& state);
 void draw_evacuation(const well_inputs& in, const calc_state& state, series_sink& sink);
 
+// External excess pressure after lost returns at the bottomhole: the level falls until the
+// column left inside balances the formation pressure there, L = D − Pпл(D) / (ρж·g), then the
+// load is the operation case's with the level at L (at the wellhead where L is above it). No
+// level without a fluid density: the arrays are left empty.
+void calc_lost_returns(const well_inputs& in, calc_state& state);
+void draw_lost_returns(const well_inputs& in, const calc_state& state, series_sink& sink);
+
 } // namespace calc

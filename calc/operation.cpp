@@ -1,21 +1,18 @@
 #include "calc/hydrostatics.h"
 #include "calc/load_cases.h"
 
+#include <algorithm>
+
 namespace calc {
+namespace {
 
-void calc_exploit(const well_inputs& in, calc_state& state) {
-    if (state.depth_mas.empty() || state.base_mas[base_formation].empty())
-        return;
+// Formation pressure minus the column of fluid of density rho below the level L.
+void lowered_level(const calc_state& state, double rho, double L, std::vector<double>& out) {
     const std::size_t N = state.depth_mas.size();
-    for (auto& profile : state.exploit_mas)
-        profile.resize(N);
-
-    const double rho = read_input(in, input_field::fluid_density);
-    const double L = read_input(in, input_field::level_drop_depth);
-
+    out.resize(N);
     const double* depth = state.depth_mas.data();
     const double* formation_pressure = state.base_mas[base_formation].data();
-    double* difference = state.exploit_mas[0].data();
+    double* difference = out.data();
     // The column is worked out at every node and kept below the level: no branches.
     for (std::size_t i = 0; i < N; ++i) {
         const double z = depth[i];
@@ -23,6 +20,36 @@ void calc_exploit(const well_inputs& in, calc_state& state) {
         const double internal = z >= L ? column : 0.0;
         difference[i] = formation_pressure[i] - internal;
     }
+}
+
+} // namespace
+
+void calc_exploit(const well_inputs& in, calc_state& state) {
+    if (state.depth_mas.empty() || state.base_mas[base_formation].empty())
+        return;
+    // The new length stays when a text below is not a number.
+    state.exploit_mas[0].resize(state.depth_mas.size());
+    const double rho = read_input(in, input_field::fluid_density);
+    const double L = read_input(in, input_field::level_drop_depth);
+    lowered_level(state, rho, L, state.exploit_mas[0]);
+}
+
+void calc_lost_returns(const well_inputs& in, calc_state& state) {
+    state.lost_returns_mas.clear();
+    state.lost_returns_level = 0.0;
+    if (state.depth_mas.empty() || state.base_mas[base_formation].empty() ||
+        in.fluid_density.empty())
+        return;
+    const double rho = read_input(in, input_field::fluid_density);
+    const double D = state.depth_mas.back();
+    const double loss_zone_pressure = state.base_mas[base_formation].back();
+    const double L = D - loss_zone_pressure / (rho * fluid_column_gravity * mpa_per_kpa);
+    state.lost_returns_level = L;
+    lowered_level(state, rho, std::max(L, 0.0), state.lost_returns_mas);
+}
+
+void draw_lost_returns(const well_inputs& in, const calc_state& state, series_sink& sink) {
+    draw_collapse_chart(lost_returns_chart, in, state, state.lost_returns_mas, sink);
 }
 
 void calc_evacuation(const well_inputs&, calc_state& state) {

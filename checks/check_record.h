@@ -54,6 +54,9 @@ enum class notice {
     // A section without weight where tension reduces collapse: the reduction is too small.
     upper_weight_collapse,
     lower_weight_collapse,
+    // Lost returns: no fluid density to find the level by, or a level above the wellhead.
+    loss_fluid_density,
+    no_loss,
 };
 
 // One finding of the checks of a result tab. The memo line, its colour, the report's

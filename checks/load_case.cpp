@@ -25,6 +25,15 @@ const std::vector<double>& evacuation_difference(const calc::calc_state& state) 
     return state.evacuation_mas;
 }
 
+const std::vector<double>& lost_returns_difference(const calc::calc_state& state) {
+    return state.lost_returns_mas;
+}
+
+notice lost_returns_warning(const calc::calc_state& state) {
+    const bool level_found = !state.lost_returns_mas.empty();
+    return level_found && state.lost_returns_level <= 0.0 ? notice::no_loss : notice::none;
+}
+
 std::vector<load_case> make_cases() {
     using n = notice;
     return {
@@ -103,6 +112,24 @@ std::vector<load_case> make_cases() {
          "Колонна пуста: уровень жидкости опущен до забоя. Наружное давление — пластовое, "
          "внутреннее — 0, нагрузка — Pпл(z); с пределом прочности на смятие сравниваются обе "
          "колонны (вкладка 6)."},
+        {result_tab::lost_returns,
+         "lost_returns",
+         "Поглощение, уровень до равновесия",
+         "Поглощение, уровень до равновесия",
+         check_kind::collapse,
+         {casing::upper, casing::lower},
+         {n::loss_fluid_density},
+         {},
+         calc::calc_lost_returns,
+         calc::draw_lost_returns,
+         lost_returns_difference,
+         true,
+         "Поглощение на забое: уровень в колонне падает, пока столб жидкости не уравновесит "
+         "пластовое давление на забое, L = D − Pпл(D) / (ρж · 9,81 · 0,001). Нагрузка — как при "
+         "эксплуатации со сниженным уровнем, с уровнем L; при L ≤ 0 поглощения нет, колонна "
+         "заполнена (уровень на устье). С пределом прочности на смятие сравниваются обе колонны "
+         "(вкладка 7).",
+         lost_returns_warning},
     };
 }
 

@@ -40,6 +40,8 @@ struct load_case {
     // How a case a well switches on is computed, as the report's model text states it where
     // the case is on; the model text of the others is written out with the rest of the model.
     const char* model = nullptr;
+    // A warning the case's own result gives (notice::none for none), after its inputs' notices.
+    notice (*result_warning)(const calc::calc_state&) = nullptr;
 };
 
 // Every case, in tab order.

@@ -72,6 +72,11 @@ const char* notice_text(notice about) {
     case notice::lower_weight_collapse:
         return "Предупр.: отсутствует вес 1 м ОК низ, снижение прочности на смятие от "
                "растяжения занижено";
+    case notice::loss_fluid_density:
+        return "Крит: не введена плотность жидкости в скв., уровень после поглощения не определен";
+    case notice::no_loss:
+        return "Предупр.: пластовое давление на забое удерживает жидкость выше устья — поглощения "
+               "нет, колонна заполнена";
     case notice::none:
         break;
     }

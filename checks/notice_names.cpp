@@ -66,6 +66,10 @@ const char* notice_id(notice about) {
         return "upper_weight_collapse";
     case notice::lower_weight_collapse:
         return "lower_weight_collapse";
+    case notice::loss_fluid_density:
+        return "loss_fluid_density";
+    case notice::no_loss:
+        return "no_loss";
     case notice::none:
         break;
     }

@@ -14,12 +14,13 @@ enum class result_tab {
     operation = 4,
     tension = 5,
     evacuation = 6,
+    lost_returns = 7,
 };
 
 // Every tab, in order: the window has a page for each.
-constexpr std::array<result_tab, 6> result_tabs = {result_tab::general,   result_tab::upper,
-                                                   result_tab::cementing, result_tab::operation,
-                                                   result_tab::tension,   result_tab::evacuation};
+constexpr std::array<result_tab, 7> result_tabs = {
+    result_tab::general, result_tab::upper,      result_tab::cementing,   result_tab::operation,
+    result_tab::tension, result_tab::evacuation, result_tab::lost_returns};
 
 constexpr int tab_number(result_tab tab) {
     return static_cast<int>(tab);

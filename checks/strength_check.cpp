@@ -283,6 +283,8 @@ bool is_missing(notice about, const calc::well_inputs& in) {
         return !slurry_given(in.slurries[1]);
     case notice::level_drop:
         return in.level_drop_depth.empty();
+    case notice::loss_fluid_density:
+        return in.fluid_density.empty();
     default:
         return false;
     }
@@ -448,6 +450,8 @@ std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs
         lists.missing_if(is_missing(about, in), about);
     for (const notice about : wants_of(c))
         lists.warning_if(is_missing(about, in), about);
+    if (c.result_warning)
+        lists.warning_if(c.result_warning(state) != notice::none, c.result_warning(state));
     switch (c.check) {
     case check_kind::gauge:
         check_gauge(in, lists);

@@ -1,5 +1,6 @@
 #include "calc/number_format.h"
 #include "charts/chart_gestures.h"
+#include "checks/load_case.h"
 #include "program_fixture.h"
 #include "widgets/radio_group.h"
 #include "widgets/string_grid.h"
@@ -222,7 +223,8 @@ private slots:
 
     void everyShownTabIsInViewWithItsCaptionAsTooltip() {
         QTabBar* tabs = form().tab_bar();
-        form().switch_case("evacuation", true);
+        for (const std::string& id : checks::optional_case_ids())
+            form().switch_case(id, true);
         for (int tab = 0; tab < tabs->count(); ++tab) {
             QVERIFY(tabs->isTabVisible(tab));
             QVERIFY(tabs->rect().contains(tabs->tabRect(tab)));

@@ -1,5 +1,7 @@
 #include "test_well.h"
 
+#include <algorithm>
+
 namespace {
 
 using test_well::near;
@@ -252,6 +254,44 @@ TEST(CalcEvacuation, TheLoweredLevelAtTheBottom) {
     calc::calc_exploit(at_bottom, lowered);
     EXPECT_EQ(evacuated.evacuation_mas, lowered.exploit_mas[0]);
     EXPECT_TRUE(near(evacuated.evacuation_mas[node_at(evacuated, 1000)], 10.0));
+}
+
+// Lost returns at the bottomhole: the level balances the formation pressure there
+// (3 000 m at 0,009 MPa/m: 27 MPa, fluid 1,2 → L = 706,42 m), and below it the fluid column
+// stands inside as in operation; a level above the wellhead leaves the string full, and no
+// fluid density gives no level.
+TEST(CalcLostReturns, TheLevelBalancesTheFormationPressureAtTheBottom) {
+    struct lost_returns_case {
+        std::string density;
+        double level;
+        std::vector<double> depths;
+    };
+    const std::vector<lost_returns_case> cases = {
+        {"1,2", 3000 - 27 / (1.2 * 9.81 * 0.001), {0, 706, 707, 1500, 3000}},
+        {"0,8", 3000 - 27 / (0.8 * 9.81 * 0.001), {0, 1500, 3000}},
+    };
+    for (const auto& c : cases) {
+        calc::well_inputs in = exploit_well("", c.density);
+        in.bottom_depth = "3000";
+        calc::calc_state s;
+        s.default_grad[0] = 0.009;
+        calc::calc_base_profile(in, s);
+        calc::calc_lost_returns(in, s);
+        EXPECT_TRUE(near(s.lost_returns_level, c.level)) << c.density;
+        const double L = std::max(c.level, 0.0);
+        for (const double z : c.depths) {
+            const double inside = z >= L ? (z - L) * calc::input_number(c.density) * 9.80665e-3 : 0;
+            EXPECT_TRUE(near(s.lost_returns_mas[node_at(s, z)], 0.009 * z - inside))
+                << c.density << ' ' << z;
+        }
+    }
+    EXPECT_NEAR(cases[0].level, 706.42, 0.005);
+
+    calc::well_inputs dry = exploit_well("", "");
+    calc::calc_state s;
+    calc::calc_base_profile(dry, s);
+    calc::calc_lost_returns(dry, s);
+    EXPECT_TRUE(s.lost_returns_mas.empty());
 }
 
 TEST(CalcExploit, BadLevelLeavesNewLengthWithoutNewValues) {

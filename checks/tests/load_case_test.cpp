@@ -81,4 +81,35 @@ TEST(LoadCases, ACaseSwitchedOnlyWhereTheWellSaysSo) {
     }
 }
 
+// Lost returns say why they have no level, or that the fluid stays above the wellhead.
+TEST(LoadCases, LostReturnsSayWhatTheLevelIs) {
+    struct level_case {
+        const char* density;
+        checks::check_kind kind;
+        checks::notice about;
+        bool checked;
+    };
+    const level_case cases[] = {
+        {"", checks::check_kind::missing_input, checks::notice::loss_fluid_density, false},
+        {"0,5", checks::check_kind::warning, checks::notice::no_loss, true},
+    };
+    for (const level_case& c : cases) {
+        calc::well_inputs in = lowered_level_well("20", "100");
+        in.fluid_density = c.density;
+        in.cases_on = {"lost_returns"};
+        calc::calc_state state;
+        checks::no_chart sink;
+        const checks::tab_run run =
+            checks::run_tab(checks::result_tab::lost_returns, in, state, sink);
+        const auto noticed = std::count_if(
+            run.records.begin(), run.records.end(),
+            [&c](const checks::check_record& r) { return r.kind == c.kind && r.about == c.about; });
+        EXPECT_EQ(noticed, 1) << c.density;
+        const auto evaluations =
+            std::count_if(run.records.begin(), run.records.end(),
+                          [](const checks::check_record& r) { return r.is_evaluation(); });
+        EXPECT_EQ(evaluations, c.checked ? 4 : 0) << c.density;
+    }
+}
+
 } // namespace

@@ -295,7 +295,7 @@ void expect_same_lines(const io::chart_line_settings& actual,
 TEST(LinesGroup, WritesTheHandWrittenFile) {
     EXPECT_EQ(io::lines_to_ini(fixture_lines(), default_lines()).to_bytes(), fixture("lines.ini"));
     io::chart_line_settings changed = fixture_lines();
-    changed.back()[0].width = 3;
+    changed[calc::evacuation_chart - 1][0].width = 3;
     const QByteArray bytes = io::lines_to_ini(changed, default_lines()).to_bytes();
     EXPECT_TRUE(bytes.startsWith(fixture("lines.ini")));
     EXPECT_TRUE(bytes.mid(fixture("lines.ini").size()).startsWith("[chart_evacuation]\r\n"));
