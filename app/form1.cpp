@@ -2,21 +2,13 @@
 
 #include "app/error_report.h"
 #include "app/result_page.h"
-#include "calc/calc_state.h"
 #include "calc/well_calc.h"
-#include "charts/chart_scaling.h"
-#include "charts/series_setup.h"
-#include "checks/load_case.h"
-#include "checks/strength_check.h"
-#include "checks/tab_run.h"
 #include "dialogs/designed_font.h"
 #include "io/chosen_pipe.h"
 #include "io/ini_file.h"
-#include "io/input_messages.h"
 #include "io/settings_folder.h"
 #include "io/startup_well.h"
 #include "ui_form1.h"
-#include "widgets/equal_tab_bar.h"
 #include "widgets/field_events.h"
 #include "widgets/single_line.h"
 
@@ -24,18 +16,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QTabBar>
 
-#include <algorithm>
 #include <iterator>
 
 TForm1::TForm1(const QString& program_folder, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), paths_(program_folder) {
     ui->setupUi(this);
-    make_result_pages();
+    results_ = std::make_unique<result_tabs>(
+        ui->TabControl1, ui->Memo5, paths_, document_, [this] { return gather_inputs(); },
+        QSize(reference_width, reference_height));
     inputs_ = widgets::bind_inputs(*this);
     FormCreate();
 }
@@ -65,16 +56,7 @@ void TForm1::FormCreate() {
     ui->Label12->setText(QStringLiteral("Плотность\r\nжидкости в скважине"));
     ui->Label13->adjustSize();
     ui->Label12->adjustSize();
-    setup_tab_bar();
     setup_glyphs();
-
-    for (const checks::result_tab tab : checks::result_tabs) {
-        charts_.charts[checks::tab_index(tab)] = view(tab).page->chart;
-        charts_.range_fields[checks::tab_index(tab)] = view(tab).page->range_fields;
-    }
-    for (std::size_t chart = 0; chart < marker_curv_.size(); ++chart)
-        marker_curv_[chart] = charts::add_readout_cross(charts_.charts[chart]);
-    TabControl1Change();
 
     show_startup_well();
     document_.load(startup_parts());
@@ -87,7 +69,7 @@ void TForm1::FormCreate() {
     for (int col = 0; col < static_cast<int>(std::size(grid2_widths)); ++col)
         ui->StringGrid2->setColumnWidth(col, grid2_widths[col]);
 
-    charts::series_setup(charts_);
+    results_->set_up_charts();
 
     const QString catalogue = paths_.startup_catalogue();
     if (QFileInfo::exists(catalogue)) {
@@ -159,7 +141,7 @@ void TForm1::show_part(document::part what) {
     case document::part::strings:
         for (int string = 0; string < string_count; ++string)
             show_section_count(string);
-        mark_out_of_date();
+        results_->mark_out_of_date();
         mark_implausible_inputs();
         break;
     case document::part::passport:
@@ -168,11 +150,10 @@ void TForm1::show_part(document::part what) {
         show_title();
         break;
     case document::part::default_gradients:
-        // The calculation reads them from its state.
-        arrays_.default_grad = document_.parts().default_gradients;
+        results_->take_default_gradients();
         break;
     case document::part::cases_on:
-        show_case_tabs();
+        results_->show_case_tabs();
         break;
     }
 }
@@ -186,31 +167,8 @@ void TForm1::show_empty_well() {
     }
     ComboBox1Select();
     ComboBox2Select();
-    mark_out_of_date();
+    results_->mark_out_of_date();
     mark_implausible_inputs();
-}
-
-void TForm1::make_result_pages() {
-    for (const checks::result_tab tab : checks::result_tabs)
-        view(tab).page = new result_page(checks::load_case_of(tab), ui->TabControl1);
-}
-
-void TForm1::setup_tab_bar() {
-    tab_bar_ = new widgets::equal_tab_bar(ui->TabControl1);
-    for (const checks::result_tab tab : checks::result_tabs)
-        tab_bar_->addTab(QString::fromUtf8(checks::load_case_of(tab).caption));
-    show_case_tabs();
-    // Every tab in view: a caption that does not fit is shortened, and shows in full as its
-    // tooltip.
-    tab_bar_->setExpanding(false);
-    tab_bar_->setUsesScrollButtons(false);
-    tab_bar_->setElideMode(Qt::ElideRight);
-    for (int tab = 0; tab < tab_bar_->count(); ++tab)
-        tab_bar_->setTabToolTip(tab, tab_bar_->tabText(tab));
-    // It scales with the window in width only.
-    tab_bar_->setGeometry(0, 0, ui->TabControl1->width(), 24);
-    tab_bar_->setFixedHeight(24);
-    tab_bar_->setCurrentIndex(0);
 }
 
 void TForm1::setup_glyphs() {
@@ -243,13 +201,11 @@ void TForm1::connect_handlers() {
     connect(
         &document_, &document::well_document::changed, this,
         reporting_errors<document::part>(this, [this](document::part what) { show_part(what); }));
-    connect(tab_bar_, &QTabBar::currentChanged, this,
-            reporting_errors(this, [this] { TabControl1Change(); }));
+    // The inputs' findings follow every run.
+    connect(results_.get(), &result_tabs::ran, this, [this] { mark_implausible_inputs(); });
     // Every page's report, save and load buttons do the same for the whole well.
     for (const checks::result_tab tab : checks::result_tabs) {
-        const result_page* page = view(tab).page;
-        connect(page->run, &QPushButton::clicked, this,
-                reporting_errors(this, [this, tab] { run_tab(tab); }));
+        const result_page* page = results_->page(tab);
         connect_clicks({{page->report, &TForm1::BitBtn12Click},
                         {page->save, &TForm1::BitBtn13Click},
                         {page->load, &TForm1::BitBtn14Click}});
@@ -261,28 +217,12 @@ void TForm1::connect_handlers() {
             reporting_errors(this, [this] { RadioButton1Click(); }));
     connect_input_rules();
     connect_file_commands();
-    connect_chart_events();
     watch_input_changes();
     connect_report_commands();
-    connect_shortcuts();
     filter_string_lists();
     connect_history();
     // Last: the well shown is then a new one, with an empty history.
     connect_well_commands();
-}
-
-std::vector<checks::result_tab> TForm1::checked_tabs() const {
-    calc::well_inputs cases;
-    cases.cases_on = document_.parts().cases_on;
-    return checks::cases_of(cases);
-}
-
-void TForm1::show_case_tabs() {
-    const std::vector<checks::result_tab> checked = checked_tabs();
-    for (const checks::result_tab tab : checks::result_tabs) {
-        const bool on = std::find(checked.begin(), checked.end(), tab) != checked.end();
-        tab_bar_->setTabVisible(static_cast<int>(checks::tab_index(tab)), on);
-    }
 }
 
 void TForm1::connect_clicks(
@@ -304,28 +244,6 @@ void TForm1::FormResize() {
     const double kx = static_cast<double>(width()) / reference_width;
     const double ky = static_cast<double>(height()) / reference_height;
     scale_layout(ctrl_rects, kx, ky);
-}
-
-void TForm1::TabControl1Change() {
-    const double kx = static_cast<double>(width()) / reference_width;
-    const double ky = static_cast<double>(height()) / reference_height;
-    for (const result_view& result : results_) {
-        result.page->setGeometry(0, round_half_even(24 * ky), round_half_even(737 * kx),
-                                 round_half_even(753 * ky));
-    }
-    Memo5Click();
-    const int shown = tab_bar_->currentIndex();
-    for (const checks::result_tab tab : checks::result_tabs)
-        view(tab).page->setVisible(static_cast<int>(checks::tab_index(tab)) == shown);
-}
-
-void TForm1::Memo5Click() {
-    ui->Memo5->setVisible(false);
-    for (std::size_t chart = 0; chart < marker_curv_.size(); ++chart) {
-        for (QCPGraph* marker : marker_curv_[chart])
-            marker->setVisible(false);
-        charts_.charts[chart]->replot(QCustomPlot::rpQueuedReplot);
-    }
 }
 
 calc::well_inputs TForm1::gather_inputs() const {
@@ -360,50 +278,13 @@ calc::well_inputs TForm1::gather_inputs() const {
     return in;
 }
 
-void TForm1::run_tab(checks::result_tab tab) {
-    // Emptied first: a run that stops on bad input leaves no verdict of an earlier run.
-    view(tab).page->memo->clear();
-    view(tab).calculated = true;
-    show_out_of_date(tab, false);
-    const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });
-    const calc::well_inputs in = gather_inputs();
-    try {
-        naming_inputs([this, tab, &in] {
-            const int mode = checks::tab_number(tab);
-            charts::chart_sink sink(charts_, mode);
-            if (checks::calculate_tab(tab, in, arrays_, sink))
-                charts::scale_chart(charts_, mode, checks::has_result(tab, arrays_));
-            show_messages(tab, checks::strength_check(tab, in, arrays_));
-        });
-    } catch (...) {
-        // Whatever the chart still shows is not the result of these inputs.
-        show_out_of_date(tab, true);
-        throw;
-    }
-}
-
-void TForm1::naming_inputs(const std::function<void()>& step) const {
-    try {
-        step();
-    } catch (const calc::conversion_error& e) {
-        // The message names the field or cell the user has to correct.
-        throw calc::calc_error(io::conversion_message(e));
-    }
-}
-
 void TForm1::RadioGroup1Click() {
-    // The readout's point is in the other unit now.
-    Memo5Click();
     const QSignalBlocker bop_handler_off(ui->RadioButton1);
-    charts::show_unit(charts_, mpa_shown(), ui->RadioButton1->isChecked());
-    for (const checks::result_tab tab : checks::result_tabs) {
-        charts::scale_chart(charts_, checks::tab_number(tab), checks::has_result(tab, arrays_));
-        show_exceedance_marks(tab);
-    }
+    results_->show_unit(mpa_shown(), ui->RadioButton1->isChecked());
 }
 
 void TForm1::RadioButton1Click() {
     const QSignalBlocker unit_handler_off(ui->RadioGroup1);
     const QSignalBlocker bop_handler_off(ui->RadioButton1);
-    charts::show_bop_line(charts_, ui->RadioButton1->isChecked());
+    results_->chart_control().show_bop_line(ui->RadioButton1->isChecked());
 }

@@ -2,13 +2,10 @@
 
 #include "app/program_paths.h"
 #include "app/proportional_layout.h"
+#include "app/result_tabs.h"
 #include "calc/calc_state.h"
 #include "calc/well_inputs.h"
-#include "charts/chart_readout.h"
-#include "charts/chart_set.h"
 #include "charts/line_graphs.h"
-#include "charts/series_operations.h"
-#include "checks/check_record.h"
 #include "checks/input_plausibility.h"
 #include "checks/result_tab.h"
 #include "document/well_document.h"
@@ -27,15 +24,9 @@
 #include <utility>
 #include <vector>
 
-class QCPGraph;
-class QCustomPlot;
 class QComboBox;
-class QFrame;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-class QTabBar;
-class result_page;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -59,7 +50,7 @@ class TForm1;
 }
 
 // The main window: the well's inputs on the left, the four result tabs on the right.
-class TForm1 : public QWidget, public charts::series_operations {
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // program_folder holds the executable; program_paths says where its files are.
@@ -74,11 +65,8 @@ public:
     static constexpr int minimum_width = 1310;
     static constexpr int minimum_height = 740;
 
-    void TabControl1Change();
-    void run_tab(checks::result_tab tab);
     void RadioGroup1Click();
     void RadioButton1Click();
-    void Memo5Click();
 
     // The input tables and the rules of the input fields.
     void recalc_tab_plast();
@@ -125,21 +113,10 @@ public:
     // Switches a load case the well may check on or off ("Скважина" › "Расчетные случаи").
     void switch_case(const std::string& id, bool on);
 
-    // The charts: axis range fields, mouse gestures, the click on a line.
-    void chart_axes_changed(int mode);
-    void range_field_key(int mode, int axis, bool from_field, int key);
-    void Series1Click_1(QCPGraph* line, int point_index, Qt::MouseButton button, QPoint position);
-    void series_active(int chart, int index, bool active) override;
-    void series_name(int chart, int index, const QString& title) override;
-    void series_col(int chart, int index, const QColor& colour) override;
-    void series_style(int chart, int index, bool dashed) override;
-    void series_width(int chart, int index, int width) override;
-
     // The report of the whole well and the pictures of the charts.
     void BitBtn12Click();
     // "Паспорт скважины…": who and what the well's report is for.
     void BitBtn36Click();
-    void chart_menu(int mode, QPoint position);
     // The well the window shows, as the report and the command line take it.
     calc::well current_well() const;
     io::drawn_well report_document() const;
@@ -153,21 +130,14 @@ public:
     document::well_document& document() { return document_; }
     const QString& program_folder() const { return paths_.program_folder(); }
 
-    const calc::calc_state& arrays() const { return arrays_; }
-    const charts::chart_set& charts() const { return charts_; }
-    QTabBar* tab_bar() const { return tab_bar_; }
-    // The cross of the point readout on each chart.
-    const std::array<charts::readout_cross, calc::chart_count>& marker_curv() const {
-        return marker_curv_;
-    }
-    // A calculated tab whose inputs changed since its last "Расчет".
-    bool is_out_of_date(checks::result_tab tab) const;
+    // The result tabs with their charts.
+    result_tabs& results() { return *results_; }
+    const result_tabs& results() const { return *results_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     // Unsaved changes are saved, dropped or keep the window open, as the user answers.
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -180,18 +150,11 @@ private:
     // What the window shows of a part of the well, redrawn after it changed.
     void show_part(document::part what);
     void FormResize();
-    // A page for each load case, in tab order.
-    void make_result_pages();
-    void setup_tab_bar();
-    // The tabs of the cases the well checks, in tab order; they are shown, the others hidden.
-    std::vector<checks::result_tab> checked_tabs() const;
-    void show_case_tabs();
     void setup_glyphs();
     void connect_handlers();
     void connect_clicks(std::initializer_list<std::pair<QPushButton*, void (TForm1::*)()>> buttons);
     void connect_input_rules();
     void connect_file_commands();
-    void connect_chart_events();
     void connect_report_commands();
     void connect_well_commands();
     // Takes over a well read whole before from path (see io::read_well); a well file replaces
@@ -209,14 +172,6 @@ private:
     void fill_recent_menu();
     // A check of each load case a well may switch on; the check switches it on or off.
     void add_case_switches(QMenu* menu);
-    // F9 runs the shown tab, Ctrl+F9 every tab, Ctrl+P makes the report.
-    void connect_shortcuts();
-    // Mode 1-4: the tab whose chart is saved, its caption the picture's title.
-    void save_chart_image(int mode);
-    void show_readout(int mode, const QCPGraph* line, int point_index, QPoint position);
-    // The addressed data line; none for a wrong address.
-    QCPGraph* addressed_line(int chart, int index) const;
-    void change_pen(int chart, int index, const std::function<void(QPen&)>& change);
     void fill_string_lists();
     // Typing on a string list opens a popup of the pipes that match.
     void filter_string_lists();
@@ -277,14 +232,10 @@ private:
     // The second slurry's top and length from the first slurry and the bottomhole, when one of
     // the inputs it reads was changed since the last step.
     void cement_rule();
-    void show_messages(checks::result_tab tab, const std::vector<checks::check_record>& records);
     // The text fields of the inputs, each with the input it holds.
     using input_field = std::pair<calc::input_field, QLineEdit*>;
     std::vector<input_field> input_fields() const;
     calc::well_inputs gather_inputs() const;
-    // Runs a step that reads the inputs; a text that is not a number then stops it with a
-    // message naming the field or cell to correct.
-    void naming_inputs(const std::function<void()>& step) const;
     void watch_input_changes();
     // The undo history: the user's edits are recorded as steps when they are committed (a
     // field or table left, Enter, a choice made); changes the program makes in between join
@@ -310,12 +261,6 @@ private:
     // A table emptied after the user confirms it.
     void clear_table(widgets::string_grid* grid, const QString& question);
     void connect_table_history(widgets::string_grid* grid, void (TForm1::*recalc)());
-    void mark_out_of_date();
-    void show_out_of_date(checks::result_tab tab, bool out_of_date);
-    // The tab caption's mark and tooltip after a run; none while not run or out of date.
-    void show_tab_status(checks::result_tab tab, const std::vector<checks::check_record>* records);
-    // The tab's exceedances marked on its chart in the unit shown.
-    void show_exceedance_marks(checks::result_tab tab);
     void mark_implausible_inputs();
 
     std::unique_ptr<Ui::TForm1> ui;
@@ -323,33 +268,15 @@ private:
     program_paths paths_;
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
-    TForm4* form4_ = nullptr;
     // Every part of the well no control holds, and the well's one history of changes: clean
     // where the well was last opened or saved, so it also tells whether there are unsaved
     // changes.
     document::well_document document_;
     io::casing_catalogue catalogue_draft_;
     std::array<double, 3> gradients_draft_{};
-    QTabBar* tab_bar_ = nullptr;
     // Destroyed before the controls, so no exit handler runs while they go.
     std::unique_ptr<widgets::field_events> field_events_;
-    calc::calc_state arrays_;
-    charts::chart_set charts_;
-    std::array<charts::readout_cross, calc::chart_count> marker_curv_{};
-    // What the window holds of one result tab: its page and whether its result still
-    // matches the inputs.
-    struct result_view {
-        result_page* page = nullptr;
-        bool calculated = false;
-        bool out_of_date = false;
-        // The last run's exceedances at a node, marked on the chart in the unit shown.
-        std::vector<checks::check_record> exceedances{};
-    };
-    std::array<result_view, checks::result_tabs.size()> results_{};
-    result_view& view(checks::result_tab tab) { return results_[checks::tab_index(tab)]; }
-    const result_view& view(checks::result_tab tab) const {
-        return results_[checks::tab_index(tab)];
-    }
+    std::unique_ptr<result_tabs> results_;
     dialogs::sections_dialog* sections_dialog_ = nullptr;
     dialogs::passport_dialog* passport_dialog_ = nullptr;
     std::vector<checks::input_place> marked_cells_;

@@ -32,7 +32,7 @@ const QString ini_suffix = QStringLiteral("ini");
 void TForm1::attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4) {
     form2_ = form2;
     form3_ = form3;
-    form4_ = form4;
+    results_->chart_control().attach_line_editor(form4);
 }
 
 void TForm1::connect_file_commands() {
@@ -114,17 +114,18 @@ void TForm1::put_ini(int mode, const io::ini_file& file, const QString& file_nam
         loaded.passport = io::passport_from_ini(file);
         loaded.cases_on = io::cases_from_ini(file, checks::optional_case_ids());
         document_.load(std::move(loaded));
-        mark_out_of_date();
+        results_->mark_out_of_date();
         break;
     case 4:
         // Keys the file lacks keep the lines as they are: the unit switch has just shown the
         // lines of its unit.
         charts::apply_settings(
             io::lines_from_ini(file, charts::settings_of(chart_lines(), mpa_shown())),
-            chart_lines(), mpa_shown(),
-            [this](int chart, int k, bool on) { charts::set_line_active(charts_, chart, k, on); });
+            chart_lines(), mpa_shown(), [this](int chart, int k, bool on) {
+                charts::set_line_active(results_->charts(), chart, k, on);
+            });
         for (int chart = 1; chart <= calc::chart_count; ++chart)
-            charts_.chart(chart)->replot(QCustomPlot::rpQueuedReplot);
+            results_->charts().chart(chart)->replot(QCustomPlot::rpQueuedReplot);
         break;
     default:
         break;
@@ -153,7 +154,7 @@ bool TForm1::mpa_shown() const {
 charts::chart_lines TForm1::chart_lines() const {
     charts::chart_lines lines;
     for (int mode = 1; mode <= calc::chart_count; ++mode)
-        lines[static_cast<std::size_t>(mode - 1)] = charts_.curv(mode);
+        lines[static_cast<std::size_t>(mode - 1)] = results_->charts().curv(mode);
     return lines;
 }
 

@@ -213,7 +213,7 @@ void TForm1::put_inputs(const widgets::inputs_snapshot& from, const widgets::inp
     widgets::restore_changes(history_sources(), from, to);
     for (int string = 0; string < string_count; ++string)
         enable_threads(pipe_of(string));
-    mark_out_of_date();
+    results_->mark_out_of_date();
     mark_implausible_inputs();
 }
 

@@ -2,6 +2,7 @@
 #include "app/form1.h"
 
 #include "app/error_report.h"
+#include "app/naming_inputs.h"
 #include "calc/number_format.h"
 #include "dialogs/user_dialogs.h"
 #include "io/cement_rule.h"

@@ -1,11 +1,9 @@
-// The main window's report: the "ОТЧЕТ" buttons, the passport of the well the report names and
-// the pictures of the charts.
+// The main window's report: the "ОТЧЕТ" buttons and Ctrl+P, and the passport of the well the
+// report names.
 #include "app/form1.h"
 
 #include "app/error_report.h"
-#include "charts/chart_picture.h"
 #include "charts/chart_scaling.h"
-#include "checks/load_case.h"
 #include "dialogs/passport_dialog.h"
 #include "dialogs/report_dialog.h"
 #include "dialogs/user_dialogs.h"
@@ -13,7 +11,7 @@
 #include "ui_form1.h"
 
 #include <QDir>
-#include <QMenu>
+#include <QShortcut>
 
 namespace {
 
@@ -34,6 +32,8 @@ void TForm1::connect_report_commands() {
     connect_clicks({
         {ui->BitBtn36, &TForm1::BitBtn36Click},
     });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, this,
+            reporting_errors(this, [this] { BitBtn12Click(); }));
 }
 
 calc::well TForm1::current_well() const {
@@ -80,29 +80,4 @@ void TForm1::BitBtn36Click() {
     passport_dialog_->edit(document_.parts().passport);
     if (dialogs::ask().exec(passport_dialog_) == QDialog::Accepted)
         document_step([this] { return document_.set_passport(passport_dialog_->passport()); });
-}
-
-void TForm1::chart_menu(int mode, QPoint position) {
-    QCustomPlot* chart = charts_.chart(mode);
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Копировать изображение"), this,
-                    reporting_errors(this, [chart] { charts::copy_chart_image(chart); }));
-    menu->addAction(QStringLiteral("Сохранить изображение…"), this,
-                    reporting_errors(this, [this, mode] { save_chart_image(mode); }));
-    menu->addAction(QStringLiteral("Показать все линии"), this, [this, mode] {
-        charts::show_all_lines(charts_, mode, ui->RadioButton1->isChecked());
-    });
-    menu->popup(chart->mapToGlobal(position));
-}
-
-void TForm1::save_chart_image(int mode) {
-    const QString path = dialogs::ask().save_file_name(
-        this, paths_.dialog_folder(), QString::fromLatin1(charts::chart_image_filter),
-        QStringLiteral("png"));
-    if (path.isEmpty())
-        return;
-    charts::save_chart_image(charts_.chart(mode), path,
-                             QString::fromUtf8(checks::load_case_of(checks::tab_numbered(mode)).caption));
-    dialogs::ask().information(this, QStringLiteral("сохранен файл ") + path);
 }

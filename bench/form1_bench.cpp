@@ -74,7 +74,7 @@ private slots:
 
     void runTabWithRepaint() {
         QPushButton* run = button("run_wellhead");
-        QCustomPlot* chart = form_->charts().chart(1);
+        QCustomPlot* chart = form_->results().charts().chart(1);
         QBENCHMARK {
             run->click();
             chart->replot(QCustomPlot::rpImmediateRefresh);
@@ -125,7 +125,7 @@ private slots:
             unit = 1 - unit;
             units->item(unit)->click();
             for (int mode = 1; mode <= 4; ++mode)
-                form_->charts().chart(mode)->replot(QCustomPlot::rpImmediateRefresh);
+                form_->results().charts().chart(mode)->replot(QCustomPlot::rpImmediateRefresh);
         }
     }
 };

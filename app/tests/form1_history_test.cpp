@@ -207,10 +207,10 @@ private slots:
 
     void undoMarksTheResultsOutOfDate() {
         type_and_leave("Edit11", "1,85");
-        form_->run_tab(checks::result_tab::general);
-        QVERIFY(!form_->is_out_of_date(checks::result_tab::general));
+        form_->results().run(checks::result_tab::general);
+        QVERIFY(!form_->results().is_out_of_date(checks::result_tab::general));
         undo();
-        QVERIFY(form_->is_out_of_date(checks::result_tab::general));
+        QVERIFY(form_->results().is_out_of_date(checks::result_tab::general));
     }
 
     void tableClearAsksFirst() {

@@ -381,8 +381,8 @@ private slots:
         QCOMPARE(actions[2]->text(), QStringLiteral("Показать все линии"));
 
         // A line switched off answers no click: the menu is the way back to it.
-        const auto& lines = form().charts().curv(1);
-        form().series_active(1, 2, false);
+        const auto& lines = form().results().charts().curv(1);
+        form().results().chart_control().series_active(1, 2, false);
         QVERIFY(!lines[2]->visible());
         actions[2]->trigger();
         QVERIFY(lines[2]->visible());

@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
             form.switch_case(id, true);
         for (const checks::load_case& c : checks::load_cases()) {
             const int tab = checks::tab_number(c.tab);
-            form.tab_bar()->setCurrentIndex(tab - 1);
+            form.results().tab_bar()->setCurrentIndex(tab - 1);
             form.findChild<QPushButton*>(QStringLiteral("run_") + QString::fromLatin1(c.id))
                 ->click();
             QApplication::processEvents();
@@ -102,7 +102,7 @@ int main(int argc, char* argv[]) {
         auto* upper_kzp = form.findChild<QLineEdit*>(QStringLiteral("Edit3"));
         const QString kzp = upper_kzp->text();
         upper_kzp->setText(QStringLiteral("10"));
-        form.tab_bar()->setCurrentIndex(3);
+        form.results().tab_bar()->setCurrentIndex(3);
         form.findChild<QPushButton*>(QStringLiteral("run_operation"))->click();
         QApplication::processEvents();
         form.grab().save(out.filePath(QStringLiteral("tab4_exceeded.png")));
