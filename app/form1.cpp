@@ -4,6 +4,7 @@
 #include "app/result_page.h"
 #include "calc/well_calc.h"
 #include "dialogs/designed_font.h"
+#include "dialogs/user_dialogs.h"
 #include "io/chosen_pipe.h"
 #include "io/ini_file.h"
 #include "io/settings_folder.h"
@@ -13,9 +14,11 @@
 #include "widgets/single_line.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -27,6 +30,8 @@ TForm1::TForm1(const QString& program_folder, QWidget* parent)
     results_ = std::make_unique<result_tabs>(
         ui->TabControl1, ui->Memo5, paths_, document_, [this] { return gather_inputs(); },
         QSize(reference_width, reference_height));
+    files_ = std::make_unique<well_files>(this, paths_, document_, *results_,
+                                          static_cast<window_inputs&>(*this));
     inputs_ = widgets::bind_inputs(*this);
     FormCreate();
 }
@@ -75,7 +80,7 @@ void TForm1::FormCreate() {
     if (QFileInfo::exists(catalogue)) {
         // The program still starts: an unreadable catalogue only leaves the lists empty.
         try {
-            load_ini(0, catalogue);
+            files_->load_ini(0, catalogue);
         } catch (const io::file_error& e) {
             dialogs::ask().error(this, QString::fromUtf8(e.what()));
         }
@@ -147,7 +152,7 @@ void TForm1::show_part(document::part what) {
     case document::part::passport:
     case document::part::place:
         // The title names the well by them.
-        show_title();
+        files_->show_title();
         break;
     case document::part::default_gradients:
         results_->take_default_gradients();
@@ -206,9 +211,9 @@ void TForm1::connect_handlers() {
     // Every page's report, save and load buttons do the same for the whole well.
     for (const checks::result_tab tab : checks::result_tabs) {
         const result_page* page = results_->page(tab);
-        connect_clicks({{page->report, &TForm1::BitBtn12Click},
-                        {page->save, &TForm1::BitBtn13Click},
-                        {page->load, &TForm1::BitBtn14Click}});
+        connect_clicks(files_.get(), {{page->report, &well_files::write_report},
+                                      {page->save, &well_files::save_folder},
+                                      {page->load, &well_files::load_folder}});
     }
     connect(ui->RadioGroup1, &widgets::radio_group::clicked, this,
             reporting_errors(this, [this] { RadioGroup1Click(); }));
@@ -218,19 +223,31 @@ void TForm1::connect_handlers() {
     connect_input_rules();
     connect_file_commands();
     watch_input_changes();
-    connect_report_commands();
     filter_string_lists();
     connect_history();
     // Last: the well shown is then a new one, with an empty history.
     connect_well_commands();
 }
 
-void TForm1::connect_clicks(
-    std::initializer_list<std::pair<QPushButton*, void (TForm1::*)()>> buttons) {
-    for (const auto& [button, handler] : buttons) {
-        connect(button, &QPushButton::clicked, this,
-                reporting_errors(this, [this, handler = handler] { (this->*handler)(); }));
-    }
+void TForm1::connect_well_commands() {
+    auto* menu = new QMenu(ui->BitBtn37);
+    files_->add_well_commands(menu);
+    add_case_switches(menu->addMenu(QStringLiteral("Расчетные случаи")));
+    files_->add_recent_wells(menu->addMenu(QStringLiteral("Недавние скважины")));
+    ui->BitBtn37->setMenu(menu);
+    files_->start_new_well();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool go_on = false;
+    // A save that fails keeps the window open with its message, so nothing is lost.
+    reporting_errors(this, [this, &go_on] {
+        go_on = files_->settle_unsaved_changes(dialogs::save_answer::save);
+    })();
+    if (go_on)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -276,6 +293,19 @@ calc::well_inputs TForm1::gather_inputs() const {
     in.gradient_table = ui->StringGrid1->texts();
     in.gauge_table = ui->StringGrid2->texts();
     return in;
+}
+
+calc::well TForm1::current_well() const {
+    calc::well doc;
+    doc.inputs = gather_inputs();
+    doc.default_grad = document_.parts().default_gradients;
+    doc.mpa = mpa_shown();
+    doc.cementing_head_pressure = ui->Edit7->text().toStdString();
+    doc.cementing_head_checked = ui->RadioButton2->isChecked();
+    doc.kill_fluid_shown = ui->CheckBox2->isChecked();
+    doc.table_file = ui->Edit8->text().toStdString();
+    doc.passport = document_.parts().passport;
+    return doc;
 }
 
 void TForm1::RadioGroup1Click() {

@@ -1,20 +1,21 @@
 #pragma once
 
+#include "app/error_report.h"
 #include "app/program_paths.h"
 #include "app/proportional_layout.h"
 #include "app/result_tabs.h"
+#include "app/well_files.h"
+#include "app/window_inputs.h"
 #include "calc/calc_state.h"
 #include "calc/well_inputs.h"
-#include "charts/line_graphs.h"
 #include "checks/input_plausibility.h"
 #include "checks/result_tab.h"
 #include "document/well_document.h"
 #include "io/casing_catalogue.h"
-#include "io/drawn_well.h"
-#include "io/settings_groups.h"
 #include "widgets/input_settings.h"
 #include "widgets/inputs_snapshot.h"
 
+#include <QPushButton>
 #include <QWidget>
 
 #include <array>
@@ -26,20 +27,13 @@
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 class TForm2;
 class TForm3;
 class TForm4;
 class QMenu;
-namespace io {
-class ini_file;
-struct stored_well;
-}
 namespace dialogs {
-class passport_dialog;
 class sections_dialog;
-enum class save_answer;
-}
+} // namespace dialogs
 namespace widgets {
 class field_events;
 class string_grid;
@@ -50,7 +44,7 @@ class TForm1;
 }
 
 // The main window: the well's inputs on the left, the four result tabs on the right.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private window_inputs {
     Q_OBJECT
 public:
     // program_folder holds the executable; program_paths says where its files are.
@@ -90,36 +84,13 @@ public:
     void BitBtn34Click();
     void BitBtn35Click();
 
-    // Files: the settings groups (0 catalogue, 2 tables, 3 inputs, 4 chart lines) and the
-    // commands that load and save them.
-    io::ini_file ini_of(int mode);
-    void save_ini(int mode, const QString& file_name);
-    void load_ini(int mode, const QString& file_name);
-    void BitBtn5Click();
-    void BitBtn6Click();
+    // The default gradients dialog; its OK is one step of the well.
     void BitBtn7Click();
-    void BitBtn13Click();
-    void BitBtn14Click();
-    void BitBtn29Click();
-    // The well in one file (form1_well_file.cpp): "Открыть скважину…" (a well file, or a
-    // folder's input.ini), "Сохранить скважину…" (to the well's file; ask_name, or a well
-    // without one, asks for it) and a well of the recent list. A save returns false when the
-    // name was not given or is refused. "Новая скважина": an empty well with a fresh history.
-    void new_well();
-    void open_well();
-    bool save_well(bool ask_name);
-    void open_recent_well(const QString& path);
     bool has_unsaved_changes() const { return document_.unsaved(); }
     // Switches a load case the well may check on or off ("Скважина" › "Расчетные случаи").
     void switch_case(const std::string& id, bool on);
 
-    // The report of the whole well and the pictures of the charts.
-    void BitBtn12Click();
-    // "Паспорт скважины…": who and what the well's report is for.
-    void BitBtn36Click();
-    // The well the window shows, as the report and the command line take it.
-    calc::well current_well() const;
-    io::drawn_well report_document() const;
+    calc::well current_well() const override;
 
     // The dialogs are created after the main window. The catalogue editor and the default
     // gradients edit a copy of the well's, which their OK makes a step of the well.
@@ -133,6 +104,8 @@ public:
     // The result tabs with their charts.
     result_tabs& results() { return *results_; }
     const result_tabs& results() const { return *results_; }
+    // The well's files, the report and the passport it names.
+    well_files& files() { return *files_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -143,33 +116,20 @@ private:
     void FormCreate();
     // The controls of an empty well, as the command line starts from too.
     void show_startup_well();
-    // The empty well with the first pipes of the catalogue, as "Очис" and a new well show it.
-    void show_empty_well();
-    // The parts of an empty, new well; the catalogue and the default gradients stay.
-    document::well_parts startup_parts() const;
+    void show_empty_well() override;
+    document::well_parts startup_parts() const override;
     // What the window shows of a part of the well, redrawn after it changed.
     void show_part(document::part what);
     void FormResize();
     void setup_glyphs();
     void connect_handlers();
-    void connect_clicks(std::initializer_list<std::pair<QPushButton*, void (TForm1::*)()>> buttons);
+    // Each button's click runs a command of target; an error ends it with one message.
+    template <typename Target>
+    void connect_clicks(Target* target,
+                        std::initializer_list<std::pair<QPushButton*, void (Target::*)()>> buttons);
     void connect_input_rules();
     void connect_file_commands();
-    void connect_report_commands();
     void connect_well_commands();
-    // Takes over a well read whole before from path (see io::read_well); a well file replaces
-    // the tables.
-    void put_well(const io::stored_well& well, const QString& path);
-    // The window now shows the well file or the folder as saved: no unsaved changes, a fresh
-    // undo history when it was opened, the title and the recent list follow.
-    void well_stored(const QString& file, const QString& folder, bool opened);
-    // Before the well would be replaced or closed: true to go on (saved, or dropped by the
-    // user), false to stop. Enter in the question answers on_enter.
-    bool settle_unsaved_changes(dialogs::save_answer on_enter);
-    // The passport's well, else the name of the well's file or folder, else a new well's.
-    QString well_name() const;
-    void show_title();
-    void fill_recent_menu();
     // A check of each load case a well may switch on; the check switches it on or off.
     void add_case_switches(QMenu* menu);
     void fill_string_lists();
@@ -204,10 +164,6 @@ private:
     // with the findings on its further sections.
     void show_lowest_section(int string, const calc::pipe_section& section);
     void show_section_count(int string, const QString& findings = QString());
-    // The sections the inputs file holds beyond each string's lowest one; a stored value it
-    // cannot take adds a note naming it.
-    std::array<document::string_layout, string_count> stored_sections(const io::ini_file& file,
-                                                                      QStringList* notes) const;
     // A hand change of a string's lowest pipe makes its sections no longer the design's: the
     // step of the change forgets the design (forget_edited_designs, none when no design goes).
     void forget_designs_on_edits();
@@ -217,12 +173,18 @@ private:
     // The controls of the inputs file in file order.
     const std::vector<widgets::stored_input>& stored_inputs() const;
     widgets::unit_selector unit_selector();
-    // The lines of the five charts, as the chart lines group takes them.
-    charts::chart_lines chart_lines() const;
-    // Whether the unit switch shows MPa (as it does with no unit chosen).
-    bool mpa_shown() const;
-    // load_ini for a file already read; file_name names it in messages.
-    void put_ini(int mode, const io::ini_file& file, const QString& file_name);
+    // What the file commands ask of the inputs (window_inputs).
+    input_tables tables() const override;
+    void show_tables(const input_tables& tables) override;
+    void clear_tables() override;
+    void recalc_tables() override;
+    QString table_file() const override;
+    void show_table_file(const QString& path) override;
+    io::ini_file controls_ini(const std::array<double, 3>& default_gradients) override;
+    void put_controls_ini(const io::ini_file& file, const io::casing_catalogue& catalogue,
+                          std::array<double, 3>& default_gradients) override;
+    bool mpa_shown() const override;
+    void show_chosen_pipes() override;
     void Edit1KeyPress(int key);
     void Edit1Exit();
     void Edit9KeyPress(int key);
@@ -251,17 +213,15 @@ private:
                        const widgets::inputs_snapshot& after);
     // A change the user asked for by a command, with whatever it recalculates: one step.
     void user_change(const std::function<void()>& change);
-    // A change of the well's parts (the step the document makes of it, none when nothing
-    // changes) with what follow_up then puts in the controls: one step.
     void document_step(const std::function<QUndoCommand*()>& change,
-                       const std::function<void()>& follow_up = {});
+                       const std::function<void()>& follow_up = {}) override;
     // A step of the history taken back or done again: what differs between the two states
     // becomes as `to` holds it.
     void put_inputs(const widgets::inputs_snapshot& from, const widgets::inputs_snapshot& to);
     // A table emptied after the user confirms it.
     void clear_table(widgets::string_grid* grid, const QString& question);
     void connect_table_history(widgets::string_grid* grid, void (TForm1::*recalc)());
-    void mark_implausible_inputs();
+    void mark_implausible_inputs() override;
 
     std::unique_ptr<Ui::TForm1> ui;
     std::vector<widgets::stored_input> inputs_;
@@ -277,18 +237,23 @@ private:
     // Destroyed before the controls, so no exit handler runs while they go.
     std::unique_ptr<widgets::field_events> field_events_;
     std::unique_ptr<result_tabs> results_;
+    std::unique_ptr<well_files> files_;
     dialogs::sections_dialog* sections_dialog_ = nullptr;
-    dialogs::passport_dialog* passport_dialog_ = nullptr;
     std::vector<checks::input_place> marked_cells_;
     std::vector<ctrl_rect> ctrl_rects;
-    QString last_report_folder_;
-    // The report dialog's choice, kept for the session.
-    bool report_used_rows_only_ = false;
     // The inputs as the last step of the history, or the program's last change, left them.
     widgets::inputs_snapshot recorded_;
     // The user changed an input since then.
     bool user_edited_ = false;
     // The user changed the lowest pipe of a string by hand since then.
     std::array<bool, string_count> design_edited_{};
-    QMenu* recent_menu_ = nullptr;
 };
+
+template <typename Target>
+void TForm1::connect_clicks(
+    Target* target, std::initializer_list<std::pair<QPushButton*, void (Target::*)()>> buttons) {
+    for (const auto& [button, command] : buttons) {
+        connect(button, &QPushButton::clicked, target,
+                reporting_errors(this, [target, command = command] { (target->*command)(); }));
+    }
+}

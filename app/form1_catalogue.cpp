@@ -92,6 +92,11 @@ void TForm1::thread_select(const pipe_controls& pipe) {
             : std::string()));
 }
 
+void TForm1::show_chosen_pipes() {
+    ComboBox1Select();
+    ComboBox2Select();
+}
+
 void TForm1::ComboBox1Select() {
     string_select(pipe_of(0));
 }
@@ -120,5 +125,5 @@ void TForm1::BitBtn3Click() {
                       ComboBox1Select();
                       ComboBox2Select();
                   });
-    save_ini(0, paths_.own_file_for_writing(io::catalogue_file));
+    files_->save_ini(0, paths_.own_file_for_writing(io::catalogue_file));
 }

@@ -101,7 +101,7 @@ void TForm1::connect_history() {
     for (QPushButton* command :
          {ui->BitBtn1, ui->BitBtn2, ui->BitBtn10, ui->BitBtn27, ui->BitBtn28})
         connect(command, &QPushButton::clicked, this, committed);
-    connect_clicks({{ui->BitBtn4, &TForm1::BitBtn4Click}});
+    connect_clicks(this, {{ui->BitBtn4, &TForm1::BitBtn4Click}});
     connect_table_history(ui->StringGrid1, &TForm1::recalc_tab_plast);
     connect_table_history(ui->StringGrid2, &TForm1::recalc_tab_manom);
     // Leaving a control commits what was typed there; a program change made meanwhile (a

@@ -62,13 +62,13 @@ void TForm1::connect_input_rules() {
             dialogs::ask().error(this, paste_cut_message(rows_left_out));
         });
     }
-    connect_clicks({
-        {ui->BitBtn8, &TForm1::BitBtn8Click},
-        {ui->BitBtn9, &TForm1::BitBtn9Click},
-        {ui->BitBtn10, &TForm1::BitBtn10Click},
-        {ui->BitBtn27, &TForm1::BitBtn27Click},
-        {ui->BitBtn28, &TForm1::BitBtn28Click},
-    });
+    connect_clicks(this, {
+                             {ui->BitBtn8, &TForm1::BitBtn8Click},
+                             {ui->BitBtn9, &TForm1::BitBtn9Click},
+                             {ui->BitBtn10, &TForm1::BitBtn10Click},
+                             {ui->BitBtn27, &TForm1::BitBtn27Click},
+                             {ui->BitBtn28, &TForm1::BitBtn28Click},
+                         });
 }
 
 void TForm1::recalc_tab_plast() {

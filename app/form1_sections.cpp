@@ -69,17 +69,6 @@ void TForm1::show_section_count(int string, const QString& findings) {
     button->setToolTip(findings.isEmpty() ? about : about + QLatin1Char('\n') + findings);
 }
 
-std::array<document::string_layout, TForm1::string_count>
-TForm1::stored_sections(const io::ini_file& file, QStringList* notes) const {
-    calc::well_inputs stored;
-    io::sections_from_ini(file, document_.parts().catalogue, stored, notes);
-    std::array<document::string_layout, string_count> layouts;
-    for (std::size_t string = 0; string < layouts.size(); ++string)
-        layouts[string] = {std::move(stored.strings[string].sections),
-                           stored.strings[string].designed};
-    return layouts;
-}
-
 void TForm1::forget_designs_on_edits() {
     for (int string = 0; string < string_count; ++string) {
         const auto forget = [this, string] {

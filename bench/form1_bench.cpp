@@ -97,7 +97,7 @@ private slots:
         QTemporaryDir dir;
         fillTables(",25");
         QBENCHMARK {
-            form_->save_ini(2, dir.filePath(QStringLiteral("tables.ini")));
+            form_->files().save_ini(2, dir.filePath(QStringLiteral("tables.ini")));
         }
     }
     void tableFileLoad() {
@@ -105,13 +105,13 @@ private slots:
         const QStringList files = {dir.filePath(QStringLiteral("a.ini")),
                                    dir.filePath(QStringLiteral("b.ini"))};
         fillTables(",25");
-        form_->save_ini(2, files[0]);
+        form_->files().save_ini(2, files[0]);
         fillTables(",75");
-        form_->save_ini(2, files[1]);
+        form_->files().save_ini(2, files[1]);
         int file = 1;
         QBENCHMARK {
             file = 1 - file;
-            form_->load_ini(2, files[file]);
+            form_->files().load_ini(2, files[file]);
         }
     }
 
