@@ -61,8 +61,8 @@ private:
     void range_field_key(int mode, int axis, bool from_field, int key);
     void line_clicked(QCPGraph* line, int point_index, Qt::MouseButton button, QPoint position);
     void show_readout(int mode, const QCPGraph* line, int point_index, QPoint position);
-    // Mode 1-5: the tab whose chart is saved, its caption the picture's title.
     void chart_menu(int mode, QPoint position);
+    // Mode 1-5: the tab whose chart is saved, its caption the picture's title.
     void save_chart_image(int mode);
     // The addressed data line; none for a wrong address.
     QCPGraph* addressed_line(int chart, int index) const;

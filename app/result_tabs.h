@@ -62,7 +62,6 @@ public:
     const calc::calc_state& arrays() const { return arrays_; }
     const charts::chart_set& charts() const { return charts_; }
     chart_controller& chart_control() { return chart_control_; }
-    const chart_controller& chart_control() const { return chart_control_; }
 
 signals:
     // After each run, also one that bad input stopped.

@@ -122,11 +122,11 @@ private slots:
         press("BitBtn35");
         QCOMPARE(shown.size(), std::size_t{1});
         QCOMPARE(shown[0].collapse, std::string("21,5"));
-        QCOMPARE(form().current_well().inputs.lower().sections.size(), std::size_t{1});
+        QCOMPARE(form().inputs().current_well().inputs.lower().sections.size(), std::size_t{1});
 
         log_.on_exec = [this](QDialog* dialog) {
             auto* sections = dynamic_cast<dialogs::sections_dialog*>(dialog);
-            calc::well_inputs edited = form().current_well().inputs;
+            calc::well_inputs edited = form().inputs().current_well().inputs;
             calc::pipe_section lowest = edited.lower().lowest();
             lowest.top = "2000";
             lowest.pipe = form().document().parts().catalogue[2][io::casing_entry::label];
@@ -139,7 +139,7 @@ private slots:
             return sections->result();
         };
         press("BitBtn35");
-        const calc::well_inputs in = form().current_well().inputs;
+        const calc::well_inputs in = form().inputs().current_well().inputs;
         QCOMPARE(in.lower().sections.size(), std::size_t{2});
         QCOMPARE(in.lower().sections[0].top, std::string("2000"));
         QCOMPARE(in.lower().sections[1].collapse, std::string("19"));
@@ -154,7 +154,7 @@ private slots:
             return 0; // cancelled
         };
         press("BitBtn35");
-        QCOMPARE(form().current_well().inputs.lower().sections.size(), std::size_t{2});
+        QCOMPARE(form().inputs().current_well().inputs.lower().sections.size(), std::size_t{2});
     }
 
     void tableFileRoundTrip() {
@@ -631,7 +631,7 @@ private slots:
         gauges->set_cell(1, 1, QStringLiteral("0"));
         gauges->set_cell(2, 1, QStringLiteral("1000"));
         gauges->set_cell(6, 1, QStringLiteral("30"));
-        form().recalc_tab_manom();
+        form().inputs().recalc_tab_manom();
         press("run_wellhead");
         QVERIFY(!form().results().is_out_of_date(checks::result_tab::general));
         log_.next_file = in_work("таблица.ini");
@@ -693,11 +693,11 @@ private slots:
             };
             press("BitBtn36");
         };
-        QVERIFY(form().current_well().passport.empty());
+        QVERIFY(form().inputs().current_well().passport.empty());
         answer("Южная-3", "ok_button");
         answer("другая", "cancel_button");
-        QCOMPARE(form().current_well().passport.well, std::string("Южная-3"));
-        QCOMPARE(form().current_well().passport.revision, std::string("3"));
+        QCOMPARE(form().inputs().current_well().passport.well, std::string("Южная-3"));
+        QCOMPARE(form().inputs().current_well().passport.revision, std::string("3"));
 
         log_.next_folder = work_folder_.path();
         press("save_wellhead");
@@ -708,17 +708,17 @@ private slots:
 
         windows_.reset();
         start();
-        QVERIFY(form().current_well().passport.empty());
+        QVERIFY(form().inputs().current_well().passport.empty());
         press("load_wellhead");
-        QCOMPARE(form().current_well().passport.well, std::string("Южная-3"));
+        QCOMPARE(form().inputs().current_well().passport.well, std::string("Южная-3"));
         put(in_work("input.ini"), saved.left(saved.indexOf("[passport]")));
         press("load_wellhead");
-        QVERIFY(form().current_well().passport.empty());
+        QVERIFY(form().inputs().current_well().passport.empty());
 
         put(in_work("input.ini"), "[edit1]\r\n1=3000\r\n[passport]\r\ncustomer=" +
                                       QStringLiteral("Müller").toUtf8() + "\r\n");
         press("load_wellhead");
-        QCOMPARE(form().current_well().passport.customer, std::string("Müller"));
+        QCOMPARE(form().inputs().current_well().passport.customer, std::string("Müller"));
         log_.next_folder = in_work("again");
         QVERIFY(QDir().mkpath(log_.next_folder));
         press("save_wellhead");

@@ -99,7 +99,7 @@ private slots:
         load_folder("exceeded");
         key(Qt::Key_F9, Qt::ControlModifier);
         find<widgets::radio_group>("RadioGroup1")->set_item_index(0);
-        form().RadioGroup1Click();
+        form().inputs().RadioGroup1Click();
         const QStringList in_atm = exceedance_labels(4);
         QCOMPARE(in_atm.size(), 2);
         for (const QString& label : in_atm)

@@ -421,7 +421,7 @@ private slots:
         QTest::newRow("further section") << edit([](Form1WellFileTest& t) {
             t.log_.on_exec = [&t](QDialog* dialog) {
                 auto* sections = qobject_cast<dialogs::sections_dialog*>(dialog);
-                calc::well_inputs edited = t.form().current_well().inputs;
+                calc::well_inputs edited = t.form().inputs().current_well().inputs;
                 calc::pipe_section upper = edited.lower().lowest();
                 upper.collapse = "19";
                 edited.lower().lowest().top = "2000";

@@ -41,9 +41,9 @@ void fill_realistic_well(TForm1& form) {
     // The strengths come with the pipes, as choosing them in the lists gives them: J55 above,
     // the stronger L80 below.
     form.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(0);
-    form.ComboBox1Select();
+    form.inputs().ComboBox1Select();
     form.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(2);
-    form.ComboBox2Select();
+    form.inputs().ComboBox2Select();
     auto* gradients = form.findChild<widgets::string_grid*>(QStringLiteral("StringGrid1"));
     const char* rows[][6] = {{"0", "1200", "0,0102", "", "0,0165"},
                              {"1200", "2500", "0,0106", "", "0,0175"},
@@ -132,7 +132,7 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
         sections.grab().save(out.filePath(QStringLiteral("sections_dialog.png")));
         dialogs::design_dialog design;
-        design.propose(form.current_well().inputs, calc::lower_string, catalogue);
+        design.propose(form.inputs().current_well().inputs, calc::lower_string, catalogue);
         design.show();
         design.run_design();
         QApplication::processEvents();

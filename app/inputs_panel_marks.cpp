@@ -1,7 +1,8 @@
-// What the main window shows around its inputs: the inputs that make no physical sense, and
+// What the inputs panel shows around the inputs: the inputs that make no physical sense, and
 // the results that no longer match them.
-#include "app/form1.h"
+#include "app/inputs_panel.h"
 
+#include "app/result_tabs.h"
 #include "checks/input_plausibility.h"
 #include "ui_form1.h"
 #include "widgets/input_marks.h"
@@ -20,7 +21,7 @@ bool text_changed(const QList<int>& roles) {
 
 } // namespace
 
-std::vector<TForm1::input_field> TForm1::input_fields() const {
+std::vector<inputs_panel::input_field> inputs_panel::input_fields() const {
     std::vector<input_field> fields;
     for (const widgets::stored_input& input : inputs_) {
         if (input.entry->field != calc::input_field::none)
@@ -29,8 +30,8 @@ std::vector<TForm1::input_field> TForm1::input_fields() const {
     return fields;
 }
 
-void TForm1::watch_input_changes() {
-    const auto changed = [this] { results_->mark_out_of_date(); };
+void inputs_panel::watch_input_changes() {
+    const auto changed = [this] { results_.mark_out_of_date(); };
     for (const widgets::stored_input& input : stored_inputs()) {
         // The table file's name, set by its load and save, enters no result.
         if (input.control == ui->Edit8)
@@ -51,7 +52,7 @@ void TForm1::watch_input_changes() {
     }
 }
 
-void TForm1::mark_implausible_inputs() {
+void inputs_panel::mark_implausible_inputs() {
     const std::vector<checks::input_finding> findings = checks::check_plausibility(current_well());
     const auto notes_at = [&findings](const checks::input_place& place) {
         QStringList notes;
