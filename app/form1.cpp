@@ -1,42 +1,30 @@
 #include "app/form1.h"
 
+#include "app/click_commands.h"
 #include "app/error_report.h"
 #include "app/result_page.h"
-#include "calc/calc_state.h"
-#include "calc/well_calc.h"
-#include "charts/chart_scaling.h"
-#include "charts/series_setup.h"
-#include "checks/load_case.h"
-#include "checks/strength_check.h"
-#include "checks/tab_run.h"
 #include "dialogs/designed_font.h"
-#include "io/chosen_pipe.h"
-#include "io/ini_file.h"
-#include "io/input_messages.h"
+#include "dialogs/user_dialogs.h"
 #include "io/settings_folder.h"
-#include "io/startup_well.h"
 #include "ui_form1.h"
-#include "widgets/equal_tab_bar.h"
-#include "widgets/field_events.h"
 #include "widgets/single_line.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QDir>
+#include <QCloseEvent>
 #include <QFileInfo>
-#include <QScopeGuard>
-#include <QSignalBlocker>
+#include <QMenu>
+#include <QShortcut>
 #include <QStyle>
-#include <QTabBar>
-
-#include <algorithm>
-#include <iterator>
 
 TForm1::TForm1(const QString& program_folder, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), paths_(program_folder) {
     ui->setupUi(this);
-    make_result_pages();
-    inputs_ = widgets::bind_inputs(*this);
+    results_ = std::make_unique<result_tabs>(
+        ui->TabControl1, ui->Memo5, paths_, document_,
+        [this] { return inputs_->current_well().inputs; },
+        QSize(reference_width, reference_height));
+    inputs_ = std::make_unique<inputs_panel>(ui.get(), this, paths_, document_, *results_);
+    files_ = std::make_unique<well_files>(this, paths_, document_, *results_, *inputs_);
     FormCreate();
 }
 
@@ -65,60 +53,24 @@ void TForm1::FormCreate() {
     ui->Label12->setText(QStringLiteral("Плотность\r\nжидкости в скважине"));
     ui->Label13->adjustSize();
     ui->Label12->adjustSize();
-    setup_tab_bar();
     setup_glyphs();
 
-    for (const checks::result_tab tab : checks::result_tabs) {
-        charts_.charts[checks::tab_index(tab)] = view(tab).page->chart;
-        charts_.range_fields[checks::tab_index(tab)] = view(tab).page->range_fields;
-    }
-    for (std::size_t chart = 0; chart < marker_curv_.size(); ++chart)
-        marker_curv_[chart] = charts::add_readout_cross(charts_.charts[chart]);
-    TabControl1Change();
-
-    show_startup_well();
-    document_.load(startup_parts());
-    for (int string = 0; string < string_count; ++string)
-        show_section_count(string);
-    const int grid1_widths[] = {39, 52, 53, 60, 58, 53, 53, 53, 53};
-    for (int col = 0; col < static_cast<int>(std::size(grid1_widths)); ++col)
-        ui->StringGrid1->setColumnWidth(col, grid1_widths[col]);
-    const int grid2_widths[] = {45, 53, 53, 53, 53, 53, 86};
-    for (int col = 0; col < static_cast<int>(std::size(grid2_widths)); ++col)
-        ui->StringGrid2->setColumnWidth(col, grid2_widths[col]);
-
-    charts::series_setup(charts_);
+    inputs_->show_startup_well();
+    results_->set_up_charts();
 
     const QString catalogue = paths_.startup_catalogue();
     if (QFileInfo::exists(catalogue)) {
         // The program still starts: an unreadable catalogue only leaves the lists empty.
         try {
-            load_ini(0, catalogue);
+            files_->load_ini(0, catalogue);
         } catch (const io::file_error& e) {
             dialogs::ask().error(this, QString::fromUtf8(e.what()));
         }
     }
-    for (int string = 0; string < string_count; ++string) {
-        for (const char* thread : io::thread_names)
-            pipe_of(string).thread->addItem(QString::fromUtf8(thread));
-    }
-    fill_string_lists();
-    ui->ComboBox1->setCurrentIndex(0);
-    ComboBox1Select();
-    ui->ComboBox2->setCurrentIndex(0);
-    ComboBox2Select();
-
-    ui->RadioGroup1->set_items({QString::fromUtf8(calc::atm_unit_name), QStringLiteral("МПа")});
-    ui->RadioGroup1->set_item_index(1);
-    RadioGroup1Click();
-    RadioButton1Click();
+    inputs_->show_startup_choices();
 
     connect_handlers();
     widgets::keep_fields_single_line(this);
-    // The strength group ends a casing label, so a label cut in its list shows in full as the
-    // tooltip.
-    for (QComboBox* list : {ui->ComboBox1, ui->ComboBox2})
-        connect(list, &QComboBox::currentTextChanged, list, &QWidget::setToolTip);
     ui->Memo5->setMinimumSize(ui->Memo5->size()); // it only grows with a long line title
     ui->Memo5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->Memo5->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -126,91 +78,28 @@ void TForm1::FormCreate() {
     setMinimumSize(minimum_width, minimum_height);
 }
 
-void TForm1::show_startup_well() {
-    const calc::well_inputs start = io::startup_inputs();
-    for (const auto& [member, field] : input_fields())
-        field->setText(QString::fromStdString(calc::text_of(start, member)));
-    ui->CheckBox1->setChecked(start.gauge_row_checked);
-    ui->CheckBox3->setChecked(start.fluid_above_cement);
-    ui->CheckBox4->setChecked(start.buoyancy);
-    ui->CheckBox5->setChecked(start.tension_reduces_collapse);
-    ui->StringGrid1->lay_out(start.gradient_table);
-    ui->StringGrid2->lay_out(start.gauge_table);
-    // The window may have shown a well before.
-    ui->StringGrid1->clear_cells();
-    ui->StringGrid2->clear_cells();
-}
-
-document::well_parts TForm1::startup_parts() const {
-    const calc::well_inputs start = io::startup_inputs();
-    document::well_parts parts;
-    for (std::size_t string = 0; string < parts.strings.size(); ++string)
-        parts.strings[string].sections = start.strings[string].sections;
-    parts.catalogue = document_.parts().catalogue;
-    parts.default_gradients = document_.parts().default_gradients;
-    return parts;
-}
-
 void TForm1::show_part(document::part what) {
     switch (what) {
     case document::part::catalogue:
-        fill_string_lists();
+        inputs_->fill_string_lists();
         break;
     case document::part::strings:
-        for (int string = 0; string < string_count; ++string)
-            show_section_count(string);
-        mark_out_of_date();
-        mark_implausible_inputs();
+        inputs_->show_section_counts();
+        results_->mark_out_of_date();
+        inputs_->mark_implausible_inputs();
         break;
     case document::part::passport:
     case document::part::place:
         // The title names the well by them.
-        show_title();
+        files_->show_title();
         break;
     case document::part::default_gradients:
-        // The calculation reads them from its state.
-        arrays_.default_grad = document_.parts().default_gradients;
+        results_->take_default_gradients();
         break;
     case document::part::cases_on:
-        show_case_tabs();
+        results_->show_case_tabs();
         break;
     }
-}
-
-void TForm1::show_empty_well() {
-    show_startup_well();
-    // The first pipes with their first threads, as a started window shows them.
-    for (int string = 0; string < string_count; ++string) {
-        pipe_of(string).list->setCurrentIndex(0);
-        pipe_of(string).thread->setCurrentIndex(-1);
-    }
-    ComboBox1Select();
-    ComboBox2Select();
-    mark_out_of_date();
-    mark_implausible_inputs();
-}
-
-void TForm1::make_result_pages() {
-    for (const checks::result_tab tab : checks::result_tabs)
-        view(tab).page = new result_page(checks::load_case_of(tab), ui->TabControl1);
-}
-
-void TForm1::setup_tab_bar() {
-    tab_bar_ = new widgets::equal_tab_bar(ui->TabControl1);
-    for (const checks::result_tab tab : checks::result_tabs)
-        tab_bar_->addTab(QString::fromUtf8(checks::load_case_of(tab).caption));
-    show_case_tabs();
-    // Every tab in view: a caption that does not fit is shortened, and shows in full as its
-    // tooltip.
-    tab_bar_->setExpanding(false);
-    tab_bar_->setUsesScrollButtons(false);
-    tab_bar_->setElideMode(Qt::ElideRight);
-    for (int tab = 0; tab < tab_bar_->count(); ++tab)
-        tab_bar_->setTabToolTip(tab, tab_bar_->tabText(tab));
-    // It scales with the window in width only.
-    tab_bar_->setGeometry(0, 0, ui->TabControl1->width(), 24);
-    tab_bar_->setFixedHeight(24);
-    tab_bar_->setCurrentIndex(0);
 }
 
 void TForm1::setup_glyphs() {
@@ -243,54 +132,59 @@ void TForm1::connect_handlers() {
     connect(
         &document_, &document::well_document::changed, this,
         reporting_errors<document::part>(this, [this](document::part what) { show_part(what); }));
-    connect(tab_bar_, &QTabBar::currentChanged, this,
-            reporting_errors(this, [this] { TabControl1Change(); }));
-    // Every page's report, save and load buttons do the same for the whole well.
-    for (const checks::result_tab tab : checks::result_tabs) {
-        const result_page* page = view(tab).page;
-        connect(page->run, &QPushButton::clicked, this,
-                reporting_errors(this, [this, tab] { run_tab(tab); }));
-        connect_clicks({{page->report, &TForm1::BitBtn12Click},
-                        {page->save, &TForm1::BitBtn13Click},
-                        {page->load, &TForm1::BitBtn14Click}});
-    }
-    connect(ui->RadioGroup1, &widgets::radio_group::clicked, this,
-            reporting_errors(this, [this] { RadioGroup1Click(); }));
-    // Toggled, not clicked: checking the neighbouring button unchecks this one too.
-    connect(ui->RadioButton1, &QRadioButton::toggled, this,
-            reporting_errors(this, [this] { RadioButton1Click(); }));
-    connect_input_rules();
+    // The inputs' findings follow every run.
+    connect(results_.get(), &result_tabs::ran, this,
+            [this] { inputs_->mark_implausible_inputs(); });
     connect_file_commands();
-    connect_chart_events();
-    watch_input_changes();
-    connect_report_commands();
-    connect_shortcuts();
-    filter_string_lists();
-    connect_history();
+    inputs_->connect_commands();
     // Last: the well shown is then a new one, with an empty history.
     connect_well_commands();
 }
 
-std::vector<checks::result_tab> TForm1::checked_tabs() const {
-    calc::well_inputs cases;
-    cases.cases_on = document_.parts().cases_on;
-    return checks::cases_of(cases);
-}
-
-void TForm1::show_case_tabs() {
-    const std::vector<checks::result_tab> checked = checked_tabs();
+void TForm1::connect_file_commands() {
+    // Every page's report, save and load buttons do the same for the whole well.
     for (const checks::result_tab tab : checks::result_tabs) {
-        const bool on = std::find(checked.begin(), checked.end(), tab) != checked.end();
-        tab_bar_->setTabVisible(static_cast<int>(checks::tab_index(tab)), on);
+        const result_page* page = results_->page(tab);
+        connect_clicks(this, files_.get(),
+                       {{page->report, &well_files::write_report},
+                        {page->save, &well_files::save_folder},
+                        {page->load, &well_files::load_folder}});
     }
+    connect_clicks(this, files_.get(),
+                   {
+                       {ui->BitBtn5, &well_files::load_tables},
+                       {ui->BitBtn6, &well_files::save_tables},
+                       {ui->BitBtn29, &well_files::export_tables},
+                       {ui->BitBtn36, &well_files::edit_passport},
+                   });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated,
+            files_.get(), reporting_errors(this, [this] { files_->write_report(); }));
 }
 
-void TForm1::connect_clicks(
-    std::initializer_list<std::pair<QPushButton*, void (TForm1::*)()>> buttons) {
-    for (const auto& [button, handler] : buttons) {
-        connect(button, &QPushButton::clicked, this,
-                reporting_errors(this, [this, handler = handler] { (this->*handler)(); }));
-    }
+void TForm1::attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4) {
+    inputs_->attach_dialogs(form2, form3);
+    results_->chart_control().attach_line_editor(form4);
+}
+
+void TForm1::connect_well_commands() {
+    auto* menu = new QMenu(ui->BitBtn37);
+    files_->add_well_commands(menu);
+    add_case_switches(menu->addMenu(QStringLiteral("Расчетные случаи")));
+    files_->add_recent_wells(menu->addMenu(QStringLiteral("Недавние скважины")));
+    ui->BitBtn37->setMenu(menu);
+    files_->start_new_well();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool go_on = false;
+    // A save that fails keeps the window open with its message, so nothing is lost.
+    reporting_errors(this, [this, &go_on] {
+        go_on = files_->settle_unsaved_changes(dialogs::save_answer::save);
+    })();
+    if (go_on)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -304,106 +198,4 @@ void TForm1::FormResize() {
     const double kx = static_cast<double>(width()) / reference_width;
     const double ky = static_cast<double>(height()) / reference_height;
     scale_layout(ctrl_rects, kx, ky);
-}
-
-void TForm1::TabControl1Change() {
-    const double kx = static_cast<double>(width()) / reference_width;
-    const double ky = static_cast<double>(height()) / reference_height;
-    for (const result_view& result : results_) {
-        result.page->setGeometry(0, round_half_even(24 * ky), round_half_even(737 * kx),
-                                 round_half_even(753 * ky));
-    }
-    Memo5Click();
-    const int shown = tab_bar_->currentIndex();
-    for (const checks::result_tab tab : checks::result_tabs)
-        view(tab).page->setVisible(static_cast<int>(checks::tab_index(tab)) == shown);
-}
-
-void TForm1::Memo5Click() {
-    ui->Memo5->setVisible(false);
-    for (std::size_t chart = 0; chart < marker_curv_.size(); ++chart) {
-        for (QCPGraph* marker : marker_curv_[chart])
-            marker->setVisible(false);
-        charts_.charts[chart]->replot(QCustomPlot::rpQueuedReplot);
-    }
-}
-
-calc::well_inputs TForm1::gather_inputs() const {
-    calc::well_inputs in;
-    for (const auto& [member, field] : input_fields())
-        calc::text_of(in, member) = field->text().toStdString();
-    for (int string = 0; string < string_count; ++string) {
-        const pipe_controls pipe = pipe_of(string);
-        calc::pipe_section& section = in.strings[static_cast<std::size_t>(string)].lowest();
-        io::set_chosen_pipe(section, chosen_row(pipe));
-        const int thread = pipe.thread->currentIndex();
-        section.thread = thread >= 0 ? std::optional<int>(thread) : std::nullopt;
-        // The further sections as the dialog left them, above the lowest one of the controls.
-        const document::string_layout& layout =
-            document_.parts().strings[static_cast<std::size_t>(string)];
-        std::vector<calc::pipe_section> sections = layout.sections;
-        section.top = sections.front().top;
-        sections.front() = std::move(section);
-        in.strings[static_cast<std::size_t>(string)].sections = std::move(sections);
-        // A hand change not yet a step has forgotten the design already.
-        in.strings[static_cast<std::size_t>(string)].designed =
-            design_edited_[static_cast<std::size_t>(string)] ? std::nullopt : layout.design;
-    }
-    in.bop_line_checked = ui->RadioButton1->isChecked();
-    in.gauge_row_checked = ui->CheckBox1->isChecked();
-    in.fluid_above_cement = ui->CheckBox3->isChecked();
-    in.buoyancy = ui->CheckBox4->isChecked();
-    in.tension_reduces_collapse = ui->CheckBox5->isChecked();
-    in.cases_on = document_.parts().cases_on;
-    in.gradient_table = ui->StringGrid1->texts();
-    in.gauge_table = ui->StringGrid2->texts();
-    return in;
-}
-
-void TForm1::run_tab(checks::result_tab tab) {
-    // Emptied first: a run that stops on bad input leaves no verdict of an earlier run.
-    view(tab).page->memo->clear();
-    view(tab).calculated = true;
-    show_out_of_date(tab, false);
-    const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });
-    const calc::well_inputs in = gather_inputs();
-    try {
-        naming_inputs([this, tab, &in] {
-            const int mode = checks::tab_number(tab);
-            charts::chart_sink sink(charts_, mode);
-            if (checks::calculate_tab(tab, in, arrays_, sink))
-                charts::scale_chart(charts_, mode, checks::has_result(tab, arrays_));
-            show_messages(tab, checks::strength_check(tab, in, arrays_));
-        });
-    } catch (...) {
-        // Whatever the chart still shows is not the result of these inputs.
-        show_out_of_date(tab, true);
-        throw;
-    }
-}
-
-void TForm1::naming_inputs(const std::function<void()>& step) const {
-    try {
-        step();
-    } catch (const calc::conversion_error& e) {
-        // The message names the field or cell the user has to correct.
-        throw calc::calc_error(io::conversion_message(e));
-    }
-}
-
-void TForm1::RadioGroup1Click() {
-    // The readout's point is in the other unit now.
-    Memo5Click();
-    const QSignalBlocker bop_handler_off(ui->RadioButton1);
-    charts::show_unit(charts_, mpa_shown(), ui->RadioButton1->isChecked());
-    for (const checks::result_tab tab : checks::result_tabs) {
-        charts::scale_chart(charts_, checks::tab_number(tab), checks::has_result(tab, arrays_));
-        show_exceedance_marks(tab);
-    }
-}
-
-void TForm1::RadioButton1Click() {
-    const QSignalBlocker unit_handler_off(ui->RadioGroup1);
-    const QSignalBlocker bop_handler_off(ui->RadioButton1);
-    charts::show_bop_line(charts_, ui->RadioButton1->isChecked());
 }

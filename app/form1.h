@@ -1,65 +1,29 @@
 #pragma once
 
+#include "app/inputs_panel.h"
 #include "app/program_paths.h"
 #include "app/proportional_layout.h"
-#include "calc/calc_state.h"
-#include "calc/well_inputs.h"
-#include "charts/chart_readout.h"
-#include "charts/chart_set.h"
-#include "charts/line_graphs.h"
-#include "charts/series_operations.h"
-#include "checks/check_record.h"
-#include "checks/input_plausibility.h"
-#include "checks/result_tab.h"
+#include "app/result_tabs.h"
+#include "app/well_files.h"
 #include "document/well_document.h"
-#include "io/casing_catalogue.h"
-#include "io/drawn_well.h"
-#include "io/settings_groups.h"
-#include "widgets/input_settings.h"
-#include "widgets/inputs_snapshot.h"
 
 #include <QWidget>
 
-#include <array>
-#include <functional>
-#include <initializer_list>
 #include <memory>
-#include <utility>
+#include <string>
 #include <vector>
 
-class QCPGraph;
-class QCustomPlot;
-class QComboBox;
-class QFrame;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTabBar;
-class result_page;
+class QMenu;
 class TForm2;
 class TForm3;
 class TForm4;
-class QMenu;
-namespace io {
-class ini_file;
-struct stored_well;
-}
-namespace dialogs {
-class passport_dialog;
-class sections_dialog;
-enum class save_answer;
-}
-namespace widgets {
-class field_events;
-class string_grid;
-}
-
 namespace Ui {
 class TForm1;
 }
 
-// The main window: the well's inputs on the left, the four result tabs on the right.
-class TForm1 : public QWidget, public charts::series_operations {
+// The main window: the well's inputs on the left, the result tabs on the right. It creates its
+// parts, arranges them at any size and passes the changes of the well between them.
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // program_folder holds the executable; program_paths says where its files are.
@@ -74,294 +38,49 @@ public:
     static constexpr int minimum_width = 1310;
     static constexpr int minimum_height = 740;
 
-    void TabControl1Change();
-    void run_tab(checks::result_tab tab);
-    void RadioGroup1Click();
-    void RadioButton1Click();
-    void Memo5Click();
-
-    // The input tables and the rules of the input fields.
-    void recalc_tab_plast();
-    void recalc_tab_manom();
-    void BitBtn8Click();
-    void BitBtn9Click();
-    void BitBtn10Click();
-    void BitBtn27Click();
-    void BitBtn28Click();
-    // "Очис": an empty, new well in place of the inputs, once the user confirms; one step of the
-    // history.
-    void BitBtn4Click();
-
-    // The casing catalogue and the two string choices.
-    void ComboBox1Select();
-    void ComboBox2Select();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    // "Секции…" of the upper and of the lower string.
-    void BitBtn34Click();
-    void BitBtn35Click();
-
-    // Files: the settings groups (0 catalogue, 2 tables, 3 inputs, 4 chart lines) and the
-    // commands that load and save them.
-    io::ini_file ini_of(int mode);
-    void save_ini(int mode, const QString& file_name);
-    void load_ini(int mode, const QString& file_name);
-    void BitBtn5Click();
-    void BitBtn6Click();
-    void BitBtn7Click();
-    void BitBtn13Click();
-    void BitBtn14Click();
-    void BitBtn29Click();
-    // The well in one file (form1_well_file.cpp): "Открыть скважину…" (a well file, or a
-    // folder's input.ini), "Сохранить скважину…" (to the well's file; ask_name, or a well
-    // without one, asks for it) and a well of the recent list. A save returns false when the
-    // name was not given or is refused. "Новая скважина": an empty well with a fresh history.
-    void new_well();
-    void open_well();
-    bool save_well(bool ask_name);
-    void open_recent_well(const QString& path);
     bool has_unsaved_changes() const { return document_.unsaved(); }
     // Switches a load case the well may check on or off ("Скважина" › "Расчетные случаи").
     void switch_case(const std::string& id, bool on);
 
-    // The charts: axis range fields, mouse gestures, the click on a line.
-    void chart_axes_changed(int mode);
-    void range_field_key(int mode, int axis, bool from_field, int key);
-    void Series1Click_1(QCPGraph* line, int point_index, Qt::MouseButton button, QPoint position);
-    void series_active(int chart, int index, bool active) override;
-    void series_name(int chart, int index, const QString& title) override;
-    void series_col(int chart, int index, const QColor& colour) override;
-    void series_style(int chart, int index, bool dashed) override;
-    void series_width(int chart, int index, int width) override;
-
-    // The report of the whole well and the pictures of the charts.
-    void BitBtn12Click();
-    // "Паспорт скважины…": who and what the well's report is for.
-    void BitBtn36Click();
-    void chart_menu(int mode, QPoint position);
-    // The well the window shows, as the report and the command line take it.
-    calc::well current_well() const;
-    io::drawn_well report_document() const;
-
-    // The dialogs are created after the main window. The catalogue editor and the default
-    // gradients edit a copy of the well's, which their OK makes a step of the well.
+    // The dialogs are created after the main window.
     void attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4);
-    io::casing_catalogue& catalogue_draft() { return catalogue_draft_; }
-    std::array<double, 3>& gradients_draft() { return gradients_draft_; }
     // The well shown, with its parts no control holds and its history.
     document::well_document& document() { return document_; }
     const QString& program_folder() const { return paths_.program_folder(); }
 
-    const calc::calc_state& arrays() const { return arrays_; }
-    const charts::chart_set& charts() const { return charts_; }
-    QTabBar* tab_bar() const { return tab_bar_; }
-    // The cross of the point readout on each chart.
-    const std::array<charts::readout_cross, calc::chart_count>& marker_curv() const {
-        return marker_curv_;
-    }
-    // A calculated tab whose inputs changed since its last "Расчет".
-    bool is_out_of_date(checks::result_tab tab) const;
+    // The well's inputs and their history.
+    inputs_panel& inputs() { return *inputs_; }
+    // The result tabs with their charts.
+    result_tabs& results() { return *results_; }
+    // The well's files, the report and the passport it names.
+    well_files& files() { return *files_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     // Unsaved changes are saved, dropped or keep the window open, as the user answers.
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
-    // The controls of an empty well, as the command line starts from too.
-    void show_startup_well();
-    // The empty well with the first pipes of the catalogue, as "Очис" and a new well show it.
-    void show_empty_well();
-    // The parts of an empty, new well; the catalogue and the default gradients stay.
-    document::well_parts startup_parts() const;
     // What the window shows of a part of the well, redrawn after it changed.
     void show_part(document::part what);
     void FormResize();
-    // A page for each load case, in tab order.
-    void make_result_pages();
-    void setup_tab_bar();
-    // The tabs of the cases the well checks, in tab order; they are shown, the others hidden.
-    std::vector<checks::result_tab> checked_tabs() const;
-    void show_case_tabs();
     void setup_glyphs();
     void connect_handlers();
-    void connect_clicks(std::initializer_list<std::pair<QPushButton*, void (TForm1::*)()>> buttons);
-    void connect_input_rules();
     void connect_file_commands();
-    void connect_chart_events();
-    void connect_report_commands();
     void connect_well_commands();
-    // Takes over a well read whole before from path (see io::read_well); a well file replaces
-    // the tables.
-    void put_well(const io::stored_well& well, const QString& path);
-    // The window now shows the well file or the folder as saved: no unsaved changes, a fresh
-    // undo history when it was opened, the title and the recent list follow.
-    void well_stored(const QString& file, const QString& folder, bool opened);
-    // Before the well would be replaced or closed: true to go on (saved, or dropped by the
-    // user), false to stop. Enter in the question answers on_enter.
-    bool settle_unsaved_changes(dialogs::save_answer on_enter);
-    // The passport's well, else the name of the well's file or folder, else a new well's.
-    QString well_name() const;
-    void show_title();
-    void fill_recent_menu();
     // A check of each load case a well may switch on; the check switches it on or off.
     void add_case_switches(QMenu* menu);
-    // F9 runs the shown tab, Ctrl+F9 every tab, Ctrl+P makes the report.
-    void connect_shortcuts();
-    // Mode 1-4: the tab whose chart is saved, its caption the picture's title.
-    void save_chart_image(int mode);
-    void show_readout(int mode, const QCPGraph* line, int point_index, QPoint position);
-    // The addressed data line; none for a wrong address.
-    QCPGraph* addressed_line(int chart, int index) const;
-    void change_pen(int chart, int index, const std::function<void(QPen&)>& change);
-    void fill_string_lists();
-    // Typing on a string list opens a popup of the pipes that match.
-    void filter_string_lists();
-    // The controls of one string's pipe: its list, the fields its choice fills and its threads.
-    struct pipe_controls {
-        QComboBox* list;
-        QLineEdit* collapse;
-        QLineEdit* burst;
-        QLineEdit* weight;
-        QComboBox* thread;
-        QLineEdit* joint_strength;
-        QLineEdit* body_yield;
-        QLineEdit* yield_strength;
-    };
-    // 0 the upper string, 1 the lower one.
-    static constexpr int string_count = 2;
-    pipe_controls pipe_of(int string) const;
-    // The catalogue entry the string's list selects; none when it selects nothing.
-    const io::casing_entry* chosen_row(const pipe_controls& pipe) const;
-    // The fields and the thread as choosing the selected pipe gives them; the thread chosen
-    // stays when the pipe gives a joint strength for it.
-    void string_select(const pipe_controls& pipe);
-    // The section's values and thread in the pipe's fields, its threads enabled by the list's pipe.
-    void show_pipe(const pipe_controls& pipe, const calc::pipe_section& section);
-    // The threads the selected pipe gives a joint strength for are enabled, the others not.
-    void enable_threads(const pipe_controls& pipe);
-    // The sections dialog of a string; what it accepts replaces the string's sections.
-    void edit_sections(int string);
-    // The string's lowest section in its controls, and its section count on its button, marked
-    // with the findings on its further sections.
-    void show_lowest_section(int string, const calc::pipe_section& section);
-    void show_section_count(int string, const QString& findings = QString());
-    // The sections the inputs file holds beyond each string's lowest one; a stored value it
-    // cannot take adds a note naming it.
-    std::array<document::string_layout, string_count> stored_sections(const io::ini_file& file,
-                                                                      QStringList* notes) const;
-    // A hand change of a string's lowest pipe makes its sections no longer the design's: the
-    // step of the change forgets the design (forget_edited_designs, none when no design goes).
-    void forget_designs_on_edits();
-    QUndoCommand* forget_edited_designs();
-    // A thread chosen by the user: its joint strength from the selected pipe.
-    void thread_select(const pipe_controls& pipe);
-    // The controls of the inputs file in file order.
-    const std::vector<widgets::stored_input>& stored_inputs() const;
-    widgets::unit_selector unit_selector();
-    // The lines of the five charts, as the chart lines group takes them.
-    charts::chart_lines chart_lines() const;
-    // Whether the unit switch shows MPa (as it does with no unit chosen).
-    bool mpa_shown() const;
-    // load_ini for a file already read; file_name names it in messages.
-    void put_ini(int mode, const io::ini_file& file, const QString& file_name);
-    void Edit1KeyPress(int key);
-    void Edit1Exit();
-    void Edit9KeyPress(int key);
-    void Edit9Exit();
-    void Edit15KeyPress(int key);
-    void Edit15Exit();
-    // The second slurry's top and length from the first slurry and the bottomhole, when one of
-    // the inputs it reads was changed since the last step.
-    void cement_rule();
-    void show_messages(checks::result_tab tab, const std::vector<checks::check_record>& records);
-    // The text fields of the inputs, each with the input it holds.
-    using input_field = std::pair<calc::input_field, QLineEdit*>;
-    std::vector<input_field> input_fields() const;
-    calc::well_inputs gather_inputs() const;
-    // Runs a step that reads the inputs; a text that is not a number then stops it with a
-    // message naming the field or cell to correct.
-    void naming_inputs(const std::function<void()>& step) const;
-    void watch_input_changes();
-    // The undo history: the user's edits are recorded as steps when they are committed (a
-    // field or table left, Enter, a choice made); changes the program makes in between join
-    // the state the next step starts from.
-    void connect_history();
-    widgets::snapshot_sources history_sources() const;
-    // A control's state as the last step, or the program's last change, left it.
-    QString recorded_state(const QWidget* control) const;
-    void commit_user_edits();
-    // The controls' change from `before` to `after`, done already, as a part of `step` when
-    // given, else as a step of its own.
-    void record_states(QUndoCommand* step, const widgets::inputs_snapshot& before,
-                       const widgets::inputs_snapshot& after);
-    // A change the user asked for by a command, with whatever it recalculates: one step.
-    void user_change(const std::function<void()>& change);
-    // A change of the well's parts (the step the document makes of it, none when nothing
-    // changes) with what follow_up then puts in the controls: one step.
-    void document_step(const std::function<QUndoCommand*()>& change,
-                       const std::function<void()>& follow_up = {});
-    // A step of the history taken back or done again: what differs between the two states
-    // becomes as `to` holds it.
-    void put_inputs(const widgets::inputs_snapshot& from, const widgets::inputs_snapshot& to);
-    // A table emptied after the user confirms it.
-    void clear_table(widgets::string_grid* grid, const QString& question);
-    void connect_table_history(widgets::string_grid* grid, void (TForm1::*recalc)());
-    void mark_out_of_date();
-    void show_out_of_date(checks::result_tab tab, bool out_of_date);
-    // The tab caption's mark and tooltip after a run; none while not run or out of date.
-    void show_tab_status(checks::result_tab tab, const std::vector<checks::check_record>* records);
-    // The tab's exceedances marked on its chart in the unit shown.
-    void show_exceedance_marks(checks::result_tab tab);
-    void mark_implausible_inputs();
 
     std::unique_ptr<Ui::TForm1> ui;
-    std::vector<widgets::stored_input> inputs_;
     program_paths paths_;
-    TForm2* form2_ = nullptr;
-    TForm3* form3_ = nullptr;
-    TForm4* form4_ = nullptr;
     // Every part of the well no control holds, and the well's one history of changes: clean
     // where the well was last opened or saved, so it also tells whether there are unsaved
     // changes.
     document::well_document document_;
-    io::casing_catalogue catalogue_draft_;
-    std::array<double, 3> gradients_draft_{};
-    QTabBar* tab_bar_ = nullptr;
-    // Destroyed before the controls, so no exit handler runs while they go.
-    std::unique_ptr<widgets::field_events> field_events_;
-    calc::calc_state arrays_;
-    charts::chart_set charts_;
-    std::array<charts::readout_cross, calc::chart_count> marker_curv_{};
-    // What the window holds of one result tab: its page and whether its result still
-    // matches the inputs.
-    struct result_view {
-        result_page* page = nullptr;
-        bool calculated = false;
-        bool out_of_date = false;
-        // The last run's exceedances at a node, marked on the chart in the unit shown.
-        std::vector<checks::check_record> exceedances{};
-    };
-    std::array<result_view, checks::result_tabs.size()> results_{};
-    result_view& view(checks::result_tab tab) { return results_[checks::tab_index(tab)]; }
-    const result_view& view(checks::result_tab tab) const {
-        return results_[checks::tab_index(tab)];
-    }
-    dialogs::sections_dialog* sections_dialog_ = nullptr;
-    dialogs::passport_dialog* passport_dialog_ = nullptr;
-    std::vector<checks::input_place> marked_cells_;
+    // Destroyed before the controls, so no handler of theirs runs while they go.
+    std::unique_ptr<result_tabs> results_;
+    std::unique_ptr<inputs_panel> inputs_;
+    std::unique_ptr<well_files> files_;
     std::vector<ctrl_rect> ctrl_rects;
-    QString last_report_folder_;
-    // The report dialog's choice, kept for the session.
-    bool report_used_rows_only_ = false;
-    // The inputs as the last step of the history, or the program's last change, left them.
-    widgets::inputs_snapshot recorded_;
-    // The user changed an input since then.
-    bool user_edited_ = false;
-    // The user changed the lowest pipe of a string by hand since then.
-    std::array<bool, string_count> design_edited_{};
-    QMenu* recent_menu_ = nullptr;
 };

@@ -74,7 +74,7 @@ private slots:
 
     void runTabWithRepaint() {
         QPushButton* run = button("run_wellhead");
-        QCustomPlot* chart = form_->charts().chart(1);
+        QCustomPlot* chart = form_->results().charts().chart(1);
         QBENCHMARK {
             run->click();
             chart->replot(QCustomPlot::rpImmediateRefresh);
@@ -97,7 +97,7 @@ private slots:
         QTemporaryDir dir;
         fillTables(",25");
         QBENCHMARK {
-            form_->save_ini(2, dir.filePath(QStringLiteral("tables.ini")));
+            form_->files().save_ini(2, dir.filePath(QStringLiteral("tables.ini")));
         }
     }
     void tableFileLoad() {
@@ -105,13 +105,13 @@ private slots:
         const QStringList files = {dir.filePath(QStringLiteral("a.ini")),
                                    dir.filePath(QStringLiteral("b.ini"))};
         fillTables(",25");
-        form_->save_ini(2, files[0]);
+        form_->files().save_ini(2, files[0]);
         fillTables(",75");
-        form_->save_ini(2, files[1]);
+        form_->files().save_ini(2, files[1]);
         int file = 1;
         QBENCHMARK {
             file = 1 - file;
-            form_->load_ini(2, files[file]);
+            form_->files().load_ini(2, files[file]);
         }
     }
 
@@ -125,7 +125,7 @@ private slots:
             unit = 1 - unit;
             units->item(unit)->click();
             for (int mode = 1; mode <= 4; ++mode)
-                form_->charts().chart(mode)->replot(QCustomPlot::rpImmediateRefresh);
+                form_->results().charts().chart(mode)->replot(QCustomPlot::rpImmediateRefresh);
         }
     }
 };

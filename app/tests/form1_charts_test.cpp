@@ -16,7 +16,7 @@
 class Form1ChartsTest : public QObject, window_test::program_fixture {
     Q_OBJECT
 
-    QCustomPlot* chart1() { return form().charts().chart(1); }
+    QCustomPlot* chart1() { return form().results().charts().chart(1); }
     QStringList fields_of_chart1() {
         QStringList texts;
         for (const char* name : {"pressure_from_wellhead", "pressure_to_wellhead",
@@ -176,7 +176,7 @@ private slots:
                  QStringList({QStringLiteral("Пластовое давление"), QStringLiteral("x=12,5000"),
                               QStringLiteral("y=1000,0000")}));
         QCOMPARE(memo->pos(), find<QWidget>("TabControl1")->pos() + on_line + QPoint(20, 20));
-        const auto& cross = form().marker_curv()[0];
+        const auto& cross = form().results().chart_control().marker_curv()[0];
         QVERIFY(cross[0]->visible() && cross[1]->visible());
         const double dx = 0.05 * chart->xAxis2->range().size();
         QCOMPARE(cross[0]->data()->at(0)->value, 12.5 - dx);
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(!cross[0]->visible());
 
         QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, on_line);
-        form().tab_bar()->setCurrentIndex(1);
+        form().results().tab_bar()->setCurrentIndex(1);
         QVERIFY(!memo->isVisible());
     }
 
@@ -210,19 +210,19 @@ private slots:
         auto* memo = find<QPlainTextEdit>("Memo5");
         const QSize designed = memo->size();
         const QString title = QStringLiteral("Предел прочности на сжатие ОК вверх, учет КЗП");
-        form().series_name(1, 0, title);
+        form().results().chart_control().series_name(1, 0, title);
         QTest::mouseClick(chart1(), Qt::LeftButton, Qt::NoModifier, pixel_of(12.5, 1000));
         QVERIFY(memo->isVisible());
         QVERIFY(memo->width() > QFontMetrics(memo->font()).horizontalAdvance(title));
         QCOMPARE(memo->document()->lineCount(), 3); // nothing wraps
         QCOMPARE(memo->height(), designed.height());
-        form().series_name(1, 0, QStringLiteral("P"));
+        form().results().chart_control().series_name(1, 0, QStringLiteral("P"));
         QTest::mouseClick(chart1(), Qt::LeftButton, Qt::NoModifier, pixel_of(12.5, 1000));
         QCOMPARE(memo->size(), designed);
     }
 
     void everyShownTabIsInViewWithItsCaptionAsTooltip() {
-        QTabBar* tabs = form().tab_bar();
+        QTabBar* tabs = form().results().tab_bar();
         for (const std::string& id : checks::optional_case_ids())
             form().switch_case(id, true);
         for (int tab = 0; tab < tabs->count(); ++tab) {
@@ -237,7 +237,7 @@ private slots:
         calculate_chart1();
         QSignalSpy answered(chart1()->findChild<charts::chart_gestures*>(),
                             &charts::chart_gestures::line_clicked);
-        form().series_active(1, 0, false);
+        form().results().chart_control().series_active(1, 0, false);
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
             QTest::mouseClick(chart1(), button, Qt::NoModifier, pixel_of(12.5, 1000));
         QVERIFY(answered.isEmpty());
@@ -246,7 +246,7 @@ private slots:
 
         // Near the wellhead the lines lie within a click of each other and of where their
         // values in atm would be: a click picks a shown line.
-        form().series_active(1, 0, true);
+        form().results().chart_control().series_active(1, 0, true);
         for (const double depth : {10.0, 30.0, 60.0}) {
             const double atm_formation = 0.0125 / 0.0980665 * depth;
             for (const double pressure : {atm_formation, 0.6 * atm_formation})
@@ -269,17 +269,18 @@ private slots:
         };
         const QList<QCPAbstractPlottable*> before = legend_lines();
         QCOMPARE(before.size(), 5);
-        QCOMPARE(before.first(), form().charts().curv(1)[0]);
-        form().series_active(1, 0, false);
+        QCOMPARE(before.first(), form().results().charts().curv(1)[0]);
+        form().results().chart_control().series_active(1, 0, false);
         QCOMPARE(legend_lines(), before.mid(1));
-        form().series_active(1, 0, true);
+        form().results().chart_control().series_active(1, 0, true);
         QCOMPARE(legend_lines(), before);
     }
 
     void readoutCrossIsDrawnAboveTheLines() {
         for (int mode = 1; mode <= 4; ++mode) {
-            const int cross_layer = form().marker_curv()[mode - 1][0]->layer()->index();
-            for (const QCPGraph* line : form().charts().curv(mode))
+            const int cross_layer =
+                form().results().chart_control().marker_curv()[mode - 1][0]->layer()->index();
+            for (const QCPGraph* line : form().results().charts().curv(mode))
                 QVERIFY(cross_layer > line->layer()->index());
         }
     }
@@ -291,12 +292,12 @@ private slots:
         QVERIFY(windows_->form4.isVisible());
         QCOMPARE(windows_->form4.target_chart(), 1);
         QCOMPARE(windows_->form4.target_index(), 0);
-        form().series_width(1, 0, 5);
-        form().series_style(1, 0, true);
-        form().series_name(1, 0, QStringLiteral("Поровое"));
-        form().series_col(1, 0, Qt::red);
-        form().series_active(1, 0, false);
-        const auto& lines = form().charts().curv(1);
+        form().results().chart_control().series_width(1, 0, 5);
+        form().results().chart_control().series_style(1, 0, true);
+        form().results().chart_control().series_name(1, 0, QStringLiteral("Поровое"));
+        form().results().chart_control().series_col(1, 0, Qt::red);
+        form().results().chart_control().series_active(1, 0, false);
+        const auto& lines = form().results().charts().curv(1);
         const auto expect_edited = [&lines] {
             const QCPGraph* edited = lines[0];
             QCOMPARE(edited->pen().width(), 5);
@@ -316,14 +317,15 @@ private slots:
         expect_edited();
         QVERIFY(!lines[0]->visible());
         QVERIFY(lines[1]->visible());
-        form().series_active(1, 0, true);
+        form().results().chart_control().series_active(1, 0, true);
         QVERIFY(lines[0]->visible());
         QTest::mouseClick(units->item(1), Qt::LeftButton);
         QVERIFY(lines[0]->visible());
 
         const int zero_line = calc::data_line_count(1);
-        form().series_width(6, 0, 3);         // no such chart
-        form().series_width(1, zero_line, 3); // a zero line cannot be addressed
+        form().results().chart_control().series_width(6, 0, 3); // no such chart
+        form().results().chart_control().series_width(1, zero_line,
+                                                      3); // a zero line cannot be addressed
         QCOMPARE(lines[static_cast<std::size_t>(zero_line)]->pen().width(), 1);
     }
 };

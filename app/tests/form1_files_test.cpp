@@ -122,11 +122,11 @@ private slots:
         press("BitBtn35");
         QCOMPARE(shown.size(), std::size_t{1});
         QCOMPARE(shown[0].collapse, std::string("21,5"));
-        QCOMPARE(form().current_well().inputs.lower().sections.size(), std::size_t{1});
+        QCOMPARE(form().inputs().current_well().inputs.lower().sections.size(), std::size_t{1});
 
         log_.on_exec = [this](QDialog* dialog) {
             auto* sections = dynamic_cast<dialogs::sections_dialog*>(dialog);
-            calc::well_inputs edited = form().current_well().inputs;
+            calc::well_inputs edited = form().inputs().current_well().inputs;
             calc::pipe_section lowest = edited.lower().lowest();
             lowest.top = "2000";
             lowest.pipe = form().document().parts().catalogue[2][io::casing_entry::label];
@@ -139,7 +139,7 @@ private slots:
             return sections->result();
         };
         press("BitBtn35");
-        const calc::well_inputs in = form().current_well().inputs;
+        const calc::well_inputs in = form().inputs().current_well().inputs;
         QCOMPARE(in.lower().sections.size(), std::size_t{2});
         QCOMPARE(in.lower().sections[0].top, std::string("2000"));
         QCOMPARE(in.lower().sections[1].collapse, std::string("19"));
@@ -154,7 +154,7 @@ private slots:
             return 0; // cancelled
         };
         press("BitBtn35");
-        QCOMPARE(form().current_well().inputs.lower().sections.size(), std::size_t{2});
+        QCOMPARE(form().inputs().current_well().inputs.lower().sections.size(), std::size_t{2});
     }
 
     void tableFileRoundTrip() {
@@ -200,7 +200,7 @@ private slots:
         find<QCheckBox>("CheckBox2")->setChecked(true);
         find<QCheckBox>("CheckBox3")->setChecked(true);
         grid("StringGrid1")->set_cell(8, 2, QStringLiteral("99"));
-        QCPGraph* line = form().charts().curv(2)[1];
+        QCPGraph* line = form().results().charts().curv(2)[1];
         line->setPen(QPen(QColor(0, 128, 0), 1, Qt::DotLine));
         line->setName(QStringLiteral("Разрыв с запасом"));
         QTest::mouseClick(find<widgets::radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
@@ -228,12 +228,12 @@ private slots:
         QVERIFY(find<QCheckBox>("CheckBox3")->isChecked());
         QCOMPARE(grid("StringGrid1")->cell(8, 2), QStringLiteral("99"));
         QCOMPARE(find<widgets::radio_group>("RadioGroup1")->item_index(), 0);
-        const QCPGraph* loaded = form().charts().curv(2)[1];
+        const QCPGraph* loaded = form().results().charts().curv(2)[1];
         QCOMPARE(loaded->pen().color(), QColor(0, 128, 0));
         QCOMPARE(loaded->pen().width(), 1);
         QCOMPARE(loaded->pen().style(), Qt::DashLine); // dotted comes back dashed
         QCOMPARE(loaded->name(), QStringLiteral("Разрыв с запасом"));
-        QVERIFY(form().charts().curv(2)[0]->visible()); // the one line shows in atm
+        QVERIFY(form().results().charts().curv(2)[0]->visible()); // the one line shows in atm
     }
 
     void fluidAboveCementIsTheLastInputAndOffWhenMissing() {
@@ -573,7 +573,7 @@ private slots:
     // its unit.
     void aFolderWithoutLinesKeepsTheLines() {
         start();
-        QCPGraph* line = form().charts().curv(1)[0];
+        QCPGraph* line = form().results().charts().curv(1)[0];
         line->setPen(QPen(QColor(255, 0, 0), 3));
         line->setName(QStringLiteral("своя"));
         log_.next_folder = work_folder_.path();
@@ -588,12 +588,12 @@ private slots:
         inputs.close();
         press("load_wellhead");
         QCOMPARE(log_.notes.last(), QStringLiteral("загружено"));
-        const auto& lines = form().charts().curv(1);
+        const auto& lines = form().results().charts().curv(1);
         QCOMPARE(lines[0]->pen().color(), QColor(255, 0, 0));
         QCOMPARE(lines[0]->pen().width(), 3);
         QCOMPARE(lines[0]->name(), QStringLiteral("своя"));
         QCOMPARE(lines[1]->name(), QStringLiteral("Давление ГРП"));
-        QVERIFY(form().charts().titles[0]->text().startsWith(QStringLiteral("кгс/см²")));
+        QVERIFY(form().results().charts().titles[0]->text().startsWith(QStringLiteral("кгс/см²")));
         QVERIFY(lines[0]->visible() && lines[1]->visible());
     }
 
@@ -631,16 +631,16 @@ private slots:
         gauges->set_cell(1, 1, QStringLiteral("0"));
         gauges->set_cell(2, 1, QStringLiteral("1000"));
         gauges->set_cell(6, 1, QStringLiteral("30"));
-        form().recalc_tab_manom();
+        form().inputs().recalc_tab_manom();
         press("run_wellhead");
-        QVERIFY(!form().is_out_of_date(checks::result_tab::general));
+        QVERIFY(!form().results().is_out_of_date(checks::result_tab::general));
         log_.next_file = in_work("таблица.ini");
         press("BitBtn6");
         QCOMPARE(gauges->cell(6, 1), QStringLiteral("30,0000"));
-        QVERIFY(!form().is_out_of_date(checks::result_tab::general));
+        QVERIFY(!form().results().is_out_of_date(checks::result_tab::general));
 
         gauges->set_cell(6, 1, QStringLiteral("31")); // a typed change still counts
-        QVERIFY(form().is_out_of_date(checks::result_tab::general));
+        QVERIFY(form().results().is_out_of_date(checks::result_tab::general));
     }
 
     void storedValuesOutsideWhatIsShownComeBackUnchanged() {
@@ -654,8 +654,9 @@ private slots:
         press("load_wellhead");
         QCOMPARE(units->item_index(), -1);
         QVERIFY(!units->item(0)->isChecked() && !units->item(1)->isChecked());
-        QVERIFY(form().charts().titles[0]->text().startsWith(QStringLiteral("МПа"))); // as in MPa
-        const auto& lines = form().charts().curv(1);
+        QVERIFY(form().results().charts().titles[0]->text().startsWith(
+            QStringLiteral("МПа"))); // as in MPa
+        const auto& lines = form().results().charts().curv(1);
         QCOMPARE(lines[0]->pen().width(), 10);
         QCOMPARE(lines[1]->pen().width(), 1);
 
@@ -667,7 +668,8 @@ private slots:
         QCOMPARE(graphics.integer("chart1", "curv 1_width", 7), 0);
         QCOMPARE(graphics.integer("chart1", "curv 2_color", 0), -2147483643);
 
-        form().series_width(1, 0, 3); // the line editor's change is stored as made
+        form().results().chart_control().series_width(
+            1, 0, 3); // the line editor's change is stored as made
         press("save_wellhead");
         QCOMPARE(io::ini_file::read(in_work("graphics.ini")).integer("chart1", "curv 0_width", 0),
                  3);
@@ -691,11 +693,11 @@ private slots:
             };
             press("BitBtn36");
         };
-        QVERIFY(form().current_well().passport.empty());
+        QVERIFY(form().inputs().current_well().passport.empty());
         answer("Южная-3", "ok_button");
         answer("другая", "cancel_button");
-        QCOMPARE(form().current_well().passport.well, std::string("Южная-3"));
-        QCOMPARE(form().current_well().passport.revision, std::string("3"));
+        QCOMPARE(form().inputs().current_well().passport.well, std::string("Южная-3"));
+        QCOMPARE(form().inputs().current_well().passport.revision, std::string("3"));
 
         log_.next_folder = work_folder_.path();
         press("save_wellhead");
@@ -706,17 +708,17 @@ private slots:
 
         windows_.reset();
         start();
-        QVERIFY(form().current_well().passport.empty());
+        QVERIFY(form().inputs().current_well().passport.empty());
         press("load_wellhead");
-        QCOMPARE(form().current_well().passport.well, std::string("Южная-3"));
+        QCOMPARE(form().inputs().current_well().passport.well, std::string("Южная-3"));
         put(in_work("input.ini"), saved.left(saved.indexOf("[passport]")));
         press("load_wellhead");
-        QVERIFY(form().current_well().passport.empty());
+        QVERIFY(form().inputs().current_well().passport.empty());
 
         put(in_work("input.ini"), "[edit1]\r\n1=3000\r\n[passport]\r\ncustomer=" +
                                       QStringLiteral("Müller").toUtf8() + "\r\n");
         press("load_wellhead");
-        QCOMPARE(form().current_well().passport.customer, std::string("Müller"));
+        QCOMPARE(form().inputs().current_well().passport.customer, std::string("Müller"));
         log_.next_folder = in_work("again");
         QVERIFY(QDir().mkpath(log_.next_folder));
         press("save_wellhead");
@@ -730,7 +732,7 @@ private slots:
     // with the well's inputs, and its chart's looks join graphics.ini once they are changed.
     void aCaseTheWellSwitchesOnHasItsTabAndIsSaved() {
         start_active_with_shipped_catalogue();
-        QTabBar* tabs = form().tab_bar();
+        QTabBar* tabs = form().results().tab_bar();
         const int evacuation = 5;
         QCOMPARE(tabs->tabText(evacuation), QStringLiteral("Полное опорожнение"));
         QVERIFY(!tabs->isTabVisible(evacuation));
@@ -758,8 +760,9 @@ private slots:
         QVERIFY2(memo.contains(QStringLiteral("ОК низ")) && memo.contains(QStringLiteral("смяти")),
                  qPrintable(memo));
         // The empty string meets the whole formation pressure.
-        const QCPGraph* load = form().charts().curv(calc::evacuation_chart)[0];
-        const std::vector<double>& formation = form().arrays().base_mas[calc::base_formation];
+        const QCPGraph* load = form().results().charts().curv(calc::evacuation_chart)[0];
+        const std::vector<double>& formation =
+            form().results().arrays().base_mas[calc::base_formation];
         QCOMPARE(load->data()->size(), static_cast<int>(formation.size()));
         QCOMPARE(load->data()->at(1500)->value, formation[1500]);
 
@@ -767,7 +770,7 @@ private slots:
         press("save_evacuation");
         QVERIFY(read_work("input.ini").endsWith("[load_cases]\r\nevacuation=1\r\n"));
         QVERIFY(!read_work("graphics.ini").contains("chart_evacuation"));
-        form().series_col(calc::evacuation_chart, 0, QColor(0, 0, 0));
+        form().results().chart_control().series_col(calc::evacuation_chart, 0, QColor(0, 0, 0));
         press("save_evacuation");
         QVERIFY(read_work("graphics.ini").contains("[chart_evacuation]\r\ncurv 0_color=0\r\n"));
 

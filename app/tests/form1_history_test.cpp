@@ -207,10 +207,10 @@ private slots:
 
     void undoMarksTheResultsOutOfDate() {
         type_and_leave("Edit11", "1,85");
-        form_->run_tab(checks::result_tab::general);
-        QVERIFY(!form_->is_out_of_date(checks::result_tab::general));
+        form_->results().run(checks::result_tab::general);
+        QVERIFY(!form_->results().is_out_of_date(checks::result_tab::general));
         undo();
-        QVERIFY(form_->is_out_of_date(checks::result_tab::general));
+        QVERIFY(form_->results().is_out_of_date(checks::result_tab::general));
     }
 
     void tableClearAsksFirst() {
@@ -265,9 +265,9 @@ private slots:
 
         const QString file = program_folder_.filePath(QStringLiteral("input.ini"));
         type_and_leave("Edit16", "1650");
-        form_->save_ini(3, file);
+        form_->files().save_ini(3, file);
         type_and_leave("Edit1", "5000");
-        form_->load_ini(3, file);
+        form_->files().load_ini(3, file);
         for (const char* name : {"Edit1", "Edit15"}) {
             field(name)->setFocus();
             leave();
@@ -288,9 +288,9 @@ private slots:
     void loadingAWellIsNoStep() {
         const QString file = program_folder_.filePath(QStringLiteral("input.ini"));
         type_and_leave("Edit10", "1,5");
-        form_->save_ini(3, file);
+        form_->files().save_ini(3, file);
         type_and_leave("Edit11", "1,8");
-        form_->load_ini(3, file);
+        form_->files().load_ini(3, file);
         const well_state loaded = state();
         type_and_leave("Edit12", "100");
         undo();

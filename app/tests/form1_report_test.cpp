@@ -191,7 +191,7 @@ private slots:
         find<QCheckBox>("CheckBox5")->setChecked(true);
         log_.next_folder = work_folder_.path();
         press("save_wellhead");
-        const std::vector<std::string> shown = axial(form().current_well().inputs);
+        const std::vector<std::string> shown = axial(form().inputs().current_well().inputs);
         QCOMPARE(shown[4], std::string("2"));
         QCOMPARE(shown[5], std::string("903"));
         QCOMPARE(shown[1], std::string("114,30"));
@@ -199,7 +199,7 @@ private slots:
 
         cut_saved_inputs_before("[edit26]");
         press("load_wellhead");
-        const std::vector<std::string> older = axial(form().current_well().inputs);
+        const std::vector<std::string> older = axial(form().inputs().current_well().inputs);
         QCOMPARE(older[4], std::string("0"));
         QCOMPARE(older[8], std::string("1,15"));
         QCOMPARE(older.back(), std::string("-"));
@@ -223,7 +223,7 @@ private slots:
             return texts;
         };
         load_folder("sections");
-        const calc::well_inputs shown = form().current_well().inputs;
+        const calc::well_inputs shown = form().inputs().current_well().inputs;
         QCOMPARE(shown.upper().sections.size(), std::size_t{2});
         QCOMPARE(shown.lower().sections.size(), std::size_t{3});
         QCOMPARE(shown.lower().sections[1].top, std::string("800"));
@@ -242,7 +242,7 @@ private slots:
 
         cut_saved_inputs_before("[upper_section1]");
         press("load_wellhead");
-        const calc::well_inputs older = form().current_well().inputs;
+        const calc::well_inputs older = form().inputs().current_well().inputs;
         QCOMPARE(older.upper().sections.size(), std::size_t{1});
         QCOMPARE(older.lower().sections.size(), std::size_t{1});
         QCOMPARE(older.lower().lowest().collapse, std::string("58,81"));
@@ -262,11 +262,11 @@ private slots:
                  cli::exit_ok);
         log_.next_folder = designed;
         press("load_wellhead");
-        QVERIFY(form().current_well().inputs.lower().designed.has_value());
-        QVERIFY(form().current_well().inputs.upper().designed.has_value());
+        QVERIFY(form().inputs().current_well().inputs.lower().designed.has_value());
+        QVERIFY(form().inputs().current_well().inputs.upper().designed.has_value());
         QTest::keyClicks(field("Edit31"), QStringLiteral("1"));
-        QVERIFY(!form().current_well().inputs.lower().designed.has_value());
-        QVERIFY(form().current_well().inputs.upper().designed.has_value());
+        QVERIFY(!form().inputs().current_well().inputs.lower().designed.has_value());
+        QVERIFY(form().inputs().current_well().inputs.upper().designed.has_value());
         press("save_wellhead");
         QFile inputs(QDir(designed).filePath(QStringLiteral("input.ini")));
         QVERIFY(inputs.open(QIODevice::ReadOnly));
@@ -381,8 +381,8 @@ private slots:
         QCOMPARE(actions[2]->text(), QStringLiteral("Показать все линии"));
 
         // A line switched off answers no click: the menu is the way back to it.
-        const auto& lines = form().charts().curv(1);
-        form().series_active(1, 2, false);
+        const auto& lines = form().results().charts().curv(1);
+        form().results().chart_control().series_active(1, 2, false);
         QVERIFY(!lines[2]->visible());
         actions[2]->trigger();
         QVERIFY(lines[2]->visible());

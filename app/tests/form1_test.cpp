@@ -40,12 +40,13 @@ private:
     void press(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     QStringList range_texts(int mode) const {
         QStringList texts;
-        for (QLineEdit* field : form_->charts().range_fields[static_cast<std::size_t>(mode - 1)])
+        for (QLineEdit* field :
+             form_->results().charts().range_fields[static_cast<std::size_t>(mode - 1)])
             texts << field->text();
         return texts;
     }
     QCPGraph* line(int mode, int index) const {
-        return form_->charts().curv(mode)[static_cast<std::size_t>(index)];
+        return form_->results().charts().curv(mode)[static_cast<std::size_t>(index)];
     }
     void fill_well() {
         type("Edit1", "2500");
@@ -83,7 +84,7 @@ private slots:
         QCOMPARE(form_->size(), QSize(1372, 831));
         QCOMPARE(form_->windowTitle(), QStringLiteral("Новая скважина — Проверка обсадных колонн"));
         QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(form_->tab_bar()->currentIndex(), 0);
+        QCOMPARE(form_->results().tab_bar()->currentIndex(), 0);
         QVERIFY(find<QWidget>("page_wellhead")->isVisible());
         for (const char* hidden : {"page_upper_burst", "page_cementing", "page_operation", "Memo5"})
             QVERIFY(!find<QWidget>(hidden)->isVisible());
@@ -94,25 +95,28 @@ private slots:
         QVERIFY(!find<QLineEdit>("Edit21")->isEnabled());
 
         for (int mode = 1; mode <= 4; ++mode) {
-            const auto& curv = form_->charts().curv(mode);
+            const auto& curv = form_->results().charts().curv(mode);
             QCOMPARE(static_cast<int>(curv.size()), mode == 2 ? 5 : 7);
             const int data_lines = mode == 2 ? 3 : 5;
             for (int k = 0; k < static_cast<int>(curv.size()); ++k) {
                 QVERIFY(curv[static_cast<std::size_t>(k)]->data()->isEmpty());
                 QVERIFY(line(mode, k)->visible());
                 if (k >= data_lines) // a zero line
-                    QVERIFY(
-                        !form_->charts().chart(mode)->legend->hasItemWithPlottable(line(mode, k)));
+                    QVERIFY(!form_->results().charts().chart(mode)->legend->hasItemWithPlottable(
+                        line(mode, k)));
             }
             QCOMPARE(range_texts(mode), QStringList({"", "", "", ""}));
-            QVERIFY(form_->charts().titles[static_cast<std::size_t>(mode - 1)]->text().startsWith(
-                QStringLiteral("МПа (МН/м2)")));
+            QVERIFY(form_->results()
+                        .charts()
+                        .titles[static_cast<std::size_t>(mode - 1)]
+                        ->text()
+                        .startsWith(QStringLiteral("МПа (МН/м2)")));
         }
         QCOMPARE(line(1, 0)->name(), QStringLiteral("Пластовое давление"));
         QCOMPARE(line(3, 3)->pen().style(), Qt::DashLine);
         QCOMPARE(line(3, 3)->pen().width(), 1);
         QCOMPARE(line(3, 1)->pen().width(), 2);
-        QVERIFY(form_->arrays().depth_mas.empty());
+        QVERIFY(form_->results().arrays().depth_mas.empty());
     }
 
     void roundingHalvesToEven_data() {
@@ -197,8 +201,8 @@ private slots:
             check(box, text_size(metrics, box->text()) + QSize(indicator + gap, 0));
         }
         for (int mode = 1; mode <= 4; ++mode) {
-            window.tab_bar()->setCurrentIndex(mode - 1);
-            QCustomPlot* chart = window.charts().chart(mode);
+            window.results().tab_bar()->setCurrentIndex(mode - 1);
+            QCustomPlot* chart = window.results().charts().chart(mode);
             chart->replot();
             // Legend entries are clipped to the legend's inner rectangle.
             const int room = chart->legend->rect().right() + 1;
@@ -228,8 +232,8 @@ private slots:
     void tabSwitchAfterResize() {
         form_->resize(2744, 1662);
         // The tabs span the tab control and keep their height.
-        QCOMPARE(form_->tab_bar()->geometry(), QRect(0, 0, 1474, 24));
-        form_->tab_bar()->setCurrentIndex(2);
+        QCOMPARE(form_->results().tab_bar()->geometry(), QRect(0, 0, 1474, 24));
+        form_->results().tab_bar()->setCurrentIndex(2);
         for (const char* panel :
              {"page_wellhead", "page_upper_burst", "page_cementing", "page_operation"})
             QCOMPARE(find<QWidget>(panel)->geometry(), QRect(0, 48, 1474, 1506));
@@ -243,10 +247,10 @@ private slots:
         const char* buttons[] = {"run_wellhead", "run_upper_burst", "run_cementing",
                                  "run_operation"};
         for (int mode = 1; mode <= 4; ++mode) {
-            form_->tab_bar()->setCurrentIndex(mode - 1);
+            form_->results().tab_bar()->setCurrentIndex(mode - 1);
             press(buttons[mode - 1]);
             QVERIFY2(log_.errors.isEmpty(), qPrintable(log_.errors.join('\n')));
-            const calc::calc_state& s = form_->arrays();
+            const calc::calc_state& s = form_->results().arrays();
             QCOMPARE(s.depth_mas.size(), std::size_t{2502});
             QCOMPARE(line(mode, 0)->data()->size(), 2502);
             const auto last = line(mode, 0)->data()->at(2501);
@@ -258,7 +262,7 @@ private slots:
             QCOMPARE(last->value, profile.back());
             QCOMPARE(line(mode, 0)->data()->at(1000)->value, profile[1000]);
             // The fields show what the axes show.
-            QCustomPlot* chart = form_->charts().chart(mode);
+            QCustomPlot* chart = form_->results().charts().chart(mode);
             const QStringList fields = range_texts(mode);
             QCOMPARE(fields[2], QStringLiteral("-250,0000"));
             QCOMPARE(fields[3], QStringLiteral("2750,0000"));
@@ -279,13 +283,13 @@ private slots:
 
     void fluidAboveCementReachesTheCementingTab() {
         fill_well();
-        form_->tab_bar()->setCurrentIndex(2);
+        form_->results().tab_bar()->setCurrentIndex(2);
         press("run_cementing");
-        QVERIFY(form_->arrays().cement_mas[0][500] < 0.0); // minus the fluid inside
+        QVERIFY(form_->results().arrays().cement_mas[0][500] < 0.0); // minus the fluid inside
         find<QCheckBox>("CheckBox3")->setChecked(true);
         press("run_cementing");
         QVERIFY2(log_.errors.isEmpty(), qPrintable(log_.errors.join('\n')));
-        QCOMPARE(form_->arrays().cement_mas[0][500], 0.0);
+        QCOMPARE(form_->results().arrays().cement_mas[0][500], 0.0);
         QCOMPARE(line(3, 0)->data()->at(500)->value, 0.0);
     }
 
@@ -310,7 +314,7 @@ private slots:
         press("run_wellhead");
         QCOMPARE(log_.errors.size(), 2);
         QVERIFY(log_.errors[1].contains(QStringLiteral("30000")));
-        QCOMPARE(form_->arrays().depth_mas.size(), std::size_t{3002});
+        QCOMPARE(form_->results().arrays().depth_mas.size(), std::size_t{3002});
         // The window keeps working.
         type("Edit1", "2500");
         press("run_wellhead");
@@ -360,7 +364,9 @@ private slots:
         fill_well();
         press("run_wellhead");
         press("run_upper_burst");
-        const auto title = [this](int mode) { return form_->charts().titles[mode - 1]->text(); };
+        const auto title = [this](int mode) {
+            return form_->results().charts().titles[mode - 1]->text();
+        };
         QVERIFY(!title(1).contains(QStringLiteral("не пересчитано")));
         const struct {
             const char* name;
@@ -381,14 +387,14 @@ private slots:
         for (const auto& c : changes) {
             press("run_wellhead");
             press("run_upper_burst");
-            QVERIFY2(!form_->is_out_of_date(checks::result_tab::general) &&
-                         !form_->is_out_of_date(checks::result_tab::upper),
+            QVERIFY2(!form_->results().is_out_of_date(checks::result_tab::general) &&
+                         !form_->results().is_out_of_date(checks::result_tab::upper),
                      c.name);
             c.change();
-            QVERIFY2(form_->is_out_of_date(checks::result_tab::general) &&
-                         form_->is_out_of_date(checks::result_tab::upper),
+            QVERIFY2(form_->results().is_out_of_date(checks::result_tab::general) &&
+                         form_->results().is_out_of_date(checks::result_tab::upper),
                      c.name);
-            QVERIFY2(!form_->is_out_of_date(checks::result_tab::cementing),
+            QVERIFY2(!form_->results().is_out_of_date(checks::result_tab::cementing),
                      c.name); // never calculated
         }
         QVERIFY(title(2).endsWith(QStringLiteral("\n(не пересчитано)")));
@@ -397,26 +403,26 @@ private slots:
         QVERIFY(title(2).endsWith(QStringLiteral("(не пересчитано)")));
         const QString verdict = find<QPlainTextEdit>("memo_upper_burst")->toPlainText();
         press("run_upper_burst");
-        QVERIFY(!form_->is_out_of_date(checks::result_tab::upper) &&
-                form_->is_out_of_date(checks::result_tab::general));
+        QVERIFY(!form_->results().is_out_of_date(checks::result_tab::upper) &&
+                form_->results().is_out_of_date(checks::result_tab::general));
         QVERIFY(!title(2).contains(QStringLiteral("не пересчитано")));
         QCOMPARE(find<QPlainTextEdit>("memo_upper_burst")->toPlainText().isEmpty(),
                  verdict.isEmpty());
     }
 
     void aFailedRunMarksItsTabOutOfDate() {
-        const auto title = [this] { return form_->charts().titles[1]->text(); };
+        const auto title = [this] { return form_->results().charts().titles[1]->text(); };
         for (const char* bottom : {"30000", "1e308", "abc"}) {
             fill_well();
             press("run_upper_burst");
-            QVERIFY2(!form_->is_out_of_date(checks::result_tab::upper), bottom);
+            QVERIFY2(!form_->results().is_out_of_date(checks::result_tab::upper), bottom);
             log_.errors.clear();
             type("Edit1", QString::fromLatin1(bottom));
             press("run_upper_burst");
             QVERIFY2(!log_.errors.isEmpty(), bottom);
             // The previous well's lines are still drawn, so the tab says they are stale.
             QVERIFY2(!line(2, 0)->data()->isEmpty(), bottom);
-            QVERIFY2(form_->is_out_of_date(checks::result_tab::upper), bottom);
+            QVERIFY2(form_->results().is_out_of_date(checks::result_tab::upper), bottom);
             QVERIFY2(title().endsWith(QStringLiteral("\n(не пересчитано)")), bottom);
         }
     }
@@ -443,13 +449,14 @@ private slots:
 
     void depthAxisIsTitledAndTheReadoutHidesOnAUnitSwitch() {
         for (int mode = 1; mode <= 4; ++mode)
-            QCOMPARE(form_->charts().chart(mode)->yAxis->label(), QStringLiteral("Глубина, м"));
+            QCOMPARE(form_->results().charts().chart(mode)->yAxis->label(),
+                     QStringLiteral("Глубина, м"));
         auto* readout = find<QPlainTextEdit>("Memo5");
         readout->show();
-        form_->marker_curv()[0][0]->setVisible(true);
+        form_->results().chart_control().marker_curv()[0][0]->setVisible(true);
         QTest::mouseClick(find<widgets::radio_group>("RadioGroup1")->item(0), Qt::LeftButton);
         QVERIFY(!readout->isVisible());
-        QVERIFY(!form_->marker_curv()[0][0]->visible());
+        QVERIFY(!form_->results().chart_control().marker_curv()[0][0]->visible());
     }
 
     void standardDialogsSpeakRussian() {
@@ -461,7 +468,7 @@ private slots:
     void emptyBottomDepthSkipsTheCalculation() {
         press("run_upper_burst");
         QVERIFY(log_.errors.isEmpty());
-        QVERIFY(form_->arrays().depth_mas.empty());
+        QVERIFY(form_->results().arrays().depth_mas.empty());
         QCOMPARE(range_texts(2), QStringList({"", "", "", ""}));
     }
 
@@ -471,8 +478,8 @@ private slots:
         QCOMPARE(units->item(1)->text(), QStringLiteral("МПа"));
         // Without a calculation only the titles change; each role is one line in either unit.
         QTest::mouseClick(units->item(0), Qt::LeftButton);
-        QVERIFY(form_->charts().titles[0]->text().startsWith(QStringLiteral("кгс/см²")));
-        QCOMPARE(form_->charts().curv(1).size(), std::size_t(calc::line_count(1)));
+        QVERIFY(form_->results().charts().titles[0]->text().startsWith(QStringLiteral("кгс/см²")));
+        QCOMPARE(form_->results().charts().curv(1).size(), std::size_t(calc::line_count(1)));
         QVERIFY(line(1, 0)->visible() && line(1, 4)->visible());
         QCOMPARE(range_texts(1), QStringList({"", "", "", ""}));
         QTest::mouseClick(units->item(1), Qt::LeftButton);
@@ -487,11 +494,12 @@ private slots:
             return shown;
         };
         const std::vector<double> formation_in_mpa = values(0);
-        QCOMPARE(formation_in_mpa.size(), form_->arrays().base_mas[calc::base_formation].size());
+        QCOMPARE(formation_in_mpa.size(),
+                 form_->results().arrays().base_mas[calc::base_formation].size());
         QTest::mouseClick(units->item(0), Qt::LeftButton);
         const QStringList in_atm = range_texts(1);
         std::vector<double> formation_in_atm;
-        for (const double pressure : form_->arrays().base_mas[calc::base_formation])
+        for (const double pressure : form_->results().arrays().base_mas[calc::base_formation])
             formation_in_atm.push_back(pressure * calc::atm_per_mpa);
         QVERIFY(values(0) == formation_in_atm);
         QCOMPARE(in_atm[1].toStdString(), calc::format_fixed(1.1 * 0.017 * 2500 * atm));
@@ -502,7 +510,7 @@ private slots:
         QVERIFY(values(0) == formation_in_mpa);
 
         // The unit already chosen: a line switched off stays off, a typed limit stays.
-        form_->series_active(1, 0, false);
+        form_->results().chart_control().series_active(1, 0, false);
         type("pressure_to_wellhead", "7");
         QTest::mouseClick(units->item(1), Qt::LeftButton);
         QVERIFY(!line(1, 0)->visible());
@@ -512,7 +520,7 @@ private slots:
     void chart3FrameReadsTheSameOnBothSides() {
         fill_well();
         press("run_cementing");
-        QCustomPlot* chart = form_->charts().chart(3);
+        QCustomPlot* chart = form_->results().charts().chart(3);
         QVERIFY(chart->xAxis->visible() && chart->yAxis2->visible());
         QCOMPARE(chart->xAxis->range(), chart->xAxis2->range());
         QCOMPARE(chart->yAxis2->range(), chart->yAxis->range());

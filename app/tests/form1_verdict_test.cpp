@@ -25,7 +25,7 @@ class Form1VerdictTest : public QObject, window_test::program_fixture {
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(&form(), Qt::Key(key), modifiers);
     }
-    QTabBar* tabs() { return form().tab_bar(); }
+    QTabBar* tabs() { return form().results().tab_bar(); }
     static QImage picture(const QIcon& icon) { return icon.pixmap(16).toImage(); }
     bool icon_is(int tab, std::optional<checks::tab_state> state) {
         const QIcon shown = tabs()->tabIcon(tab);
@@ -33,7 +33,7 @@ class Form1VerdictTest : public QObject, window_test::program_fixture {
     }
     QStringList exceedance_labels(int mode) {
         QStringList labels;
-        QCustomPlot* chart = form().charts().chart(mode);
+        QCustomPlot* chart = form().results().charts().chart(mode);
         for (int i = 0; i < chart->itemCount(); ++i) {
             auto* text = qobject_cast<QCPItemText*>(chart->item(i));
             if (text && text->objectName() == QLatin1String(charts::exceedance_mark_name))
@@ -99,7 +99,7 @@ private slots:
         load_folder("exceeded");
         key(Qt::Key_F9, Qt::ControlModifier);
         find<widgets::radio_group>("RadioGroup1")->set_item_index(0);
-        form().RadioGroup1Click();
+        form().inputs().RadioGroup1Click();
         const QStringList in_atm = exceedance_labels(4);
         QCOMPARE(in_atm.size(), 2);
         for (const QString& label : in_atm)

@@ -421,7 +421,7 @@ private slots:
         QTest::newRow("further section") << edit([](Form1WellFileTest& t) {
             t.log_.on_exec = [&t](QDialog* dialog) {
                 auto* sections = qobject_cast<dialogs::sections_dialog*>(dialog);
-                calc::well_inputs edited = t.form().current_well().inputs;
+                calc::well_inputs edited = t.form().inputs().current_well().inputs;
                 calc::pipe_section upper = edited.lower().lowest();
                 upper.collapse = "19";
                 edited.lower().lowest().top = "2000";
@@ -459,8 +459,8 @@ private slots:
         run("Сохранить скважину…");
         // The well as its file would hold it, and what the window shows of its strings.
         const auto shown = [this] {
-            QStringList texts{
-                QString::fromLatin1(form().ini_of(0).to_bytes() + form().ini_of(3).to_bytes())};
+            QStringList texts{QString::fromLatin1(form().files().ini_of(0).to_bytes() +
+                                                  form().files().ini_of(3).to_bytes())};
             for (const char* control : {"BitBtn34", "BitBtn35"})
                 texts << find<QPushButton>(control)->text();
             for (const char* list : {"ComboBox1", "ComboBox2"})
@@ -517,7 +517,7 @@ private slots:
         QCOMPARE(recent_wells().paths().first(), fixture("well"));
 
         QVERIFY(QFile::remove(file));
-        form().open_recent_well(file);
+        form().files().open_recent_well(file);
         QCOMPARE(log_.errors.size(), 1);
         QVERIFY(log_.errors.front().contains(file));
         QCOMPARE(recent_wells().paths(), QStringList{fixture("well")});

@@ -41,9 +41,9 @@ void fill_realistic_well(TForm1& form) {
     // The strengths come with the pipes, as choosing them in the lists gives them: J55 above,
     // the stronger L80 below.
     form.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(0);
-    form.ComboBox1Select();
+    form.inputs().ComboBox1Select();
     form.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(2);
-    form.ComboBox2Select();
+    form.inputs().ComboBox2Select();
     auto* gradients = form.findChild<widgets::string_grid*>(QStringLiteral("StringGrid1"));
     const char* rows[][6] = {{"0", "1200", "0,0102", "", "0,0165"},
                              {"1200", "2500", "0,0106", "", "0,0175"},
@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
             form.switch_case(id, true);
         for (const checks::load_case& c : checks::load_cases()) {
             const int tab = checks::tab_number(c.tab);
-            form.tab_bar()->setCurrentIndex(tab - 1);
+            form.results().tab_bar()->setCurrentIndex(tab - 1);
             form.findChild<QPushButton*>(QStringLiteral("run_") + QString::fromLatin1(c.id))
                 ->click();
             QApplication::processEvents();
@@ -102,7 +102,7 @@ int main(int argc, char* argv[]) {
         auto* upper_kzp = form.findChild<QLineEdit*>(QStringLiteral("Edit3"));
         const QString kzp = upper_kzp->text();
         upper_kzp->setText(QStringLiteral("10"));
-        form.tab_bar()->setCurrentIndex(3);
+        form.results().tab_bar()->setCurrentIndex(3);
         form.findChild<QPushButton*>(QStringLiteral("run_operation"))->click();
         QApplication::processEvents();
         form.grab().save(out.filePath(QStringLiteral("tab4_exceeded.png")));
@@ -132,7 +132,7 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
         sections.grab().save(out.filePath(QStringLiteral("sections_dialog.png")));
         dialogs::design_dialog design;
-        design.propose(form.current_well().inputs, calc::lower_string, catalogue);
+        design.propose(form.inputs().current_well().inputs, calc::lower_string, catalogue);
         design.show();
         design.run_design();
         QApplication::processEvents();

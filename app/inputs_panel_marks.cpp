@@ -1,38 +1,17 @@
-// What the main window shows around its results: inputs that make no physical sense, results
-// that no longer match the inputs, messages coloured by what they say.
-#include "app/form1.h"
+// What the inputs panel shows around the inputs: the inputs that make no physical sense, and
+// the results that no longer match them.
+#include "app/inputs_panel.h"
 
-#include "app/result_page.h"
-#include "app/tab_status_icon.h"
-
+#include "app/result_tabs.h"
 #include "checks/input_plausibility.h"
-#include "checks/memo_text.h"
-#include "checks/message_tone.h"
-#include "checks/load_case.h"
-#include "checks/tab_status.h"
 #include "ui_form1.h"
 #include "widgets/input_marks.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QRadioButton>
-#include <QTabBar>
-#include <QTextCursor>
 
 namespace {
-
-QColor tone_colour(checks::message_tone tone, const QColor& plain) {
-    switch (tone) {
-    case checks::message_tone::exceeded:
-        return {200, 0, 0};
-    case checks::message_tone::not_exceeded:
-        return {0, 128, 0};
-    case checks::message_tone::warning:
-        return {170, 110, 0};
-    default:
-        return plain;
-    }
-}
 
 // Only a change of what a cell holds counts, not of how it is marked, nor a number rewritten in
 // another form (string_grid::same_values_role).
@@ -42,7 +21,7 @@ bool text_changed(const QList<int>& roles) {
 
 } // namespace
 
-std::vector<TForm1::input_field> TForm1::input_fields() const {
+std::vector<inputs_panel::input_field> inputs_panel::input_fields() const {
     std::vector<input_field> fields;
     for (const widgets::stored_input& input : inputs_) {
         if (input.entry->field != calc::input_field::none)
@@ -51,8 +30,8 @@ std::vector<TForm1::input_field> TForm1::input_fields() const {
     return fields;
 }
 
-void TForm1::watch_input_changes() {
-    const auto changed = [this] { mark_out_of_date(); };
+void inputs_panel::watch_input_changes() {
+    const auto changed = [this] { results_.mark_out_of_date(); };
     for (const widgets::stored_input& input : stored_inputs()) {
         // The table file's name, set by its load and save, enters no result.
         if (input.control == ui->Edit8)
@@ -73,68 +52,7 @@ void TForm1::watch_input_changes() {
     }
 }
 
-void TForm1::mark_out_of_date() {
-    for (const checks::result_tab tab : checks::result_tabs) {
-        if (view(tab).calculated && !view(tab).out_of_date)
-            show_out_of_date(tab, true);
-    }
-}
-
-void TForm1::show_out_of_date(checks::result_tab tab, bool out_of_date) {
-    view(tab).out_of_date = out_of_date;
-    // A result that no longer holds, or is about to be replaced, has no verdict to show.
-    show_tab_status(tab, nullptr);
-    view(tab).exceedances.clear();
-    show_exceedance_marks(tab);
-    charts::set_title_out_of_date(charts_.titles[checks::tab_index(tab)], out_of_date);
-    charts_.chart(checks::tab_number(tab))->replot(QCustomPlot::rpQueuedReplot);
-    if (out_of_date) {
-        QTextCursor all(view(tab).page->memo->document());
-        all.select(QTextCursor::Document);
-        QTextCharFormat grey;
-        grey.setForeground(palette().color(QPalette::Disabled, QPalette::Text));
-        all.mergeCharFormat(grey);
-    }
-}
-
-bool TForm1::is_out_of_date(checks::result_tab tab) const {
-    return view(tab).out_of_date;
-}
-
-void TForm1::show_messages(checks::result_tab tab,
-                           const std::vector<checks::check_record>& records) {
-    QPlainTextEdit* messages = view(tab).page->memo;
-    const QColor plain = messages->palette().color(QPalette::Text);
-    for (const checks::check_record& record : records) {
-        messages->appendPlainText(QString::fromStdString(checks::memo_text(record)));
-        QTextCursor last(messages->document()->lastBlock());
-        last.select(QTextCursor::BlockUnderCursor);
-        QTextCharFormat tone;
-        tone.setForeground(tone_colour(checks::tone_of(record), plain));
-        last.mergeCharFormat(tone);
-    }
-    show_tab_status(tab, &records);
-    view(tab).exceedances = checks::exceedances_at_nodes(records);
-    show_exceedance_marks(tab);
-}
-
-void TForm1::show_tab_status(checks::result_tab tab,
-                             const std::vector<checks::check_record>* records) {
-    const int index = static_cast<int>(checks::tab_index(tab));
-    const QString caption = QString::fromUtf8(checks::load_case_of(tab).caption);
-    if (!records) {
-        tab_bar_->setTabIcon(index, QIcon());
-        tab_bar_->setTabToolTip(index, caption);
-        return;
-    }
-    const checks::tab_status status = checks::status_of(*records);
-    tab_bar_->setTabIcon(index, tab_status_icon(status.state));
-    // The caption stays first: a long one is shortened on the tab.
-    tab_bar_->setTabToolTip(index,
-                            caption + QLatin1Char('\n') + QString::fromStdString(status.reason));
-}
-
-void TForm1::mark_implausible_inputs() {
+void inputs_panel::mark_implausible_inputs() {
     const std::vector<checks::input_finding> findings = checks::check_plausibility(current_well());
     const auto notes_at = [&findings](const checks::input_place& place) {
         QStringList notes;

@@ -1,13 +1,15 @@
-// The main window's casing catalogue and the choice of the two strings.
-#include "app/form1.h"
+// The inputs' casing catalogue and the choice of the two strings.
+#include "app/inputs_panel.h"
 
 #include "app/error_report.h"
 #include "app/pipe_list_filter.h"
+#include "app/program_paths.h"
 #include "dialogs/form2.h"
 #include "dialogs/user_dialogs.h"
 #include "io/chosen_pipe.h"
 #include "io/pipe_search.h"
 #include "io/settings_folder.h"
+#include "io/settings_groups.h"
 #include "ui_form1.h"
 
 #include <QAbstractItemView>
@@ -19,7 +21,7 @@
 #include <string>
 #include <utility>
 
-void TForm1::fill_string_lists() {
+void inputs_panel::fill_string_lists() {
     // Both lists rebuilt from the catalogue. Each re-selects the entry it showed by its label,
     // as a position may now hold another pipe with other limits; a pipe that is gone selects
     // nothing, so no choice can address a missing entry.
@@ -27,7 +29,7 @@ void TForm1::fill_string_lists() {
         const int chosen = list->currentIndex();
         const QString label = chosen >= 0 ? list->itemText(chosen) : QString();
         list->clear();
-        for (const io::casing_entry& entry : document_.parts().catalogue)
+        for (const io::casing_entry& entry : well_.parts().catalogue)
             list->addItem(QString::fromStdString(entry[io::casing_entry::label]));
         const bool same_place =
             chosen >= 0 && chosen < list->count() && list->itemText(chosen) == label;
@@ -38,15 +40,15 @@ void TForm1::fill_string_lists() {
     }
 }
 
-void TForm1::filter_string_lists() {
+void inputs_panel::filter_string_lists() {
     for (QComboBox* list : {ui->ComboBox1, ui->ComboBox2}) {
         new pipe_list_filter(list, [this](const QString& typed) {
-            return io::matching_pipe_rows(document_.parts().catalogue, typed.toStdString());
+            return io::matching_pipe_rows(well_.parts().catalogue, typed.toStdString());
         });
     }
 }
 
-TForm1::pipe_controls TForm1::pipe_of(int string) const {
+inputs_panel::pipe_controls inputs_panel::pipe_of(int string) const {
     if (string == 0)
         return {ui->ComboBox1, ui->Edit21, ui->Edit22, ui->Edit26,
                 ui->ComboBox3, ui->Edit27, ui->Edit28, ui->Edit29};
@@ -54,17 +56,17 @@ TForm1::pipe_controls TForm1::pipe_of(int string) const {
             ui->ComboBox4, ui->Edit32, ui->Edit33, ui->Edit34};
 }
 
-const io::casing_entry* TForm1::chosen_row(const pipe_controls& pipe) const {
-    return io::row_at(document_.parts().catalogue, pipe.list->currentIndex());
+const io::casing_entry* inputs_panel::chosen_row(const pipe_controls& pipe) const {
+    return io::row_at(well_.parts().catalogue, pipe.list->currentIndex());
 }
 
-void TForm1::string_select(const pipe_controls& pipe) {
+void inputs_panel::string_select(const pipe_controls& pipe) {
     const int thread = pipe.thread->currentIndex();
     show_pipe(pipe, io::pipe_from_row_keeping(
                         chosen_row(pipe), thread >= 0 ? std::optional<int>(thread) : std::nullopt));
 }
 
-void TForm1::show_pipe(const pipe_controls& pipe, const calc::pipe_section& section) {
+void inputs_panel::show_pipe(const pipe_controls& pipe, const calc::pipe_section& section) {
     const std::pair<QLineEdit*, const std::string&> fields[] = {
         {pipe.collapse, section.collapse},     {pipe.burst, section.burst},
         {pipe.weight, section.weight},         {pipe.joint_strength, section.joint_strength},
@@ -76,7 +78,7 @@ void TForm1::show_pipe(const pipe_controls& pipe, const calc::pipe_section& sect
     pipe.thread->setCurrentIndex(section.thread.value_or(-1));
 }
 
-void TForm1::enable_threads(const pipe_controls& pipe) {
+void inputs_panel::enable_threads(const pipe_controls& pipe) {
     // The list's own model: an item of it can be switched off.
     auto* threads = static_cast<QStandardItemModel*>(pipe.thread->model());
     const io::casing_entry* row = chosen_row(pipe);
@@ -84,7 +86,7 @@ void TForm1::enable_threads(const pipe_controls& pipe) {
         threads->item(thread)->setEnabled(row && io::has_joint_strength(*row, thread));
 }
 
-void TForm1::thread_select(const pipe_controls& pipe) {
+void inputs_panel::thread_select(const pipe_controls& pipe) {
     const io::casing_entry* row = chosen_row(pipe);
     const int thread = pipe.thread->currentIndex();
     pipe.joint_strength->setText(QString::fromStdString(
@@ -92,33 +94,39 @@ void TForm1::thread_select(const pipe_controls& pipe) {
             : std::string()));
 }
 
-void TForm1::ComboBox1Select() {
+void inputs_panel::show_chosen_pipes() {
+    ComboBox1Select();
+    ComboBox2Select();
+}
+
+void inputs_panel::ComboBox1Select() {
     string_select(pipe_of(0));
 }
-void TForm1::ComboBox2Select() {
+void inputs_panel::ComboBox2Select() {
     string_select(pipe_of(1));
 }
 
-void TForm1::BitBtn1Click() {
+void inputs_panel::BitBtn1Click() {
     ui->ComboBox1->setCurrentIndex(-1);
     ComboBox1Select();
 }
 
-void TForm1::BitBtn2Click() {
+void inputs_panel::BitBtn2Click() {
     ui->ComboBox2->setCurrentIndex(-1);
     ComboBox2Select();
 }
 
-void TForm1::BitBtn3Click() {
-    catalogue_draft_ = document_.parts().catalogue;
+void inputs_panel::BitBtn3Click() {
+    catalogue_draft_ = well_.parts().catalogue;
     form2_->FormCreate();
     if (dialogs::ask().exec(form2_) != QDialog::Accepted)
         return;
     // The lists follow the catalogue; the pipes they select give their fields anew.
-    document_step([this] { return document_.set_catalogue(catalogue_draft_); },
+    document_step([this] { return well_.set_catalogue(catalogue_draft_); },
                   [this] {
                       ComboBox1Select();
                       ComboBox2Select();
                   });
-    save_ini(0, paths_.own_file_for_writing(io::catalogue_file));
+    io::catalogue_to_ini(well_.parts().catalogue)
+        .write(paths_.own_file_for_writing(io::catalogue_file));
 }

@@ -1,7 +1,9 @@
-// The main window's input tables and input field rules.
-#include "app/form1.h"
+// The input tables and input field rules.
+#include "app/inputs_panel.h"
 
+#include "app/click_commands.h"
 #include "app/error_report.h"
+#include "app/naming_inputs.h"
 #include "calc/number_format.h"
 #include "dialogs/user_dialogs.h"
 #include "io/cement_rule.h"
@@ -27,12 +29,12 @@ QString paste_cut_message(int rows_left_out) {
 
 } // namespace
 
-void TForm1::connect_input_rules() {
+void inputs_panel::connect_input_rules() {
     field_events_ = std::make_unique<widgets::field_events>();
     const auto watch = [this](QLineEdit* field, std::function<void(int)> on_key,
                               std::function<void()> on_exit) {
-        field_events_->watch(field, reporting_errors<int>(this, std::move(on_key)),
-                             reporting_errors(this, std::move(on_exit)));
+        field_events_->watch(field, reporting_errors<int>(window_, std::move(on_key)),
+                             reporting_errors(window_, std::move(on_exit)));
     };
     for (QLineEdit* field : {ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit14, ui->Edit16}) {
         watch(
@@ -50,32 +52,33 @@ void TForm1::connect_input_rules() {
     for (const auto signal :
          {&widgets::string_grid::cell_selected, &widgets::string_grid::block_pasted}) {
         connect(ui->StringGrid1, signal, this,
-                reporting_errors(this, [this] { recalc_tab_plast(); }));
+                reporting_errors(window_, [this] { recalc_tab_plast(); }));
         connect(ui->StringGrid2, signal, this,
-                reporting_errors(this, [this] { recalc_tab_manom(); }));
+                reporting_errors(window_, [this] { recalc_tab_manom(); }));
     }
     for (widgets::string_grid* grid : {ui->StringGrid1, ui->StringGrid2}) {
         // A longer table could not be read back in full from its file.
         grid->set_data_row_limit(io::max_stored_rows);
         connect(grid, &widgets::string_grid::paste_cut, this, [this](int rows_left_out) {
-            dialogs::ask().error(this, paste_cut_message(rows_left_out));
+            dialogs::ask().error(window_, paste_cut_message(rows_left_out));
         });
     }
-    connect_clicks({
-        {ui->BitBtn8, &TForm1::BitBtn8Click},
-        {ui->BitBtn9, &TForm1::BitBtn9Click},
-        {ui->BitBtn10, &TForm1::BitBtn10Click},
-        {ui->BitBtn27, &TForm1::BitBtn27Click},
-        {ui->BitBtn28, &TForm1::BitBtn28Click},
-    });
+    connect_clicks(window_, this,
+                   {
+                       {ui->BitBtn8, &inputs_panel::BitBtn8Click},
+                       {ui->BitBtn9, &inputs_panel::BitBtn9Click},
+                       {ui->BitBtn10, &inputs_panel::BitBtn10Click},
+                       {ui->BitBtn27, &inputs_panel::BitBtn27Click},
+                       {ui->BitBtn28, &inputs_panel::BitBtn28Click},
+                   });
 }
 
-void TForm1::recalc_tab_plast() {
+void inputs_panel::recalc_tab_plast() {
     const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });
     naming_inputs([this] { ui->StringGrid1->recalculate(io::recalc_tab_plast); });
 }
 
-void TForm1::recalc_tab_manom() {
+void inputs_panel::recalc_tab_manom() {
     const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });
     const std::string density = ui->Edit9->text().toStdString();
     std::map<int, io::gauge_source> typed;
@@ -92,61 +95,61 @@ void TForm1::recalc_tab_manom() {
     });
 }
 
-void TForm1::BitBtn8Click() {
+void inputs_panel::BitBtn8Click() {
     clear_table(ui->StringGrid1, QStringLiteral("Очистить таблицу градиентов?"));
 }
-void TForm1::BitBtn9Click() {
+void inputs_panel::BitBtn9Click() {
     clear_table(ui->StringGrid2, QStringLiteral("Очистить таблицу манометра?"));
 }
-void TForm1::BitBtn27Click() {
+void inputs_panel::BitBtn27Click() {
     ui->StringGrid1->add_row();
 }
-void TForm1::BitBtn28Click() {
+void inputs_panel::BitBtn28Click() {
     ui->StringGrid2->add_row();
 }
 
-void TForm1::BitBtn10Click() {
+void inputs_panel::BitBtn10Click() {
     for (QLineEdit* field :
          {ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit14, ui->Edit15, ui->Edit16})
         field->clear();
 }
 
-void TForm1::Edit1KeyPress(int key) {
+void inputs_panel::Edit1KeyPress(int key) {
     widgets::dot_to_comma(ui->Edit1);
     // Enter takes the bottomhole as leaving it does, in the same step.
     if (widgets::is_enter(key))
         cement_rule();
 }
 
-void TForm1::Edit1Exit() {
+void inputs_panel::Edit1Exit() {
     widgets::dot_to_comma(ui->Edit1);
     Edit15Exit();
 }
 
-void TForm1::Edit9KeyPress(int key) {
+void inputs_panel::Edit9KeyPress(int key) {
     widgets::dot_to_comma(ui->Edit9);
     if (widgets::is_enter(key))
         recalc_tab_manom();
 }
 
-void TForm1::Edit9Exit() {
+void inputs_panel::Edit9Exit() {
     widgets::dot_to_comma(ui->Edit9);
     if (!ui->Edit9->text().isEmpty())
         recalc_tab_manom();
 }
 
-void TForm1::Edit15KeyPress(int key) {
+void inputs_panel::Edit15KeyPress(int key) {
     widgets::dot_to_comma(ui->Edit15);
     if (widgets::is_enter(key))
         cement_rule();
 }
 
-void TForm1::Edit15Exit() {
+void inputs_panel::Edit15Exit() {
     widgets::dot_to_comma(ui->Edit15);
     cement_rule();
 }
 
-void TForm1::cement_rule() {
+void inputs_panel::cement_rule() {
     // The rule answers an edit of what it reads, in the step of that edit: a well loaded, a
     // step undone or a field left as it was keeps the interval the well holds.
     const QLineEdit* read[] = {ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit15, ui->Edit1};

@@ -1,11 +1,9 @@
-// The main window's casing strings of several sections.
-#include "app/form1.h"
+// The inputs' casing strings of several sections.
+#include "app/inputs_panel.h"
 
 #include "calc/number_format.h"
 #include "dialogs/sections_dialog.h"
 #include "dialogs/user_dialogs.h"
-#include "io/ini_file.h"
-#include "io/section_entries.h"
 #include "ui_form1.h"
 #include "widgets/input_marks.h"
 
@@ -19,42 +17,47 @@ const QString sections_caption = QStringLiteral("Секции…");
 
 } // namespace
 
-void TForm1::BitBtn34Click() {
+void inputs_panel::BitBtn34Click() {
     edit_sections(0);
 }
-void TForm1::BitBtn35Click() {
+void inputs_panel::BitBtn35Click() {
     edit_sections(1);
 }
 
-void TForm1::edit_sections(int string) {
+void inputs_panel::edit_sections(int string) {
     if (!sections_dialog_)
-        sections_dialog_ = new dialogs::sections_dialog(this);
+        sections_dialog_ = new dialogs::sections_dialog(window_);
     const auto index = static_cast<std::size_t>(string);
-    sections_dialog_->edit(gather_inputs(), index, document_.parts().catalogue);
+    sections_dialog_->edit(gather_inputs(), index, well_.parts().catalogue);
     if (dialogs::ask().exec(sections_dialog_) != QDialog::Accepted)
         return;
     // The lowest section goes to the string's controls, the others to the well.
     const std::vector<calc::pipe_section> sections = sections_dialog_->sections();
     document_step(
         [this, index, &sections] {
-            std::array<document::string_layout, string_count> strings = document_.parts().strings;
+            std::array<document::string_layout, string_count> strings = well_.parts().strings;
             strings[index] = {sections, sections_dialog_->designed()};
-            return document_.set_strings(strings);
+            return well_.set_strings(strings);
         },
         [this, string, &sections] { show_lowest_section(string, sections.front()); });
 }
 
-void TForm1::show_lowest_section(int string, const calc::pipe_section& section) {
+void inputs_panel::show_section_counts() {
+    for (int string = 0; string < string_count; ++string)
+        show_section_count(string);
+}
+
+void inputs_panel::show_lowest_section(int string, const calc::pipe_section& section) {
     const pipe_controls pipe = pipe_of(string);
     pipe.list->setCurrentIndex(
         section.pipe ? pipe.list->findText(QString::fromStdString(*section.pipe)) : -1);
     show_pipe(pipe, section);
 }
 
-void TForm1::show_section_count(int string, const QString& findings) {
+void inputs_panel::show_section_count(int string, const QString& findings) {
     QPushButton* button = string == 0 ? ui->BitBtn34 : ui->BitBtn35;
     const std::size_t count =
-        document_.parts().strings[static_cast<std::size_t>(string)].sections.size();
+        well_.parts().strings[static_cast<std::size_t>(string)].sections.size();
     const bool several = count > 1;
     const QString number = QString::fromStdString(calc::format_general(static_cast<double>(count)));
     button->setText(several ? QStringLiteral("Секций: ") + number : sections_caption);
@@ -69,18 +72,7 @@ void TForm1::show_section_count(int string, const QString& findings) {
     button->setToolTip(findings.isEmpty() ? about : about + QLatin1Char('\n') + findings);
 }
 
-std::array<document::string_layout, TForm1::string_count>
-TForm1::stored_sections(const io::ini_file& file, QStringList* notes) const {
-    calc::well_inputs stored;
-    io::sections_from_ini(file, document_.parts().catalogue, stored, notes);
-    std::array<document::string_layout, string_count> layouts;
-    for (std::size_t string = 0; string < layouts.size(); ++string)
-        layouts[string] = {std::move(stored.strings[string].sections),
-                           stored.strings[string].designed};
-    return layouts;
-}
-
-void TForm1::forget_designs_on_edits() {
+void inputs_panel::forget_designs_on_edits() {
     for (int string = 0; string < string_count; ++string) {
         const auto forget = [this, string] {
             design_edited_[static_cast<std::size_t>(string)] = true;
@@ -95,12 +87,12 @@ void TForm1::forget_designs_on_edits() {
     }
 }
 
-QUndoCommand* TForm1::forget_edited_designs() {
-    std::array<document::string_layout, string_count> strings = document_.parts().strings;
+QUndoCommand* inputs_panel::forget_edited_designs() {
+    std::array<document::string_layout, string_count> strings = well_.parts().strings;
     for (std::size_t string = 0; string < strings.size(); ++string) {
         if (design_edited_[string])
             strings[string].design.reset();
     }
     design_edited_ = {};
-    return document_.set_strings(strings);
+    return well_.set_strings(strings);
 }

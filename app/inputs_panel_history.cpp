@@ -1,8 +1,10 @@
-// The main window's steps of the well's history, and the commands that change the
+// The inputs' steps of the well's history, and the commands that change the
 // inputs as a whole: row menus, clearing cells, tables and the well.
-#include "app/form1.h"
+#include "app/inputs_panel.h"
 
+#include "app/click_commands.h"
 #include "app/error_report.h"
+#include "app/result_tabs.h"
 #include "dialogs/user_dialogs.h"
 #include "ui_form1.h"
 #include "widgets/row_menu.h"
@@ -48,7 +50,7 @@ protected:
 
 } // namespace
 
-widgets::snapshot_sources TForm1::history_sources() const {
+widgets::snapshot_sources inputs_panel::history_sources() const {
     widgets::snapshot_sources sources;
     for (const widgets::stored_input& input : stored_inputs()) {
         // The table file's name follows loads and saves, not the well.
@@ -59,22 +61,22 @@ widgets::snapshot_sources TForm1::history_sources() const {
     return sources;
 }
 
-QString TForm1::recorded_state(const QWidget* control) const {
+QString inputs_panel::recorded_state(const QWidget* control) const {
     const std::vector<QWidget*> controls = history_sources().controls;
     const auto at = static_cast<std::size_t>(std::find(controls.begin(), controls.end(), control) -
                                              controls.begin());
     return at < recorded_.controls.size() ? recorded_.controls[at] : QString();
 }
 
-void TForm1::connect_history() {
+void inputs_panel::connect_history() {
     const auto history_action = [this](const QList<QKeySequence>& keys,
                                        void (QUndoStack::*step)()) {
-        auto* action = new QAction(this);
+        auto* action = new QAction(window_);
         action->setShortcuts(keys);
-        addAction(action);
-        connect(action, &QAction::triggered, this, reporting_errors(this, [this, step] {
+        window_->addAction(action);
+        connect(action, &QAction::triggered, this, reporting_errors(window_, [this, step] {
                     commit_user_edits();
-                    (document_.history().*step)();
+                    (well_.history().*step)();
                 }));
     };
     history_action(undo_keys, &QUndoStack::undo);
@@ -101,9 +103,9 @@ void TForm1::connect_history() {
     for (QPushButton* command :
          {ui->BitBtn1, ui->BitBtn2, ui->BitBtn10, ui->BitBtn27, ui->BitBtn28})
         connect(command, &QPushButton::clicked, this, committed);
-    connect_clicks({{ui->BitBtn4, &TForm1::BitBtn4Click}});
-    connect_table_history(ui->StringGrid1, &TForm1::recalc_tab_plast);
-    connect_table_history(ui->StringGrid2, &TForm1::recalc_tab_manom);
+    connect_clicks(window_, this, {{ui->BitBtn4, &inputs_panel::BitBtn4Click}});
+    connect_table_history(ui->StringGrid1, &inputs_panel::recalc_tab_plast);
+    connect_table_history(ui->StringGrid2, &inputs_panel::recalc_tab_manom);
     // Leaving a control commits what was typed there; a program change made meanwhile (a
     // loaded well) becomes the state the next step starts from. Moving between a table and its
     // cell editor commits nothing: the cell is a step with the recalculation that moving to
@@ -119,14 +121,15 @@ void TForm1::connect_history() {
         commit_user_edits();
     });
     // A history cleared or stepped through starts from the inputs as they are then.
-    connect(&document_.history(), &QUndoStack::indexChanged, this, [this] {
+    connect(&well_.history(), &QUndoStack::indexChanged, this, [this] {
         recorded_ = widgets::take_snapshot(history_sources(), recorded_);
         user_edited_ = false;
     });
     recorded_ = widgets::take_snapshot(history_sources(), {});
 }
 
-void TForm1::connect_table_history(widgets::string_grid* grid, void (TForm1::*recalc)()) {
+void inputs_panel::connect_table_history(widgets::string_grid* grid,
+                                         void (inputs_panel::*recalc)()) {
     connect(grid, &widgets::string_grid::cell_typed, this, [this] { user_edited_ = true; });
     // After the recalculation that the cell change or paste starts.
     connect(grid, &widgets::string_grid::cell_selected, this, [this] { commit_user_edits(); });
@@ -136,7 +139,7 @@ void TForm1::connect_table_history(widgets::string_grid* grid, void (TForm1::*re
     });
     // A change of the table's cells or rows with the recalculation of the table: one step.
     const auto table_change = reporting_errors<const std::function<void()>&>(
-        this, [this, recalc](const std::function<void()>& change) {
+        window_, [this, recalc](const std::function<void()>& change) {
             user_change([this, &change, recalc] {
                 change();
                 (this->*recalc)();
@@ -160,7 +163,7 @@ void TForm1::connect_table_history(widgets::string_grid* grid, void (TForm1::*re
     });
 }
 
-void TForm1::commit_user_edits() {
+void inputs_panel::commit_user_edits() {
     widgets::inputs_snapshot now = widgets::take_snapshot(history_sources(), recorded_);
     const bool step = user_edited_ && now != recorded_;
     user_edited_ = false;
@@ -174,17 +177,17 @@ void TForm1::commit_user_edits() {
     record_states(forget_edited_designs(), before, now);
 }
 
-void TForm1::record_states(QUndoCommand* step, const widgets::inputs_snapshot& before,
-                           const widgets::inputs_snapshot& after) {
+void inputs_panel::record_states(QUndoCommand* step, const widgets::inputs_snapshot& before,
+                                 const widgets::inputs_snapshot& after) {
     const auto put_before = [this, before, after] { put_inputs(after, before); };
     const auto put_after = [this, before, after] { put_inputs(before, after); };
     if (step)
         new widgets::state_change(put_before, put_after, step);
     else
-        document_.push(new widgets::state_change(put_before, put_after));
+        well_.push(new widgets::state_change(put_before, put_after));
 }
 
-void TForm1::user_change(const std::function<void()>& change) {
+void inputs_panel::user_change(const std::function<void()>& change) {
     commit_user_edits();
     const auto record = qScopeGuard([this] {
         user_edited_ = true;
@@ -193,8 +196,8 @@ void TForm1::user_change(const std::function<void()>& change) {
     change();
 }
 
-void TForm1::document_step(const std::function<QUndoCommand*()>& change,
-                           const std::function<void()>& follow_up) {
+void inputs_panel::document_step(const std::function<QUndoCommand*()>& change,
+                                 const std::function<void()>& follow_up) {
     commit_user_edits();
     const widgets::inputs_snapshot before = recorded_;
     QUndoCommand* step = change();
@@ -209,24 +212,24 @@ void TForm1::document_step(const std::function<QUndoCommand*()>& change,
     mark_implausible_inputs();
 }
 
-void TForm1::put_inputs(const widgets::inputs_snapshot& from, const widgets::inputs_snapshot& to) {
+void inputs_panel::put_inputs(const widgets::inputs_snapshot& from,
+                              const widgets::inputs_snapshot& to) {
     widgets::restore_changes(history_sources(), from, to);
     for (int string = 0; string < string_count; ++string)
         enable_threads(pipe_of(string));
-    mark_out_of_date();
+    results_.mark_out_of_date();
     mark_implausible_inputs();
 }
 
-void TForm1::clear_table(widgets::string_grid* grid, const QString& question) {
-    if (!dialogs::ask().question(this, question))
+void inputs_panel::clear_table(widgets::string_grid* grid, const QString& question) {
+    if (!dialogs::ask().question(window_, question))
         return;
     user_change([grid] { grid->clear_cells(); });
 }
 
-void TForm1::BitBtn4Click() {
-    if (!dialogs::ask().question(this, QStringLiteral("Очистить исходные данные скважины?")))
+void inputs_panel::BitBtn4Click() {
+    if (!dialogs::ask().question(window_, QStringLiteral("Очистить исходные данные скважины?")))
         return;
     // A new well: a save asks for its name instead of overwriting the well cleared.
-    document_step([this] { return document_.replace(startup_parts()); },
-                  [this] { show_empty_well(); });
+    document_step([this] { return well_.replace(startup_parts()); }, [this] { show_empty_well(); });
 }
