@@ -227,6 +227,10 @@ ini_file lines_to_ini(const chart_line_settings& lines, const chart_line_setting
     return file;
 }
 
+ini_file lines_to_ini(const chart_line_settings& lines) {
+    return lines_to_ini(lines, chart_line_settings{});
+}
+
 chart_line_settings lines_from_ini(const ini_file& file, const chart_line_settings& current) {
     chart_line_settings lines;
     for (std::size_t chart = 0; chart < lines.size(); ++chart) {

@@ -72,8 +72,9 @@ constexpr std::array<int, calc::chart_count> stored_line_counts = [] {
 }();
 // Up to stored_line_counts series per chart; those beyond, and those a chart lacks, are left out.
 // A chart beyond calc::charts_always_stored is left out when its lines are first_looks'.
-ini_file lines_to_ini(const chart_line_settings& lines,
-                      const chart_line_settings& first_looks = {});
+ini_file lines_to_ini(const chart_line_settings& lines, const chart_line_settings& first_looks);
+// The same with every chart written.
+ini_file lines_to_ini(const chart_line_settings& lines);
 // Exactly stored_line_counts series per chart. A key the file lacks keeps the value of the
 // series in current (the lines as they are); a series current lacks takes colour 0, width 2,
 // solid, empty title, visible.
