@@ -1,4 +1,6 @@
+#include "calc/number_format.h"
 #include "checks/load_case.h"
+#include "checks/memo_text.h"
 #include "checks/strength_summary.h"
 #include "checks/tab_run.h"
 #include "lowered_level_well.h"
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 
@@ -109,6 +112,57 @@ TEST(LoadCases, LostReturnsSayWhatTheLevelIs) {
             std::count_if(run.records.begin(), run.records.end(),
                           [](const checks::check_record& r) { return r.is_evaluation(); });
         EXPECT_EQ(evaluations, c.checked ? 4 : 0) << c.density;
+    }
+}
+
+// What a well's tabs say, in tab order: each tab's memo lines, then each summary row's verdict.
+std::vector<std::string> what_the_tabs_say(const calc::well_inputs& in) {
+    calc::calc_state state;
+    checks::no_chart sink;
+    std::vector<std::string> said;
+    for (const checks::result_tab tab : checks::cases_of(in)) {
+        for (const std::string& line :
+             checks::memo_lines(checks::run_tab(tab, in, state, sink).records))
+            said.push_back(line);
+    }
+    for (const checks::summary_row& row : checks::strength_summary(in, state)) {
+        said.push_back(row.evaluation + " " + calc::format_general(row.largest_load) + " " +
+                       (row.exceeded ? "превышение" : "норма"));
+    }
+    return said;
+}
+
+// Across random wells, switching the cases a well may check on adds their tabs and summary rows
+// and changes nothing the other tabs say, though every tab runs on one calculation state.
+TEST(LoadCases, ACaseSwitchedOnChangesNoOtherTab) {
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        std::mt19937 rng(seed);
+        const auto uniform = [&rng](double lo, double hi) {
+            return calc::format_general(std::uniform_real_distribution<double>(lo, hi)(rng), 3);
+        };
+        calc::well_inputs in = lowered_level_well(uniform(5, 60), uniform(50, 100));
+        in.bottom_depth = uniform(500, 5000);
+        in.lower().depth = in.bottom_depth;
+        in.upper().depth = uniform(100, 500);
+        in.fluid_density = uniform(0.8, 2.0);
+        in.level_drop_depth = uniform(0, 500);
+        in.lower().lowest().collapse = uniform(10, 80);
+        const std::vector<std::string> off = what_the_tabs_say(in);
+        in.cases_on = checks::optional_case_ids();
+        std::vector<std::string> on = what_the_tabs_say(in);
+
+        std::ptrdiff_t rows = 0;       // of the cases every well checks
+        std::ptrdiff_t added_rows = 0; // of those switched on
+        for (const checks::load_case& c : checks::load_cases()) {
+            const auto count = static_cast<std::ptrdiff_t>(
+                c.strings.size() + (c.check == checks::check_kind::gauge ? 1 : 0));
+            (c.optional ? added_rows : rows) += count;
+        }
+        ASSERT_GT(on.size(), off.size() + static_cast<std::size_t>(added_rows)) << seed;
+        // The tabs every well checks come first; the summary keeps tab order, so the rows of
+        // the cases switched on are its last.
+        EXPECT_TRUE(std::equal(off.begin(), off.end() - rows, on.begin())) << seed;
+        EXPECT_TRUE(std::equal(off.end() - rows, off.end(), on.end() - rows - added_rows)) << seed;
     }
 }
 
