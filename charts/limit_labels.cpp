@@ -2,6 +2,7 @@
 
 #include "calc/chart_lines.h"
 #include "calc/number_format.h"
+#include "checks/load_case.h"
 
 #include <qcustomplot.h>
 
@@ -23,12 +24,12 @@ struct span {
 } // namespace
 
 std::vector<int> limit_lines(int mode) {
-    switch (mode) {
-    case 1:
+    switch (checks::load_case_of(checks::tab_numbered(mode)).check) {
+    case checks::check_kind::gauge:
         return {calc::bop_line};
-    case 2:
+    case checks::check_kind::burst:
         return {1, 2};
-    case calc::tension_chart:
+    case checks::check_kind::tension:
         return {2, 3, 4, 5};
     default:
         return {1, 2, 3, 4};

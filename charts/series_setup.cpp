@@ -1,6 +1,7 @@
 #include "charts/series_setup.h"
 
 #include "charts/number_ticker.h"
+#include "checks/load_case.h"
 
 #include <qcustomplot.h>
 
@@ -59,16 +60,19 @@ template <std::size_t count> constexpr bool roles_fit(const line_role (&)[count]
 }
 static_assert(roles_fit(general_roles, 1));
 static_assert(roles_fit(upper_roles, 2));
-static_assert(roles_fit(collapse_roles, 3) && roles_fit(collapse_roles, 4));
+static_assert(roles_fit(collapse_roles, 3) && roles_fit(collapse_roles, 4) &&
+              roles_fit(collapse_roles, calc::evacuation_chart) &&
+              roles_fit(collapse_roles, calc::lost_returns_chart));
 static_assert(roles_fit(tension_roles, calc::tension_chart));
 
+// A chart draws the lines of the check its load case makes.
 std::vector<line_role> roles_of(int mode) {
-    switch (mode) {
-    case 1:
+    switch (checks::load_case_of(checks::tab_numbered(mode)).check) {
+    case checks::check_kind::gauge:
         return {std::begin(general_roles), std::end(general_roles)};
-    case 2:
+    case checks::check_kind::burst:
         return {std::begin(upper_roles), std::end(upper_roles)};
-    case calc::tension_chart:
+    case checks::check_kind::tension:
         return {std::begin(tension_roles), std::end(tension_roles)};
     default:
         return {std::begin(collapse_roles), std::end(collapse_roles)};

@@ -450,8 +450,8 @@ std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs
         lists.missing_if(is_missing(about, in), about);
     for (const notice about : wants_of(c))
         lists.warning_if(is_missing(about, in), about);
-    if (c.result_warning)
-        lists.warning_if(c.result_warning(state) != notice::none, c.result_warning(state));
+    const notice result_notice = c.result_warning ? c.result_warning(state) : notice::none;
+    lists.warning_if(result_notice != notice::none, result_notice);
     switch (c.check) {
     case check_kind::gauge:
         check_gauge(in, lists);
