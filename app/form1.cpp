@@ -80,6 +80,11 @@ void TForm1::FormCreate() {
 
 void TForm1::show_part(document::part what) {
     switch (what) {
+    case document::part::inputs:
+    case document::part::gradient_table:
+    case document::part::gauge_table:
+        // The inputs panel's own controls follow them.
+        break;
     case document::part::catalogue:
         inputs_->fill_string_lists();
         break;

@@ -8,7 +8,6 @@
 #include "dialogs/user_dialogs.h"
 #include "ui_form1.h"
 #include "widgets/row_menu.h"
-#include "widgets/state_change.h"
 #include "widgets/string_grid.h"
 
 #include <QAbstractButton>
@@ -21,6 +20,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -50,24 +50,6 @@ protected:
 
 } // namespace
 
-widgets::snapshot_sources inputs_panel::history_sources() const {
-    widgets::snapshot_sources sources;
-    for (const widgets::stored_input& input : stored_inputs()) {
-        // The table file's name follows loads and saves, not the well.
-        if (input.control != ui->Edit8)
-            sources.controls.push_back(input.control);
-    }
-    sources.tables = {ui->StringGrid1, ui->StringGrid2};
-    return sources;
-}
-
-QString inputs_panel::recorded_state(const QWidget* control) const {
-    const std::vector<QWidget*> controls = history_sources().controls;
-    const auto at = static_cast<std::size_t>(std::find(controls.begin(), controls.end(), control) -
-                                             controls.begin());
-    return at < recorded_.controls.size() ? recorded_.controls[at] : QString();
-}
-
 void inputs_panel::connect_history() {
     const auto history_action = [this](const QList<QKeySequence>& keys,
                                        void (QUndoStack::*step)()) {
@@ -88,7 +70,11 @@ void inputs_panel::connect_history() {
         commit_user_edits();
     };
     auto* keys = new history_keys_to_window(this);
-    for (QWidget* control : history_sources().controls) {
+    for (const widgets::stored_input& input : binder_.inputs()) {
+        QWidget* control = input.control;
+        // The table file's name follows loads and saves, not the well.
+        if (control == ui->Edit8)
+            continue;
         if (auto* field = qobject_cast<QLineEdit*>(control)) {
             field->installEventFilter(keys);
             connect(field, &QLineEdit::textEdited, this, edited);
@@ -104,8 +90,9 @@ void inputs_panel::connect_history() {
          {ui->BitBtn1, ui->BitBtn2, ui->BitBtn10, ui->BitBtn27, ui->BitBtn28})
         connect(command, &QPushButton::clicked, this, committed);
     connect_clicks(window_, this, {{ui->BitBtn4, &inputs_panel::BitBtn4Click}});
-    connect_table_history(ui->StringGrid1, &inputs_panel::recalc_tab_plast);
-    connect_table_history(ui->StringGrid2, &inputs_panel::recalc_tab_manom);
+    connect_table_history(ui->StringGrid1, &input_tables::gradients,
+                          &inputs_panel::recalc_tab_plast);
+    connect_table_history(ui->StringGrid2, &input_tables::gauges, &inputs_panel::recalc_tab_manom);
     // Leaving a control commits what was typed there; a program change made meanwhile (a
     // loaded well) becomes the state the next step starts from. Moving between a table and its
     // cell editor commits nothing: the cell is a step with the recalculation that moving to
@@ -120,15 +107,19 @@ void inputs_panel::connect_history() {
         }
         commit_user_edits();
     });
-    // A history cleared or stepped through starts from the inputs as they are then.
-    connect(&well_.history(), &QUndoStack::indexChanged, this, [this] {
-        recorded_ = widgets::take_snapshot(history_sources(), recorded_);
-        user_edited_ = false;
+    // The views of a well's changes, by a step, its undo or redo, or a load.
+    connect(&well_, &document::well_document::changed, this, [this](document::part what) {
+        if (what == document::part::inputs || what == document::part::catalogue) {
+            for (int string = 0; string < string_count; ++string)
+                enable_threads(pipe_of(string));
+        }
+        if (what == document::part::inputs || what == document::part::gradient_table ||
+            what == document::part::gauge_table)
+            mark_implausible_inputs();
     });
-    recorded_ = widgets::take_snapshot(history_sources(), {});
 }
 
-void inputs_panel::connect_table_history(widgets::string_grid* grid,
+void inputs_panel::connect_table_history(widgets::string_grid* grid, document::input_table table,
                                          void (inputs_panel::*recalc)()) {
     connect(grid, &widgets::string_grid::cell_typed, this, [this] { user_edited_ = true; });
     // After the recalculation that the cell change or paste starts.
@@ -148,46 +139,49 @@ void inputs_panel::connect_table_history(widgets::string_grid* grid,
     connect(grid, &widgets::string_grid::delete_pressed, this,
             [table_change, grid] { table_change([grid] { grid->clear_selected_cells(); }); });
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid, &QWidget::customContextMenuRequested, this, [table_change, grid](QPoint at) {
-        widgets::popup_row_menu(
-            grid, at,
-            [table_change, grid](int row) { table_change([grid, row] { grid->insert_row(row); }); },
-            [table_change, grid](int row) {
-                table_change([grid, row] {
-                    grid->remove_row(row);
-                    // A table keeps a row to type into.
-                    if (grid->row_count() < 2)
-                        grid->add_row();
-                });
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this, table_change, grid, table](QPoint at) {
+                widgets::popup_row_menu(
+                    grid, at,
+                    [this, table_change, table](int row) {
+                        table_change([this, table, row] { well_.insert_row(table, row); });
+                    },
+                    [this, table_change, grid, table](int row) {
+                        table_change([this, grid, table, row] {
+                            well_.remove_row(table, row);
+                            // A table keeps a row to type into.
+                            if (grid->row_count() < 2)
+                                grid->add_row();
+                        });
+                    });
             });
-    });
 }
 
 void inputs_panel::commit_user_edits() {
-    widgets::inputs_snapshot now = widgets::take_snapshot(history_sources(), recorded_);
-    const bool step = user_edited_ && now != recorded_;
-    user_edited_ = false;
-    if (!step) {
-        design_edited_ = {};
-        recorded_ = std::move(now);
-        return;
-    }
-    const widgets::inputs_snapshot before = std::move(recorded_);
-    recorded_ = now;
-    record_states(forget_edited_designs(), before, now);
+    const bool by_user = std::exchange(user_edited_, false);
+    const document::well_document::one_step step(well_, by_user);
+    take_edits();
+    if (by_user)
+        forget_edited_designs();
+    design_edited_ = {};
 }
 
-void inputs_panel::record_states(QUndoCommand* step, const widgets::inputs_snapshot& before,
-                                 const widgets::inputs_snapshot& after) {
-    const auto put_before = [this, before, after] { put_inputs(after, before); };
-    const auto put_after = [this, before, after] { put_inputs(before, after); };
-    if (step)
-        new widgets::state_change(put_before, put_after, step);
-    else
-        well_.push(new widgets::state_change(put_before, put_after));
+void inputs_panel::take_edits() {
+    for (const auto& [input, state] : binder_.edited_inputs()) {
+        // The table file's name follows loads and saves, not the well's history.
+        if (binder_.inputs()[input].control == ui->Edit8) {
+            const document::well_document::no_step named(well_);
+            well_.set_input(input, state.toStdString());
+        } else {
+            well_.set_input(input, state.toStdString());
+        }
+    }
+    binder_.commit_tables();
 }
 
 void inputs_panel::user_change(const std::function<void()>& change) {
+    const document::well_document::one_step step(well_);
+    user_edited_ = true;
     commit_user_edits();
     const auto record = qScopeGuard([this] {
         user_edited_ = true;
@@ -196,28 +190,16 @@ void inputs_panel::user_change(const std::function<void()>& change) {
     change();
 }
 
-void inputs_panel::document_step(const std::function<QUndoCommand*()>& change,
+void inputs_panel::document_step(const std::function<void()>& change,
                                  const std::function<void()>& follow_up) {
     commit_user_edits();
-    const widgets::inputs_snapshot before = recorded_;
-    QUndoCommand* step = change();
-    if (follow_up)
-        follow_up();
-    const widgets::inputs_snapshot after = widgets::take_snapshot(history_sources(), before);
-    if (after != before)
-        record_states(step, before, after);
-    recorded_ = after;
-    user_edited_ = false;
-    // The findings on what follow_up put in the controls.
-    mark_implausible_inputs();
-}
-
-void inputs_panel::put_inputs(const widgets::inputs_snapshot& from,
-                              const widgets::inputs_snapshot& to) {
-    widgets::restore_changes(history_sources(), from, to);
-    for (int string = 0; string < string_count; ++string)
-        enable_threads(pipe_of(string));
-    results_.mark_out_of_date();
+    {
+        const document::well_document::one_step step(well_);
+        change();
+        if (follow_up)
+            follow_up();
+    }
+    // The findings on what follow_up changed.
     mark_implausible_inputs();
 }
 
@@ -231,5 +213,5 @@ void inputs_panel::BitBtn4Click() {
     if (!dialogs::ask().question(window_, QStringLiteral("Очистить исходные данные скважины?")))
         return;
     // A new well: a save asks for its name instead of overwriting the well cleared.
-    document_step([this] { return well_.replace(startup_parts()); }, [this] { show_empty_well(); });
+    document_step([this] { well_.replace(startup_parts()); }, [this] { show_empty_well(); });
 }

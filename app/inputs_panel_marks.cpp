@@ -23,7 +23,7 @@ bool text_changed(const QList<int>& roles) {
 
 std::vector<inputs_panel::input_field> inputs_panel::input_fields() const {
     std::vector<input_field> fields;
-    for (const widgets::stored_input& input : inputs_) {
+    for (const widgets::stored_input& input : binder_.inputs()) {
         if (input.entry->field != calc::input_field::none)
             fields.emplace_back(input.entry->field, static_cast<QLineEdit*>(input.control));
     }
@@ -32,7 +32,7 @@ std::vector<inputs_panel::input_field> inputs_panel::input_fields() const {
 
 void inputs_panel::watch_input_changes() {
     const auto changed = [this] { results_.mark_out_of_date(); };
-    for (const widgets::stored_input& input : stored_inputs()) {
+    for (const widgets::stored_input& input : binder_.inputs()) {
         // The table file's name, set by its load and save, enters no result.
         if (input.control == ui->Edit8)
             continue;
@@ -53,7 +53,7 @@ void inputs_panel::watch_input_changes() {
 }
 
 void inputs_panel::mark_implausible_inputs() {
-    const std::vector<checks::input_finding> findings = checks::check_plausibility(current_well());
+    const std::vector<checks::input_finding> findings = checks::check_plausibility(document_well());
     const auto notes_at = [&findings](const checks::input_place& place) {
         QStringList notes;
         for (const checks::input_finding& finding : findings) {

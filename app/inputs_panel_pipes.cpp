@@ -22,18 +22,12 @@
 #include <utility>
 
 void inputs_panel::fill_string_lists() {
-    // Both lists rebuilt from the catalogue. Each re-selects the entry it showed by its label,
-    // as a position may now hold another pipe with other limits; a pipe that is gone selects
-    // nothing, so no choice can address a missing entry.
+    // Both lists rebuilt from the catalogue, each showing the pipe the document chose in it.
     for (QComboBox* list : {ui->ComboBox1, ui->ComboBox2}) {
-        const int chosen = list->currentIndex();
-        const QString label = chosen >= 0 ? list->itemText(chosen) : QString();
         list->clear();
         for (const io::casing_entry& entry : well_.parts().catalogue)
             list->addItem(QString::fromStdString(entry[io::casing_entry::label]));
-        const bool same_place =
-            chosen >= 0 && chosen < list->count() && list->itemText(chosen) == label;
-        list->setCurrentIndex(same_place ? chosen : label.isEmpty() ? -1 : list->findText(label));
+        widgets::show_state(list, datum(list));
         // The open list is as wide as its longest label, however narrow the closed box.
         list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) +
                                       list->view()->verticalScrollBar()->sizeHint().width());
@@ -57,25 +51,25 @@ inputs_panel::pipe_controls inputs_panel::pipe_of(int string) const {
 }
 
 const io::casing_entry* inputs_panel::chosen_row(const pipe_controls& pipe) const {
-    return io::row_at(well_.parts().catalogue, pipe.list->currentIndex());
+    return io::row_at(well_.parts().catalogue, datum(pipe.list).toInt());
 }
 
 void inputs_panel::string_select(const pipe_controls& pipe) {
-    const int thread = pipe.thread->currentIndex();
+    const int thread = datum(pipe.thread).toInt();
     show_pipe(pipe, io::pipe_from_row_keeping(
                         chosen_row(pipe), thread >= 0 ? std::optional<int>(thread) : std::nullopt));
 }
 
 void inputs_panel::show_pipe(const pipe_controls& pipe, const calc::pipe_section& section) {
-    const std::pair<QLineEdit*, const std::string&> fields[] = {
+    const std::pair<QWidget*, const std::string&> fields[] = {
         {pipe.collapse, section.collapse},     {pipe.burst, section.burst},
         {pipe.weight, section.weight},         {pipe.joint_strength, section.joint_strength},
         {pipe.body_yield, section.body_yield}, {pipe.yield_strength, section.yield_strength},
     };
     for (const auto& [field, text] : fields)
-        field->setText(QString::fromStdString(text));
+        put(field, QString::fromStdString(text));
     enable_threads(pipe);
-    pipe.thread->setCurrentIndex(section.thread.value_or(-1));
+    put(pipe.thread, QString::number(section.thread.value_or(-1)));
 }
 
 void inputs_panel::enable_threads(const pipe_controls& pipe) {
@@ -88,13 +82,16 @@ void inputs_panel::enable_threads(const pipe_controls& pipe) {
 
 void inputs_panel::thread_select(const pipe_controls& pipe) {
     const io::casing_entry* row = chosen_row(pipe);
-    const int thread = pipe.thread->currentIndex();
-    pipe.joint_strength->setText(QString::fromStdString(
-        row ? io::joint_strength_of(*row, thread >= 0 ? std::optional<int>(thread) : std::nullopt)
-            : std::string()));
+    const int thread = datum(pipe.thread).toInt();
+    put(pipe.joint_strength,
+        QString::fromStdString(row ? io::joint_strength_of(*row, thread >= 0
+                                                                     ? std::optional<int>(thread)
+                                                                     : std::nullopt)
+                                   : std::string()));
 }
 
 void inputs_panel::show_chosen_pipes() {
+    const document::well_document::no_step load(well_);
     ComboBox1Select();
     ComboBox2Select();
 }
@@ -107,13 +104,18 @@ void inputs_panel::ComboBox2Select() {
 }
 
 void inputs_panel::BitBtn1Click() {
-    ui->ComboBox1->setCurrentIndex(-1);
-    ComboBox1Select();
+    clear_choice(0);
 }
 
 void inputs_panel::BitBtn2Click() {
-    ui->ComboBox2->setCurrentIndex(-1);
-    ComboBox2Select();
+    clear_choice(1);
+}
+
+void inputs_panel::clear_choice(int string) {
+    user_change([this, string] {
+        put(pipe_of(string).list, QStringLiteral("-1"));
+        string_select(pipe_of(string));
+    });
 }
 
 void inputs_panel::BitBtn3Click() {
@@ -122,7 +124,7 @@ void inputs_panel::BitBtn3Click() {
     if (dialogs::ask().exec(form2_) != QDialog::Accepted)
         return;
     // The lists follow the catalogue; the pipes they select give their fields anew.
-    document_step([this] { return well_.set_catalogue(catalogue_draft_); },
+    document_step([this] { well_.set_catalogue(catalogue_draft_); },
                   [this] {
                       ComboBox1Select();
                       ComboBox2Select();

@@ -4,6 +4,7 @@
 #include "calc/number_format.h"
 #include "dialogs/sections_dialog.h"
 #include "dialogs/user_dialogs.h"
+#include "io/chosen_pipe.h"
 #include "ui_form1.h"
 #include "widgets/input_marks.h"
 
@@ -28,7 +29,7 @@ void inputs_panel::edit_sections(int string) {
     if (!sections_dialog_)
         sections_dialog_ = new dialogs::sections_dialog(window_);
     const auto index = static_cast<std::size_t>(string);
-    sections_dialog_->edit(gather_inputs(), index, well_.parts().catalogue);
+    sections_dialog_->edit(current_well().inputs, index, well_.parts().catalogue);
     if (dialogs::ask().exec(sections_dialog_) != QDialog::Accepted)
         return;
     // The lowest section goes to the string's controls, the others to the well.
@@ -37,7 +38,7 @@ void inputs_panel::edit_sections(int string) {
         [this, index, &sections] {
             std::array<document::string_layout, string_count> strings = well_.parts().strings;
             strings[index] = {sections, sections_dialog_->designed()};
-            return well_.set_strings(strings);
+            well_.set_strings(strings);
         },
         [this, string, &sections] { show_lowest_section(string, sections.front()); });
 }
@@ -48,9 +49,10 @@ void inputs_panel::show_section_counts() {
 }
 
 void inputs_panel::show_lowest_section(int string, const calc::pipe_section& section) {
+    const io::casing_catalogue& catalogue = well_.parts().catalogue;
+    const io::casing_entry* row = io::row_labelled(catalogue, section.pipe);
     const pipe_controls pipe = pipe_of(string);
-    pipe.list->setCurrentIndex(
-        section.pipe ? pipe.list->findText(QString::fromStdString(*section.pipe)) : -1);
+    put(pipe.list, QString::number(row ? row - catalogue.data() : -1));
     show_pipe(pipe, section);
 }
 
@@ -87,12 +89,11 @@ void inputs_panel::forget_designs_on_edits() {
     }
 }
 
-QUndoCommand* inputs_panel::forget_edited_designs() {
+void inputs_panel::forget_edited_designs() {
     std::array<document::string_layout, string_count> strings = well_.parts().strings;
     for (std::size_t string = 0; string < strings.size(); ++string) {
         if (design_edited_[string])
             strings[string].design.reset();
     }
-    design_edited_ = {};
-    return well_.set_strings(strings);
+    well_.set_strings(strings);
 }

@@ -12,8 +12,6 @@
 #include "ui_form1.h"
 #include "widgets/field_events.h"
 
-#include <QScopeGuard>
-
 #include <algorithm>
 #include <iterator>
 
@@ -74,12 +72,10 @@ void inputs_panel::connect_input_rules() {
 }
 
 void inputs_panel::recalc_tab_plast() {
-    const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });
     naming_inputs([this] { ui->StringGrid1->recalculate(io::recalc_tab_plast); });
 }
 
 void inputs_panel::recalc_tab_manom() {
-    const auto mark_inputs = qScopeGuard([this] { mark_implausible_inputs(); });
     const std::string density = ui->Edit9->text().toStdString();
     std::map<int, io::gauge_source> typed;
     for (const auto& [row, col] : ui->StringGrid2->typed_cols()) {
@@ -109,9 +105,11 @@ void inputs_panel::BitBtn28Click() {
 }
 
 void inputs_panel::BitBtn10Click() {
-    for (QLineEdit* field :
-         {ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit14, ui->Edit15, ui->Edit16})
-        field->clear();
+    user_change([this] {
+        for (QWidget* field :
+             {ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit14, ui->Edit15, ui->Edit16})
+            put(field, QString());
+    });
 }
 
 void inputs_panel::Edit1KeyPress(int key) {
@@ -153,9 +151,8 @@ void inputs_panel::cement_rule() {
     // The rule answers an edit of what it reads, in the step of that edit: a well loaded, a
     // step undone or a field left as it was keeps the interval the well holds.
     const QLineEdit* read[] = {ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit15, ui->Edit1};
-    if (std::none_of(std::begin(read), std::end(read), [this](const QLineEdit* field) {
-            return field->text() != recorded_state(field);
-        }))
+    if (std::none_of(std::begin(read), std::end(read),
+                     [this](const QLineEdit* field) { return binder_.edited(field); }))
         return;
     const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
     std::optional<io::second_slurry> second;
@@ -165,6 +162,9 @@ void inputs_panel::cement_rule() {
     });
     if (!second)
         return;
-    ui->Edit14->setText(QString::fromStdString(second->top));
-    ui->Edit16->setText(QString::fromStdString(second->length));
+    // The edit it answers and the interval: one step.
+    const document::well_document::one_step step(well_, user_edited_);
+    commit_user_edits();
+    put(ui->Edit14, QString::fromStdString(second->top));
+    put(ui->Edit16, QString::fromStdString(second->length));
 }

@@ -132,7 +132,7 @@ void well_files::put_ini(int mode, const io::ini_file& file, const QString& file
         break;
     }
     case 3:
-        inputs_.put_controls_ini(file, loaded.catalogue, loaded.default_gradients);
+        inputs_.put_controls_ini(file, loaded);
         loaded.strings = stored_sections(file, &notes);
         loaded.passport = io::passport_from_ini(file);
         loaded.cases_on = io::cases_from_ini(file, checks::optional_case_ids());

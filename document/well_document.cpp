@@ -1,12 +1,18 @@
 #include "document/well_document.h"
 
+#include "document/table_changes.h"
 #include "io/chosen_pipe.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 namespace document {
 
 namespace {
+
+// The pipe lists, whose choice is a place in the catalogue.
+constexpr const char* pipe_lists[] = {"combobox1", "combobox2"};
 
 // Adds the change of one part to the step when the part would differ.
 template <typename T> void change_if_other(well_step& step, T& held, T& next, part what) {
@@ -28,58 +34,190 @@ std::array<string_layout, 2> rechosen(std::array<string_layout, 2> strings,
     return strings;
 }
 
+// The place in `after` of the pipe chosen at `chosen` in `before`: the same place while it
+// holds the same label, else the first of that label; none when the pipe is gone.
+int rechosen_place(int chosen, const io::casing_catalogue& before,
+                   const io::casing_catalogue& after) {
+    const io::casing_entry* was = io::row_at(before, chosen);
+    if (!was)
+        return -1;
+    const std::string& label = (*was)[io::casing_entry::label];
+    const io::casing_entry* same_place = io::row_at(after, chosen);
+    if (same_place && (*same_place)[io::casing_entry::label] == label)
+        return chosen;
+    const io::casing_entry* found = io::row_labelled(after, label);
+    return found ? static_cast<int>(found - after.data()) : -1;
+}
+
 } // namespace
 
-void well_step::exchange() {
-    for (const exchange_of& e : exchanges_)
-        e.swap();
-    for (const exchange_of& e : exchanges_)
+void well_step::apply() {
+    run(true);
+    applied_ = true;
+}
+
+void well_step::join(well_step& later) {
+    exchanges_.insert(exchanges_.end(), std::make_move_iterator(later.exchanges_.begin()),
+                      std::make_move_iterator(later.exchanges_.end()));
+    always_ = always_ || later.always_;
+    applied_ = true;
+    later.exchanges_.clear();
+}
+
+void well_step::redo() {
+    // Pushed after it was done.
+    if (std::exchange(applied_, false))
+        return;
+    run(true);
+}
+
+void well_step::undo() {
+    run(false);
+}
+
+void well_step::run(bool forward) {
+    if (forward) {
+        for (const exchange_of& e : exchanges_)
+            e.swap();
+    } else {
+        for (auto e = exchanges_.rbegin(); e != exchanges_.rend(); ++e)
+            e->swap();
+    }
+    std::vector<part> notified;
+    for (const exchange_of& e : exchanges_) {
+        if (std::find(notified.begin(), notified.end(), e.what) != notified.end())
+            continue;
+        notified.push_back(e.what);
         emit document_.changed(e.what);
+    }
 }
 
 well_document::well_document(QObject* parent) : QObject(parent) {}
 
-QUndoCommand* well_document::set_strings(std::array<string_layout, 2> strings) {
-    well_parts next = parts_;
-    next.strings = std::move(strings);
-    return change_to(std::move(next));
+well_document::one_step::one_step(well_document& document, bool is_step)
+    : document_(document), is_step_(is_step) {
+    if (!is_step_)
+        ++document_.loading_;
+    else if (document_.gathering_++ == 0)
+        document_.gathered_ = document_.new_step();
 }
 
-QUndoCommand* well_document::set_passport(calc::well_passport passport) {
-    well_parts next = parts_;
-    next.passport = std::move(passport);
-    return change_to(std::move(next));
+well_document::one_step::~one_step() {
+    if (!is_step_) {
+        --document_.loading_;
+        return;
+    }
+    if (--document_.gathering_ > 0)
+        return;
+    std::unique_ptr<well_step> step = std::move(document_.gathered_);
+    if (!step->changes_nothing())
+        document_.history_.push(step.release());
 }
 
-QUndoCommand* well_document::set_cases_on(std::vector<std::string> cases) {
-    well_parts next = parts_;
-    next.cases_on = std::move(cases);
-    return change_to(std::move(next));
+bool well_document::done(std::unique_ptr<well_step> step) {
+    if (step->changes_nothing())
+        return false;
+    step->apply();
+    if (loading_ > 0)
+        return true;
+    if (gathering_ > 0)
+        gathered_->join(*step);
+    else
+        history_.push(step.release());
+    return true;
 }
 
-QUndoCommand* well_document::set_catalogue(io::casing_catalogue catalogue) {
-    well_parts next = parts_;
-    next.strings = rechosen(next.strings, catalogue);
-    next.catalogue = std::move(catalogue);
-    return change_to(std::move(next));
+bool well_document::set_input(std::size_t input, std::string text) {
+    std::unique_ptr<well_step> step = new_step();
+    change_if_other(*step, parts_.inputs.texts.at(input), text, part::inputs);
+    return done(std::move(step));
 }
 
-QUndoCommand* well_document::set_default_gradients(std::array<double, 3> gradients) {
-    well_parts next = parts_;
-    next.default_gradients = gradients;
-    return change_to(std::move(next));
+bool well_document::set_table(input_table table, const calc::grid_texts& texts) {
+    const int shorter = std::min((parts_.tables.*table).row_count(), texts.row_count());
+    return change_table(table, texts, shorter, (parts_.tables.*table).row_count() - shorter);
 }
 
-QUndoCommand* well_document::replace(well_parts parts) {
-    return pushed(step_to(std::move(parts)));
+bool well_document::insert_row(input_table table, int row) {
+    calc::grid_texts next = parts_.tables.*table;
+    if (row < 1 || row >= next.row_count())
+        return false;
+    next.rows.insert(next.rows.begin() + row, std::vector<std::string>(next.rows.front().size()));
+    number_rows_from(next, row);
+    return change_table(table, next, row, 0);
 }
 
-void well_document::push(QUndoCommand* step) {
-    history_.push(step);
+bool well_document::remove_row(input_table table, int row) {
+    calc::grid_texts next = parts_.tables.*table;
+    if (row < 1 || row >= next.row_count())
+        return false;
+    next.rows.erase(next.rows.begin() + row);
+    number_rows_from(next, row);
+    return change_table(table, next, row, 1);
+}
+
+bool well_document::change_table(input_table table, const calc::grid_texts& next, int at,
+                                 int taken) {
+    std::unique_ptr<well_step> step = new_step();
+    document::change_table(*step, part_of(table), parts_.tables.*table, next, at, taken);
+    return done(std::move(step));
+}
+
+template <typename T> bool well_document::change(T& held, T& next, part what) {
+    std::unique_ptr<well_step> step = new_step();
+    change_if_other(*step, held, next, what);
+    return done(std::move(step));
+}
+
+bool well_document::set_strings(std::array<string_layout, 2> strings) {
+    return change(parts_.strings, strings, part::strings);
+}
+
+bool well_document::set_passport(calc::well_passport passport) {
+    return change(parts_.passport, passport, part::passport);
+}
+
+bool well_document::set_cases_on(std::vector<std::string> cases) {
+    return change(parts_.cases_on, cases, part::cases_on);
+}
+
+bool well_document::set_catalogue(io::casing_catalogue catalogue) {
+    std::unique_ptr<well_step> step = new_step();
+    input_texts inputs = parts_.inputs;
+    std::array<string_layout, 2> strings = rechosen(parts_.strings, catalogue);
+    change_catalogue(*step, catalogue, inputs);
+    change_inputs(*step, parts_.inputs, inputs);
+    change_if_other(*step, parts_.strings, strings, part::strings);
+    return done(std::move(step));
+}
+
+bool well_document::set_default_gradients(std::array<double, 3> gradients) {
+    return change(parts_.default_gradients, gradients, part::default_gradients);
+}
+
+void well_document::change_catalogue(well_step& step, io::casing_catalogue& next,
+                                     input_texts& inputs) {
+    if (same(parts_.catalogue, next))
+        return;
+    // A list's choice the change leaves as it was follows its pipe into the other catalogue.
+    for (const char* list : pipe_lists) {
+        const int chosen = parts_.inputs.choice(list);
+        const int place = rechosen_place(chosen, parts_.catalogue, next);
+        if (inputs.choice(list) == chosen && place != chosen)
+            inputs.of(list) = std::to_string(place);
+    }
+    step.change(parts_.catalogue, std::move(next), part::catalogue);
+}
+
+void well_document::replace(well_parts parts) {
+    std::unique_ptr<well_step> step = step_to(std::move(parts));
+    step->make_always();
+    done(std::move(step));
 }
 
 void well_document::load(well_parts parts) {
-    step_to(std::move(parts))->redo();
+    const no_step loading(*this);
+    done(step_to(std::move(parts)));
 }
 
 void well_document::stored(well_place place, bool opened) {
@@ -92,9 +230,16 @@ void well_document::stored(well_place place, bool opened) {
 }
 
 std::unique_ptr<well_step> well_document::step_to(well_parts next) {
-    auto step = std::make_unique<well_step>(*this);
-    // The catalogue first: a view of the strings may look their pipes up in it.
-    change_if_other(*step, parts_.catalogue, next.catalogue, part::catalogue);
+    auto step = new_step();
+    // The catalogue first: a view of the strings and of the lists looks their pipes up in it.
+    change_catalogue(*step, next.catalogue, next.inputs);
+    change_inputs(*step, parts_.inputs, next.inputs);
+    for (const input_table table : {&input_tables::gradients, &input_tables::gauges}) {
+        const int shorter =
+            std::min((parts_.tables.*table).row_count(), (next.tables.*table).row_count());
+        document::change_table(*step, part_of(table), parts_.tables.*table, next.tables.*table,
+                               shorter, (parts_.tables.*table).row_count() - shorter);
+    }
     change_if_other(*step, parts_.strings, next.strings, part::strings);
     change_if_other(*step, parts_.passport, next.passport, part::passport);
     change_if_other(*step, parts_.cases_on, next.cases_on, part::cases_on);
@@ -102,17 +247,6 @@ std::unique_ptr<well_step> well_document::step_to(well_parts next) {
                     part::default_gradients);
     change_if_other(*step, parts_.place, next.place, part::place);
     return step;
-}
-
-QUndoCommand* well_document::change_to(well_parts next) {
-    std::unique_ptr<well_step> step = step_to(std::move(next));
-    return step->changes_nothing() ? nullptr : pushed(std::move(step));
-}
-
-QUndoCommand* well_document::pushed(std::unique_ptr<well_step> step) {
-    QUndoCommand* done = step.get();
-    history_.push(step.release());
-    return done;
 }
 
 } // namespace document

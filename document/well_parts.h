@@ -3,6 +3,7 @@
 #include "calc/calc_state.h"
 #include "calc/well_inputs.h"
 #include "calc/well_passport.h"
+#include "document/input_texts.h"
 #include "io/casing_catalogue.h"
 
 #include <QString>
@@ -14,9 +15,9 @@
 
 namespace document {
 
-// What of a casing string no control holds: its sections, lowest first, and the design that
-// chose them until they are changed by hand. The lowest section's pipe and values are the
-// window's controls', so only its top belongs to the string here.
+// A casing string's sections, lowest first, and the design that chose them until they are
+// changed by hand. The lowest section's pipe and values are inputs of their own (input_texts),
+// so only its top belongs to the string here.
 struct string_layout {
     std::vector<calc::pipe_section> sections = std::vector<calc::pipe_section>(1);
     std::optional<calc::design_choice> design;
@@ -29,8 +30,11 @@ struct well_place {
     QString folder;
 };
 
-// The parts of a well that no control of the window holds.
+// The parts of a well.
 struct well_parts {
+    // The text, choice or check of every input of the inputs file, and the two tables.
+    input_texts inputs;
+    input_tables tables;
     // 0 the upper string, 1 the lower one.
     std::array<string_layout, 2> strings;
     calc::well_passport passport;
@@ -52,6 +56,21 @@ template <typename T> bool same(const T& a, const T& b) {
 }
 
 // Each part a step may change, as a change notification names it.
-enum class part { strings, passport, cases_on, catalogue, default_gradients, place };
+enum class part {
+    inputs,
+    gradient_table,
+    gauge_table,
+    strings,
+    passport,
+    cases_on,
+    catalogue,
+    default_gradients,
+    place
+};
+
+// The part a table is.
+inline part part_of(input_table table) {
+    return table == &input_tables::gradients ? part::gradient_table : part::gauge_table;
+}
 
 } // namespace document

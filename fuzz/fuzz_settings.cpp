@@ -1,13 +1,8 @@
 // The INI reader on arbitrary bytes and the loading of each settings group from it; what
 // was loaded is saved, loaded and saved again, and the two saves must be the same bytes.
+#include "document/input_texts.h"
+#include "io/input_entries.h"
 #include "io/settings_groups.h"
-#include "offscreen_application.h"
-#include "widgets/input_settings.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdint>
@@ -59,76 +54,17 @@ void round_trip_lines(const io::ini_file& file) {
     expect_same(first, second, "chart lines");
 }
 
-// A stand-in for the main window: one control of the right kind per stored input, bound as the
-// window binds its own, and the unit selector as a number.
-class input_window {
-public:
-    input_window() {
-        for (const io::input_entry& entry : io::input_entries()) {
-            QWidget* control = nullptr;
-            switch (entry.kind) {
-            case io::input_kind::text:
-            case io::input_kind::strength:
-            case io::input_kind::axial:
-            case io::input_kind::factor:
-                control = new QLineEdit(&window_);
-                break;
-            case io::input_kind::choice:
-                control = new QComboBox(&window_);
-                lists_.push_back(static_cast<QComboBox*>(control));
-                break;
-            case io::input_kind::thread: {
-                auto* threads = new QComboBox(&window_);
-                threads->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-                control = threads;
-                break;
-            }
-            case io::input_kind::flag:
-            case io::input_kind::option:
-                control = new QCheckBox(&window_);
-                break;
-            }
-            control->setObjectName(QString::fromLatin1(entry.section));
-        }
-        inputs_ = widgets::bind_inputs(window_);
-    }
-
-    // The inputs the file gives, saved again; the pipe lists show the catalogue, as the
-    // window's do.
-    QByteArray saved(const io::ini_file& file, const io::casing_catalogue& catalogue) {
-        for (QComboBox* list : lists_) {
-            while (list->count() < static_cast<int>(catalogue.size()))
-                list->addItem(QString::number(list->count()));
-            while (list->count() > static_cast<int>(catalogue.size()))
-                list->removeItem(list->count() - 1);
-        }
-        std::array<double, 3> default_grad{};
-        widgets::inputs_from_ini(file, inputs_, unit_, catalogue, default_grad);
-        return widgets::inputs_to_ini(inputs_, unit_, default_grad).to_bytes();
-    }
-
-private:
-    QWidget window_;
-    std::vector<QComboBox*> lists_;
-    std::vector<widgets::stored_input> inputs_;
-    int unit_index_ = 0;
-    widgets::unit_selector unit_{[this] { return unit_index_; },
-                                 [this](int u) { unit_index_ = u; }};
-};
-
-// Made on first use, after the application it needs; never destroyed, as the application.
-input_window& inputs_window() {
-    offscreen_application("fuzz_settings");
-    static input_window* const window = new input_window;
-    return *window;
-}
-
 void round_trip_inputs(const io::ini_file& file, io::casing_catalogue catalogue) {
     // A few pipes are enough to choose from; a list of thousands would cost most of the run.
     constexpr std::size_t listed_pipes = 4;
     catalogue.resize(std::min(catalogue.size(), listed_pipes));
-    const QByteArray first = inputs_window().saved(file, catalogue);
-    expect_same(first, inputs_window().saved(io::ini_file::from_bytes(first), catalogue), "inputs");
+    const auto saved = [&catalogue](const io::ini_file& from) {
+        return document::inputs_to_ini(document::inputs_from_ini(from, catalogue),
+                                       io::stored_unit(from), io::stored_default_gradients(from))
+            .to_bytes();
+    };
+    const QByteArray first = saved(file);
+    expect_same(first, saved(io::ini_file::from_bytes(first)), "inputs");
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "io/ini_file.h"
 #include "io/input_entries.h"
 
-#include <array>
-#include <functional>
+#include <QString>
+
 #include <vector>
 
 class QAbstractButton;
@@ -28,22 +27,10 @@ void set_checked(QAbstractButton* button, bool on);
 // error (std::logic_error).
 std::vector<stored_input> bind_inputs(const QWidget& window);
 
-// The unit selector, stored as io::unit_section: its index (-1 when no unit is checked) and the
-// switch to another one, which the window runs as a user's click would.
-struct unit_selector {
-    std::function<int()> index;
-    std::function<void(int)> choose;
-};
-
-// The inputs newer than the unit selector (io::stored_after_unit) follow it; the default
-// gradients are stored after the inputs (io::input_entries).
-io::ini_file inputs_to_ini(const std::vector<stored_input>& inputs, const unit_selector& unit,
-                           const std::array<double, 3>& default_grad);
-// Sets the controls in the order given, then the unit if it differs, then the default
-// gradients. The strength and axial fields and the threads the file lacks come from catalogue,
-// which the lists show.
-void inputs_from_ini(const io::ini_file& file, const std::vector<stored_input>& inputs,
-                     const unit_selector& unit, const io::casing_catalogue& catalogue,
-                     std::array<double, 3>& default_grad);
+// A control's state as the inputs file holds it: a field's text, a list's index, a button's
+// check as "1" or "0".
+QString control_state(const QWidget* control);
+// The state shown, as a program change: the signals of a user's edit are not emitted.
+void show_state(QWidget* control, const QString& state);
 
 } // namespace widgets

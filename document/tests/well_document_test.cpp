@@ -19,9 +19,10 @@ using document::well_parts;
 
 bool same_well(const well_parts& a, const well_parts& b) {
     using document::same;
-    return same(a.strings, b.strings) && same(a.passport, b.passport) &&
-           same(a.cases_on, b.cases_on) && same(a.catalogue, b.catalogue) &&
-           same(a.default_gradients, b.default_gradients) && same(a.place, b.place);
+    return a.inputs == b.inputs && a.tables == b.tables && same(a.strings, b.strings) &&
+           same(a.passport, b.passport) && same(a.cases_on, b.cases_on) &&
+           same(a.catalogue, b.catalogue) && same(a.default_gradients, b.default_gradients) &&
+           same(a.place, b.place);
 }
 
 calc::pipe_section section(const char* top, std::optional<std::string> pipe) {
@@ -36,9 +37,25 @@ io::casing_entry pipe(const char* diameter, const char* collapse) {
     return io::make_casing_entry(diameter, "8,9", "Д", collapse, "30");
 }
 
+constexpr document::input_table gradients = &document::input_tables::gradients;
+
+// A gradient table of three data rows numbered 1 to 3, every cell of row r past the number
+// reading "r.c".
+calc::grid_texts three_rows() {
+    calc::grid_texts table;
+    table.rows = {{"№", "от", "до"}};
+    for (int r = 1; r <= 3; ++r)
+        table.rows.push_back(
+            {std::to_string(r), std::to_string(r) + ".1", std::to_string(r) + ".2"});
+    return table;
+}
+
 // A well with something in every part, as loaded from a file.
 well_parts loaded_well() {
     well_parts parts;
+    parts.inputs.of("edit1") = "3000";
+    parts.inputs.of("combobox2") = "1";
+    parts.tables.gradients = three_rows();
     parts.catalogue = {pipe("245", "20"), pipe("178", "25")};
     parts.strings[1].sections = {section("1500", std::nullopt),
                                  section("0", parts.catalogue[1][io::casing_entry::label])};
@@ -49,7 +66,7 @@ well_parts loaded_well() {
     return parts;
 }
 
-using change = std::function<QUndoCommand*(well_document&)>;
+using change = std::function<bool(well_document&)>;
 
 } // namespace
 
@@ -75,6 +92,33 @@ private slots:
     void eachStepIsDoneUndoneAndRedone_data() {
         QTest::addColumn<change>("step");
         QTest::addColumn<std::vector<part>>("parts");
+        QTest::newRow("a field") << change([](well_document& d) {
+            return d.set_input(document::input_index("edit1"), "3500");
+        }) << std::vector{part::inputs};
+        QTest::newRow("a block of cells") << change([](well_document& d) {
+            calc::grid_texts pasted = d.parts().tables.gradients;
+            pasted.rows[1][2] = "0,012";
+            pasted.rows[3][1] = "";
+            return d.set_table(gradients, pasted);
+        }) << std::vector{part::gradient_table};
+        QTest::newRow("rows added at the end") << change([](well_document& d) {
+            calc::grid_texts grown = d.parts().tables.gradients;
+            grown.rows.push_back({"4", "4.1", ""});
+            grown.rows.push_back({"", "", "5.2"});
+            grown.rows[2][1] = "changed";
+            return d.set_table(gradients, grown);
+        }) << std::vector{part::gradient_table};
+        QTest::newRow("rows taken from the end") << change([](well_document& d) {
+            calc::grid_texts shrunk = d.parts().tables.gradients;
+            shrunk.rows.resize(2);
+            return d.set_table(gradients, shrunk);
+        }) << std::vector{part::gradient_table};
+        QTest::newRow("a row inserted")
+            << change([](well_document& d) { return d.insert_row(gradients, 2); })
+            << std::vector{part::gradient_table};
+        QTest::newRow("a row removed")
+            << change([](well_document& d) { return d.remove_row(gradients, 1); })
+            << std::vector{part::gradient_table};
         QTest::newRow("sections") << change([](well_document& d) {
             std::array<string_layout, 2> strings = d.parts().strings;
             strings[0].sections = {section("2000", std::nullopt), section("0", "другая")};
@@ -92,17 +136,21 @@ private slots:
         }) << std::vector{part::passport};
         QTest::newRow("cases") << change([](well_document& d) { return d.set_cases_on({}); })
                                << std::vector{part::cases_on};
-        QTest::newRow("catalogue, with the designs forgotten") << change([](well_document& d) {
-            return d.set_catalogue({pipe("178", "25"), pipe("245", "20")});
-        }) << std::vector{part::catalogue, part::strings};
+        QTest::newRow("catalogue, with the designs forgotten and the lists following")
+            << change([](well_document& d) {
+                   return d.set_catalogue({pipe("178", "25"), pipe("245", "20")});
+               })
+            << std::vector{part::catalogue, part::inputs, part::strings};
         QTest::newRow("default gradients") << change([](well_document& d) {
             return d.set_default_gradients({0.01, 0.018, 0.023});
         }) << std::vector{part::default_gradients};
         QTest::newRow("whole well") << change([](well_document& d) {
             well_parts cleared;
             cleared.catalogue = d.parts().catalogue;
-            return d.replace(cleared);
-        }) << std::vector{part::strings, part::passport, part::cases_on, part::place};
+            d.replace(cleared);
+            return true;
+        }) << std::vector{part::inputs,   part::gradient_table, part::strings,
+                          part::passport, part::cases_on,       part::place};
     }
     void eachStepIsDoneUndoneAndRedone() {
         QFETCH(change, step);
@@ -133,6 +181,15 @@ private slots:
     // lowest section only the top is the string's: its pipe and values are the controls'.
     void aChangeToTheSameIsNoStep_data() {
         QTest::addColumn<change>("step");
+        QTest::newRow("field") << change([](well_document& d) {
+            return d.set_input(document::input_index("edit1"), d.parts().inputs.of("edit1"));
+        });
+        QTest::newRow("table") << change(
+            [](well_document& d) { return d.set_table(gradients, d.parts().tables.gradients); });
+        QTest::newRow("row inserted before the headings")
+            << change([](well_document& d) { return d.insert_row(gradients, 0); });
+        QTest::newRow("row removed below the last")
+            << change([](well_document& d) { return d.remove_row(gradients, 4); });
         QTest::newRow("passport") << change(
             [](well_document& d) { return d.set_passport(d.parts().passport); });
         QTest::newRow("cases") << change(
@@ -156,44 +213,86 @@ private slots:
     }
 
     void aReplacedWellIsAStepEvenWhenTheSame() {
-        QVERIFY(doc_.replace(doc_.parts()));
+        doc_.replace(doc_.parts());
         QCOMPARE(doc_.history().count(), 1);
     }
 
-    // A further section keeps its top and takes its pipe's new values by label; a pipe that is
-    // gone leaves it without one.
-    void aNewCatalogueRechoosesTheFurtherSections() {
+    // The rows below an inserted or removed one move and are numbered again; their texts stay.
+    void rowsBelowMoveAndAreNumberedAgain() {
+        doc_.insert_row(gradients, 2);
+        QCOMPARE(doc_.parts().tables.gradients.rows,
+                 (std::vector<std::vector<std::string>>{{"№", "от", "до"},
+                                                        {"1", "1.1", "1.2"},
+                                                        {"2", "", ""},
+                                                        {"3", "2.1", "2.2"},
+                                                        {"4", "3.1", "3.2"}}));
+        doc_.remove_row(gradients, 1);
+        QCOMPARE(doc_.parts().tables.gradients.rows,
+                 (std::vector<std::vector<std::string>>{
+                     {"№", "от", "до"}, {"1", "", ""}, {"2", "2.1", "2.2"}, {"3", "3.1", "3.2"}}));
+    }
+
+    // What is changed while a step is gathered, a row inserted and the cells recalculated after
+    // it, say, is one step; undone, every text is as it was, and redone as it became.
+    void changesGatheredAreOneStep() {
+        const well_parts before = doc_.parts();
+        {
+            const well_document::one_step step(doc_);
+            doc_.insert_row(gradients, 1);
+            calc::grid_texts recalculated = doc_.parts().tables.gradients;
+            recalculated.rows[1] = {"1", "0", "0"};
+            recalculated.rows[4][2] = "3.2 пересчитано";
+            doc_.set_table(gradients, recalculated);
+            doc_.set_input(document::input_index("edit9"), "1,2");
+            doc_.set_passport(calc::well_passport{});
+        }
+        const well_parts after = doc_.parts();
+        QCOMPARE(doc_.history().count(), 1);
+        doc_.history().undo();
+        QVERIFY(same_well(doc_.parts(), before));
+        doc_.history().redo();
+        QVERIFY(same_well(doc_.parts(), after));
+    }
+
+    // Changes that come to nothing make no step; those of a load are kept and make none.
+    void gatheredNothingOrALoadIsNoStep() {
+        {
+            const well_document::one_step step(doc_);
+            doc_.set_input(document::input_index("edit1"), "1");
+            doc_.set_input(document::input_index("edit1"), "3000");
+        }
+        QCOMPARE(doc_.history().count(), 1);
+        doc_.history().undo();
+        QCOMPARE(doc_.parts().inputs.of("edit1"), std::string("3000"));
+        doc_.history().clear();
+        {
+            const well_document::no_step load(doc_);
+            doc_.set_input(document::input_index("edit1"), "1");
+            doc_.insert_row(gradients, 1);
+        }
+        QCOMPARE(doc_.history().count(), 0);
+        QCOMPARE(doc_.parts().inputs.of("edit1"), std::string("1"));
+        QCOMPARE(doc_.parts().tables.gradients.row_count(), 5);
+    }
+
+    // A further section keeps its top and takes its pipe's new values by label, and a pipe
+    // list keeps choosing its pipe where it now stands; a pipe that is gone leaves either
+    // without one.
+    void aNewCatalogueRechoosesThePipes() {
         doc_.set_catalogue({pipe("245", "20"), pipe("178", "31")});
         const calc::pipe_section& kept = doc_.parts().strings[1].sections[1];
         QCOMPARE(kept.top, std::string("0"));
         QCOMPARE(kept.collapse, std::string("31"));
         QVERIFY(!doc_.parts().strings[1].design);
+        QCOMPARE(doc_.parts().inputs.choice("combobox2"), 1);
+
+        doc_.set_catalogue({pipe("178", "31"), pipe("245", "20")});
+        QCOMPARE(doc_.parts().inputs.choice("combobox2"), 0);
 
         doc_.set_catalogue({pipe("245", "20")});
         QVERIFY(!doc_.parts().strings[1].sections[1].pipe);
         QCOMPARE(doc_.parts().strings[1].sections[1].collapse, std::string());
-    }
-
-    // The states added to a step follow it: on undo they find the parts as before the step,
-    // on redo as after it.
-    void addedStatesFollowTheStep() {
-        calc::well_passport named = doc_.parts().passport;
-        named.well = "Северная-1";
-        QUndoCommand* step = doc_.set_passport(named);
-        QVERIFY(step);
-        QStringList seen;
-        struct seen_by_child : QUndoCommand {
-            seen_by_child(QUndoCommand* parent, const well_document& watched, QStringList& log)
-                : QUndoCommand(parent), doc(watched), seen(log) {}
-            void undo() override { seen << QString::fromStdString(doc.parts().passport.well); }
-            void redo() override { seen << QString::fromStdString(doc.parts().passport.well); }
-            const well_document& doc;
-            QStringList& seen;
-        };
-        new seen_by_child(step, doc_, seen);
-        doc_.history().undo();
-        doc_.history().redo();
-        QCOMPARE(seen, (QStringList{QStringLiteral("Южная-3"), QStringLiteral("Северная-1")}));
+        QCOMPARE(doc_.parts().inputs.choice("combobox2"), -1);
     }
 
     // Loads are no steps; a save makes the history clean where it stands, an open empties it.
