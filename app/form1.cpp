@@ -81,6 +81,7 @@ void TForm1::FormCreate() {
 void TForm1::show_part(document::part what) {
     switch (what) {
     case document::part::inputs:
+    case document::part::unit:
     case document::part::gradient_table:
     case document::part::gauge_table:
         // The inputs panel's own controls follow them.

@@ -58,8 +58,7 @@ void inputs_panel::show_startup_choices() {
     }
 
     ui->RadioGroup1->set_items({QString::fromUtf8(calc::atm_unit_name), QStringLiteral("МПа")});
-    ui->RadioGroup1->set_item_index(1);
-    RadioGroup1Click();
+    show_unit();
     RadioButton1Click();
 }
 
@@ -119,6 +118,7 @@ document::well_parts inputs_panel::new_well(const document::input_texts& kept) c
         parts.strings[string].sections = start.strings[string].sections;
     parts.catalogue = well_.parts().catalogue;
     parts.default_gradients = well_.parts().default_gradients;
+    parts.unit = well_.parts().unit;
     return parts;
 }
 
@@ -146,7 +146,7 @@ void inputs_panel::put(QWidget* control, const QString& state) {
 }
 
 calc::well inputs_panel::document_well() const {
-    return document::current_well(well_.parts(), mpa_shown());
+    return document::current_well(well_.parts());
 }
 
 calc::well inputs_panel::current_well() {
@@ -155,7 +155,12 @@ calc::well inputs_panel::current_well() {
 }
 
 void inputs_panel::RadioGroup1Click() {
+    well_.set_unit(ui->RadioGroup1->item_index());
+}
+
+void inputs_panel::show_unit() {
     const QSignalBlocker bop_handler_off(ui->RadioButton1);
+    ui->RadioGroup1->set_item_index(well_.parts().unit);
     results_.show_unit(mpa_shown(), ui->RadioButton1->isChecked());
 }
 
@@ -179,8 +184,11 @@ void inputs_panel::show_tables(const input_tables& tables) {
 void inputs_panel::clear_tables() {
     input_tables cleared = well_.parts().tables;
     for (calc::grid_texts* table : {&cleared.gradients, &cleared.gauges}) {
-        for (std::size_t row = 1; row < table->rows.size(); ++row)
-            std::fill(table->rows[row].begin() + 1, table->rows[row].end(), std::string());
+        for (std::size_t row = 1; row < table->rows.size(); ++row) {
+            // Column 0 numbers the rows.
+            for (std::size_t col = 1; col < table->rows[row].size(); ++col)
+                table->rows[row][col].clear();
+        }
     }
     show_tables(cleared);
 }
@@ -203,23 +211,17 @@ void inputs_panel::show_table_file(const QString& path) {
 
 io::ini_file inputs_panel::controls_ini(const std::array<double, 3>& default_gradients) {
     commit_user_edits();
-    return document::inputs_to_ini(well_.parts().inputs, ui->RadioGroup1->item_index(),
-                                   default_gradients);
+    return document::inputs_to_ini(well_.parts().inputs, well_.parts().unit, default_gradients);
 }
 
 void inputs_panel::put_controls_ini(const io::ini_file& file, document::well_parts& loaded) {
     loaded.inputs = document::inputs_from_ini(file, loaded.catalogue);
     loaded.default_gradients = io::stored_default_gradients(file);
-    // Another unit is taken as the user's click would take it.
-    const int unit = io::stored_unit(file);
-    if (unit != ui->RadioGroup1->item_index()) {
-        ui->RadioGroup1->set_item_index(unit);
-        RadioGroup1Click();
-    }
+    loaded.unit = io::stored_unit(file);
 }
 
 bool inputs_panel::mpa_shown() const {
-    return ui->RadioGroup1->item_index() != 0;
+    return well_.parts().unit != 0;
 }
 
 void inputs_panel::BitBtn7Click() {

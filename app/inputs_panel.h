@@ -47,7 +47,8 @@ public:
                  document::well_document& well, result_tabs& results);
     ~inputs_panel() override;
 
-    // An empty well, the controls as the window was designed keeping their choices.
+    // An empty well; the inputs that are no part of a well (the shown choices) as the window
+    // was designed.
     void show_startup_well();
     // The catalogue's pipes in the string lists with the first ones chosen, and the unit.
     void show_startup_choices();
@@ -63,6 +64,7 @@ public:
     void fill_string_lists();
     void show_section_counts();
 
+    // The unit the user switched to, as the well's; no step.
     void RadioGroup1Click();
     void RadioButton1Click();
 
@@ -106,10 +108,6 @@ public:
     void mark_implausible_inputs() override;
     void document_step(const std::function<void()>& change,
                        const std::function<void()>& follow_up = {}) override;
-    // What the user typed, chose, ticked or changed in a table since the last step, as a step
-    // of its own; a program's change of the controls in between (a test's, a load's) is taken
-    // in without one.
-    void commit_user_edits();
 
 private:
     // The parts of a new well, keeping the inputs that are no part of it.
@@ -117,6 +115,8 @@ private:
     // A control's datum in the document, as its state; a new one set.
     QString datum(const QWidget* control) const;
     void put(QWidget* control, const QString& state);
+    // The well's unit on the switch, and the results in it.
+    void show_unit();
     void connect_input_rules();
     void connect_pipe_commands();
     // Typing on a string list opens a popup of the pipes that match.
@@ -176,6 +176,10 @@ private:
     // The undo history: the user's edits become steps when they are committed (a field or
     // table left, Enter, a choice made).
     void connect_history();
+    // What the user typed, chose, ticked or changed in a table since the last step, as a step
+    // of its own; a program's change of the controls in between (a test's, a load's) is taken
+    // in without one.
+    void commit_user_edits();
     // The edits the controls hold that the document does not, as its changes.
     void take_edits();
     // A change the user asked for by a command, with the choice that asked for it and whatever

@@ -85,9 +85,8 @@ void inputs_panel::connect_history() {
             connect(button, &QAbstractButton::clicked, this, committed);
         }
     }
-    // Commands that change inputs by a click: each is a step with what it fills in.
-    for (QPushButton* command :
-         {ui->BitBtn1, ui->BitBtn2, ui->BitBtn10, ui->BitBtn27, ui->BitBtn28})
+    // A row added by a click on the table's button: a step.
+    for (QPushButton* command : {ui->BitBtn27, ui->BitBtn28})
         connect(command, &QPushButton::clicked, this, committed);
     connect_clicks(window_, this, {{ui->BitBtn4, &inputs_panel::BitBtn4Click}});
     connect_table_history(ui->StringGrid1, &input_tables::gradients,
@@ -109,6 +108,8 @@ void inputs_panel::connect_history() {
     });
     // The views of a well's changes, by a step, its undo or redo, or a load.
     connect(&well_, &document::well_document::changed, this, [this](document::part what) {
+        if (what == document::part::unit)
+            show_unit();
         if (what == document::part::inputs || what == document::part::catalogue) {
             for (int string = 0; string < string_count; ++string)
                 enable_threads(pipe_of(string));

@@ -27,10 +27,10 @@ public:
     virtual void show_table_file(const QString& path) = 0;
     // The inputs file of the inputs and the unit, with the default gradients given.
     virtual io::ini_file controls_ini(const std::array<double, 3>& default_gradients) = 0;
-    // The inputs and the default gradients the file holds into `loaded`, whose catalogue gives
-    // the fields a stored pipe lacks; the unit switched to the file's.
+    // The inputs, the unit and the default gradients the file holds into `loaded`, whose
+    // catalogue gives the fields a stored pipe lacks.
     virtual void put_controls_ini(const io::ini_file& file, document::well_parts& loaded) = 0;
-    // Whether the unit switch shows MPa (as it does with no unit chosen).
+    // Whether the well's pressures are shown in MPa (as they are with no unit chosen).
     virtual bool mpa_shown() const = 0;
     // The well the window shows, as the report and the command line take it.
     virtual calc::well current_well() = 0;

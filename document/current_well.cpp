@@ -48,11 +48,11 @@ calc::well_inputs gathered_inputs(const well_parts& parts) {
 
 } // namespace
 
-calc::well current_well(const well_parts& parts, bool mpa) {
+calc::well current_well(const well_parts& parts) {
     calc::well well;
     well.inputs = gathered_inputs(parts);
     well.default_grad = parts.default_gradients;
-    well.mpa = mpa;
+    well.mpa = parts.unit != 0;
     well.cementing_head_pressure = parts.inputs.of("edit7");
     well.cementing_head_checked = parts.inputs.checked("radiobutton2");
     well.kill_fluid_shown = parts.inputs.checked("checkbox2");

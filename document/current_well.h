@@ -7,7 +7,7 @@ namespace document {
 
 // The well the parts make, as the calculation, the report and the files take it: each
 // string's lowest section is its pipe list's choice with the fields and thread of the inputs,
-// below the further sections. `mpa`: the unit the window shows.
-calc::well current_well(const well_parts& parts, bool mpa);
+// below the further sections.
+calc::well current_well(const well_parts& parts);
 
 } // namespace document

@@ -209,6 +209,11 @@ void well_document::change_catalogue(well_step& step, io::casing_catalogue& next
     step.change(parts_.catalogue, std::move(next), part::catalogue);
 }
 
+bool well_document::set_unit(int unit) {
+    const no_step switched(*this);
+    return change(parts_.unit, unit, part::unit);
+}
+
 void well_document::replace(well_parts parts) {
     std::unique_ptr<well_step> step = step_to(std::move(parts));
     step->make_always();
@@ -240,6 +245,7 @@ std::unique_ptr<well_step> well_document::step_to(well_parts next) {
         document::change_table(*step, part_of(table), parts_.tables.*table, next.tables.*table,
                                shorter, (parts_.tables.*table).row_count() - shorter);
     }
+    change_if_other(*step, parts_.unit, next.unit, part::unit);
     change_if_other(*step, parts_.strings, next.strings, part::strings);
     change_if_other(*step, parts_.passport, next.passport, part::passport);
     change_if_other(*step, parts_.cases_on, next.cases_on, part::cases_on);

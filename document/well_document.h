@@ -45,6 +45,8 @@ public:
     // hold other values than a design judged, so no string is the design's any more.
     bool set_catalogue(io::casing_catalogue catalogue);
     bool set_default_gradients(std::array<double, 3> gradients);
+    // No step, inside one or not: the unit is how the well is shown.
+    bool set_unit(int unit);
     // The whole well replaced: a step even when nothing differs, as the user asked for it.
     void replace(well_parts parts);
 

@@ -35,6 +35,9 @@ struct well_parts {
     // The text, choice or check of every input of the inputs file, and the two tables.
     input_texts inputs;
     input_tables tables;
+    // The unit the well's pressures are shown in: 0 кгс/см², 1 MPa, -1 none chosen (shown as
+    // MPa). A switch of it is no step.
+    int unit = 1;
     // 0 the upper string, 1 the lower one.
     std::array<string_layout, 2> strings;
     calc::well_passport passport;
@@ -58,6 +61,7 @@ template <typename T> bool same(const T& a, const T& b) {
 // Each part a step may change, as a change notification names it.
 enum class part {
     inputs,
+    unit,
     gradient_table,
     gauge_table,
     strings,

@@ -304,6 +304,10 @@ private slots:
         QCOMPARE(notified(spy), std::vector{part::passport});
         QCOMPARE(doc_.history().count(), 0);
         QVERIFY(!doc_.unsaved());
+        spy.clear();
+        QVERIFY(doc_.set_unit(0));
+        QCOMPARE(notified(spy), std::vector{part::unit});
+        QCOMPARE(doc_.history().count(), 0);
 
         doc_.set_cases_on({});
         doc_.stored({QStringLiteral("/w/other.well.ini"), QString()}, false);
