@@ -52,7 +52,13 @@ calc::grid_texts laid_out(const calc::grid_texts& start) {
 
 } // namespace
 
-input_texts::input_texts() : texts(io::input_entries().size()) {}
+input_texts::input_texts() {
+    for (const io::input_entry& entry : io::input_entries()) {
+        const bool flag =
+            entry.kind == io::input_kind::flag || entry.kind == io::input_kind::option;
+        texts.push_back(is_text(entry.kind) ? std::string() : flag ? flag_text(false) : "-1");
+    }
+}
 
 std::size_t input_index(std::string_view section) {
     const std::vector<io::input_entry>& entries = io::input_entries();

@@ -15,6 +15,7 @@ namespace document {
 // What each control of the inputs file holds, in the order of io::input_entries, as the file
 // writes it: a field's text, a list's index (-1 for none), a button's check as "1" or "0".
 struct input_texts {
+    // Every field empty, no list choosing, no button checked.
     input_texts();
 
     std::vector<std::string> texts;
