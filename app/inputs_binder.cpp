@@ -59,9 +59,11 @@ std::vector<std::pair<std::size_t, QString>> inputs_binder::edited_inputs() cons
     return edited;
 }
 
-void inputs_binder::commit_tables() {
+bool inputs_binder::commit_tables() {
+    bool changed = false;
     for (std::size_t t = 0; t < tables_.size(); ++t)
-        well_.set_table(table_parts[t], tables_[t]->texts());
+        changed = well_.set_table(table_parts[t], tables_[t]->texts()) || changed;
+    return changed;
 }
 
 void inputs_binder::show(document::part what) {

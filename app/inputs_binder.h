@@ -37,8 +37,8 @@ public:
     // The controls the user changed, each with its state.
     std::vector<std::pair<std::size_t, QString>> edited_inputs() const;
     // The tables the user changed (paste, Delete, a typed cell, a row added), each as a change
-    // of the document's table.
-    void commit_tables();
+    // of the document's table; whether either changed.
+    bool commit_tables();
 
 private:
     // Each control whose datum changed since it was last shown, and each table that differs.

@@ -197,6 +197,7 @@ void inputs_panel::recalc_tables() {
     recalc_tab_plast();
     recalc_tab_manom();
     commit_user_edits();
+    mark_implausible_inputs();
 }
 
 QString inputs_panel::table_file() {

@@ -180,8 +180,9 @@ private:
     // of its own; a program's change of the controls in between (a test's, a load's) is taken
     // in without one.
     void commit_user_edits();
-    // The edits the controls hold that the document does not, as its changes.
-    void take_edits();
+    // The edits the controls hold that the document does not, as its changes; whether there
+    // were any.
+    bool take_edits();
     // A change the user asked for by a command, with the choice that asked for it and whatever
     // it recalculates: one step.
     void user_change(const std::function<void()>& change);

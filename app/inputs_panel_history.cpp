@@ -114,10 +114,10 @@ void inputs_panel::connect_history() {
             for (int string = 0; string < string_count; ++string)
                 enable_threads(pipe_of(string));
         }
-        if (what == document::part::inputs || what == document::part::gradient_table ||
-            what == document::part::gauge_table)
-            mark_implausible_inputs();
     });
+    // The findings follow each step, its undo and its redo once, whatever it changed.
+    connect(&well_.history(), &QUndoStack::indexChanged, this,
+            [this] { mark_implausible_inputs(); });
 }
 
 void inputs_panel::connect_table_history(widgets::string_grid* grid, document::input_table table,
@@ -160,24 +160,28 @@ void inputs_panel::connect_table_history(widgets::string_grid* grid, document::i
 
 void inputs_panel::commit_user_edits() {
     const bool by_user = std::exchange(user_edited_, false);
-    const document::well_document::one_step step(well_, by_user);
-    take_edits();
-    if (by_user)
-        forget_edited_designs();
+    bool taken = false;
+    {
+        const document::well_document::one_step step(well_, by_user);
+        taken = take_edits();
+        if (by_user)
+            forget_edited_designs();
+    }
     design_edited_ = {};
+    // A step's findings follow the history; the program's changes taken in make none.
+    if (taken && !by_user)
+        mark_implausible_inputs();
 }
 
-void inputs_panel::take_edits() {
-    for (const auto& [input, state] : binder_.edited_inputs()) {
+bool inputs_panel::take_edits() {
+    const std::vector<std::pair<std::size_t, QString>> edited = binder_.edited_inputs();
+    for (const auto& [input, state] : edited) {
         // The table file's name follows loads and saves, not the well's history.
-        if (binder_.inputs()[input].control == ui->Edit8) {
-            const document::well_document::no_step named(well_);
-            well_.set_input(input, state.toStdString());
-        } else {
-            well_.set_input(input, state.toStdString());
-        }
+        const document::well_document::one_step named(well_,
+                                                      binder_.inputs()[input].control != ui->Edit8);
+        well_.set_input(input, state.toStdString());
     }
-    binder_.commit_tables();
+    return binder_.commit_tables() || !edited.empty();
 }
 
 void inputs_panel::user_change(const std::function<void()>& change) {
@@ -200,8 +204,6 @@ void inputs_panel::document_step(const std::function<void()>& change,
         if (follow_up)
             follow_up();
     }
-    // The findings on what follow_up changed.
-    mark_implausible_inputs();
 }
 
 void inputs_panel::clear_table(widgets::string_grid* grid, const QString& question) {
