@@ -64,7 +64,7 @@ public:
     void fill_string_lists();
     void show_section_counts();
 
-    // The unit the user switched to, as the well's; no step.
+    // The unit the switch shows, as the well's; no step.
     void RadioGroup1Click();
     void RadioButton1Click();
 

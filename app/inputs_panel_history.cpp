@@ -92,8 +92,8 @@ void inputs_panel::connect_history() {
     connect_table_history(ui->StringGrid1, &input_tables::gradients,
                           &inputs_panel::recalc_tab_plast);
     connect_table_history(ui->StringGrid2, &input_tables::gauges, &inputs_panel::recalc_tab_manom);
-    // Leaving a control commits what was typed there; a program change made meanwhile (a
-    // loaded well) becomes the state the next step starts from. Moving between a table and its
+    // Leaving a control commits what was typed there; a program's change of the controls
+    // made meanwhile is taken into the well without a step. Moving between a table and its
     // cell editor commits nothing: the cell is a step with the recalculation that moving to
     // another cell starts.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {

@@ -17,12 +17,13 @@ using input_tables = document::input_tables;
 class window_inputs {
 public:
     virtual input_tables tables() = 0;
+    // The tables as a file gives them: no step, as a load is none.
     virtual void show_tables(const input_tables& tables) = 0;
-    // Every cell emptied: a file holds the tables whole.
+    // Every cell emptied, no step: a file holds the tables whole.
     virtual void clear_tables() = 0;
-    // The derived columns of both tables.
+    // The derived columns of both tables; a step only of what the user changed before.
     virtual void recalc_tables() = 0;
-    // The table file named beside the tables, set by its load and save.
+    // The table file named beside the tables, set by its load and save without a step.
     virtual QString table_file() = 0;
     virtual void show_table_file(const QString& path) = 0;
     // The inputs file of the inputs and the unit, with the default gradients given.
@@ -34,9 +35,10 @@ public:
     virtual bool mpa_shown() const = 0;
     // The well the window shows, as the report and the command line take it.
     virtual calc::well current_well() = 0;
-    // Each string's fields as choosing its selected pipe gives them.
+    // Each string's fields as choosing its selected pipe gives them, as a load: no step.
     virtual void show_chosen_pipes() = 0;
-    // The parts of an empty, new well; the catalogue and the default gradients stay.
+    // The parts of an empty, new well; the catalogue, the default gradients, the unit and the
+    // choices that are no part of a well stay.
     virtual document::well_parts startup_parts() const = 0;
     // The empty well with the first pipes of the catalogue, as "Очис" and a new well show it.
     virtual void show_empty_well() = 0;
