@@ -2,6 +2,7 @@
 
 #include "document/table_changes.h"
 #include "io/chosen_pipe.h"
+#include "io/input_entries.h"
 
 #include <algorithm>
 #include <string>
@@ -10,9 +11,6 @@
 namespace document {
 
 namespace {
-
-// The pipe lists, whose choice is a place in the catalogue.
-constexpr const char* pipe_lists[] = {"combobox1", "combobox2"};
 
 // Adds the change of one part to the step when the part would differ.
 template <typename T> void change_if_other(well_step& step, T& held, T& next, part what) {
@@ -50,47 +48,6 @@ int rechosen_place(int chosen, const io::casing_catalogue& before,
 }
 
 } // namespace
-
-void well_step::apply() {
-    run(true);
-    applied_ = true;
-}
-
-void well_step::join(well_step& later) {
-    exchanges_.insert(exchanges_.end(), std::make_move_iterator(later.exchanges_.begin()),
-                      std::make_move_iterator(later.exchanges_.end()));
-    always_ = always_ || later.always_;
-    applied_ = true;
-    later.exchanges_.clear();
-}
-
-void well_step::redo() {
-    // Pushed after it was done.
-    if (std::exchange(applied_, false))
-        return;
-    run(true);
-}
-
-void well_step::undo() {
-    run(false);
-}
-
-void well_step::run(bool forward) {
-    if (forward) {
-        for (const exchange_of& e : exchanges_)
-            e.swap();
-    } else {
-        for (auto e = exchanges_.rbegin(); e != exchanges_.rend(); ++e)
-            e->swap();
-    }
-    std::vector<part> notified;
-    for (const exchange_of& e : exchanges_) {
-        if (std::find(notified.begin(), notified.end(), e.what) != notified.end())
-            continue;
-        notified.push_back(e.what);
-        emit document_.changed(e.what);
-    }
-}
 
 well_document::well_document(QObject* parent) : QObject(parent) {}
 
@@ -200,7 +157,10 @@ void well_document::change_catalogue(well_step& step, io::casing_catalogue& next
     if (same(parts_.catalogue, next))
         return;
     // A list's choice the change leaves as it was follows its pipe into the other catalogue.
-    for (const char* list : pipe_lists) {
+    for (const io::input_entry& entry : io::input_entries()) {
+        if (entry.kind != io::input_kind::choice)
+            continue;
+        const char* list = entry.section;
         const int chosen = parts_.inputs.choice(list);
         const int place = rechosen_place(chosen, parts_.catalogue, next);
         if (inputs.choice(list) == chosen && place != chosen)
