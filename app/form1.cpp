@@ -96,7 +96,7 @@ void TForm1::show_part(document::part what) {
     case document::part::default_gradients:
         results_->take_default_gradients();
         break;
-    case document::part::cases_on:
+    case document::part::cases:
         results_->show_case_tabs();
         break;
     }

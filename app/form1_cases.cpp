@@ -34,5 +34,5 @@ void TForm1::switch_case(const std::string& id, bool on) {
             switched.push_back(known);
     }
     // The document redraws the tabs; the same cases again make no step.
-    document_.set_cases_on(std::move(switched));
+    document_.set_cases(std::move(switched), document_.parts().case_inputs);
 }

@@ -160,6 +160,7 @@ calc::well_inputs inputs_panel::gather_inputs() const {
     in.buoyancy = ui->CheckBox4->isChecked();
     in.tension_reduces_collapse = ui->CheckBox5->isChecked();
     in.cases_on = well_.parts().cases_on;
+    in.cases = well_.parts().case_inputs;
     in.gradient_table = ui->StringGrid1->texts();
     in.gauge_table = ui->StringGrid2->texts();
     return in;

@@ -22,10 +22,6 @@ struct string_profile {
     std::vector<double> allowed;
 };
 
-casing casing_of(std::size_t string) {
-    return string == calc::upper_string ? casing::upper : casing::lower;
-}
-
 string_profile profile_of(result_tab tab, std::size_t string, const calc::well_inputs& in,
                           const calc::calc_state& state) {
     string_profile p;
@@ -44,7 +40,7 @@ string_profile profile_of(result_tab tab, std::size_t string, const calc::well_i
     if (outcome.missing)
         return p;
     const strength_evaluation& e = outcome.evaluation;
-    p.load = checked_load(tab, state);
+    p.load = checked_load(tab, casing_of(string), state);
     p.strength = e.by_node.value;
     for (std::size_t node = 0; node < p.strength.size(); ++node)
         p.allowed.push_back(e.allowed_at(node));

@@ -40,10 +40,6 @@ struct string_limits {
     calc::input_field depth;
 };
 
-std::size_t index_of(casing string) {
-    return string == casing::lower ? calc::lower_string : calc::upper_string;
-}
-
 string_limits limits_of(check_kind check, casing string) {
     const calc::string_fields& f = calc::fields_of(index_of(string));
     return {check == check_kind::burst ? f.burst : f.collapse, f.kzp, f.depth};
@@ -208,16 +204,18 @@ void check_string(result_tab tab, casing string, const calc::well_inputs& in,
     if (outcome.missing)
         return;
     const strength_evaluation& e = outcome.evaluation;
-    const std::vector<double>& load = checked_load(tab, state);
+    const std::vector<double>& load = checked_load(tab, string, state);
+    const load_case& c = load_case_of(tab);
     const auto record = [&](bool with_kzp, std::optional<std::size_t> node) {
         const double strength = e.strength_deciding(node);
-        check_record r = record_of(load_case_of(tab).check);
+        check_record r = record_of(c.check);
         r.string = string;
         r.with_kzp = with_kzp;
         r.limit = with_kzp ? calc::reduced_strength(strength, e.kzp) : strength;
         r.exceeded = node.has_value();
         r.section = e.section_deciding(node);
         r.several_sections = e.several_sections;
+        r.names_string = !(c.strings.size() == 1 && c.strings.front() == casing::upper);
         if (node) {
             r.depth = state.depth_mas[*node];
             r.value = load[*node];
@@ -285,6 +283,23 @@ bool is_missing(notice about, const calc::well_inputs& in) {
         return in.level_drop_depth.empty();
     case notice::loss_fluid_density:
         return in.fluid_density.empty();
+    case notice::test_pressure:
+        return in.cases.test_pressure[calc::upper_string].empty() &&
+               in.cases.test_pressure[calc::lower_string].empty();
+    case notice::upper_not_tested:
+    case notice::lower_not_tested: {
+        // Said only of the string left out where the other one is tested.
+        const std::size_t string =
+            about == notice::upper_not_tested ? calc::upper_string : calc::lower_string;
+        return in.cases.test_pressure[string].empty() &&
+               !in.cases.test_pressure[1 - string].empty();
+    }
+    case notice::gas_density:
+        return in.cases.gas_density.empty();
+    case notice::packer_depth:
+        return in.cases.packer_depth.empty();
+    case notice::packer_fluid_density:
+        return in.cases.packer_fluid_density.empty();
     default:
         return false;
     }
@@ -395,17 +410,18 @@ tension_outcome evaluate_tension(casing string, const calc::well_inputs& in,
     return outcome;
 }
 
-const std::vector<double>& checked_load(result_tab tab, const calc::calc_state& state) {
+const std::vector<double>& checked_load(result_tab tab, casing string,
+                                        const calc::calc_state& state) {
     const load_case& c = load_case_of(tab);
     if (c.load)
-        return c.load(state);
+        return c.load(state, index_of(string));
     static const std::vector<double> no_string_load;
     return no_string_load;
 }
 
 evaluation_outcome evaluate_string(result_tab tab, casing string, const calc::well_inputs& in,
                                    const calc::calc_state& state) {
-    const std::vector<double>& load = checked_load(tab, state);
+    const std::vector<double>& load = checked_load(tab, string, state);
     const check_kind check = load_case_of(tab).check;
     const string_limits f = limits_of(check, string);
     evaluation_outcome outcome;

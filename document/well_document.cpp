@@ -2,6 +2,7 @@
 
 #include "io/chosen_pipe.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace document {
@@ -33,8 +34,14 @@ std::array<string_layout, 2> rechosen(std::array<string_layout, 2> strings,
 void well_step::exchange() {
     for (const exchange_of& e : exchanges_)
         e.swap();
-    for (const exchange_of& e : exchanges_)
+    // Each part once, though several of its members changed.
+    std::vector<part> told;
+    for (const exchange_of& e : exchanges_) {
+        if (std::find(told.begin(), told.end(), e.what) != told.end())
+            continue;
+        told.push_back(e.what);
         emit document_.changed(e.what);
+    }
 }
 
 well_document::well_document(QObject* parent) : QObject(parent) {}
@@ -51,9 +58,11 @@ QUndoCommand* well_document::set_passport(calc::well_passport passport) {
     return change_to(std::move(next));
 }
 
-QUndoCommand* well_document::set_cases_on(std::vector<std::string> cases) {
+QUndoCommand* well_document::set_cases(std::vector<std::string> cases_on,
+                                       calc::case_inputs inputs) {
     well_parts next = parts_;
-    next.cases_on = std::move(cases);
+    next.cases_on = std::move(cases_on);
+    next.case_inputs = std::move(inputs);
     return change_to(std::move(next));
 }
 
@@ -97,7 +106,8 @@ std::unique_ptr<well_step> well_document::step_to(well_parts next) {
     change_if_other(*step, parts_.catalogue, next.catalogue, part::catalogue);
     change_if_other(*step, parts_.strings, next.strings, part::strings);
     change_if_other(*step, parts_.passport, next.passport, part::passport);
-    change_if_other(*step, parts_.cases_on, next.cases_on, part::cases_on);
+    change_if_other(*step, parts_.cases_on, next.cases_on, part::cases);
+    change_if_other(*step, parts_.case_inputs, next.case_inputs, part::cases);
     change_if_other(*step, parts_.default_gradients, next.default_gradients,
                     part::default_gradients);
     change_if_other(*step, parts_.place, next.place, part::place);

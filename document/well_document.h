@@ -31,7 +31,8 @@ public:
     // brings may be added to it as its children.
     QUndoCommand* set_strings(std::array<string_layout, 2> strings);
     QUndoCommand* set_passport(calc::well_passport passport);
-    QUndoCommand* set_cases_on(std::vector<std::string> cases);
+    // The load cases switched on and the inputs of the cases a well may switch on.
+    QUndoCommand* set_cases(std::vector<std::string> cases_on, calc::case_inputs inputs);
     // Each further section then re-chooses its pipe by label, as the window's lists do, and
     // takes what choosing it gives; a pipe that is gone leaves the section without one. The
     // pipes may hold other values than a design judged, so no string is the design's any more.

@@ -20,8 +20,9 @@ using document::well_parts;
 bool same_well(const well_parts& a, const well_parts& b) {
     using document::same;
     return same(a.strings, b.strings) && same(a.passport, b.passport) &&
-           same(a.cases_on, b.cases_on) && same(a.catalogue, b.catalogue) &&
-           same(a.default_gradients, b.default_gradients) && same(a.place, b.place);
+           same(a.cases_on, b.cases_on) && same(a.case_inputs, b.case_inputs) &&
+           same(a.catalogue, b.catalogue) && same(a.default_gradients, b.default_gradients) &&
+           same(a.place, b.place);
 }
 
 calc::pipe_section section(const char* top, std::optional<std::string> pipe) {
@@ -45,6 +46,7 @@ well_parts loaded_well() {
     parts.strings[1].design = calc::design_choice{};
     parts.passport.well = "Южная-3";
     parts.cases_on = {"first"};
+    parts.case_inputs.gas_density = "0,2";
     parts.place.file = QStringLiteral("/w/south.well.ini");
     return parts;
 }
@@ -90,8 +92,8 @@ private slots:
             passport.author = "Иванов";
             return d.set_passport(passport);
         }) << std::vector{part::passport};
-        QTest::newRow("cases") << change([](well_document& d) { return d.set_cases_on({}); })
-                               << std::vector{part::cases_on};
+        QTest::newRow("cases") << change([](well_document& d) { return d.set_cases({}, {}); })
+                               << std::vector{part::cases};
         QTest::newRow("catalogue, with the designs forgotten") << change([](well_document& d) {
             return d.set_catalogue({pipe("178", "25"), pipe("245", "20")});
         }) << std::vector{part::catalogue, part::strings};
@@ -102,7 +104,7 @@ private slots:
             well_parts cleared;
             cleared.catalogue = d.parts().catalogue;
             return d.replace(cleared);
-        }) << std::vector{part::strings, part::passport, part::cases_on, part::place};
+        }) << std::vector{part::strings, part::passport, part::cases, part::place};
     }
     void eachStepIsDoneUndoneAndRedone() {
         QFETCH(change, step);
@@ -135,8 +137,9 @@ private slots:
         QTest::addColumn<change>("step");
         QTest::newRow("passport") << change(
             [](well_document& d) { return d.set_passport(d.parts().passport); });
-        QTest::newRow("cases") << change(
-            [](well_document& d) { return d.set_cases_on(d.parts().cases_on); });
+        QTest::newRow("cases") << change([](well_document& d) {
+            return d.set_cases(d.parts().cases_on, d.parts().case_inputs);
+        });
         QTest::newRow("gradients") << change(
             [](well_document& d) { return d.set_default_gradients(d.parts().default_gradients); });
         QTest::newRow("lowest section's values") << change([](well_document& d) {
@@ -206,7 +209,7 @@ private slots:
         QCOMPARE(doc_.history().count(), 0);
         QVERIFY(!doc_.unsaved());
 
-        doc_.set_cases_on({});
+        doc_.set_cases({}, {});
         doc_.stored({QStringLiteral("/w/other.well.ini"), QString()}, false);
         QVERIFY(!doc_.unsaved());
         QCOMPARE(doc_.parts().place.file, QStringLiteral("/w/other.well.ini"));
