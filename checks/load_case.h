@@ -34,6 +34,8 @@ struct load_case {
     // string's burst or collapse strength, a string's axial force with its tension strength.
     check_kind check;
     std::vector<casing> strings; // the strings it checks, in the order of its records
+    // The inputs of its own a well gives for the case, as the cases' dialog lists them.
+    std::vector<calc::input_field> inputs;
     // Inputs of the case beyond those every check of its kind needs, in memo order: without
     // one of `needs` the case is not checked, one of `wants` is probably forgotten.
     std::vector<notice> needs;
