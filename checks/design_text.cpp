@@ -44,7 +44,7 @@ std::string checks_of(const calc::well_inputs& in, std::size_t string) {
         const std::vector<result_tab> tabs = cases_of(in);
         const bool made = std::any_of(tabs.begin(), tabs.end(), [&](result_tab tab) {
             const load_case& c = load_case_of(tab);
-            return c.check == check && checks_string(c, string);
+            return c.check == check && checks_string(c, in, string);
         });
         if (made)
             names += std::string(names.empty() ? "" : ", ") + check_name(check);

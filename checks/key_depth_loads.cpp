@@ -74,10 +74,10 @@ bool key_depth_row::exceeded() const {
                        [](const std::optional<string_at_node>& s) { return s && s->exceeded; });
 }
 
-std::vector<std::size_t> checked_strings(result_tab tab) {
+std::vector<std::size_t> checked_strings(result_tab tab, const calc::well_inputs& in) {
     std::vector<std::size_t> strings;
     for (const std::size_t string : {calc::upper_string, calc::lower_string}) {
-        if (checks_string(load_case_of(tab), string))
+        if (checks_string(load_case_of(tab), in, string))
             strings.push_back(string);
     }
     return strings;
@@ -87,7 +87,7 @@ std::vector<key_depth_row> key_depth_loads(result_tab tab, const calc::well_inpu
                                            const calc::calc_state& state) {
     std::array<string_profile, 2> profiles;
     std::size_t nodes = 0;
-    for (const std::size_t string : checked_strings(tab)) {
+    for (const std::size_t string : checked_strings(tab, in)) {
         profiles[string] = profile_of(tab, string, in, state);
         nodes = std::max(nodes, profiles[string].strength.size());
     }
@@ -115,7 +115,7 @@ std::vector<key_depth_row> key_depth_loads(result_tab tab, const calc::well_inpu
         key_depth_row row;
         row.depth = state.depth_mas[node];
         row.label = label;
-        for (const std::size_t string : checked_strings(tab))
+        for (const std::size_t string : checked_strings(tab, in))
             row.strings[string] = at_node(profiles[string], node);
         rows.push_back(std::move(row));
     }

@@ -31,6 +31,11 @@ const std::vector<double>& first_profile(const calc::calc_state& state, std::siz
     return (state.*profiles)[0];
 }
 
+// A string without a test pressure is not tested.
+bool untested(const calc::well_inputs& in, std::size_t string) {
+    return in.cases.test_pressure[string].empty();
+}
+
 notice lost_returns_warning(const calc::calc_state& state) {
     const bool level_found = !state.lost_returns_mas.empty();
     return level_found && state.lost_returns_level <= 0.0 ? notice::no_loss : notice::none;
@@ -166,7 +171,9 @@ std::vector<load_case> make_cases() {
          "Pвн(z) = Pоп + ρоп · 9,81 · 0,001 · z (без ρоп — плотность жидкости в скважине); "
          "снаружи — 0,011 МПа/м или пластовое давление, если оно больше. Нагрузка Pвн − Pнар; "
          "каждая колонна, для которой задано Pоп, сравнивается со своим пределом прочности на "
-         "разрыв (вкладка 8)."},
+         "разрыв (вкладка 8).",
+         nullptr,
+         untested},
         {result_tab::gas_filled,
          "gas_filled",
          "Колонна заполнена газом",
@@ -257,9 +264,19 @@ std::size_t index_of(casing string) {
     return string == casing::lower ? calc::lower_string : calc::upper_string;
 }
 
-bool checks_string(const load_case& c, std::size_t string) {
+bool checks_string(const load_case& c, const calc::well_inputs& in, std::size_t string) {
     const casing wanted = casing_of(string);
-    return std::find(c.strings.begin(), c.strings.end(), wanted) != c.strings.end();
+    return std::find(c.strings.begin(), c.strings.end(), wanted) != c.strings.end() &&
+           !(c.string_left_out && c.string_left_out(in, string));
+}
+
+std::vector<casing> strings_checked(const load_case& c, const calc::well_inputs& in) {
+    std::vector<casing> strings;
+    for (const casing string : c.strings) {
+        if (checks_string(c, in, index_of(string)))
+            strings.push_back(string);
+    }
+    return strings;
 }
 
 std::vector<result_tab> pressure_tabs(const calc::well_inputs& in, std::size_t string) {
@@ -267,7 +284,7 @@ std::vector<result_tab> pressure_tabs(const calc::well_inputs& in, std::size_t s
     for (const result_tab tab : cases_of(in)) {
         const load_case& c = load_case_of(tab);
         const bool pressure = c.check == check_kind::burst || c.check == check_kind::collapse;
-        if (pressure && checks_string(c, string))
+        if (pressure && checks_string(c, in, string))
             tabs.push_back(tab);
     }
     return tabs;

@@ -55,6 +55,8 @@ struct load_case {
     const char* model = nullptr;
     // A warning the case's own result gives (notice::none for none), after its inputs' notices.
     notice (*result_warning)(const calc::calc_state&) = nullptr;
+    // Whether a well leaves one of the strings out of the case (none: it checks them all).
+    bool (*string_left_out)(const calc::well_inputs&, std::size_t string) = nullptr;
 };
 
 // Every case, in tab order.
@@ -76,8 +78,10 @@ const load_case& tension_case();
 casing casing_of(std::size_t string);
 std::size_t index_of(casing string);
 
-// Whether the case checks the string (calc::upper_string or calc::lower_string).
-bool checks_string(const load_case& c, std::size_t string);
+// Whether the case checks the string (calc::upper_string or calc::lower_string) of the well.
+bool checks_string(const load_case& c, const calc::well_inputs& in, std::size_t string);
+// The strings the case checks on the well, in the order of its records.
+std::vector<casing> strings_checked(const load_case& c, const calc::well_inputs& in);
 
 // The pressure cases of the well that check a string, in tab order: the ones a design of the
 // string must meet.

@@ -324,10 +324,10 @@ std::vector<string_input> needed_by(check_kind check) {
 
 // What a case cannot be checked without: what every check of its kind reads of each string it
 // checks (all strings' pipes, then their strengths, then their depths...), then its own needs.
-std::vector<notice> needs_of(const load_case& c) {
+std::vector<notice> needs_of(const load_case& c, const calc::well_inputs& in) {
     std::vector<notice> needs;
     for (const string_input input : needed_by(c.check)) {
-        for (const casing string : c.strings)
+        for (const casing string : strings_checked(c, in))
             needs.push_back(notice_of(string, input));
     }
     needs.insert(needs.end(), c.needs.begin(), c.needs.end());
@@ -336,10 +336,10 @@ std::vector<notice> needs_of(const load_case& c) {
 
 // What a case's checks run without but is probably forgotten: the КЗП of each string a
 // pressure check reads, then the case's own.
-std::vector<notice> wants_of(const load_case& c) {
+std::vector<notice> wants_of(const load_case& c, const calc::well_inputs& in) {
     std::vector<notice> wants;
     if (is_pressure_check(c.check)) {
-        for (const casing string : c.strings)
+        for (const casing string : strings_checked(c, in))
             wants.push_back(notice_of(string, string_input::kzp));
     }
     wants.insert(wants.end(), c.wants.begin(), c.wants.end());
@@ -462,9 +462,9 @@ std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs
     const load_case& c = load_case_of(tab);
     record_lists lists;
     lists.missing_if(in.bottom_depth.empty(), notice::bottom_depth);
-    for (const notice about : needs_of(c))
+    for (const notice about : needs_of(c, in))
         lists.missing_if(is_missing(about, in), about);
-    for (const notice about : wants_of(c))
+    for (const notice about : wants_of(c, in))
         lists.warning_if(is_missing(about, in), about);
     const notice result_notice = c.result_warning ? c.result_warning(state) : notice::none;
     lists.warning_if(result_notice != notice::none, result_notice);
@@ -474,13 +474,13 @@ std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs
         break;
     case check_kind::burst:
     case check_kind::collapse:
-        for (const casing string : c.strings)
+        for (const casing string : strings_checked(c, in))
             check_string(tab, string, in, state, lists);
         if (c.check == check_kind::collapse && in.tension_reduces_collapse)
             warn_of_collapse_reduction(in, lists);
         break;
     case check_kind::tension:
-        for (const casing string : c.strings)
+        for (const casing string : strings_checked(c, in))
             check_tension(string, in, state, lists);
         // The buoyancy of the string is read from the fluid's density.
         lists.warning_if(in.buoyancy && in.fluid_density.empty(), notice::fluid_density);

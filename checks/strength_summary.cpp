@@ -237,7 +237,7 @@ std::vector<summary_row> strength_summary(const calc::well_inputs& in,
         const load_case& c = load_case_of(tab);
         if (c.check == check_kind::gauge)
             rows.push_back(gauge_row(tab, in));
-        for (const casing string : c.strings) {
+        for (const casing string : strings_checked(c, in)) {
             rows.push_back(c.check == check_kind::tension ? tension_row(tab, string, in, state)
                                                           : evaluate(tab, string, in, state));
         }
