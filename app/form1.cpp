@@ -102,7 +102,7 @@ void TForm1::show_part(document::part what) {
     case document::part::default_gradients:
         results_->take_default_gradients();
         break;
-    case document::part::cases_on:
+    case document::part::cases:
         results_->show_case_tabs();
         break;
     }
@@ -173,9 +173,11 @@ void TForm1::attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4) {
 }
 
 void TForm1::connect_well_commands() {
+    connect_clicks(this, this, {{ui->cases_button, &TForm1::edit_cases}});
     auto* menu = new QMenu(ui->BitBtn37);
     files_->add_well_commands(menu);
-    add_case_switches(menu->addMenu(QStringLiteral("Расчетные случаи")));
+    connect(menu->addAction(QStringLiteral("Расчетные случаи…")), &QAction::triggered, this,
+            reporting_errors(this, [this] { edit_cases(); }));
     files_->add_recent_wells(menu->addMenu(QStringLiteral("Недавние скважины")));
     ui->BitBtn37->setMenu(menu);
     files_->start_new_well();

@@ -20,6 +20,9 @@ class TForm4;
 namespace Ui {
 class TForm1;
 }
+namespace dialogs {
+class cases_dialog;
+}
 
 // The main window: the well's inputs on the left, the result tabs on the right. It creates its
 // parts, arranges them at any size and passes the changes of the well between them.
@@ -39,7 +42,10 @@ public:
     static constexpr int minimum_height = 740;
 
     bool has_unsaved_changes() const { return document_.unsaved(); }
-    // Switches a load case the well may check on or off ("Скважина" › "Расчетные случаи").
+    // "Расчетные случаи…": the load cases the well checks besides those of every well, and their
+    // inputs; what the dialog accepts is one step of the well.
+    void edit_cases();
+    // Switches one load case the well may check on or off: one step.
     void switch_case(const std::string& id, bool on);
 
     // The dialogs are created after the main window.
@@ -69,8 +75,6 @@ private:
     void connect_handlers();
     void connect_file_commands();
     void connect_well_commands();
-    // A check of each load case a well may switch on; the check switches it on or off.
-    void add_case_switches(QMenu* menu);
 
     std::unique_ptr<Ui::TForm1> ui;
     program_paths paths_;
@@ -83,4 +87,5 @@ private:
     std::unique_ptr<inputs_panel> inputs_;
     std::unique_ptr<well_files> files_;
     std::vector<ctrl_rect> ctrl_rects;
+    dialogs::cases_dialog* cases_dialog_ = nullptr;
 };

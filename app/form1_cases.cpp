@@ -1,28 +1,22 @@
-// The load cases a well switches on besides those every well checks.
+// The load cases a well switches on besides those every well checks, with their inputs.
 #include "app/form1.h"
 
-#include "app/error_report.h"
 #include "checks/load_case.h"
-
-#include <QMenu>
+#include "dialogs/cases_dialog.h"
+#include "dialogs/user_dialogs.h"
 
 #include <algorithm>
 
-void TForm1::add_case_switches(QMenu* menu) {
-    for (const checks::load_case& c : checks::load_cases()) {
-        if (!c.optional)
-            continue;
-        QAction* action = menu->addAction(QString::fromUtf8(c.caption));
-        action->setCheckable(true);
-        const std::string id = c.id;
-        connect(action, &QAction::triggered, this,
-                reporting_errors<bool>(this, [this, id](bool on) { switch_case(id, on); }));
-        // Another well may have been opened since the menu was last shown.
-        connect(menu, &QMenu::aboutToShow, action, [this, action, id] {
-            const std::vector<std::string>& on = document_.parts().cases_on;
-            action->setChecked(std::find(on.begin(), on.end(), id) != on.end());
+void TForm1::edit_cases() {
+    if (!cases_dialog_)
+        cases_dialog_ = new dialogs::cases_dialog(this);
+    const document::well_parts& parts = document_.parts();
+    cases_dialog_->edit(parts.cases_on, parts.case_inputs);
+    // The document redraws the tabs; the same cases and inputs again make no step.
+    if (dialogs::ask().exec(cases_dialog_) == QDialog::Accepted)
+        inputs_->document_step([this] {
+            return document_.set_cases(cases_dialog_->cases_on(), cases_dialog_->inputs());
         });
-    }
 }
 
 void TForm1::switch_case(const std::string& id, bool on) {
@@ -33,6 +27,7 @@ void TForm1::switch_case(const std::string& id, bool on) {
         if (known == id ? on : was_on)
             switched.push_back(known);
     }
-    // The document redraws the tabs; the same cases again make no step.
-    document_.set_cases_on(std::move(switched));
+    inputs_->document_step([this, &switched] {
+        return document_.set_cases(std::move(switched), document_.parts().case_inputs);
+    });
 }

@@ -99,7 +99,7 @@ io::ini_file well_files::ini_of(int mode) {
         io::ini_file inputs = inputs_.controls_ini(parts.default_gradients);
         io::sections_to_ini(inputs, inputs_.current_well().inputs);
         io::passport_to_ini(inputs, parts.passport);
-        io::cases_to_ini(inputs, parts.cases_on);
+        io::cases_to_ini(inputs, parts.cases_on, parts.case_inputs);
         return inputs;
     }
     default:
@@ -136,6 +136,7 @@ void well_files::put_ini(int mode, const io::ini_file& file, const QString& file
         loaded.strings = stored_sections(file, &notes);
         loaded.passport = io::passport_from_ini(file);
         loaded.cases_on = io::cases_from_ini(file, checks::optional_case_ids());
+        loaded.case_inputs = io::case_inputs_from_ini(file);
         well_.load(std::move(loaded));
         results_.mark_out_of_date();
         break;

@@ -40,10 +40,16 @@ struct calc_state {
     std::array<std::vector<double>, 1> exploit_mas;
     // The pressure difference on an empty string, MPa.
     std::vector<double> evacuation_mas;
-    // After lost returns at the bottomhole: the level the fluid falls to, m (0 or below: the
+    // After lost returns: the level the fluid falls to, m (0 or below: the
     // well stays full), and the pressure difference, MPa.
     double lost_returns_level = 0.0;
     std::vector<double> lost_returns_mas;
+    // The burst cases a well may switch on: the pressure difference Pi − Pe on the upper and on
+    // the lower string, MPa, from the wellhead down to the string; empty for a string the case
+    // does not load.
+    std::array<std::vector<double>, 2> pressure_test_mas;
+    std::array<std::vector<double>, 2> gas_filled_mas;
+    std::array<std::vector<double>, 2> tubing_leak_mas;
     // Axial force of the upper and the lower string, kN, from the wellhead down to the string.
     std::array<std::vector<double>, 2> axial_mas;
 

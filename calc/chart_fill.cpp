@@ -94,6 +94,25 @@ void draw_collapse_chart(int chart, const well_inputs& in, const calc_state& sta
     add_zero_lines(sink, chart);
 }
 
+void draw_burst_chart(int chart, const well_inputs& in, const calc_state& state,
+                      const std::array<std::vector<double>, 2>& differences, series_sink& sink) {
+    clear_all(sink, chart);
+    for (const std::size_t string : {upper_string, lower_string}) {
+        const std::vector<double>& difference = differences[string];
+        if (difference.empty())
+            continue;
+        const auto line = static_cast<int>(string);
+        add_profile(sink, line, difference, state.depth_mas);
+        const std::vector<double> S = section_strengths(in, string, strength_kind::burst);
+        const double K = read_input(in, fields_of(string).kzp);
+        const section_layout layout = layout_of(in, string);
+        add_section_limits(sink, line + 2, layout, S, [](double v) { return v; });
+        add_section_limits(sink, line + 4, layout, S,
+                           [K](double v) { return reduced_strength(v, K); });
+    }
+    add_zero_lines(sink, chart);
+}
+
 void draw_general(const well_inputs& in, const calc_state& state, series_sink& sink) {
     constexpr int chart = 1;
     clear_all(sink, chart);

@@ -36,6 +36,11 @@ void draw_cement(const well_inputs& in, const calc_state& state, series_sink& si
 // charts 3 and 4 draw them.
 void draw_collapse_chart(int chart, const well_inputs& in, const calc_state& state,
                          const std::vector<double>& difference, series_sink& sink);
+// Any chart of a burst case that loads each string its own way: the pressure difference of the
+// upper (0) and the lower (1) string, their burst limits (2 and 3) and the same with КЗП (4
+// and 5); a string the case does not load has none of its lines.
+void draw_burst_chart(int chart, const well_inputs& in, const calc_state& state,
+                      const std::array<std::vector<double>, 2>& differences, series_sink& sink);
 void draw_exploit(const well_inputs& in, const calc_state& state, series_sink& sink);
 
 // Chart 5, in kN: the axial force of the upper (0) and the lower (1) string, the tension

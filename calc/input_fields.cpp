@@ -24,6 +24,15 @@ std::string& of_section(well_inputs& in, std::size_t section) {
     return in.strings.at(string).sections.at(section).*text;
 }
 
+template <std::string case_inputs::*text> std::string& of_case(well_inputs& in, std::size_t) {
+    return in.cases.*text;
+}
+
+template <std::size_t string, std::array<std::string, 2> case_inputs::*text>
+std::string& of_string_case(well_inputs& in, std::size_t) {
+    return (in.cases.*text).at(string);
+}
+
 template <std::size_t n, std::string slurry::*text>
 std::string& of_slurry(well_inputs& in, std::size_t) {
     return in.slurries.at(n).*text;
@@ -35,6 +44,8 @@ constexpr plausible_range cement_density_range{1.0, 2.6};      // g/cm3
 constexpr plausible_range weight_range{5.0, 250.0};            // kg/m
 constexpr plausible_range yield_strength_range{200.0, 1300.0}; // MPa
 constexpr plausible_range tension_factor_range{1.0, 3.0};
+constexpr plausible_range test_pressure_range{0.0, 150.0}; // MPa
+constexpr plausible_range gas_density_range{0.05, 0.5};    // g/cm3
 
 // The fields of one string; the file sections differ between the two.
 struct string_file_sections {
@@ -196,6 +207,61 @@ std::vector<input_field_entry> all_entries() {
                                        {"edit4", "edit5", "edit23", "edit24", "edit31", "edit32",
                                         "edit33", "edit34", "edit35"})})
         entries.insert(entries.end(), string.begin(), string.end());
+    using ci = case_inputs;
+    const std::optional<std::size_t> upper = upper_string;
+    const std::optional<std::size_t> lower = lower_string;
+    const std::vector<input_field_entry> case_entries = {
+        {f::upper_test_pressure, of_string_case<upper_string, &ci::test_pressure>, upper, false,
+         nullptr, "P опрессовки колонны", "P опрессовки", "МПа", test_pressure_range,
+         "test_pressure_upper", "не опрессовывается"},
+        {f::upper_test_fluid_density, of_string_case<upper_string, &ci::test_fluid_density>, upper,
+         false, nullptr, "плотность жидкости опрессовки", "Плотность жидкости опрессовки", "г/см3",
+         fluid_density_range, "test_fluid_density_upper", "жидкость в скважине"},
+        {f::lower_test_pressure, of_string_case<lower_string, &ci::test_pressure>, lower, false,
+         nullptr, "P опрессовки колонны", "P опрессовки", "МПа", test_pressure_range,
+         "test_pressure_lower", "не опрессовывается"},
+        {f::lower_test_fluid_density, of_string_case<lower_string, &ci::test_fluid_density>, lower,
+         false, nullptr, "плотность жидкости опрессовки", "Плотность жидкости опрессовки", "г/см3",
+         fluid_density_range, "test_fluid_density_lower", "жидкость в скважине"},
+        {f::gas_density, of_case<&ci::gas_density>, well, false, nullptr, "Плотность газа",
+         "Плотность газа", "г/см3", gas_density_range, "gas_density"},
+        {f::packer_depth,
+         of_case<&ci::packer_depth>,
+         well,
+         false,
+         nullptr,
+         "Глубина пакера",
+         "Глубина пакера",
+         "м",
+         {},
+         "packer_depth"},
+        {f::packer_fluid_density, of_case<&ci::packer_fluid_density>, well, false, nullptr,
+         "Плотность надпакерной жидкости", "Плотность надпакерной жидкости", "г/см3",
+         fluid_density_range, "packer_fluid_density"},
+        {f::loss_depth,
+         of_case<&ci::loss_depth>,
+         well,
+         false,
+         nullptr,
+         "Глубина зоны поглощения",
+         "Глубина зоны поглощения",
+         "м",
+         {},
+         "loss_depth",
+         "забой"},
+        {f::loss_pressure,
+         of_case<&ci::loss_pressure>,
+         well,
+         false,
+         nullptr,
+         "Давление в зоне поглощения",
+         "Давление в зоне поглощения",
+         "МПа",
+         {},
+         "loss_pressure",
+         "пластовое давление"},
+    };
+    entries.insert(entries.end(), case_entries.begin(), case_entries.end());
     std::sort(entries.begin(), entries.end(),
               [](const input_field_entry& a, const input_field_entry& b) { return a.id < b.id; });
     return entries;
@@ -228,7 +294,7 @@ std::string field_label(input_field field) {
 
 std::string field_place(input_field field, std::size_t section) {
     const input_field_entry& entry = entry_of(field);
-    if (entry.string && (section > 0 || !entry.file_section))
+    if (entry.of_section && (section > 0 || !entry.file_section))
         return std::string(string_name(*entry.string)) + ", секция " + section_number(section) +
                ": " + entry.name;
     return "поле «" + field_label(field) + "»";

@@ -37,6 +37,11 @@ struct input_field_entry {
     const char* finding_name;
     const char* unit; // empty for a count or a factor
     std::optional<plausible_range> plausible;
+    // Its key in the inputs file's section of the load cases, for an input of a case a well
+    // may switch on.
+    const char* case_key = nullptr;
+    // What an empty text stands for, where it stands for something.
+    const char* when_empty = nullptr;
 };
 
 // Every text field of the inputs, in the order of input_field.

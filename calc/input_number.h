@@ -45,6 +45,16 @@ enum class input_field {
     // The depth of a section's top; the window has no field of its own for it.
     upper_section_top,
     lower_section_top,
+    // The inputs of the load cases a well may switch on.
+    upper_test_pressure,
+    upper_test_fluid_density,
+    lower_test_pressure,
+    lower_test_fluid_density,
+    gas_density,
+    packer_depth,
+    packer_fluid_density,
+    loss_depth,
+    loss_pressure,
 };
 // One of the two tables of the inputs, named by its member.
 using input_table = grid_texts well_inputs::*;

@@ -30,11 +30,28 @@ void calc_exploit(const well_inputs& in, calc_state& state);
 void calc_evacuation(const well_inputs& in, calc_state& state);
 void draw_evacuation(const well_inputs& in, const calc_state& state, series_sink& sink);
 
-// External excess pressure after lost returns at the bottomhole: the level falls until the
-// column left inside balances the formation pressure there, L = D − Pпл(D) / (ρж·g), then the
+// External excess pressure after lost returns at a loss zone (the bottomhole unless its depth
+// Zп is given): the level falls until the column left inside balances the zone's pressure (Pп,
+// else the formation pressure there), L = Zп − Pп / (ρж·g), then the
 // load is the operation case's with the level at L (at the wellhead where L is above it). No
 // level without a fluid density: the arrays are left empty.
 void calc_lost_returns(const well_inputs& in, calc_state& state);
 void draw_lost_returns(const well_inputs& in, const calc_state& state, series_sink& sink);
+
+// The burst cases a well may switch on, each loading a string with Pi − Pe, Pe the backup
+// (0,011 MPa/m or the formation pressure where higher), down to the string's depth:
+// the pressure test of each string given a test pressure, Pi = Pоп + ρоп·g·z (ρоп the well's
+// fluid where not given);
+void calc_pressure_test(const well_inputs& in, calc_state& state);
+void draw_pressure_test(const well_inputs& in, const calc_state& state, series_sink& sink);
+// the strings filled with gas to a closed wellhead, Pi = Pпл(D) − ρг·g·(D − z), on the upper
+// string no more than the fracture pressure at its shoe holds, Pгрп(H) − ρг·g·(H − z);
+void calc_gas_filled(const well_inputs& in, calc_state& state);
+void draw_gas_filled(const well_inputs& in, const calc_state& state, series_sink& sink);
+// a tubing leak at the hanger over the packer fluid of the lower string: the gas's shut-in
+// pressure Pу = Pпл(D) − ρг·g·D plus the packer fluid above the packer, the gas column below.
+// A case without one of its inputs leaves its arrays empty.
+void calc_tubing_leak(const well_inputs& in, calc_state& state);
+void draw_tubing_leak(const well_inputs& in, const calc_state& state, series_sink& sink);
 
 } // namespace calc

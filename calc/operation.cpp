@@ -1,5 +1,6 @@
 #include "calc/hydrostatics.h"
 #include "calc/load_cases.h"
+#include "calc/profile_at.h"
 
 #include <algorithm>
 
@@ -41,9 +42,13 @@ void calc_lost_returns(const well_inputs& in, calc_state& state) {
         in.fluid_density.empty())
         return;
     const double rho = read_input(in, input_field::fluid_density);
-    const double D = state.depth_mas.back();
-    const double loss_zone_pressure = state.base_mas[base_formation].back();
-    const double L = D - loss_zone_pressure / (rho * fluid_column_gravity * mpa_per_kpa);
+    const case_inputs& c = in.cases;
+    const double zone =
+        c.loss_depth.empty() ? state.depth_mas.back() : read_input(in, input_field::loss_depth);
+    const double zone_pressure =
+        c.loss_pressure.empty() ? profile_at(state.depth_mas, state.base_mas[base_formation], zone)
+                                : read_input(in, input_field::loss_pressure);
+    const double L = zone - zone_pressure / (rho * fluid_column_gravity * mpa_per_kpa);
     state.lost_returns_level = L;
     lowered_level(state, rho, std::max(L, 0.0), state.lost_returns_mas);
 }

@@ -10,13 +10,15 @@ namespace calc {
 const string_fields& fields_of(std::size_t string) {
     using f = input_field;
     static const string_fields upper{
-        f::upper_depth,          f::upper_kzp,        f::upper_tension_factor, f::upper_collapse,
-        f::upper_burst,          f::upper_weight,     f::upper_joint_strength, f::upper_body_yield,
-        f::upper_yield_strength, f::upper_section_top};
+        f::upper_depth,          f::upper_kzp,           f::upper_tension_factor,
+        f::upper_collapse,       f::upper_burst,         f::upper_weight,
+        f::upper_joint_strength, f::upper_body_yield,    f::upper_yield_strength,
+        f::upper_section_top,    f::upper_test_pressure, f::upper_test_fluid_density};
     static const string_fields lower{
-        f::lower_depth,          f::lower_kzp,        f::lower_tension_factor, f::lower_collapse,
-        f::lower_burst,          f::lower_weight,     f::lower_joint_strength, f::lower_body_yield,
-        f::lower_yield_strength, f::lower_section_top};
+        f::lower_depth,          f::lower_kzp,           f::lower_tension_factor,
+        f::lower_collapse,       f::lower_burst,         f::lower_weight,
+        f::lower_joint_strength, f::lower_body_yield,    f::lower_yield_strength,
+        f::lower_section_top,    f::lower_test_pressure, f::lower_test_fluid_density};
     return string == upper_string ? upper : lower;
 }
 

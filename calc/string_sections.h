@@ -27,6 +27,8 @@ struct string_fields {
     input_field body_yield;
     input_field yield_strength;
     input_field top;
+    input_field test_pressure;
+    input_field test_fluid_density;
 };
 const string_fields& fields_of(std::size_t string);
 

@@ -1,9 +1,7 @@
+#include "calc/hydrostatics.h"
 #include "calc/load_cases.h"
 
 namespace calc {
-namespace {
-constexpr double external_gradient = 0.011; // MPa/m behind the upper string
-}
 
 void calc_upper(const well_inputs& in, calc_state& state) {
     if (state.depth_mas.empty() || state.base_mas[base_formation].empty())
@@ -27,7 +25,7 @@ void calc_upper(const well_inputs& in, calc_state& state) {
         const double fluid = fluid_gauge_pressure[i];
         const double formation = formation_pressure[i];
         const double internal = inside_string ? fluid : 0.0;
-        const double fixed = inside_string ? external_gradient * z : 0.0;
+        const double fixed = inside_string ? backup_gradient * z : 0.0;
         const double external = fixed < formation ? formation : fixed;
 
         internal_pressure[i] = internal;

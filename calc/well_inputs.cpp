@@ -26,6 +26,13 @@ void grid_texts::set_cell(int col, int row, std::string text) {
     cells[static_cast<std::size_t>(col)] = std::move(text);
 }
 
+bool case_inputs::operator==(const case_inputs& other) const {
+    return test_pressure == other.test_pressure && test_fluid_density == other.test_fluid_density &&
+           gas_density == other.gas_density && packer_depth == other.packer_depth &&
+           packer_fluid_density == other.packer_fluid_density && loss_depth == other.loss_depth &&
+           loss_pressure == other.loss_pressure;
+}
+
 std::string& text_of(well_inputs& in, input_field field) {
     return text_of(in, field, 0);
 }

@@ -106,6 +106,22 @@ struct slurry {
     std::string length;  // m
 };
 
+// The inputs of the load cases a well may switch on; each is empty until given.
+struct case_inputs {
+    // The pressure test of each string (upper, lower): the pressure at the wellhead, MPa (empty:
+    // the string is not tested), and the test fluid's density, g/cm3 (empty: the well's fluid).
+    std::array<std::string, 2> test_pressure;
+    std::array<std::string, 2> test_fluid_density;
+    std::string gas_density;          // ρг of the gas-filled string and the tubing leak, g/cm3
+    std::string packer_depth;         // Zпк, m
+    std::string packer_fluid_density; // ρпж, g/cm3
+    std::string loss_depth;           // Zп, m (empty: the bottomhole)
+    std::string loss_pressure;        // Pп, MPa (empty: the formation pressure at Zп)
+
+    bool operator==(const case_inputs& other) const;
+    bool operator!=(const case_inputs& other) const { return !(*this == other); }
+};
+
 // The texts one calculation reads, exactly as the user left them in the window.
 // Each text is converted only at the moment a step needs it.
 struct well_inputs {
@@ -133,6 +149,7 @@ struct well_inputs {
     bool tension_reduces_collapse = false;
     // The identifiers of the load cases the well checks besides those every well checks.
     std::vector<std::string> cases_on;
+    case_inputs cases;
 
     grid_texts gradient_table; // StringGrid1
     grid_texts gauge_table;    // StringGrid2

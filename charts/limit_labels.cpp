@@ -24,16 +24,18 @@ struct span {
 } // namespace
 
 std::vector<int> limit_lines(int mode) {
-    switch (checks::load_case_of(checks::tab_numbered(mode)).check) {
-    case checks::check_kind::gauge:
+    switch (checks::load_case_of(checks::tab_numbered(mode)).lines) {
+    case checks::line_set::profiles:
         return {calc::bop_line};
-    case checks::check_kind::burst:
+    case checks::line_set::burst:
         return {1, 2};
-    case checks::check_kind::tension:
+    case checks::line_set::burst_per_string:
+    case checks::line_set::tension:
         return {2, 3, 4, 5};
-    default:
-        return {1, 2, 3, 4};
+    case checks::line_set::collapse:
+        break;
     }
+    return {1, 2, 3, 4};
 }
 
 limit_labels::limit_labels(const chart_set& set, int mode, QString unit)

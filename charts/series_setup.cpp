@@ -46,6 +46,13 @@ const line_role collapse_roles[] = {{"Разность давлений", red, 2
                                      Qt::DashLine, "Предел прочности на сжатие ОК вверх, учет КЗП"},
                                     {"Предел прочности на смятие ОК низ, учет КЗП", blue, 1,
                                      Qt::DashLine, "Предел прочности на сжатие ОК низ, учет КЗП"}};
+const line_role burst_per_string_roles[] = {
+    {"Разность давлений ОК верх", red, 2, Qt::SolidLine},
+    {"Разность давлений ОК низ", purple, 2, Qt::SolidLine},
+    {"Предел прочности на разрыв ОК верх", green, 2, Qt::SolidLine},
+    {"Предел прочности на разрыв ОК низ", blue, 2, Qt::SolidLine},
+    {"Предел прочности на разрыв ОК верх, учет КЗП", green, 1, Qt::DashLine},
+    {"Предел прочности на разрыв ОК низ, учет КЗП", blue, 1, Qt::DashLine}};
 const line_role tension_roles[] = {
     {"Осевая нагрузка ОК верх", green, 2, Qt::SolidLine},
     {"Осевая нагрузка ОК низ", blue, 2, Qt::SolidLine},
@@ -64,19 +71,25 @@ static_assert(roles_fit(collapse_roles, 3) && roles_fit(collapse_roles, 4) &&
               roles_fit(collapse_roles, calc::evacuation_chart) &&
               roles_fit(collapse_roles, calc::lost_returns_chart));
 static_assert(roles_fit(tension_roles, calc::tension_chart));
+static_assert(roles_fit(burst_per_string_roles, calc::pressure_test_chart) &&
+              roles_fit(burst_per_string_roles, calc::gas_filled_chart) &&
+              roles_fit(burst_per_string_roles, calc::tubing_leak_chart));
 
-// A chart draws the lines of the check its load case makes.
+// A chart draws the lines its load case's row names.
 std::vector<line_role> roles_of(int mode) {
-    switch (checks::load_case_of(checks::tab_numbered(mode)).check) {
-    case checks::check_kind::gauge:
+    switch (checks::load_case_of(checks::tab_numbered(mode)).lines) {
+    case checks::line_set::profiles:
         return {std::begin(general_roles), std::end(general_roles)};
-    case checks::check_kind::burst:
+    case checks::line_set::burst:
         return {std::begin(upper_roles), std::end(upper_roles)};
-    case checks::check_kind::tension:
+    case checks::line_set::burst_per_string:
+        return {std::begin(burst_per_string_roles), std::end(burst_per_string_roles)};
+    case checks::line_set::tension:
         return {std::begin(tension_roles), std::end(tension_roles)};
-    default:
-        return {std::begin(collapse_roles), std::end(collapse_roles)};
+    case checks::line_set::collapse:
+        break;
     }
+    return {std::begin(collapse_roles), std::end(collapse_roles)};
 }
 
 QCPGraph* new_line(QCustomPlot* chart, const QString& title, const QColor& colour, int width,

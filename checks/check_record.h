@@ -57,6 +57,14 @@ enum class notice {
     // Lost returns: no fluid density to find the level by, or a level above the wellhead.
     loss_fluid_density,
     no_loss,
+    // The pressure test: no string has a test pressure, or one string has none.
+    test_pressure,
+    upper_not_tested,
+    lower_not_tested,
+    // The gas-filled string and the tubing leak.
+    gas_density,
+    packer_depth,
+    packer_fluid_density,
 };
 
 // One finding of the checks of a result tab. The memo line, its colour, the report's
@@ -78,6 +86,9 @@ struct check_record {
     // The string has more than one section, so the text names the section.
     bool several_sections = false;
     std::optional<int> gauge_row; // the row a gauge row notice names
+    // The memo line names the string; the burst lines of the case that checks the upper string
+    // alone never have.
+    bool names_string = true;
 
     severity level() const {
         return kind == check_kind::warning ? severity::warning : severity::critical;

@@ -107,7 +107,7 @@ design_loads loads_of(const calc::well_inputs& in, std::size_t string) {
             loads.z.assign(state.depth_mas.begin(),
                            state.depth_mas.begin() + static_cast<std::ptrdiff_t>(n));
         }
-        const std::vector<double>& load = checked_load(tab, state);
+        const std::vector<double>& load = checked_load(tab, casing_of(string), state);
         design_loads::pressure_load p;
         p.tab = tab;
         p.kind = load_case_of(tab).check;

@@ -36,16 +36,18 @@ std::string factor_words(const governing_check& g) {
     return g.kind == check_kind::tension ? " с учетом n3" : " с учетом КЗП";
 }
 
-// The strength checks a string's design passes, each once in the order of the load cases that
-// make them: burst on the upper string only, then collapse and tension.
-std::string checks_of(std::size_t string) {
+// The strength checks a string's design passes, each once: burst, collapse and tension, of those
+// the well's cases make on the string.
+std::string checks_of(const calc::well_inputs& in, std::size_t string) {
     std::string names;
-    for (const load_case& c : load_cases()) {
-        if (!checks_string(c, string))
-            continue;
-        const std::string name = check_name(c.check);
-        if (names.find(name) == std::string::npos)
-            names += (names.empty() ? "" : ", ") + name;
+    for (const check_kind check : {check_kind::burst, check_kind::collapse, check_kind::tension}) {
+        const std::vector<result_tab> tabs = cases_of(in);
+        const bool made = std::any_of(tabs.begin(), tabs.end(), [&](result_tab tab) {
+            const load_case& c = load_case_of(tab);
+            return c.check == check && checks_string(c, in, string);
+        });
+        if (made)
+            names += std::string(names.empty() ? "" : ", ") + check_name(check);
     }
     return names;
 }
@@ -99,7 +101,8 @@ std::vector<std::string> design_lines(const design_result& design, double depth)
     return lines;
 }
 
-std::string design_note(std::size_t string, const calc::design_choice& choice) {
+std::string design_note(const calc::well_inputs& in, std::size_t string,
+                        const calc::design_choice& choice) {
     std::string threads;
     for (std::size_t kind = 0; kind < calc::thread_names.size(); ++kind) {
         const bool allowed =
@@ -112,7 +115,7 @@ std::string design_note(std::size_t string, const calc::design_choice& choice) {
            " подобраны программой: самая легкая по весу в воздухе колонна из труб каталога "
            "наружным диаметром " +
            choice.diameter + " мм (резьбы: " + threads +
-           "), проходящая все проверки прочности этой колонны (" + checks_of(string) +
+           "), проходящая все проверки прочности этой колонны (" + checks_of(in, string) +
            ") с ее КЗП и n3; не более " +
            calc::format_general(static_cast<double>(choice.max_sections)) +
            " секций, каждая не короче " + calc::format_general(choice.min_section) +

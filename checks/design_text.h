@@ -22,6 +22,7 @@ std::string design_heading(std::size_t string, const design_result& design);
 std::vector<std::string> design_lines(const design_result& design, double depth);
 
 // What the report says of a string whose sections the design chose, with its parameters.
-std::string design_note(std::size_t string, const calc::design_choice& choice);
+std::string design_note(const calc::well_inputs& in, std::size_t string,
+                        const calc::design_choice& choice);
 
 } // namespace checks

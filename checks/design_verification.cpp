@@ -11,10 +11,6 @@
 namespace checks {
 namespace {
 
-casing casing_of(std::size_t string) {
-    return string == calc::upper_string ? casing::upper : casing::lower;
-}
-
 // The first node over a limit, as the record of that check would name it.
 std::optional<std::string> exceedance(const design_check& check, std::optional<std::size_t> over,
                                       const calc::calc_state& state) {

@@ -22,10 +22,6 @@ struct string_profile {
     std::vector<double> allowed;
 };
 
-casing casing_of(std::size_t string) {
-    return string == calc::upper_string ? casing::upper : casing::lower;
-}
-
 string_profile profile_of(result_tab tab, std::size_t string, const calc::well_inputs& in,
                           const calc::calc_state& state) {
     string_profile p;
@@ -44,7 +40,7 @@ string_profile profile_of(result_tab tab, std::size_t string, const calc::well_i
     if (outcome.missing)
         return p;
     const strength_evaluation& e = outcome.evaluation;
-    p.load = checked_load(tab, state);
+    p.load = checked_load(tab, casing_of(string), state);
     p.strength = e.by_node.value;
     for (std::size_t node = 0; node < p.strength.size(); ++node)
         p.allowed.push_back(e.allowed_at(node));
@@ -78,10 +74,10 @@ bool key_depth_row::exceeded() const {
                        [](const std::optional<string_at_node>& s) { return s && s->exceeded; });
 }
 
-std::vector<std::size_t> checked_strings(result_tab tab) {
+std::vector<std::size_t> checked_strings(result_tab tab, const calc::well_inputs& in) {
     std::vector<std::size_t> strings;
     for (const std::size_t string : {calc::upper_string, calc::lower_string}) {
-        if (checks_string(load_case_of(tab), string))
+        if (checks_string(load_case_of(tab), in, string))
             strings.push_back(string);
     }
     return strings;
@@ -91,7 +87,7 @@ std::vector<key_depth_row> key_depth_loads(result_tab tab, const calc::well_inpu
                                            const calc::calc_state& state) {
     std::array<string_profile, 2> profiles;
     std::size_t nodes = 0;
-    for (const std::size_t string : checked_strings(tab)) {
+    for (const std::size_t string : checked_strings(tab, in)) {
         profiles[string] = profile_of(tab, string, in, state);
         nodes = std::max(nodes, profiles[string].strength.size());
     }
@@ -119,7 +115,7 @@ std::vector<key_depth_row> key_depth_loads(result_tab tab, const calc::well_inpu
         key_depth_row row;
         row.depth = state.depth_mas[node];
         row.label = label;
-        for (const std::size_t string : checked_strings(tab))
+        for (const std::size_t string : checked_strings(tab, in))
             row.strings[string] = at_node(profiles[string], node);
         rows.push_back(std::move(row));
     }

@@ -32,9 +32,10 @@ struct key_depth_row {
     bool exceeded() const;
 };
 
-// The strings a tab checks: the upper string's burst on the upper tab, both strings on the
-// cementing, operation and tension tabs, none on the general tab.
-std::vector<std::size_t> checked_strings(result_tab tab);
+// The strings a tab checks on the well, as its load case's row says: the upper string's burst
+// on the upper tab, both strings on the cementing, operation and tension tabs, none on the
+// general tab.
+std::vector<std::size_t> checked_strings(result_tab tab, const calc::well_inputs& in);
 
 // The loads of the tab's last run at the wellhead, every 500 m, and at the key depths, down to
 // the deepest string the tab checks; one row per node, in depth order. A string that cannot be

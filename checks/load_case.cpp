@@ -9,24 +9,31 @@
 namespace checks {
 namespace {
 
-const std::vector<double>& upper_difference(const calc::calc_state& state) {
+// The load of a case that loads every string it checks alike.
+template <auto profile>
+const std::vector<double>& same_for_each(const calc::calc_state& state, std::size_t) {
+    return state.*profile;
+}
+
+// The load of a case that loads each string its own way.
+template <std::array<std::vector<double>, 2> calc::calc_state::*profiles>
+const std::vector<double>& own_for_each(const calc::calc_state& state, std::size_t string) {
+    return (state.*profiles)[string];
+}
+
+const std::vector<double>& upper_difference(const calc::calc_state& state, std::size_t) {
     return state.upper_mas[calc::upper_difference];
 }
 
-const std::vector<double>& cementing_difference(const calc::calc_state& state) {
-    return state.cement_mas[0];
+// The first of a case's profiles, as the cases with one profile in an array keep it.
+template <std::array<std::vector<double>, 1> calc::calc_state::*profiles>
+const std::vector<double>& first_profile(const calc::calc_state& state, std::size_t) {
+    return (state.*profiles)[0];
 }
 
-const std::vector<double>& operation_difference(const calc::calc_state& state) {
-    return state.exploit_mas[0];
-}
-
-const std::vector<double>& evacuation_difference(const calc::calc_state& state) {
-    return state.evacuation_mas;
-}
-
-const std::vector<double>& lost_returns_difference(const calc::calc_state& state) {
-    return state.lost_returns_mas;
+// A string without a test pressure is not tested.
+bool untested(const calc::well_inputs& in, std::size_t string) {
+    return in.cases.test_pressure[string].empty();
 }
 
 notice lost_returns_warning(const calc::calc_state& state) {
@@ -36,6 +43,7 @@ notice lost_returns_warning(const calc::calc_state& state) {
 
 std::vector<load_case> make_cases() {
     using n = notice;
+    using f = calc::input_field;
     return {
         {result_tab::general,
          "wellhead",
@@ -44,9 +52,11 @@ std::vector<load_case> make_cases() {
          check_kind::gauge,
          {},
          {},
+         {},
          {n::fluid_density},
          nullptr,
          calc::draw_general,
+         line_set::profiles,
          nullptr,
          false},
         {result_tab::upper,
@@ -56,9 +66,11 @@ std::vector<load_case> make_cases() {
          check_kind::burst,
          {casing::upper},
          {},
+         {},
          {n::fluid_density},
          calc::calc_upper,
          calc::draw_upper,
+         line_set::burst,
          upper_difference,
          false},
         {result_tab::cementing,
@@ -67,11 +79,13 @@ std::vector<load_case> make_cases() {
          "Цементирование, момент «стоп»",
          check_kind::collapse,
          {casing::upper, casing::lower},
+         {},
          {n::cement1},
          {n::fluid_density, n::cement2},
          calc::calc_cement,
          calc::draw_cement,
-         cementing_difference,
+         line_set::collapse,
+         first_profile<&calc::calc_state::cement_mas>,
          false},
         {result_tab::operation,
          "operation",
@@ -80,10 +94,12 @@ std::vector<load_case> make_cases() {
          check_kind::collapse,
          {casing::upper, casing::lower},
          {},
+         {},
          {n::fluid_density, n::level_drop},
          calc::calc_exploit,
          calc::draw_exploit,
-         operation_difference,
+         line_set::collapse,
+         first_profile<&calc::calc_state::exploit_mas>,
          false},
         {result_tab::tension,
          "tension",
@@ -93,8 +109,10 @@ std::vector<load_case> make_cases() {
          {casing::upper, casing::lower},
          {},
          {},
+         {},
          calc::calc_tension,
          calc::draw_tension,
+         line_set::tension,
          nullptr,
          false},
         {result_tab::evacuation,
@@ -105,9 +123,11 @@ std::vector<load_case> make_cases() {
          {casing::upper, casing::lower},
          {},
          {},
+         {},
          calc::calc_evacuation,
          calc::draw_evacuation,
-         evacuation_difference,
+         line_set::collapse,
+         same_for_each<&calc::calc_state::evacuation_mas>,
          true,
          "Колонна пуста: уровень жидкости опущен до забоя. Наружное давление — пластовое, "
          "внутреннее — 0, нагрузка — Pпл(z); с пределом прочности на смятие сравниваются обе "
@@ -118,18 +138,79 @@ std::vector<load_case> make_cases() {
          "Поглощение, уровень до равновесия",
          check_kind::collapse,
          {casing::upper, casing::lower},
+         {f::loss_depth, f::loss_pressure},
          {n::loss_fluid_density},
          {},
          calc::calc_lost_returns,
          calc::draw_lost_returns,
-         lost_returns_difference,
+         line_set::collapse,
+         same_for_each<&calc::calc_state::lost_returns_mas>,
          true,
-         "Поглощение на забое: уровень в колонне падает, пока столб жидкости не уравновесит "
-         "пластовое давление на забое, L = D − Pпл(D) / (ρж · 9,81 · 0,001). Нагрузка — как при "
-         "эксплуатации со сниженным уровнем, с уровнем L; при L ≤ 0 поглощения нет, колонна "
-         "заполнена (уровень на устье). С пределом прочности на смятие сравниваются обе колонны "
-         "(вкладка 7).",
+         "Поглощение в зоне на глубине Zп (если не задана — на забое): уровень в колонне падает, "
+         "пока столб жидкости не уравновесит давление в зоне Pп (если не задано — пластовое на "
+         "этой глубине), L = Zп − Pп / (ρж · 9,81 · 0,001). Нагрузка — как при эксплуатации со "
+         "сниженным уровнем, с уровнем L; при L ≤ 0 поглощения нет, колонна заполнена (уровень "
+         "на устье). С пределом прочности на смятие сравниваются обе колонны (вкладка 7).",
          lost_returns_warning},
+        {result_tab::pressure_test,
+         "pressure_test",
+         "Опрессовка колонны",
+         "Опрессовка колонны",
+         check_kind::burst,
+         {casing::upper, casing::lower},
+         {f::upper_test_pressure, f::upper_test_fluid_density, f::lower_test_pressure,
+          f::lower_test_fluid_density},
+         {n::test_pressure},
+         {n::upper_not_tested, n::lower_not_tested},
+         calc::calc_pressure_test,
+         calc::draw_pressure_test,
+         line_set::burst_per_string,
+         own_for_each<&calc::calc_state::pressure_test_mas>,
+         true,
+         "Опрессовка колонны: внутри — давление опрессовки на устье и столб жидкости опрессовки, "
+         "Pвн(z) = Pоп + ρоп · 9,81 · 0,001 · z (без ρоп — плотность жидкости в скважине); "
+         "снаружи — 0,011 МПа/м или пластовое давление, если оно больше. Нагрузка Pвн − Pнар; "
+         "каждая колонна, для которой задано Pоп, сравнивается со своим пределом прочности на "
+         "разрыв (вкладка 8).",
+         nullptr,
+         untested},
+        {result_tab::gas_filled,
+         "gas_filled",
+         "Колонна заполнена газом",
+         "Колонна заполнена газом",
+         check_kind::burst,
+         {casing::upper, casing::lower},
+         {f::gas_density},
+         {n::gas_density},
+         {},
+         calc::calc_gas_filled,
+         calc::draw_gas_filled,
+         line_set::burst_per_string,
+         own_for_each<&calc::calc_state::gas_filled_mas>,
+         true,
+         "Колонна заполнена газом до закрытого устья: Pвн(z) = Pпл(D) − ρг · 9,81 · 0,001 · "
+         "(D − z); в верхней колонне — не более того, что держит порода у ее башмака, "
+         "Pгрп(H) − ρг · 9,81 · 0,001 · (H − z). Снаружи — 0,011 МПа/м или пластовое давление, "
+         "если оно больше. С пределом прочности на разрыв сравниваются обе колонны (вкладка 9)."},
+        {result_tab::tubing_leak,
+         "tubing_leak",
+         "Утечка НКТ под пакером",
+         "Утечка НКТ под пакером",
+         check_kind::burst,
+         {casing::lower},
+         {f::gas_density, f::packer_depth, f::packer_fluid_density},
+         {n::gas_density, n::packer_depth, n::packer_fluid_density},
+         {},
+         calc::calc_tubing_leak,
+         calc::draw_tubing_leak,
+         line_set::burst_per_string,
+         own_for_each<&calc::calc_state::tubing_leak_mas>,
+         true,
+         "Утечка НКТ у подвески: давление газа на устье Pу = Pпл(D) − ρг · 9,81 · 0,001 · D "
+         "передается надпакерной жидкости; выше пакера Pвн(z) = Pу + ρпж · 9,81 · 0,001 · z, "
+         "ниже — столб газа Pпл(D) − ρг · 9,81 · 0,001 · (D − z). Снаружи — 0,011 МПа/м или "
+         "пластовое давление, если оно больше. С пределом прочности на разрыв сравнивается "
+         "нижняя колонна (вкладка 10)."},
     };
 }
 
@@ -175,9 +256,27 @@ const load_case& tension_case() {
     throw std::out_of_range("no tension case");
 }
 
-bool checks_string(const load_case& c, std::size_t string) {
-    const casing wanted = string == calc::upper_string ? casing::upper : casing::lower;
-    return std::find(c.strings.begin(), c.strings.end(), wanted) != c.strings.end();
+casing casing_of(std::size_t string) {
+    return string == calc::upper_string ? casing::upper : casing::lower;
+}
+
+std::size_t index_of(casing string) {
+    return string == casing::lower ? calc::lower_string : calc::upper_string;
+}
+
+bool checks_string(const load_case& c, const calc::well_inputs& in, std::size_t string) {
+    const casing wanted = casing_of(string);
+    return std::find(c.strings.begin(), c.strings.end(), wanted) != c.strings.end() &&
+           !(c.string_left_out && c.string_left_out(in, string));
+}
+
+std::vector<casing> strings_checked(const load_case& c, const calc::well_inputs& in) {
+    std::vector<casing> strings;
+    for (const casing string : c.strings) {
+        if (checks_string(c, in, index_of(string)))
+            strings.push_back(string);
+    }
+    return strings;
 }
 
 std::vector<result_tab> pressure_tabs(const calc::well_inputs& in, std::size_t string) {
@@ -185,7 +284,7 @@ std::vector<result_tab> pressure_tabs(const calc::well_inputs& in, std::size_t s
     for (const result_tab tab : cases_of(in)) {
         const load_case& c = load_case_of(tab);
         const bool pressure = c.check == check_kind::burst || c.check == check_kind::collapse;
-        if (pressure && checks_string(c, string))
+        if (pressure && checks_string(c, in, string))
             tabs.push_back(tab);
     }
     return tabs;

@@ -12,6 +12,15 @@
 
 namespace checks {
 
+// The lines a case's chart draws, as calc/chart_fill.h numbers them for each kind of chart.
+enum class line_set {
+    profiles,         // the base profile and the BOP test line
+    burst,            // one pressure difference and one string's burst limits
+    burst_per_string, // a pressure difference and burst limits for each string
+    collapse,         // one pressure difference and both strings' collapse limits
+    tension,          // each string's axial force and tension limits
+};
+
 // One load case of the program: one result tab with its chart and memo, and the rows of the
 // report's summary. Every place that runs, checks, summarises or shows load cases loops over
 // load_cases() and reads these fields; a new case is a new row.
@@ -25,6 +34,8 @@ struct load_case {
     // string's burst or collapse strength, a string's axial force with its tension strength.
     check_kind check;
     std::vector<casing> strings; // the strings it checks, in the order of its records
+    // The inputs of its own a well gives for the case, as the cases' dialog lists them.
+    std::vector<calc::input_field> inputs;
     // Inputs of the case beyond those every check of its kind needs, in memo order: without
     // one of `needs` the case is not checked, one of `wants` is probably forgotten.
     std::vector<notice> needs;
@@ -32,8 +43,10 @@ struct load_case {
     // Writes the case's arrays from the base profile; none where the base profile is the case.
     void (*compute)(const calc::well_inputs&, calc::calc_state&);
     void (*draw)(const calc::well_inputs&, const calc::calc_state&, calc::series_sink&);
-    // The pressure the strings are checked against; none for the gauge and tension checks.
-    const std::vector<double>& (*load)(const calc::calc_state&);
+    line_set lines;
+    // The pressure a string (calc::upper_string or calc::lower_string) is checked against;
+    // none for the gauge and tension checks.
+    const std::vector<double>& (*load)(const calc::calc_state&, std::size_t string);
     // Off unless the well switches it on (calc::well_inputs::cases_on); every well checks the
     // others.
     bool optional;
@@ -42,6 +55,8 @@ struct load_case {
     const char* model = nullptr;
     // A warning the case's own result gives (notice::none for none), after its inputs' notices.
     notice (*result_warning)(const calc::calc_state&) = nullptr;
+    // Whether a well leaves one of the strings out of the case (none: it checks them all).
+    bool (*string_left_out)(const calc::well_inputs&, std::size_t string) = nullptr;
 };
 
 // Every case, in tab order.
@@ -58,8 +73,15 @@ std::vector<std::string> optional_case_ids();
 // The case that checks the strings' tension.
 const load_case& tension_case();
 
-// Whether the case checks the string (calc::upper_string or calc::lower_string).
-bool checks_string(const load_case& c, std::size_t string);
+// A string as the records name it, and its index in the inputs (calc::upper_string,
+// calc::lower_string).
+casing casing_of(std::size_t string);
+std::size_t index_of(casing string);
+
+// Whether the case checks the string (calc::upper_string or calc::lower_string) of the well.
+bool checks_string(const load_case& c, const calc::well_inputs& in, std::size_t string);
+// The strings the case checks on the well, in the order of its records.
+std::vector<casing> strings_checked(const load_case& c, const calc::well_inputs& in);
 
 // The pressure cases of the well that check a string, in tab order: the ones a design of the
 // string must meet.

@@ -75,8 +75,20 @@ const char* notice_text(notice about) {
     case notice::loss_fluid_density:
         return "Крит: не введена плотность жидкости в скв., уровень после поглощения не определен";
     case notice::no_loss:
-        return "Предупр.: пластовое давление на забое удерживает жидкость выше устья — поглощения "
+        return "Предупр.: давление в зоне поглощения удерживает жидкость выше устья — поглощения "
                "нет, колонна заполнена";
+    case notice::test_pressure:
+        return "Крит: не введено давление опрессовки ни одной колонны, опрессовка не рассчитана";
+    case notice::upper_not_tested:
+        return "Предупр.: не введено давление опрессовки ОК верх, колонна не опрессовывается";
+    case notice::lower_not_tested:
+        return "Предупр.: не введено давление опрессовки ОК низ, колонна не опрессовывается";
+    case notice::gas_density:
+        return "Крит: не введена плотность газа, давление газа в колонне не определено";
+    case notice::packer_depth:
+        return "Крит: не введена глубина пакера";
+    case notice::packer_fluid_density:
+        return "Крит: не введена плотность надпакерной жидкости";
     case notice::none:
         break;
     }
@@ -107,6 +119,17 @@ constexpr evaluation_texts lower_collapse_texts = {
     "Крит: прочность на смятие ОК низ не превышена",
     "Крит: прочность на смятие с учетом КЗП ОК низ не превышена"};
 
+constexpr evaluation_texts upper_burst_texts = {
+    "Крит.: превышена прочность на разрыв ОК верх на гл.z=",
+    "Крит.: превышена прочность на разрыв ОК верх c учетом КЗП на гл.z=",
+    "Крит: прочность на разрыв ОК верх не превышена",
+    "Крит: прочность на разрыв с учетом КЗП ОК верх не превышена"};
+constexpr evaluation_texts lower_burst_texts = {
+    "Крит.: превышена прочность на разрыв ОК низ на гл.z=",
+    "Крит.: превышена прочность на разрыв ОК низ c учетом КЗП на гл.z=",
+    "Крит: прочность на разрыв ОК низ не превышена",
+    "Крит: прочность на разрыв с учетом КЗП ОК низ не превышена"};
+
 // In tension the "n" of "n3", the "z" and the "Q" are Latin letters.
 constexpr evaluation_texts upper_tension_texts = {
     "Крит.: превышена прочность на растяжение ОК верх на гл.z=",
@@ -120,19 +143,21 @@ constexpr evaluation_texts lower_tension_texts = {
     "Крит: прочность на растяжение с учетом n3 ОК низ не превышена"};
 
 const evaluation_texts& texts_of(const check_record& r) {
-    if (r.kind == check_kind::burst)
+    if (r.kind == check_kind::burst && !r.names_string)
         return burst_texts;
+    if (r.kind == check_kind::burst)
+        return r.string == casing::lower ? lower_burst_texts : upper_burst_texts;
     if (r.kind == check_kind::tension)
         return r.string == casing::lower ? lower_tension_texts : upper_tension_texts;
     return r.string == casing::lower ? lower_collapse_texts : upper_collapse_texts;
 }
 
 // A text about a string of several sections names the section after the string, or after
-// "разрыв" in the burst texts, which name no string.
+// "разрыв" in the burst texts that name no string.
 std::string naming_section(const check_record& r, std::string text) {
     if (!r.several_sections || !r.section)
         return text;
-    const char* after = r.kind == check_kind::burst ? "разрыв"
+    const char* after = !r.names_string             ? "разрыв"
                         : r.string == casing::lower ? "ОК низ"
                                                     : "ОК верх";
     const std::size_t at = text.find(after) + std::string(after).size();

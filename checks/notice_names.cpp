@@ -70,6 +70,18 @@ const char* notice_id(notice about) {
         return "loss_fluid_density";
     case notice::no_loss:
         return "no_loss";
+    case notice::test_pressure:
+        return "test_pressure";
+    case notice::upper_not_tested:
+        return "upper_not_tested";
+    case notice::lower_not_tested:
+        return "lower_not_tested";
+    case notice::gas_density:
+        return "gas_density";
+    case notice::packer_depth:
+        return "packer_depth";
+    case notice::packer_fluid_density:
+        return "packer_fluid_density";
     case notice::none:
         break;
     }

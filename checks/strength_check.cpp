@@ -40,10 +40,6 @@ struct string_limits {
     calc::input_field depth;
 };
 
-std::size_t index_of(casing string) {
-    return string == casing::lower ? calc::lower_string : calc::upper_string;
-}
-
 string_limits limits_of(check_kind check, casing string) {
     const calc::string_fields& f = calc::fields_of(index_of(string));
     return {check == check_kind::burst ? f.burst : f.collapse, f.kzp, f.depth};
@@ -208,16 +204,18 @@ void check_string(result_tab tab, casing string, const calc::well_inputs& in,
     if (outcome.missing)
         return;
     const strength_evaluation& e = outcome.evaluation;
-    const std::vector<double>& load = checked_load(tab, state);
+    const std::vector<double>& load = checked_load(tab, string, state);
+    const load_case& c = load_case_of(tab);
     const auto record = [&](bool with_kzp, std::optional<std::size_t> node) {
         const double strength = e.strength_deciding(node);
-        check_record r = record_of(load_case_of(tab).check);
+        check_record r = record_of(c.check);
         r.string = string;
         r.with_kzp = with_kzp;
         r.limit = with_kzp ? calc::reduced_strength(strength, e.kzp) : strength;
         r.exceeded = node.has_value();
         r.section = e.section_deciding(node);
         r.several_sections = e.several_sections;
+        r.names_string = !(c.strings.size() == 1 && c.strings.front() == casing::upper);
         if (node) {
             r.depth = state.depth_mas[*node];
             r.value = load[*node];
@@ -285,6 +283,23 @@ bool is_missing(notice about, const calc::well_inputs& in) {
         return in.level_drop_depth.empty();
     case notice::loss_fluid_density:
         return in.fluid_density.empty();
+    case notice::test_pressure:
+        return in.cases.test_pressure[calc::upper_string].empty() &&
+               in.cases.test_pressure[calc::lower_string].empty();
+    case notice::upper_not_tested:
+    case notice::lower_not_tested: {
+        // Said only of the string left out where the other one is tested.
+        const std::size_t string =
+            about == notice::upper_not_tested ? calc::upper_string : calc::lower_string;
+        return in.cases.test_pressure[string].empty() &&
+               !in.cases.test_pressure[1 - string].empty();
+    }
+    case notice::gas_density:
+        return in.cases.gas_density.empty();
+    case notice::packer_depth:
+        return in.cases.packer_depth.empty();
+    case notice::packer_fluid_density:
+        return in.cases.packer_fluid_density.empty();
     default:
         return false;
     }
@@ -309,10 +324,10 @@ std::vector<string_input> needed_by(check_kind check) {
 
 // What a case cannot be checked without: what every check of its kind reads of each string it
 // checks (all strings' pipes, then their strengths, then their depths...), then its own needs.
-std::vector<notice> needs_of(const load_case& c) {
+std::vector<notice> needs_of(const load_case& c, const calc::well_inputs& in) {
     std::vector<notice> needs;
     for (const string_input input : needed_by(c.check)) {
-        for (const casing string : c.strings)
+        for (const casing string : strings_checked(c, in))
             needs.push_back(notice_of(string, input));
     }
     needs.insert(needs.end(), c.needs.begin(), c.needs.end());
@@ -321,10 +336,10 @@ std::vector<notice> needs_of(const load_case& c) {
 
 // What a case's checks run without but is probably forgotten: the КЗП of each string a
 // pressure check reads, then the case's own.
-std::vector<notice> wants_of(const load_case& c) {
+std::vector<notice> wants_of(const load_case& c, const calc::well_inputs& in) {
     std::vector<notice> wants;
     if (is_pressure_check(c.check)) {
-        for (const casing string : c.strings)
+        for (const casing string : strings_checked(c, in))
             wants.push_back(notice_of(string, string_input::kzp));
     }
     wants.insert(wants.end(), c.wants.begin(), c.wants.end());
@@ -395,17 +410,18 @@ tension_outcome evaluate_tension(casing string, const calc::well_inputs& in,
     return outcome;
 }
 
-const std::vector<double>& checked_load(result_tab tab, const calc::calc_state& state) {
+const std::vector<double>& checked_load(result_tab tab, casing string,
+                                        const calc::calc_state& state) {
     const load_case& c = load_case_of(tab);
     if (c.load)
-        return c.load(state);
+        return c.load(state, index_of(string));
     static const std::vector<double> no_string_load;
     return no_string_load;
 }
 
 evaluation_outcome evaluate_string(result_tab tab, casing string, const calc::well_inputs& in,
                                    const calc::calc_state& state) {
-    const std::vector<double>& load = checked_load(tab, state);
+    const std::vector<double>& load = checked_load(tab, string, state);
     const check_kind check = load_case_of(tab).check;
     const string_limits f = limits_of(check, string);
     evaluation_outcome outcome;
@@ -446,9 +462,9 @@ std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs
     const load_case& c = load_case_of(tab);
     record_lists lists;
     lists.missing_if(in.bottom_depth.empty(), notice::bottom_depth);
-    for (const notice about : needs_of(c))
+    for (const notice about : needs_of(c, in))
         lists.missing_if(is_missing(about, in), about);
-    for (const notice about : wants_of(c))
+    for (const notice about : wants_of(c, in))
         lists.warning_if(is_missing(about, in), about);
     const notice result_notice = c.result_warning ? c.result_warning(state) : notice::none;
     lists.warning_if(result_notice != notice::none, result_notice);
@@ -458,13 +474,13 @@ std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs
         break;
     case check_kind::burst:
     case check_kind::collapse:
-        for (const casing string : c.strings)
+        for (const casing string : strings_checked(c, in))
             check_string(tab, string, in, state, lists);
         if (c.check == check_kind::collapse && in.tension_reduces_collapse)
             warn_of_collapse_reduction(in, lists);
         break;
     case check_kind::tension:
-        for (const casing string : c.strings)
+        for (const casing string : strings_checked(c, in))
             check_tension(string, in, state, lists);
         // The buoyancy of the string is read from the fluid's density.
         lists.warning_if(in.buoyancy && in.fluid_density.empty(), notice::fluid_density);

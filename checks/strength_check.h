@@ -46,8 +46,10 @@ struct strength_evaluation {
     int section_deciding(std::optional<std::size_t> over) const;
 };
 
-// The load profile a tab checks the strings against; empty before its run.
-const std::vector<double>& checked_load(result_tab tab, const calc::calc_state& state);
+// The load profile a tab checks the string against; empty before its run and for a string the
+// case does not load.
+const std::vector<double>& checked_load(result_tab tab, casing string,
+                                        const calc::calc_state& state);
 
 // The comparison, or why it cannot be made. Throws calc::conversion_error.
 struct evaluation_outcome {

@@ -94,7 +94,7 @@ summary_row evaluate(result_tab tab, casing string, const calc::well_inputs& in,
     row.kzp = e.kzp;
     row.several_sections = e.several_sections;
     const std::optional<std::size_t> g =
-        put_governing(row, checked_load(tab, state), e.by_node, state);
+        put_governing(row, checked_load(tab, string, state), e.by_node, state);
     if (g)
         row.allowed = e.allowed_at(*g);
     put_exceedance(row, e.over_allowed, e.last_over_allowed, state);
@@ -237,7 +237,7 @@ std::vector<summary_row> strength_summary(const calc::well_inputs& in,
         const load_case& c = load_case_of(tab);
         if (c.check == check_kind::gauge)
             rows.push_back(gauge_row(tab, in));
-        for (const casing string : c.strings) {
+        for (const casing string : strings_checked(c, in)) {
             rows.push_back(c.check == check_kind::tension ? tension_row(tab, string, in, state)
                                                           : evaluate(tab, string, in, state));
         }

@@ -175,10 +175,10 @@ int design(const QStringList& args, const program_files& files, std::ostream& ou
     const io::stored_well source = io::read_well(o.folder);
     io::ini_file inputs = source.inputs.settings;
     io::strings_to_ini(inputs, doc.inputs, catalogue);
-    // The strings' sections were put last; the passport and the cases switched on go after
-    // them again.
+    // The strings' sections were put last; the passport and the cases switched on with their
+    // inputs go after them again.
     io::passport_to_ini(inputs, doc.passport);
-    io::cases_to_ini(inputs, doc.inputs.cases_on);
+    io::cases_to_ini(inputs, doc.inputs.cases_on, doc.inputs.cases);
     if (!QDir().mkpath(o.out_folder))
         throw std::runtime_error("Не удалось создать папку " + o.out_folder.toStdString());
     // Exactly the designed well: a file the well lacks goes, so another well's file in OUT

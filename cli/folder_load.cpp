@@ -114,6 +114,7 @@ io::drawn_well load_folder(const QString& path, const QString& startup_catalogue
     add_message(messages, stored.inputs.source, section_notes);
     doc.passport = io::passport_from_ini(inputs);
     in.cases_on = io::cases_from_ini(inputs, checks::optional_case_ids());
+    in.cases = io::case_inputs_from_ini(inputs);
     // Atm is item 0; a file without the unit reads as Atm, no unit at all shows MPa.
     doc.mpa = io::stored_unit(inputs) != 0;
 

@@ -41,6 +41,7 @@ calc::well_inputs gathered_inputs(const well_parts& parts) {
     in.buoyancy = texts.checked("checkbox4");
     in.tension_reduces_collapse = texts.checked("checkbox5");
     in.cases_on = parts.cases_on;
+    in.cases = parts.case_inputs;
     in.gradient_table = parts.tables.gradients;
     in.gauge_table = parts.tables.gauges;
     return in;

@@ -134,8 +134,11 @@ bool well_document::set_passport(calc::well_passport passport) {
     return change(parts_.passport, passport, part::passport);
 }
 
-bool well_document::set_cases_on(std::vector<std::string> cases) {
-    return change(parts_.cases_on, cases, part::cases_on);
+bool well_document::set_cases(std::vector<std::string> cases_on, calc::case_inputs inputs) {
+    std::unique_ptr<well_step> step = new_step();
+    change_if_other(*step, parts_.cases_on, cases_on, part::cases);
+    change_if_other(*step, parts_.case_inputs, inputs, part::cases);
+    return done(std::move(step));
 }
 
 bool well_document::set_catalogue(io::casing_catalogue catalogue) {
@@ -208,7 +211,8 @@ std::unique_ptr<well_step> well_document::step_to(well_parts next) {
     change_if_other(*step, parts_.unit, next.unit, part::unit);
     change_if_other(*step, parts_.strings, next.strings, part::strings);
     change_if_other(*step, parts_.passport, next.passport, part::passport);
-    change_if_other(*step, parts_.cases_on, next.cases_on, part::cases_on);
+    change_if_other(*step, parts_.cases_on, next.cases_on, part::cases);
+    change_if_other(*step, parts_.case_inputs, next.case_inputs, part::cases);
     change_if_other(*step, parts_.default_gradients, next.default_gradients,
                     part::default_gradients);
     change_if_other(*step, parts_.place, next.place, part::place);

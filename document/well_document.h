@@ -39,7 +39,8 @@ public:
     bool remove_row(input_table table, int row);
     bool set_strings(std::array<string_layout, 2> strings);
     bool set_passport(calc::well_passport passport);
-    bool set_cases_on(std::vector<std::string> cases);
+    // The load cases switched on and the inputs of the cases a well may switch on.
+    bool set_cases(std::vector<std::string> cases_on, calc::case_inputs inputs);
     // Each further section then re-chooses its pipe by label, as the pipe lists do, and takes
     // what choosing it gives; a pipe that is gone leaves the section without one. The pipes may
     // hold other values than a design judged, so no string is the design's any more.

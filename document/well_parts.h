@@ -41,8 +41,10 @@ struct well_parts {
     // 0 the upper string, 1 the lower one.
     std::array<string_layout, 2> strings;
     calc::well_passport passport;
-    // The load cases the well switches on besides those of every well.
+    // The load cases the well switches on besides those of every well, and the inputs of the
+    // cases a well may switch on.
     std::vector<std::string> cases_on;
+    calc::case_inputs case_inputs;
     io::casing_catalogue catalogue;
     // Formation, fracture and overburden gradients (MPa/m) below the gradient table.
     std::array<double, 3> default_gradients = calc::calc_state::start_grad;
@@ -66,7 +68,7 @@ enum class part {
     gauge_table,
     strings,
     passport,
-    cases_on,
+    cases,
     catalogue,
     default_gradients,
     place

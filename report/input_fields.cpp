@@ -6,8 +6,10 @@
 #include "calc/number_format.h"
 #include "calc/rows_in_use.h"
 #include "calc/string_sections.h"
+#include "checks/load_case.h"
 #include "io/chosen_pipe.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace report {
@@ -22,6 +24,34 @@ input_field shown(const std::string& label, const std::string& value, const char
 // A text field of the inputs, named and measured as the dictionary of fields says.
 input_field typed(const calc::well_inputs& in, calc::input_field field) {
     return shown(calc::field_label(field), calc::text_of(in, field), calc::entry_of(field).unit);
+}
+
+// An input of a load case, with what its empty text stands for.
+input_field case_input(const calc::well_inputs& in, calc::input_field field) {
+    input_field listed = typed(in, field);
+    if (const char* when_empty = calc::entry_of(field).when_empty;
+        listed.value == none && when_empty)
+        listed.value = std::string(none) + " (" + when_empty + ")";
+    return listed;
+}
+
+// The inputs of the cases the well switches on, each once, after the cases' names.
+std::vector<input_field> case_fields(const calc::well_inputs& in) {
+    std::vector<input_field> fields;
+    std::vector<calc::input_field> listed;
+    for (const checks::result_tab tab : checks::cases_of(in)) {
+        const checks::load_case& c = checks::load_case_of(tab);
+        if (!c.optional)
+            continue;
+        fields.push_back({"Расчетный случай", c.caption, ""});
+        for (const calc::input_field field : c.inputs) {
+            if (std::find(listed.begin(), listed.end(), field) != listed.end())
+                continue;
+            listed.push_back(field);
+            fields.push_back(case_input(in, field));
+        }
+    }
+    return fields;
 }
 
 input_field flag(const char* label, bool on) {
@@ -115,6 +145,8 @@ std::vector<input_field> input_fields(const calc::well& doc, const calc::calc_st
         shown("Единица давления на графиках", doc.mpa ? "МПа" : calc::atm_unit_name, ""),
     };
     fields.insert(fields.end(), std::begin(rest), std::end(rest));
+    const std::vector<input_field> cases = case_fields(in);
+    fields.insert(fields.end(), cases.begin(), cases.end());
     return fields;
 }
 

@@ -16,7 +16,8 @@ struct input_field {
 };
 
 // Every field of the window in the order of its panels, the text fields named and measured as
-// calc/input_fields says; the gauge row as the calculation on state took it.
+// calc/input_fields says; the gauge row as the calculation on state took it; then each load
+// case the well switches on with those of its inputs not listed before it.
 std::vector<input_field> input_fields(const calc::well& doc, const calc::calc_state& state);
 
 } // namespace report

@@ -31,7 +31,7 @@ void key_depth_table(report_document& out, checks::result_tab tab, const calc::w
     const std::vector<checks::key_depth_row> rows = checks::key_depth_loads(tab, in, state);
     if (rows.empty())
         return;
-    const std::vector<std::size_t> strings = checks::checked_strings(tab);
+    const std::vector<std::size_t> strings = checks::checked_strings(tab, in);
     const QString unit =
         checks::load_case_of(tab).check == checks::check_kind::tension ? QStringLiteral("кН")
                                                                        : QStringLiteral("МПа");

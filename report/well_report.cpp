@@ -148,7 +148,7 @@ void model_section(report_document& out, const calc::well_inputs& in) {
     out.heading(QStringLiteral("Модель расчета"), true);
     for (std::size_t string = 0; string < in.strings.size(); ++string) {
         if (const std::optional<calc::design_choice>& design = in.strings[string].designed)
-            out.paragraph(text(checks::design_note(string, *design)));
+            out.paragraph(text(checks::design_note(in, string, *design)));
     }
     for (const model_block& block : model_text(in.fluid_above_cement, in.cases_on)) {
         switch (block.type) {

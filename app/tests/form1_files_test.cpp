@@ -6,6 +6,7 @@
 #include "widgets/radio_group.h"
 #include "widgets/string_grid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -736,13 +737,18 @@ private slots:
         const int evacuation = 5;
         QCOMPARE(tabs->tabText(evacuation), QStringLiteral("Полное опорожнение"));
         QVERIFY(!tabs->isTabVisible(evacuation));
-        QAction* on = nullptr;
+        QAction* cases = nullptr;
         for (QAction* item : find<QToolButton>("BitBtn37")->menu()->actions()) {
-            if (item->menu() && item->text() == QStringLiteral("Расчетные случаи"))
-                on = item->menu()->actions().value(0);
+            if (item->text() == QStringLiteral("Расчетные случаи…"))
+                cases = item;
         }
-        QVERIFY(on && on->text() == QStringLiteral("Полное опорожнение"));
-        on->trigger();
+        QVERIFY(cases);
+        log_.on_exec = [](QDialog* dialog) {
+            dialog->findChild<QCheckBox*>(QStringLiteral("case_evacuation"))->setChecked(true);
+            dialog->findChild<QPushButton*>(QStringLiteral("ok_button"))->click();
+            return dialog->result();
+        };
+        cases->trigger();
         QVERIFY(tabs->isTabVisible(evacuation));
         QVERIFY(form().has_unsaved_changes());
         form().document().history().undo(); // the switch is a step of the well's history

@@ -57,7 +57,8 @@ TEST(InputFields, EachFieldNamesItsOwnTextAndIsNamedAsTheReportAndTheFindingsSay
     }
 }
 
-// No two fields share a text or a section of the inputs file, and every field has its entry.
+// No two fields share a text, a section of the inputs file or a key of the load cases' section,
+// and every field has its entry.
 TEST(InputFields, EveryFieldHasATextAndAFileSectionOfItsOwn) {
     calc::well_inputs in;
     in.upper().sections.resize(2);
@@ -65,8 +66,8 @@ TEST(InputFields, EveryFieldHasATextAndAFileSectionOfItsOwn) {
     std::set<const std::string*> texts;
     std::set<std::string> sections;
     std::size_t shown = 0;
-    for (int i = static_cast<int>(f::bottom_depth); i <= static_cast<int>(f::lower_section_top);
-         ++i) {
+    std::set<std::string> case_keys;
+    for (int i = static_cast<int>(f::bottom_depth); i <= static_cast<int>(f::loss_pressure); ++i) {
         const auto field = static_cast<f>(i);
         EXPECT_EQ(calc::entry_of(field).id, field);
         EXPECT_TRUE(texts.insert(&calc::text_of(in, field)).second) << i;
@@ -74,9 +75,14 @@ TEST(InputFields, EveryFieldHasATextAndAFileSectionOfItsOwn) {
             EXPECT_TRUE(sections.insert(section).second) << section;
             ++shown;
         }
+        if (const char* key = calc::entry_of(field).case_key) {
+            EXPECT_TRUE(case_keys.insert(key).second) << key;
+        }
     }
     EXPECT_EQ(calc::input_field_entries().size(), texts.size());
-    EXPECT_EQ(shown, texts.size() - 2); // the tops of the sections have no field in the window
+    // The tops of the sections have no field of their own; the inputs of the cases a well may
+    // switch on are kept under keys of the cases' section instead.
+    EXPECT_EQ(shown + case_keys.size(), texts.size() - 2);
     EXPECT_THROW(calc::entry_of(f::none), std::logic_error);
     EXPECT_THROW(calc::text_of(in, f::bottom_depth, 1), std::logic_error);
     EXPECT_EQ(&calc::text_of(in, f::lower_collapse, 1), &in.lower().sections[1].collapse);

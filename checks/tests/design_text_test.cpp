@@ -33,18 +33,24 @@ TEST(DesignText, GoverningCheckStatesTheDesignFactor) {
         EXPECT_EQ(checks::governing_text(c.governing), c.text);
 }
 
-// Burst is checked on the upper string only: the lower string's design note does not claim it.
+// Burst is checked on the upper string unless a case the well switches on bursts the lower one:
+// the lower string's design note claims it only then.
 TEST(DesignText, TheNoteNamesTheChecksOfItsString) {
     const calc::design_choice choice{"177,80", {}, 200, 4, 10};
     const struct {
         std::size_t string;
+        std::vector<std::string> cases_on;
         const char* checks;
     } cases[] = {
-        {calc::upper_string, "(разрыв, смятие, растяжение)"},
-        {calc::lower_string, "(смятие, растяжение)"},
+        {calc::upper_string, {}, "(разрыв, смятие, растяжение)"},
+        {calc::lower_string, {}, "(смятие, растяжение)"},
+        {calc::lower_string, {"evacuation"}, "(смятие, растяжение)"},
+        {calc::lower_string, {"tubing_leak"}, "(разрыв, смятие, растяжение)"},
     };
     for (const auto& c : cases) {
-        const std::string note = checks::design_note(c.string, choice);
+        calc::well_inputs in;
+        in.cases_on = c.cases_on;
+        const std::string note = checks::design_note(in, c.string, choice);
         EXPECT_NE(note.find(c.checks), std::string::npos) << note;
         EXPECT_NE(note.find(calc::string_name(c.string)), std::string::npos) << note;
     }

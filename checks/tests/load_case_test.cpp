@@ -55,7 +55,7 @@ TEST(LoadCases, EveryCaseChecksWhatItsRowSays) {
             const bool pressure =
                 c.check == checks::check_kind::burst || c.check == checks::check_kind::collapse;
             EXPECT_EQ(std::count(tabs.begin(), tabs.end(), c.tab),
-                      pressure && checks::checks_string(c, string) ? 1 : 0)
+                      pressure && checks::checks_string(c, in, string) ? 1 : 0)
                 << c.id << " string " << string;
         }
     }

@@ -6,7 +6,8 @@
 
 // A 2000 m well with default gradients and a lowered level: tab 4's load is
 // 0,01·z − (z − 500)·1,2·0,00980665 below 500 m and 0,01·z above, largest at 500 m (5 MPa)
-// for an upper string set to 1000 m.
+// for an upper string set to 1000 m. The inputs of the cases a well may switch on are given,
+// so each of them is checked once switched on.
 inline calc::well_inputs lowered_level_well(const std::string& collapse, const std::string& kzp) {
     calc::well_inputs in;
     in.upper().lowest().pipe = in.lower().lowest().pipe = "chosen";
@@ -22,6 +23,11 @@ inline calc::well_inputs lowered_level_well(const std::string& collapse, const s
     in.lower().depth = "2000";
     in.lower().lowest().collapse = "30";
     in.lower().kzp = "100";
+    in.lower().lowest().burst = "60";
+    in.cases.test_pressure = {"20", "25"};
+    in.cases.gas_density = "0,2";
+    in.cases.packer_depth = "1900";
+    in.cases.packer_fluid_density = "1,1";
     in.slurries[0].density = "1,8";
     in.slurries[0].top = "1000";
     in.slurries[0].length = "1000";

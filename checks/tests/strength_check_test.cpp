@@ -389,6 +389,30 @@ TEST(StrengthCheck, AnExceedanceInAStringOfSectionsNamesTheSection) {
     }
 }
 
+// A burst case that may check either string names the string, and its section after it; only
+// the case of the upper string alone keeps its texts without a name.
+TEST(StrengthCheck, BurstOfACaseOnEitherStringNamesTheString) {
+    check_case k;
+    k.in.lower().lowest().burst = "50";
+    k.in.lower().lowest().top = "1500";
+    k.in.lower().sections.push_back(k.in.lower().lowest());
+    k.in.lower().sections[1].burst = "30";
+    k.in.cases_on = {"tubing_leak"};
+    k.in.cases.gas_density = "0,2";
+    k.in.cases.packer_depth = "1900";
+    k.in.cases.packer_fluid_density = "1,1";
+    for (const auto& [z, p] :
+         std::vector<std::pair<double, double>>{{0, 25}, {1500, 32}, {2000, 40}}) {
+        k.state.depth_mas.push_back(z);
+        k.state.tubing_leak_mas[calc::lower_string].push_back(p);
+    }
+    EXPECT_EQ(k.run(checks::tab_number(checks::result_tab::tubing_leak)),
+              (lines{"Крит.: превышена прочность на разрыв ОК низ (секция 2) на гл.z=1500 со "
+                     "значением P=32,0000МПа",
+                     "Крит.: превышена прочность на разрыв ОК низ (секция 2) c учетом КЗП на "
+                     "гл.z=1500 со значением P=32МПа"}));
+}
+
 // Tension texts name the section after the string, whichever the place of the string's name.
 TEST(StrengthCheck, TensionTextsOfSectionsNameTheSectionAfterTheString) {
     checks::check_record r;

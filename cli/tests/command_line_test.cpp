@@ -382,42 +382,64 @@ TEST(Check, JsonHoldsTheRecordsOfEveryTab) {
 }
 
 // A case the inputs file switches on is checked after the others under its own number, named in
-// the JSON, and met by a design, which keeps it switched on.
+// the JSON, and met by a design, which keeps it switched on with its inputs.
 TEST(Check, ACaseTheWellSwitchesOnIsCheckedAndDesignedFor) {
-    const fixture_copy well("sections", every_file);
-    QFile inputs(QDir(well.path()).filePath(QStringLiteral("input.ini")));
-    ASSERT_TRUE(inputs.open(QIODevice::Append));
-    inputs.write("[load_cases]\r\nevacuation=1\r\n");
-    inputs.close();
+    const struct {
+        const char* section;
+        const char* id;
+        const char* heading;
+        const char* kind;
+        QStringList strings;
+    } cases[] = {
+        {"[load_cases]\r\nevacuation=1\r\n",
+         "evacuation",
+         "\n[6] Полное опорожнение\n",
+         "collapse",
+         {"upper", "lower"}},
+        // A test pressure on the lower string only: the upper string is not tested.
+        {"[load_cases]\r\npressure_test=1\r\ntest_pressure_lower=35\r\n",
+         "pressure_test",
+         "\n[8] Опрессовка колонны\n",
+         "burst",
+         {"lower"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const fixture_copy well("sections", every_file);
+        QFile inputs(QDir(well.path()).filePath(QStringLiteral("input.ini")));
+        ASSERT_TRUE(inputs.open(QIODevice::Append));
+        inputs.write(c.section);
+        inputs.close();
 
-    const run_result text = run({"--check", well.path()});
-    EXPECT_NE(text.out.find("\n[6] Полное опорожнение\n"), std::string::npos) << text.out;
-    const QJsonArray tabs =
-        QJsonDocument::fromJson(
-            QByteArray::fromStdString(run({"--check", "--json", well.path()}).out))
-            .object()["tabs"]
-            .toArray();
-    ASSERT_EQ(tabs.size(), 6);
-    const QJsonObject evacuation = tabs.last().toObject();
-    EXPECT_EQ(evacuation["tab"].toInt(), 6);
-    EXPECT_EQ(evacuation["case"].toString(), "evacuation");
-    QStringList strings;
-    for (const QJsonValue& record : evacuation["records"].toArray()) {
-        if (record["kind"].toString() == "collapse")
-            strings << record["string"].toString();
+        const run_result text = run({"--check", well.path()});
+        EXPECT_NE(text.out.find(c.heading), std::string::npos) << text.out;
+        const QJsonArray tabs =
+            QJsonDocument::fromJson(
+                QByteArray::fromStdString(run({"--check", "--json", well.path()}).out))
+                .object()["tabs"]
+                .toArray();
+        ASSERT_EQ(tabs.size(), 6);
+        const QJsonObject switched = tabs.last().toObject();
+        EXPECT_EQ(switched["case"].toString(), c.id);
+        QStringList strings;
+        for (const QJsonValue& record : switched["records"].toArray()) {
+            if (record["kind"].toString() == c.kind)
+                strings << record["string"].toString();
+        }
+        strings.removeDuplicates();
+        EXPECT_EQ(strings, c.strings);
+
+        QTemporaryDir out;
+        const QString designed = QDir(out.path()).filePath(QStringLiteral("designed"));
+        const run_result design = run({"--design", well.path(), designed, "--step", "50"});
+        ASSERT_EQ(design.code, cli::exit_ok) << design.out << design.err;
+        const calc::well_inputs kept = cli::load_folder(designed, shipped_catalogue).inputs;
+        EXPECT_EQ(kept.cases_on, std::vector<std::string>{c.id});
+        EXPECT_TRUE(kept.cases == cli::load_folder(well.path(), shipped_catalogue).inputs.cases);
+        const run_result check = run({"--check", designed});
+        EXPECT_EQ(check.code, cli::exit_ok) << check.out;
+        EXPECT_NE(check.out.find(c.heading), std::string::npos);
     }
-    strings.removeDuplicates();
-    EXPECT_EQ(strings, (QStringList{"upper", "lower"}));
-
-    QTemporaryDir out;
-    const QString designed = QDir(out.path()).filePath(QStringLiteral("designed"));
-    const run_result design = run({"--design", well.path(), designed, "--step", "50"});
-    ASSERT_EQ(design.code, cli::exit_ok) << design.out << design.err;
-    EXPECT_EQ(cli::load_folder(designed, shipped_catalogue).inputs.cases_on,
-              std::vector<std::string>{"evacuation"});
-    const run_result check = run({"--check", designed});
-    EXPECT_EQ(check.code, cli::exit_ok) << check.out;
-    EXPECT_NE(check.out.find("\n[6] Полное опорожнение\n"), std::string::npos);
 }
 
 // Strings of several sections: each record names the section of its deciding node, and an

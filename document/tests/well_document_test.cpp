@@ -21,6 +21,7 @@ bool same_well(const well_parts& a, const well_parts& b) {
     using document::same;
     return a.inputs == b.inputs && a.tables == b.tables && same(a.strings, b.strings) &&
            same(a.passport, b.passport) && same(a.cases_on, b.cases_on) &&
+           same(a.case_inputs, b.case_inputs) &&
            same(a.catalogue, b.catalogue) && same(a.default_gradients, b.default_gradients) &&
            same(a.place, b.place);
 }
@@ -62,6 +63,7 @@ well_parts loaded_well() {
     parts.strings[1].design = calc::design_choice{};
     parts.passport.well = "Южная-3";
     parts.cases_on = {"first"};
+    parts.case_inputs.gas_density = "0,2";
     parts.place.file = QStringLiteral("/w/south.well.ini");
     return parts;
 }
@@ -134,8 +136,8 @@ private slots:
             passport.author = "Иванов";
             return d.set_passport(passport);
         }) << std::vector{part::passport};
-        QTest::newRow("cases") << change([](well_document& d) { return d.set_cases_on({}); })
-                               << std::vector{part::cases_on};
+        QTest::newRow("cases") << change([](well_document& d) { return d.set_cases({}, {}); })
+                               << std::vector{part::cases};
         QTest::newRow("catalogue, with the designs forgotten and the lists following")
             << change([](well_document& d) {
                    return d.set_catalogue({pipe("178", "25"), pipe("245", "20")});
@@ -150,7 +152,7 @@ private slots:
             d.replace(cleared);
             return true;
         }) << std::vector{part::inputs,   part::gradient_table, part::strings,
-                          part::passport, part::cases_on,       part::place};
+                          part::passport, part::cases,       part::place};
     }
     void eachStepIsDoneUndoneAndRedone() {
         QFETCH(change, step);
@@ -192,8 +194,9 @@ private slots:
             << change([](well_document& d) { return d.remove_row(gradients, 4); });
         QTest::newRow("passport") << change(
             [](well_document& d) { return d.set_passport(d.parts().passport); });
-        QTest::newRow("cases") << change(
-            [](well_document& d) { return d.set_cases_on(d.parts().cases_on); });
+        QTest::newRow("cases") << change([](well_document& d) {
+            return d.set_cases(d.parts().cases_on, d.parts().case_inputs);
+        });
         QTest::newRow("gradients") << change(
             [](well_document& d) { return d.set_default_gradients(d.parts().default_gradients); });
         QTest::newRow("lowest section's values") << change([](well_document& d) {
@@ -309,7 +312,7 @@ private slots:
         QCOMPARE(notified(spy), std::vector{part::unit});
         QCOMPARE(doc_.history().count(), 0);
 
-        doc_.set_cases_on({});
+        doc_.set_cases({}, {});
         doc_.stored({QStringLiteral("/w/other.well.ini"), QString()}, false);
         QVERIFY(!doc_.unsaved());
         QCOMPARE(doc_.parts().place.file, QStringLiteral("/w/other.well.ini"));

@@ -16,9 +16,17 @@
 
 namespace {
 
+// The well of the fixture folder with the inputs of every case a well may switch on, so each
+// chart has lines to draw.
 io::drawn_well fixture_well() {
-    return cli::load_folder(QStringLiteral(FIXTURE_DIR "/well"),
-                            QStringLiteral(SHIPPED_DATA_DIR "/base_cols_default.ini"));
+    io::drawn_well doc =
+        cli::load_folder(QStringLiteral(FIXTURE_DIR "/well"),
+                         QStringLiteral(SHIPPED_DATA_DIR "/base_cols_default.ini"));
+    doc.inputs.cases.test_pressure = {"15", "20"};
+    doc.inputs.cases.gas_density = "0,2";
+    doc.inputs.cases.packer_depth = "1500";
+    doc.inputs.cases.packer_fluid_density = "1,1";
+    return doc;
 }
 
 // Every tab run into the charts, as the report runs them.

@@ -4,6 +4,7 @@
 #include "app/program_windows.h"
 #include "calc/string_sections.h"
 #include "checks/load_case.h"
+#include "dialogs/cases_dialog.h"
 #include "dialogs/design_dialog.h"
 #include "dialogs/passport_dialog.h"
 #include "dialogs/report_dialog.h"
@@ -82,14 +83,20 @@ calc::well_inputs three_section_string(const io::casing_catalogue& catalogue) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    QDir().mkpath(out.path());
     program_windows windows(QStringLiteral(PROGRAM_FOLDER));
     TForm1& form = windows.form1;
     form.show();
     fill_realistic_well(form);
     QTimer::singleShot(200, [&] {
-        // Every load case, those a well switches on included.
-        for (const std::string& id : checks::optional_case_ids())
-            form.switch_case(id, true);
+        // Every load case, those a well switches on included, with their inputs.
+        calc::case_inputs inputs;
+        inputs.test_pressure = {"20", "30"};
+        inputs.test_fluid_density = {"", "1,0"};
+        inputs.gas_density = "0,2";
+        inputs.packer_depth = "2800";
+        inputs.packer_fluid_density = "1,1";
+        form.document().set_cases(checks::optional_case_ids(), inputs);
         for (const checks::load_case& c : checks::load_cases()) {
             const int tab = checks::tab_number(c.tab);
             form.results().tab_bar()->setCurrentIndex(tab - 1);
@@ -150,11 +157,17 @@ int main(int argc, char* argv[]) {
         passport.show();
         QApplication::processEvents();
         passport.grab().save(out.filePath(QStringLiteral("passport_dialog.png")));
+        dialogs::cases_dialog cases;
+        cases.edit(form.document().parts().cases_on, form.document().parts().case_inputs);
+        cases.show();
+        QApplication::processEvents();
+        cases.grab().save(out.filePath(QStringLiteral("cases_dialog.png")));
         dialogs::report_dialog report_options(true);
         report_options.show();
         QApplication::processEvents();
         report_options.grab().save(out.filePath(QStringLiteral("report_dialog.png")));
-        app.quit();
+        // Not quit(): that closes the window, which would ask to save the well filled in.
+        QCoreApplication::exit(0);
     });
     return app.exec();
 }
