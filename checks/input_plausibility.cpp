@@ -295,7 +295,8 @@ std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
     out.not_negative(field_member::bottom_depth);
     for (const field_member depth :
          {field_member::upper_depth, field_member::lower_depth, field_member::level_drop_depth,
-          field_member::cement1_top, field_member::cement2_top})
+          field_member::cement1_top, field_member::cement2_top, field_member::packer_depth,
+          field_member::loss_depth})
         out.depth_in_well(labelled(depth), out.value(depth), depth);
 
     const struct {
@@ -315,10 +316,10 @@ std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
             out.depth_in_well({slurry.length, slurry.bottom_label}, *top + *length, slurry.length);
     }
 
-    // The fields of the whole well with a plausible range; a string's are checked with its
-    // other inputs below.
+    // The fields of the whole well with a plausible range, and those of the load cases; the
+    // other fields of a string are checked with its other inputs below.
     for (const calc::input_field_entry& entry : calc::input_field_entries()) {
-        if (entry.plausible && !entry.string)
+        if (entry.plausible && (!entry.string || entry.case_key))
             out.within(entry.id);
     }
     for (const field_member pressure :

@@ -19,7 +19,7 @@ struct model_block {
 std::vector<model_block> model_text(bool fluid_above_cement,
                                     const std::vector<std::string>& cases_on = {});
 
-// The same text as Markdown, as docs/model.md holds it.
+// The same text as Markdown, with every case a well may switch on, as docs/model.md holds it.
 std::string model_markdown(bool fluid_above_cement);
 
 } // namespace report
