@@ -21,9 +21,8 @@ bool same_well(const well_parts& a, const well_parts& b) {
     using document::same;
     return a.inputs == b.inputs && a.tables == b.tables && same(a.strings, b.strings) &&
            same(a.passport, b.passport) && same(a.cases_on, b.cases_on) &&
-           same(a.case_inputs, b.case_inputs) &&
-           same(a.catalogue, b.catalogue) && same(a.default_gradients, b.default_gradients) &&
-           same(a.place, b.place);
+           same(a.case_inputs, b.case_inputs) && same(a.catalogue, b.catalogue) &&
+           same(a.default_gradients, b.default_gradients) && same(a.place, b.place);
 }
 
 calc::pipe_section section(const char* top, std::optional<std::string> pipe) {
@@ -152,7 +151,7 @@ private slots:
             d.replace(cleared);
             return true;
         }) << std::vector{part::inputs,   part::gradient_table, part::strings,
-                          part::passport, part::cases,       part::place};
+                          part::passport, part::cases,          part::place};
     }
     void eachStepIsDoneUndoneAndRedone() {
         QFETCH(change, step);
