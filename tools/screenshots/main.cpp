@@ -41,10 +41,12 @@ void fill_realistic_well(TForm1& form) {
         type(form, f[0], f[1]);
     // The strengths come with the pipes, as choosing them in the lists gives them: J55 above,
     // the stronger L80 below.
-    form.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(0);
-    form.inputs().ComboBox1Select();
-    form.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(2);
-    form.inputs().ComboBox2Select();
+    const std::pair<const char*, int> choices[] = {{"ComboBox1", 0}, {"ComboBox2", 2}};
+    for (const auto& [list_name, index] : choices) {
+        auto* list = form.findChild<QComboBox*>(QString::fromLatin1(list_name));
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
     auto* gradients = form.findChild<widgets::string_grid*>(QStringLiteral("StringGrid1"));
     const char* rows[][6] = {{"0", "1200", "0,0102", "", "0,0165"},
                              {"1200", "2500", "0,0106", "", "0,0175"},
