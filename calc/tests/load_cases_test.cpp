@@ -1,6 +1,9 @@
 #include "test_well.h"
 
+#include "calc/number_format.h"
+
 #include <algorithm>
+#include <random>
 
 namespace {
 
@@ -177,6 +180,54 @@ TEST(CalcCement, FluidAboveCementLeavesTheDefaultLoadAlone) {
     in.fluid_above_cement = false;
     calc::calc_cement(in, checked);
     EXPECT_EQ(checked.cement_mas, unchecked.cement_mas);
+}
+
+// The column summed node by node, asking at each node which slurry holds it (slurry 2 where
+// both do): the plain statement of the cementing load.
+std::vector<double> cementing_node_by_node(const calc::well_inputs& in, const calc::calc_state& s) {
+    const auto read = [](const std::string& text) { return calc::input_number(text); };
+    const double outside = in.fluid_above_cement ? read(in.fluid_density) * 9.81 * 0.001 : 0.0;
+    std::vector<double> difference(s.depth_mas.size());
+    double column = 0.0;
+    for (std::size_t i = 1; i < s.depth_mas.size(); ++i) {
+        const double z = s.depth_mas[i];
+        for (int k : {1, 0}) {
+            const calc::slurry& slurry = in.slurries[static_cast<std::size_t>(k)];
+            const double top = read(slurry.top);
+            if (top <= z && z <= top + read(slurry.length)) {
+                column +=
+                    (read(slurry.density) * 0.1 * 0.0980665 - outside) * (z - s.depth_mas[i - 1]);
+                break;
+            }
+        }
+        difference[i] = in.fluid_above_cement ? column : column - s.base_mas[calc::base_fluid][i];
+    }
+    return difference;
+}
+
+// Across random slurries (apart, overlapping, inside each other, of no or negative length, on a
+// fractional bottomhole) the load is that sum to the last bit.
+TEST(CalcCement, EqualsTheColumnSummedNodeByNode) {
+    std::mt19937 rng(7);
+    const auto uniform = [&rng](double lo, double hi) {
+        return calc::format_general(std::uniform_real_distribution<double>(lo, hi)(rng), 6);
+    };
+    for (int trial = 0; trial < 200; ++trial) {
+        calc::well_inputs in = cement_well();
+        in.bottom_depth = uniform(100, 3000);
+        for (calc::slurry& slurry : in.slurries) {
+            slurry.density = uniform(1.2, 2.2);
+            slurry.top = uniform(-100, 3000);
+            slurry.length = uniform(-200, 2000);
+        }
+        in.fluid_above_cement = trial % 2 == 0;
+        calc::calc_state s;
+        calc::calc_base_profile(in, s);
+        calc::calc_cement(in, s);
+        const std::vector<double> expected = cementing_node_by_node(in, s);
+        for (std::size_t i = 1; i < expected.size(); ++i)
+            ASSERT_EQ(s.cement_mas[0][i], expected[i]) << trial << " node " << i;
+    }
 }
 
 TEST(CalcCement, FluidAboveCementCountsOnlyTheSlurryPassed) {
