@@ -25,10 +25,8 @@ bool has_result(result_tab tab, const calc::calc_state& state) {
         return !state.base_mas[0].empty();
     if (c.check == check_kind::tension)
         return !state.axial_mas[0].empty() || !state.axial_mas[1].empty();
-    return std::any_of(c.strings.begin(), c.strings.end(), [&](casing string) {
-        return !c.load(state, string == casing::upper ? calc::upper_string : calc::lower_string)
-                    .empty();
-    });
+    return std::any_of(c.strings.begin(), c.strings.end(),
+                       [&](casing string) { return !c.load(state, index_of(string)).empty(); });
 }
 
 tab_run run_tab(result_tab tab, const calc::well_inputs& in, calc::calc_state& state,
