@@ -10,10 +10,8 @@
 #include <QWidget>
 
 #include <memory>
-#include <string>
 #include <vector>
 
-class QMenu;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -45,8 +43,6 @@ public:
     // "Расчетные случаи…": the load cases the well checks besides those of every well, and their
     // inputs; what the dialog accepts is one step of the well.
     void edit_cases();
-    // Switches one load case the well may check on or off: one step.
-    void switch_case(const std::string& id, bool on);
 
     // The dialogs are created after the main window.
     void attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4);

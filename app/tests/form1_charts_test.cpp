@@ -223,8 +223,7 @@ private slots:
 
     void everyShownTabIsInViewWithItsCaptionAsTooltip() {
         QTabBar* tabs = form().results().tab_bar();
-        for (const std::string& id : checks::optional_case_ids())
-            form().switch_case(id, true);
+        form().document().set_cases(checks::optional_case_ids(), {});
         for (int tab = 0; tab < tabs->count(); ++tab) {
             QVERIFY(tabs->isTabVisible(tab));
             QVERIFY(tabs->rect().contains(tabs->tabRect(tab)));
