@@ -80,6 +80,7 @@ void calc_cement(const well_inputs& in, calc_state& state) {
                 difference[i] = fluid_above_cement ? column : column - fluid_column[i];
             }
         } else {
+            // No slurry: the column stands still, and the loop runs over vector registers.
             for (std::size_t i = from; i < to; ++i)
                 difference[i] = fluid_above_cement ? column : column - fluid_column[i];
         }
