@@ -6,11 +6,6 @@
 #include <cmath>
 
 namespace calc {
-namespace {
-
-constexpr double pi = 3.14159265358979323846;
-
-} // namespace
 
 double section_area(const well_inputs& in, std::size_t string, std::size_t section) {
     const pipe_section& pipe = in.strings.at(string).sections.at(section);

@@ -14,6 +14,8 @@ namespace calc {
 // N to kN, and MPa × mm² (N) to kN.
 constexpr double kn_per_n = 0.001;
 
+constexpr double pi = 3.14159265358979323846;
+
 // The weight in air of L m of pipe weighing q kg/m with its couplings, kN: g·0,001·q·L. The
 // axial force and the section weights the sections dialog shows both take it from here.
 inline double weight_in_air(double q, double L) {

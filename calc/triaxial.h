@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace calc {
+
+// The pipe body the triaxial check looks at.
+struct pipe_body {
+    double D = 0;              // outer diameter, mm
+    double d = 0;              // inner diameter, mm
+    double yield_strength = 0; // σт, MPa
+};
+
+// The principal stresses at the inner wall, MPa, tension positive.
+struct wall_stresses {
+    double axial = 0;  // σa
+    double hoop = 0;   // σh
+    double radial = 0; // σr
+};
+
+// The stresses at the inner wall (Lamé) under the internal and external pressures Pi and Pe
+// (MPa) and the axial force F (kN, tension positive), with A = π/4·(D² − d²):
+// σa = 1000·F/A, σh = [Pi·(D² + d²) − 2·Pe·D²]/(D² − d²), σr = −Pi.
+wall_stresses inner_wall_stresses(const pipe_body& pipe, double Pi, double Pe, double F);
+
+// The von Mises equivalent stress, MPa: √(½[(σa − σh)² + (σh − σr)² + (σr − σa)²]).
+double equivalent_stress(const wall_stresses& s);
+
+// The triaxial design factor σт / σэкв at the inner wall. None when the wall carries no
+// stress (σэкв = 0): there is nothing to compare with n4 and the node passes. A caller must
+// not compare the optional itself with n4, since std::optional orders none below any number.
+std::optional<double> triaxial_factor(const pipe_body& pipe, double Pi, double Pe, double F);
+
+// The factor at each node from the wellhead down to where all of Pi, Pe, F and pipe have a
+// value: pipe[i] is the body of the section node i lies in.
+std::vector<std::optional<double>> triaxial_factors(const std::vector<double>& Pi,
+                                                    const std::vector<double>& Pe,
+                                                    const std::vector<double>& F,
+                                                    const std::vector<pipe_body>& pipe);
+
+// The limits of the pressure difference ΔP = Pi − Pe, MPa, at which the inner wall reaches
+// σт/n4 under the axial force F with Pi = 0: with X = 1000·F/A/(σт/n4),
+// ΔP = σт/n4·(D² − d²)/(2D²)·[X/2 ± √(1 − 0,75·X²)].
+struct pressure_limits {
+    double collapse = 0; // the lower limit, "−" before the root
+    double burst = 0;    // the upper limit, "+" before the root
+};
+// None where 0,75·X² > 1: under that force no pressure difference keeps the wall within σт/n4.
+std::optional<pressure_limits> pressure_difference_limits(const pipe_body& pipe, double n4,
+                                                          double F);
+
+// A point of the ellipse ("Эллипс пластичности").
+struct ellipse_point {
+    double F = 0;  // kN
+    double dP = 0; // ΔP, MPa
+};
+// The closed ellipse of the limits above: points_per_branch (at least 2) points of the burst
+// branch from the largest compression to the largest tension, then the collapse branch back,
+// its last point the first. The forces lie closer together towards both ends, where the curve
+// turns.
+std::vector<ellipse_point> yield_ellipse(const pipe_body& pipe, double n4,
+                                         std::size_t points_per_branch);
+
+} // namespace calc
