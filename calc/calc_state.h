@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace calc {
@@ -52,6 +53,15 @@ struct calc_state {
     std::array<std::vector<double>, 2> tubing_leak_mas;
     // Axial force of the upper and the lower string, kN, from the wellhead down to the string.
     std::array<std::vector<double>, 2> axial_mas;
+    // The triaxial check of the upper and the lower string, node by node from the wellhead down
+    // to the string: of every case checked, the one with the smallest factor σт/σэкв there.
+    struct triaxial_profile {
+        std::vector<double> stress;       // σэкв at the inner wall, MPa
+        std::vector<double> yield;        // σт it is held against, MPa (0: not checked)
+        std::vector<std::size_t> section; // the section it is in, 0 the lowest
+        std::vector<int> tab;             // the number of the case's tab
+    };
+    std::array<triaxial_profile, 2> triaxial_mas;
 
     // Gradients (MPa/m) where the gradient table has no interval: formation, fracture,
     // overburden. The overburden gradient is only shown and edited, never calculated with.

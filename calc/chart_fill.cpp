@@ -3,6 +3,7 @@
 #include "calc/axial.h"
 #include "calc/section_strength.h"
 #include "calc/strength_limit.h"
+#include "calc/triaxial.h"
 
 #include <array>
 #include <vector>
@@ -37,6 +38,19 @@ void add_section_limits(series_sink& sink, int series, const section_layout& lay
         sink.add(series, scaled(values[k]), layout.tops[k]);
         sink.add(series, scaled(values[k]), layout.bottom(k));
     }
+}
+
+// A string's load (line 0 or 1 by the string), its strength (2 or 3) and the load allowed
+// (4 or 5), section by section.
+template <typename Allowed>
+void add_string_lines(series_sink& sink, const well_inputs& in, const calc_state& state,
+                      std::size_t string, const std::vector<double>& load,
+                      const std::vector<double>& S, Allowed allowed) {
+    const auto line = static_cast<int>(string);
+    add_profile(sink, line, load, state.depth_mas);
+    const section_layout layout = layout_of(in, string);
+    add_section_limits(sink, line + 2, layout, S, [](double v) { return v; });
+    add_section_limits(sink, line + 4, layout, S, allowed);
 }
 
 // The surface line and the zero-pressure line, the last two series of every chart.
@@ -98,19 +112,28 @@ void draw_burst_chart(int chart, const well_inputs& in, const calc_state& state,
                       const std::array<std::vector<double>, 2>& differences, series_sink& sink) {
     clear_all(sink, chart);
     for (const std::size_t string : {upper_string, lower_string}) {
-        const std::vector<double>& difference = differences[string];
-        if (difference.empty())
+        if (differences[string].empty())
             continue;
-        const auto line = static_cast<int>(string);
-        add_profile(sink, line, difference, state.depth_mas);
         const std::vector<double> S = section_strengths(in, string, strength_kind::burst);
         const double K = read_input(in, fields_of(string).kzp);
-        const section_layout layout = layout_of(in, string);
-        add_section_limits(sink, line + 2, layout, S, [](double v) { return v; });
-        add_section_limits(sink, line + 4, layout, S,
-                           [K](double v) { return reduced_strength(v, K); });
+        add_string_lines(sink, in, state, string, differences[string], S,
+                         [K](double v) { return reduced_strength(v, K); });
     }
     add_zero_lines(sink, chart);
+}
+
+void draw_triaxial(const well_inputs& in, const calc_state& state, series_sink& sink) {
+    clear_all(sink, triaxial_chart);
+    for (const std::size_t string : {upper_string, lower_string}) {
+        const calc_state::triaxial_profile& profile = state.triaxial_mas[string];
+        if (profile.stress.empty())
+            continue;
+        const std::vector<double> S = section_strengths(in, string, strength_kind::yield);
+        const double n4 = triaxial_design_factor(in);
+        add_string_lines(sink, in, state, string, profile.stress, S,
+                         [n4](double v) { return v / n4; });
+    }
+    add_zero_lines(sink, triaxial_chart);
 }
 
 void draw_general(const well_inputs& in, const calc_state& state, series_sink& sink) {

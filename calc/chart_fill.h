@@ -41,6 +41,9 @@ void draw_collapse_chart(int chart, const well_inputs& in, const calc_state& sta
 // and 5); a string the case does not load has none of its lines.
 void draw_burst_chart(int chart, const well_inputs& in, const calc_state& state,
                       const std::array<std::vector<double>, 2>& differences, series_sink& sink);
+// The triaxial check's chart (11) in the same lines: each string's von Mises stress σэкв, its
+// yield strength σт and σт / n4.
+void draw_triaxial(const well_inputs& in, const calc_state& state, series_sink& sink);
 void draw_exploit(const well_inputs& in, const calc_state& state, series_sink& sink);
 
 // Chart 5, in kN: the axial force of the upper (0) and the lower (1) string, the tension

@@ -9,14 +9,15 @@ namespace calc {
 // one line per role, then the two zero lines (the surface line and the zero-pressure line).
 // The pressure charts get their lines in MPa; the chart shows them in the unit chosen. The
 // tension chart (5) draws forces in kN whatever the unit.
-constexpr int chart_count = 10;
-constexpr std::array<int, chart_count> data_lines = {5, 3, 5, 5, 6, 5, 5, 6, 6, 6};
+constexpr int chart_count = 11;
+constexpr std::array<int, chart_count> data_lines = {5, 3, 5, 5, 6, 5, 5, 6, 6, 6, 6};
 constexpr int tension_chart = 5;
 constexpr int evacuation_chart = 6;
 constexpr int lost_returns_chart = 7;
 constexpr int pressure_test_chart = 8;
 constexpr int gas_filled_chart = 9;
 constexpr int tubing_leak_chart = 10;
+constexpr int triaxial_chart = 11;
 
 // The section of graphics.ini that keeps a chart's line looks: the charts files have always
 // held keep their names; a later one is named by its load case's identifier.
@@ -29,7 +30,8 @@ constexpr std::array<const char*, chart_count> stored_chart_names = {"chart1",
                                                                      "chart_lost_returns",
                                                                      "chart_pressure_test",
                                                                      "chart_gas_filled",
-                                                                     "chart_tubing_leak"};
+                                                                     "chart_tubing_leak",
+                                                                     "chart_triaxial"};
 // Charts beyond these are written only when their looks are not the program's own, so the
 // files of the wells before them keep their bytes.
 constexpr int charts_always_stored = 5;

@@ -260,6 +260,9 @@ std::vector<input_field_entry> all_entries() {
          {},
          "loss_pressure",
          "пластовое давление"},
+        {f::triaxial_factor, of_case<&ci::triaxial_factor>, well, false, nullptr,
+         "Запас прочности n4 трехосной проверки", "Запас n4", "", tension_factor_range,
+         "triaxial_factor", "1,25"},
     };
     entries.insert(entries.end(), case_entries.begin(), case_entries.end());
     std::sort(entries.begin(), entries.end(),

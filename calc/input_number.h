@@ -55,6 +55,7 @@ enum class input_field {
     packer_fluid_density,
     loss_depth,
     loss_pressure,
+    triaxial_factor,
 };
 // One of the two tables of the inputs, named by its member.
 using input_table = grid_texts well_inputs::*;

@@ -10,6 +10,19 @@ bool section_reduced(const well_inputs& in, std::size_t string, std::size_t sect
            !text_of(in, fields_of(string).yield_strength, section).empty();
 }
 
+input_field field_of(const string_fields& f, strength_kind kind) {
+    switch (kind) {
+    case strength_kind::burst:
+        return f.burst;
+    case strength_kind::yield:
+        return f.yield_strength;
+    case strength_kind::collapse:
+    case strength_kind::tension:
+        break;
+    }
+    return f.collapse;
+}
+
 } // namespace
 
 std::vector<double> section_strengths(const well_inputs& in, std::size_t string,
@@ -20,7 +33,7 @@ std::vector<double> section_strengths(const well_inputs& in, std::size_t string,
         if (kind == strength_kind::tension)
             S.push_back(tension_strength(in, string, k).value_or(0.0));
         else
-            S.push_back(read_input(in, kind == strength_kind::burst ? f.burst : f.collapse, k));
+            S.push_back(read_input(in, field_of(f, kind), k));
     }
     return S;
 }

@@ -9,10 +9,11 @@
 
 namespace calc {
 
-enum class strength_kind { collapse, burst, tension };
+enum class strength_kind { collapse, burst, tension, yield };
 
-// The strength each section of a string is given, lowest first: its collapse or burst field,
-// or in tension the smaller of its joint strength and body yield load (0 when neither is).
+// The strength each section of a string is given, lowest first: its collapse, burst or yield
+// strength field, or in tension the smaller of its joint strength and body yield load (0 when
+// neither is).
 std::vector<double> section_strengths(const well_inputs& in, std::size_t string,
                                       strength_kind kind);
 

@@ -1,9 +1,11 @@
 #include "calc/triaxial.h"
 
 #include "calc/axial.h"
+#include "calc/string_sections.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace calc {
 namespace {
@@ -30,7 +32,78 @@ pressure_limits limits_at(const ellipse_scale& s, double X, double root) {
     return {s.pressure * (X / 2.0 - root), s.pressure * (X / 2.0 + root)};
 }
 
+// The factor σт/σэкв, infinite where the wall carries no stress or the section is left out.
+double factor_of(double stress, double yield) {
+    return stress > 0.0 && yield > 0.0 ? yield / stress : std::numeric_limits<double>::infinity();
+}
+
 } // namespace
+
+double triaxial_design_factor(const well_inputs& in) {
+    return in.cases.triaxial_factor.empty() ? default_triaxial_factor
+                                            : read_input(in, input_field::triaxial_factor);
+}
+
+std::vector<std::optional<pipe_body>> section_bodies(const well_inputs& in, std::size_t string) {
+    std::vector<std::optional<pipe_body>> bodies;
+    const std::vector<pipe_section>& sections = in.strings.at(string).sections;
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+        const pipe_section& s = sections[k];
+        if (s.diameter.empty() || s.wall.empty() || s.yield_strength.empty()) {
+            bodies.emplace_back();
+            continue;
+        }
+        const double D = input_number(s.diameter);
+        bodies.push_back(pipe_body{D, D - 2.0 * input_number(s.wall),
+                                   read_input(in, fields_of(string).yield_strength, k)});
+    }
+    return bodies;
+}
+
+double plug_force(const well_inputs& in, std::size_t string) {
+    const pipe_section& lowest = in.strings.at(string).lowest();
+    if (in.cases.test_pressure[string].empty() || lowest.diameter.empty())
+        return 0.0;
+    const double d = input_number(lowest.diameter) - 2.0 * input_number(lowest.wall);
+    return read_input(in, fields_of(string).test_pressure) * pi / 4.0 * d * d * kn_per_n;
+}
+
+triaxial_nodes triaxial_at_nodes(const well_inputs& in, std::size_t string, const calc_state& state,
+                                 const wall_pressures& pressures, const std::vector<double>& F) {
+    const std::vector<std::optional<pipe_body>> bodies = section_bodies(in, string);
+    const section_layout layout = layout_of(in, string);
+    const std::size_t nodes =
+        std::min({nodes_down_to(layout, state.depth_mas), pressures.inside.size(),
+                  pressures.outside.size(), F.size()});
+    triaxial_nodes out;
+    out.stress.assign(nodes, 0.0);
+    out.yield.assign(nodes, 0.0);
+    out.section.assign(nodes, 0);
+    const auto take_if_worse = [&](std::size_t i, std::size_t k) {
+        if (!bodies[k])
+            return;
+        const pipe_body& body = *bodies[k];
+        const double stress = equivalent_stress(
+            inner_wall_stresses(body, pressures.inside[i], pressures.outside[i], F[i]));
+        const bool first = out.yield[i] == 0.0;
+        if (first ||
+            factor_of(stress, body.yield_strength) < factor_of(out.stress[i], out.yield[i])) {
+            out.stress[i] = stress;
+            out.yield[i] = body.yield_strength;
+            out.section[i] = k;
+        }
+    };
+    for_each_node(layout, state.depth_mas,
+                  [&](std::size_t i, std::size_t lower, std::size_t upper) {
+                      if (i >= nodes)
+                          return false;
+                      take_if_worse(i, lower);
+                      if (upper != lower)
+                          take_if_worse(i, upper);
+                      return true;
+                  });
+    return out;
+}
 
 wall_stresses inner_wall_stresses(const pipe_body& pipe, double Pi, double Pe, double F) {
     const double D2 = pipe.D * pipe.D;
@@ -50,17 +123,6 @@ std::optional<double> triaxial_factor(const pipe_body& pipe, double Pi, double P
     if (stress == 0.0)
         return std::nullopt;
     return pipe.yield_strength / stress;
-}
-
-std::vector<std::optional<double>> triaxial_factors(const std::vector<double>& Pi,
-                                                    const std::vector<double>& Pe,
-                                                    const std::vector<double>& F,
-                                                    const std::vector<pipe_body>& pipe) {
-    const std::size_t nodes = std::min({Pi.size(), Pe.size(), F.size(), pipe.size()});
-    std::vector<std::optional<double>> factors(nodes);
-    for (std::size_t i = 0; i < nodes; ++i)
-        factors[i] = triaxial_factor(pipe[i], Pi[i], Pe[i], F[i]);
-    return factors;
 }
 
 std::optional<pressure_limits> pressure_difference_limits(const pipe_body& pipe, double n4,

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "calc/calc_state.h"
+#include "calc/wall_pressures.h"
+#include "calc/well_inputs.h"
+
 #include <cstddef>
 #include <optional>
 #include <vector>
 
 namespace calc {
+
+// The triaxial design factor n4 where the well gives none.
+constexpr double default_triaxial_factor = 1.25;
+// The well's n4. Throws conversion_error naming the field.
+double triaxial_design_factor(const well_inputs& in);
 
 // The pipe body the triaxial check looks at.
 struct pipe_body {
@@ -33,13 +42,6 @@ double equivalent_stress(const wall_stresses& s);
 // not compare the optional itself with n4, since std::optional orders none below any number.
 std::optional<double> triaxial_factor(const pipe_body& pipe, double Pi, double Pe, double F);
 
-// The factor at each node from the wellhead down to where all of Pi, Pe, F and pipe have a
-// value: pipe[i] is the body of the section node i lies in.
-std::vector<std::optional<double>> triaxial_factors(const std::vector<double>& Pi,
-                                                    const std::vector<double>& Pe,
-                                                    const std::vector<double>& F,
-                                                    const std::vector<pipe_body>& pipe);
-
 // The limits of the pressure difference ΔP = Pi − Pe, MPa, at which the inner wall reaches
 // σт/n4 under the axial force F with Pi = 0: with X = 1000·F/A/(σт/n4),
 // ΔP = σт/n4·(D² − d²)/(2D²)·[X/2 ± √(1 − 0,75·X²)].
@@ -62,5 +64,26 @@ struct ellipse_point {
 // turns.
 std::vector<ellipse_point> yield_ellipse(const pipe_body& pipe, double n4,
                                          std::size_t points_per_branch);
+
+// The body of each section of a string, lowest first; none for a section without its
+// diameter, wall or yield strength, which the triaxial check leaves out.
+std::vector<std::optional<pipe_body>> section_bodies(const well_inputs& in, std::size_t string);
+
+// The force a pressure test's plug puts on the string, kN: ΔF = Pоп·π/4·d², d the inner diameter
+// of the lowest section (where the plug seats); 0 for a string not tested.
+double plug_force(const well_inputs& in, std::size_t string);
+
+// One string under one case, node by node from the wellhead down to the string (or as far as
+// the case has pressures): the von Mises stress at the inner wall of the section worse off at
+// the node (on a boundary the one with the smaller factor), MPa, that section's yield strength
+// and the section (0 the lowest). A section left out has 0 for both.
+struct triaxial_nodes {
+    std::vector<double> stress;
+    std::vector<double> yield;
+    std::vector<std::size_t> section;
+};
+// F the axial force at the nodes, kN. Throws what layout_of throws.
+triaxial_nodes triaxial_at_nodes(const well_inputs& in, std::size_t string, const calc_state& state,
+                                 const wall_pressures& pressures, const std::vector<double>& F);
 
 } // namespace calc

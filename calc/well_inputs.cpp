@@ -30,7 +30,7 @@ bool case_inputs::operator==(const case_inputs& other) const {
     return test_pressure == other.test_pressure && test_fluid_density == other.test_fluid_density &&
            gas_density == other.gas_density && packer_depth == other.packer_depth &&
            packer_fluid_density == other.packer_fluid_density && loss_depth == other.loss_depth &&
-           loss_pressure == other.loss_pressure;
+           loss_pressure == other.loss_pressure && triaxial_factor == other.triaxial_factor;
 }
 
 std::string& text_of(well_inputs& in, input_field field) {

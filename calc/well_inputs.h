@@ -117,6 +117,7 @@ struct case_inputs {
     std::string packer_fluid_density; // ρпж, g/cm3
     std::string loss_depth;           // Zп, m (empty: the bottomhole)
     std::string loss_pressure;        // Pп, MPa (empty: the formation pressure at Zп)
+    std::string triaxial_factor;      // n4 of the triaxial check (empty: 1,25)
 
     bool operator==(const case_inputs& other) const;
     bool operator!=(const case_inputs& other) const { return !(*this == other); }

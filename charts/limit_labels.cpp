@@ -31,6 +31,7 @@ std::vector<int> limit_lines(int mode) {
         return {1, 2};
     case checks::line_set::burst_per_string:
     case checks::line_set::tension:
+    case checks::line_set::triaxial:
         return {2, 3, 4, 5};
     case checks::line_set::collapse:
         break;

@@ -61,6 +61,13 @@ const line_role tension_roles[] = {
     {"Прочность на растяжение ОК низ", purple, 2, Qt::SolidLine},
     {"Прочность на растяжение ОК низ, учет n3", purple, 1, Qt::DashLine}};
 
+const line_role triaxial_roles[] = {{"Эквивалентное напряжение ОК верх", red, 2, Qt::SolidLine},
+                                    {"Эквивалентное напряжение ОК низ", purple, 2, Qt::SolidLine},
+                                    {"Предел текучести ОК верх", green, 2, Qt::SolidLine},
+                                    {"Предел текучести ОК низ", blue, 2, Qt::SolidLine},
+                                    {"Предел текучести ОК верх, учет n4", green, 1, Qt::DashLine},
+                                    {"Предел текучести ОК низ, учет n4", blue, 1, Qt::DashLine}};
+
 // One role for each data line of the chart.
 template <std::size_t count> constexpr bool roles_fit(const line_role (&)[count], int chart) {
     return count == static_cast<std::size_t>(calc::data_line_count(chart));
@@ -74,6 +81,7 @@ static_assert(roles_fit(tension_roles, calc::tension_chart));
 static_assert(roles_fit(burst_per_string_roles, calc::pressure_test_chart) &&
               roles_fit(burst_per_string_roles, calc::gas_filled_chart) &&
               roles_fit(burst_per_string_roles, calc::tubing_leak_chart));
+static_assert(roles_fit(triaxial_roles, calc::triaxial_chart));
 
 // A chart draws the lines its load case's row names.
 std::vector<line_role> roles_of(int mode) {
@@ -86,6 +94,8 @@ std::vector<line_role> roles_of(int mode) {
         return {std::begin(burst_per_string_roles), std::end(burst_per_string_roles)};
     case checks::line_set::tension:
         return {std::begin(tension_roles), std::end(tension_roles)};
+    case checks::line_set::triaxial:
+        return {std::begin(triaxial_roles), std::end(triaxial_roles)};
     case checks::line_set::collapse:
         break;
     }

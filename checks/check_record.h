@@ -11,6 +11,8 @@ enum class check_kind {
     collapse,      // a string's collapse strength against the external excess pressure
     gauge,         // the gauge reading against 80 % of the BOP test pressure
     tension,       // a string's tension strength against its axial force
+    // a string's yield strength against the von Mises stress of the case worst off at a node
+    triaxial,
 };
 
 // The casing string a record is about.
@@ -65,6 +67,9 @@ enum class notice {
     gas_density,
     packer_depth,
     packer_fluid_density,
+    // The triaxial check: a section without its pipe's diameter and wall or its yield strength.
+    upper_triaxial_body,
+    lower_triaxial_body,
 };
 
 // One finding of the checks of a result tab. The memo line, its colour, the report's
@@ -86,6 +91,8 @@ struct check_record {
     // The string has more than one section, so the text names the section.
     bool several_sections = false;
     std::optional<int> gauge_row; // the row a gauge row notice names
+    // The triaxial check: the number of the tab of the case whose stress decides the record.
+    std::optional<int> load_tab;
     // The memo line names the string; the burst lines of the case that checks the upper string
     // alone never have.
     bool names_string = true;
@@ -96,7 +103,8 @@ struct check_record {
     // A limit was compared with, whichever way it went.
     bool is_evaluation() const {
         return kind == check_kind::burst || kind == check_kind::collapse ||
-               kind == check_kind::gauge || kind == check_kind::tension;
+               kind == check_kind::gauge || kind == check_kind::tension ||
+               kind == check_kind::triaxial;
     }
 };
 

@@ -50,7 +50,7 @@ std::optional<std::string> real_check_failure(const calc::well_inputs& in, std::
     }
     const result_tab tension_tab = tension_case().tab;
     calculate_tab(tension_tab, in, state, sink);
-    const tension_outcome tension = evaluate_tension(casing_of(string), in, state);
+    const factor_outcome tension = evaluate_tension(casing_of(string), in, state);
     if (tension.missing)
         return not_made(tension_tab);
     for (const bool reduced : {false, true}) {

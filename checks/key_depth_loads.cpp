@@ -25,12 +25,13 @@ struct string_profile {
 string_profile profile_of(result_tab tab, std::size_t string, const calc::well_inputs& in,
                           const calc::calc_state& state) {
     string_profile p;
-    if (load_case_of(tab).check == check_kind::tension) {
-        const tension_outcome outcome = evaluate_tension(casing_of(string), in, state);
+    const check_kind check = load_case_of(tab).check;
+    if (check == check_kind::tension || check == check_kind::triaxial) {
+        const factor_outcome outcome = evaluate_factor_check(check, casing_of(string), in, state);
         if (outcome.missing)
             return p;
-        const tension_evaluation& e = outcome.evaluation;
-        p.load = state.axial_mas[string];
+        const factor_evaluation& e = outcome.evaluation;
+        p.load = factor_check_load(check, casing_of(string), state);
         p.strength = e.strength.value;
         for (std::size_t node = 0; node < p.strength.size(); ++node)
             p.allowed.push_back(e.allowed_at(node));

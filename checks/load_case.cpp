@@ -2,6 +2,8 @@
 
 #include "calc/axial.h"
 #include "calc/load_cases.h"
+#include "calc/triaxial.h"
+#include "checks/triaxial_check.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -36,6 +38,10 @@ bool untested(const calc::well_inputs& in, std::size_t string) {
     return in.cases.test_pressure[string].empty();
 }
 
+const std::vector<double>& triaxial_stress(const calc::calc_state& state, std::size_t string) {
+    return state.triaxial_mas[string].stress;
+}
+
 notice lost_returns_warning(const calc::calc_state& state) {
     const bool level_found = !state.lost_returns_mas.empty();
     return level_found && state.lost_returns_level <= 0.0 ? notice::no_loss : notice::none;
@@ -58,6 +64,7 @@ std::vector<load_case> make_cases() {
          calc::draw_general,
          line_set::profiles,
          nullptr,
+         calc::known_side::backup_outside,
          false},
         {result_tab::upper,
          "upper_burst",
@@ -72,6 +79,7 @@ std::vector<load_case> make_cases() {
          calc::draw_upper,
          line_set::burst,
          upper_difference,
+         calc::known_side::backup_outside,
          false},
         {result_tab::cementing,
          "cementing",
@@ -86,6 +94,7 @@ std::vector<load_case> make_cases() {
          calc::draw_cement,
          line_set::collapse,
          first_profile<&calc::calc_state::cement_mas>,
+         calc::known_side::fluid_inside,
          false},
         {result_tab::operation,
          "operation",
@@ -100,6 +109,7 @@ std::vector<load_case> make_cases() {
          calc::draw_exploit,
          line_set::collapse,
          first_profile<&calc::calc_state::exploit_mas>,
+         calc::known_side::formation_outside,
          false},
         {result_tab::tension,
          "tension",
@@ -114,6 +124,7 @@ std::vector<load_case> make_cases() {
          calc::draw_tension,
          line_set::tension,
          nullptr,
+         calc::known_side::backup_outside,
          false},
         {result_tab::evacuation,
          "evacuation",
@@ -128,6 +139,7 @@ std::vector<load_case> make_cases() {
          calc::draw_evacuation,
          line_set::collapse,
          same_for_each<&calc::calc_state::evacuation_mas>,
+         calc::known_side::formation_outside,
          true,
          "Колонна пуста: уровень жидкости опущен до забоя. Наружное давление — пластовое, "
          "внутреннее — 0, нагрузка — Pпл(z); с пределом прочности на смятие сравниваются обе "
@@ -145,6 +157,7 @@ std::vector<load_case> make_cases() {
          calc::draw_lost_returns,
          line_set::collapse,
          same_for_each<&calc::calc_state::lost_returns_mas>,
+         calc::known_side::formation_outside,
          true,
          "Поглощение в зоне на глубине Zп (если не задана — на забое): уровень в колонне падает, "
          "пока столб жидкости не уравновесит давление в зоне Pп (если не задано — пластовое на "
@@ -166,6 +179,7 @@ std::vector<load_case> make_cases() {
          calc::draw_pressure_test,
          line_set::burst_per_string,
          own_for_each<&calc::calc_state::pressure_test_mas>,
+         calc::known_side::backup_outside,
          true,
          "Опрессовка колонны: внутри — давление опрессовки на устье и столб жидкости опрессовки, "
          "Pвн(z) = Pоп + ρоп · 9,81 · 0,001 · z (без ρоп — плотность жидкости в скважине); "
@@ -173,7 +187,8 @@ std::vector<load_case> make_cases() {
          "каждая колонна, для которой задано Pоп, сравнивается со своим пределом прочности на "
          "разрыв (вкладка 8).",
          nullptr,
-         untested},
+         untested,
+         calc::plug_force},
         {result_tab::gas_filled,
          "gas_filled",
          "Колонна заполнена газом",
@@ -187,6 +202,7 @@ std::vector<load_case> make_cases() {
          calc::draw_gas_filled,
          line_set::burst_per_string,
          own_for_each<&calc::calc_state::gas_filled_mas>,
+         calc::known_side::backup_outside,
          true,
          "Колонна заполнена газом до закрытого устья: Pвн(z) = Pпл(D) − ρг · 9,81 · 0,001 · "
          "(D − z); в верхней колонне — не более того, что держит порода у ее башмака, "
@@ -205,12 +221,35 @@ std::vector<load_case> make_cases() {
          calc::draw_tubing_leak,
          line_set::burst_per_string,
          own_for_each<&calc::calc_state::tubing_leak_mas>,
+         calc::known_side::backup_outside,
          true,
          "Утечка НКТ у подвески: давление газа на устье Pу = Pпл(D) − ρг · 9,81 · 0,001 · D "
          "передается надпакерной жидкости; выше пакера Pвн(z) = Pу + ρпж · 9,81 · 0,001 · z, "
          "ниже — столб газа Pпл(D) − ρг · 9,81 · 0,001 · (D − z). Снаружи — 0,011 МПа/м или "
          "пластовое давление, если оно больше. С пределом прочности на разрыв сравнивается "
          "нижняя колонна (вкладка 10)."},
+        {result_tab::triaxial,
+         "triaxial",
+         "Трехосная проверка",
+         "Трехосная проверка (эквивалентное напряжение)",
+         check_kind::triaxial,
+         {casing::upper, casing::lower},
+         {f::triaxial_factor},
+         {},
+         {},
+         calc_triaxial,
+         calc::draw_triaxial,
+         line_set::triaxial,
+         triaxial_stress,
+         calc::known_side::backup_outside,
+         true,
+         "Трехосная проверка по Мизесу: в каждом узле каждой колонны для каждого включенного "
+         "случая давлений — его Pвн и Pнар и осевая сила F случая растяжения (при опрессовке — "
+         "с силой на пробку ΔF = Pоп · π/4 · d² · 0,001, d — внутренний диаметр нижней "
+         "секции). На внутренней стенке σa = 1000 · F / A, σr = −Pвн, σh = [Pвн · (D² + d²) − "
+         "2 · Pнар · D²] / (D² − d²), σэкв = √(½ · [(σa − σh)² + (σh − σr)² + (σr − σa)²]). "
+         "Запас σт / σэкв сравнивается с n4 (если не задан — 1,25) по случаю с наименьшим "
+         "запасом в узле; секция без диаметра, стенки или σт не проверяется (вкладка 11)."},
     };
 }
 
@@ -279,12 +318,15 @@ std::vector<casing> strings_checked(const load_case& c, const calc::well_inputs&
     return strings;
 }
 
+bool is_pressure_case(const load_case& c) {
+    return c.check == check_kind::burst || c.check == check_kind::collapse;
+}
+
 std::vector<result_tab> pressure_tabs(const calc::well_inputs& in, std::size_t string) {
     std::vector<result_tab> tabs;
     for (const result_tab tab : cases_of(in)) {
         const load_case& c = load_case_of(tab);
-        const bool pressure = c.check == check_kind::burst || c.check == check_kind::collapse;
-        if (pressure && checks_string(c, in, string))
+        if (is_pressure_case(c) && checks_string(c, in, string))
             tabs.push_back(tab);
     }
     return tabs;

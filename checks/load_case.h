@@ -2,6 +2,7 @@
 
 #include "calc/calc_state.h"
 #include "calc/chart_fill.h"
+#include "calc/wall_pressures.h"
 #include "calc/well_inputs.h"
 #include "checks/check_record.h"
 #include "checks/result_tab.h"
@@ -19,6 +20,7 @@ enum class line_set {
     burst_per_string, // a pressure difference and burst limits for each string
     collapse,         // one pressure difference and both strings' collapse limits
     tension,          // each string's axial force and tension limits
+    triaxial,         // each string's von Mises stress, yield strength and its share by n4
 };
 
 // One load case of the program: one result tab with its chart and memo, and the rows of the
@@ -47,6 +49,9 @@ struct load_case {
     // The pressure a string (calc::upper_string or calc::lower_string) is checked against;
     // none for the gauge and tension checks.
     const std::vector<double>& (*load)(const calc::calc_state&, std::size_t string);
+    // For a pressure case, the side of the wall its profiles give outright; the triaxial check
+    // finds the other from the load.
+    calc::known_side side;
     // Off unless the well switches it on (calc::well_inputs::cases_on); every well checks the
     // others.
     bool optional;
@@ -57,6 +62,8 @@ struct load_case {
     notice (*result_warning)(const calc::calc_state&) = nullptr;
     // Whether a well leaves one of the strings out of the case (none: it checks them all).
     bool (*string_left_out)(const calc::well_inputs&, std::size_t string) = nullptr;
+    // A force the case adds to a string's axial force in the triaxial check, kN; none for none.
+    double (*added_force)(const calc::well_inputs&, std::size_t string) = nullptr;
 };
 
 // Every case, in tab order.
@@ -82,6 +89,9 @@ std::size_t index_of(casing string);
 bool checks_string(const load_case& c, const calc::well_inputs& in, std::size_t string);
 // The strings the case checks on the well, in the order of its records.
 std::vector<casing> strings_checked(const load_case& c, const calc::well_inputs& in);
+
+// Whether the case compares a pressure with a burst or collapse strength.
+bool is_pressure_case(const load_case& c);
 
 // The pressure cases of the well that check a string, in tab order: the ones a design of the
 // string must meet.

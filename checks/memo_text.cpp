@@ -1,6 +1,7 @@
 #include "checks/memo_text.h"
 
 #include "calc/number_format.h"
+#include "checks/load_case.h"
 
 namespace checks {
 namespace {
@@ -89,6 +90,12 @@ const char* notice_text(notice about) {
         return "Крит: не введена глубина пакера";
     case notice::packer_fluid_density:
         return "Крит: не введена плотность надпакерной жидкости";
+    case notice::upper_triaxial_body:
+        return "Предупр.: нет диаметра, стенки или предела текучести ОК верх, трехосная проверка "
+               "не выполнена";
+    case notice::lower_triaxial_body:
+        return "Предупр.: нет диаметра, стенки или предела текучести ОК низ, трехосная проверка "
+               "не выполнена";
     case notice::none:
         break;
     }
@@ -142,6 +149,18 @@ constexpr evaluation_texts lower_tension_texts = {
     "Крит: прочность на растяжение ОК низ не превышена",
     "Крит: прочность на растяжение с учетом n3 ОК низ не превышена"};
 
+// The triaxial check holds the von Mises stress σэкв against the yield strength σт.
+constexpr evaluation_texts upper_triaxial_texts = {
+    "Крит.: превышен предел текучести (трехосная проверка) ОК верх на гл.z=",
+    "Крит.: превышен предел текучести с учетом n4 ОК верх на гл.z=",
+    "Крит: предел текучести (трехосная проверка) ОК верх не превышен",
+    "Крит: предел текучести с учетом n4 ОК верх не превышен"};
+constexpr evaluation_texts lower_triaxial_texts = {
+    "Крит.: превышен предел текучести (трехосная проверка) ОК низ на гл.z=",
+    "Крит.: превышен предел текучести с учетом n4 ОК низ на гл.z=",
+    "Крит: предел текучести (трехосная проверка) ОК низ не превышен",
+    "Крит: предел текучести с учетом n4 ОК низ не превышен"};
+
 const evaluation_texts& texts_of(const check_record& r) {
     if (r.kind == check_kind::burst && !r.names_string)
         return burst_texts;
@@ -149,6 +168,8 @@ const evaluation_texts& texts_of(const check_record& r) {
         return r.string == casing::lower ? lower_burst_texts : upper_burst_texts;
     if (r.kind == check_kind::tension)
         return r.string == casing::lower ? lower_tension_texts : upper_tension_texts;
+    if (r.kind == check_kind::triaxial)
+        return r.string == casing::lower ? lower_triaxial_texts : upper_triaxial_texts;
     return r.string == casing::lower ? lower_collapse_texts : upper_collapse_texts;
 }
 
@@ -176,6 +197,13 @@ std::string notice_line(const check_record& r) {
     return naming_section(r, notice_text(r.about));
 }
 
+// The case a triaxial record's stress comes from: ", случай «Опрессовка колонны»".
+std::string case_named(const check_record& r) {
+    if (!r.load_tab)
+        return std::string();
+    return std::string(", случай «") + load_case_of(tab_numbered(*r.load_tab)).summary_name + "»";
+}
+
 std::string strength_text(const check_record& r) {
     const evaluation_texts& texts = texts_of(r);
     if (!r.exceeded)
@@ -185,9 +213,12 @@ std::string strength_text(const check_record& r) {
     const std::string value =
         r.with_kzp ? calc::format_general(*r.value) : calc::format_fixed(*r.value);
     const bool tension = r.kind == check_kind::tension;
+    const char* named = tension                          ? " со значением Q="
+                        : r.kind == check_kind::triaxial ? " со значением σэкв="
+                                                         : " со значением P=";
     return naming_section(r, r.with_kzp ? texts.exceeded_with_kzp : texts.exceeded) +
-           calc::format_general(*r.depth) + (tension ? " со значением Q=" : " со значением P=") +
-           value + (tension ? "кН" : "МПа");
+           calc::format_general(*r.depth) + named + value + (tension ? "кН" : "МПа") +
+           case_named(r);
 }
 
 } // namespace
@@ -203,6 +234,7 @@ std::string memo_text(const check_record& record) {
     case check_kind::burst:
     case check_kind::collapse:
     case check_kind::tension:
+    case check_kind::triaxial:
         break;
     }
     return strength_text(record);

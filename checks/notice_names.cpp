@@ -82,6 +82,10 @@ const char* notice_id(notice about) {
         return "packer_depth";
     case notice::packer_fluid_density:
         return "packer_fluid_density";
+    case notice::upper_triaxial_body:
+        return "upper_triaxial_body";
+    case notice::lower_triaxial_body:
+        return "lower_triaxial_body";
     case notice::none:
         break;
     }

@@ -18,14 +18,15 @@ enum class result_tab {
     pressure_test = 8,
     gas_filled = 9,
     tubing_leak = 10,
+    triaxial = 11,
 };
 
 // Every tab, in order: the window has a page for each.
-constexpr std::array<result_tab, 10> result_tabs = {
+constexpr std::array<result_tab, 11> result_tabs = {
     result_tab::general,      result_tab::upper,         result_tab::cementing,
     result_tab::operation,    result_tab::tension,       result_tab::evacuation,
     result_tab::lost_returns, result_tab::pressure_test, result_tab::gas_filled,
-    result_tab::tubing_leak};
+    result_tab::tubing_leak,  result_tab::triaxial};
 
 constexpr int tab_number(result_tab tab) {
     return static_cast<int>(tab);

@@ -5,8 +5,10 @@
 #include "calc/input_number.h"
 #include "calc/section_strength.h"
 #include "calc/strength_limit.h"
+#include "calc/triaxial.h"
 #include "checks/load_case.h"
 
+#include <algorithm>
 #include <array>
 
 namespace checks {
@@ -90,37 +92,54 @@ bool any_section_without(const calc::well_inputs& in, casing string, calc::input
     return false;
 }
 
-// The axial force against the tension strength Q, then against Q / n3 when n3 is given.
-void check_tension(casing string, const calc::well_inputs& in, const calc::calc_state& state,
-                   record_lists& lists) {
-    const tension_outcome outcome = evaluate_tension(string, in, state);
+// The load against the strength, then against the strength divided by the design factor when
+// that is given: the axial force against Q and Q / n3, σэкв against σт and σт / n4.
+void check_against_factor(check_kind kind, casing string, const factor_outcome& outcome,
+                          const std::vector<double>& load, const calc::calc_state& state,
+                          record_lists& lists) {
     if (outcome.missing)
         return;
-    const tension_evaluation& e = outcome.evaluation;
-    const std::vector<double>& force = state.axial_mas[index_of(string)];
-    const auto record = [&](bool with_n3, std::optional<std::size_t> over) {
-        // Decided at the first node over the limit, else at the largest force; a string above
+    const factor_evaluation& e = outcome.evaluation;
+    const auto record = [&](bool with_factor, std::optional<std::size_t> over) {
+        // Decided at the first node over the limit, else at the largest load; a string above
         // the first node of the grid has neither and is not exceeded.
         const std::optional<std::size_t> node = over ? over : e.largest;
-        check_record r = record_of(check_kind::tension);
+        check_record r = record_of(kind);
         r.string = string;
-        r.with_kzp = with_n3;
+        r.with_kzp = with_factor;
         r.several_sections = e.several_sections;
         r.section = 1;
         if (node) {
-            r.limit = with_n3 ? e.allowed_at(*node) : e.strength.value[*node];
+            r.limit = with_factor ? e.allowed_at(*node) : e.strength.value[*node];
             r.section = static_cast<int>(e.strength.section[*node]) + 1;
         }
         r.exceeded = over.has_value();
         if (over) {
             r.depth = state.depth_mas[*over];
-            r.value = force[*over];
+            r.value = load[*over];
         }
+        if (node && kind == check_kind::triaxial)
+            r.load_tab = state.triaxial_mas[index_of(string)].tab[*node];
         lists.critical.push_back(r);
     };
     record(false, e.over_strength);
-    if (e.n3)
+    if (e.factor)
         record(true, e.over_allowed);
+}
+
+// The largest load and the nodes over the limits, down to where the strength is known.
+void scan(const std::vector<double>& load, factor_evaluation& e) {
+    for (std::size_t i = 0; i < load.size() && i < e.strength.value.size(); ++i) {
+        if (!e.largest || load[i] > load[*e.largest])
+            e.largest = i;
+        if (!e.over_strength && load[i] > e.strength.value[i])
+            e.over_strength = i;
+        if (load[i] > e.allowed_at(i)) {
+            e.last_over_allowed = i;
+            if (!e.over_allowed)
+                e.over_allowed = i;
+        }
+    }
 }
 
 // A ticked gauge row the calculation cannot take would be left out of the profile without a
@@ -177,6 +196,31 @@ void warn_of_sections_without(const calc::well_inputs& in, casing string, calc::
         r.string = string;
         r.section = static_cast<int>(k) + 1;
         r.several_sections = count > 1;
+        lists.warnings.push_back(r);
+    }
+}
+
+bool any_section_with_body(const calc::well_inputs& in, casing string) {
+    const std::vector<std::optional<calc::pipe_body>> bodies =
+        calc::section_bodies(in, index_of(string));
+    return std::any_of(bodies.begin(), bodies.end(),
+                       [](const std::optional<calc::pipe_body>& body) { return body.has_value(); });
+}
+
+// The triaxial check leaves out a section without its pipe's diameter and wall or its σт.
+void warn_of_sections_without_body(const calc::well_inputs& in, casing string,
+                                   record_lists& lists) {
+    const std::vector<std::optional<calc::pipe_body>> bodies =
+        calc::section_bodies(in, index_of(string));
+    for (std::size_t k = 0; k < bodies.size(); ++k) {
+        if (bodies[k])
+            continue;
+        check_record r =
+            record_of(check_kind::warning, string == casing::lower ? notice::lower_triaxial_body
+                                                                   : notice::upper_triaxial_body);
+        r.string = string;
+        r.section = static_cast<int>(k) + 1;
+        r.several_sections = bodies.size() > 1;
         lists.warnings.push_back(r);
     }
 }
@@ -319,6 +363,9 @@ std::vector<string_input> needed_by(check_kind check) {
         // Without n3 the check against Q / n3 is not made: a missing input, not a warning.
         return {string_input::pipe, string_input::depth, string_input::weight,
                 string_input::tension_strength, string_input::tension_factor};
+    if (check == check_kind::triaxial)
+        // The axial force is read from the weights.
+        return {string_input::pipe, string_input::depth, string_input::weight};
     return {};
 }
 
@@ -371,15 +418,15 @@ int strength_evaluation::section_deciding(std::optional<std::size_t> over) const
     return on_string ? static_cast<int>(by_node.section[*node]) + 1 : 1;
 }
 
-double tension_evaluation::allowed_at(std::size_t node) const {
-    return n3 ? strength.value[node] / *n3 : strength.value[node];
+double factor_evaluation::allowed_at(std::size_t node) const {
+    return factor ? strength.value[node] / *factor : strength.value[node];
 }
 
-tension_outcome evaluate_tension(casing string, const calc::well_inputs& in,
-                                 const calc::calc_state& state) {
+factor_outcome evaluate_tension(casing string, const calc::well_inputs& in,
+                                const calc::calc_state& state) {
     const calc::string_fields& f = calc::fields_of(index_of(string));
     const std::vector<double>& force = state.axial_mas[index_of(string)];
-    tension_outcome outcome;
+    factor_outcome outcome;
     if (calc::text_of(in, f.depth).empty())
         outcome.missing = not_evaluated::no_depth;
     else if (force.empty() && !above_the_grid(in, f.depth, state))
@@ -390,24 +437,49 @@ tension_outcome evaluate_tension(casing string, const calc::well_inputs& in,
         outcome.missing = not_evaluated::no_weight;
     if (outcome.missing)
         return outcome;
-    tension_evaluation& e = outcome.evaluation;
+    factor_evaluation& e = outcome.evaluation;
     const std::size_t index = index_of(string);
     e.strength = calc::strength_at_nodes(in, index, calc::strength_kind::tension, state);
     if (!calc::text_of(in, f.tension_factor).empty())
-        e.n3 = calc::read_input(in, f.tension_factor);
+        e.factor = calc::read_input(in, f.tension_factor);
     e.several_sections = in.strings[index].sections.size() > 1;
-    for (std::size_t i = 0; i < force.size() && i < e.strength.value.size(); ++i) {
-        if (!e.largest || force[i] > force[*e.largest])
-            e.largest = i;
-        if (!e.over_strength && force[i] > e.strength.value[i])
-            e.over_strength = i;
-        if (force[i] > e.allowed_at(i)) {
-            e.last_over_allowed = i;
-            if (!e.over_allowed)
-                e.over_allowed = i;
-        }
-    }
+    scan(force, e);
     return outcome;
+}
+
+factor_outcome evaluate_triaxial(casing string, const calc::well_inputs& in,
+                                 const calc::calc_state& state) {
+    const std::size_t index = index_of(string);
+    const calc::calc_state::triaxial_profile& profile = state.triaxial_mas[index];
+    factor_outcome outcome;
+    if (calc::text_of(in, calc::fields_of(index).depth).empty())
+        outcome.missing = not_evaluated::no_depth;
+    else if (profile.stress.empty())
+        outcome.missing = not_evaluated::no_result;
+    else if (any_section_without(in, string, calc::fields_of(index).weight))
+        outcome.missing = not_evaluated::no_weight;
+    else if (!any_section_with_body(in, string))
+        outcome.missing = not_evaluated::no_strength;
+    if (outcome.missing)
+        return outcome;
+    factor_evaluation& e = outcome.evaluation;
+    e.strength = {profile.yield, profile.section};
+    e.factor = calc::triaxial_design_factor(in);
+    e.several_sections = in.strings[index].sections.size() > 1;
+    scan(profile.stress, e);
+    return outcome;
+}
+
+factor_outcome evaluate_factor_check(check_kind check, casing string, const calc::well_inputs& in,
+                                     const calc::calc_state& state) {
+    return check == check_kind::tension ? evaluate_tension(string, in, state)
+                                        : evaluate_triaxial(string, in, state);
+}
+
+const std::vector<double>& factor_check_load(check_kind check, casing string,
+                                             const calc::calc_state& state) {
+    const std::size_t index = index_of(string);
+    return check == check_kind::tension ? state.axial_mas[index] : state.triaxial_mas[index].stress;
 }
 
 const std::vector<double>& checked_load(result_tab tab, casing string,
@@ -480,8 +552,14 @@ std::vector<check_record> strength_check(result_tab tab, const calc::well_inputs
             warn_of_collapse_reduction(in, lists);
         break;
     case check_kind::tension:
+    case check_kind::triaxial:
         for (const casing string : strings_checked(c, in))
-            check_tension(string, in, state, lists);
+            check_against_factor(c.check, string, evaluate_factor_check(c.check, string, in, state),
+                                 factor_check_load(c.check, string, state), state, lists);
+        if (c.check == check_kind::triaxial) {
+            for (const casing string : strings_checked(c, in))
+                warn_of_sections_without_body(in, string, lists);
+        }
         // The buoyancy of the string is read from the fluid's density.
         lists.warning_if(in.buoyancy && in.fluid_density.empty(), notice::fluid_density);
         break;

@@ -59,27 +59,37 @@ struct evaluation_outcome {
 evaluation_outcome evaluate_string(result_tab tab, casing string, const calc::well_inputs& in,
                                    const calc::calc_state& state);
 
-// A string's axial force against its tension strength Q(z) and Q(z) / n3, over the nodes from
-// the wellhead to the string depth.
-struct tension_evaluation {
-    calc::node_values strength;               // Q at each node, kN, and its section
-    std::optional<double> n3;                 // none when not given: no check with n3
-    std::optional<std::size_t> largest;       // the first node holding the largest force
-    std::optional<std::size_t> over_strength; // the first node whose force exceeds Q
-    std::optional<std::size_t> over_allowed;  // the first node whose force exceeds Q / n3
-    // The last node whose force exceeds Q / n3.
+// A string's load against a strength given node by node and that strength divided by a design
+// factor: the axial force against Q(z) and Q(z) / n3, or the triaxial check's von Mises stress
+// against σт(z) and σт(z) / n4; over the nodes from the wellhead to the string depth.
+struct factor_evaluation {
+    calc::node_values strength;               // at each node, and its section
+    std::optional<double> factor;             // none when not given: no check with it
+    std::optional<std::size_t> largest;       // the first node holding the largest load
+    std::optional<std::size_t> over_strength; // the first node whose load exceeds the strength
+    std::optional<std::size_t> over_allowed;  // the first node whose load exceeds the allowed
+    // The last node whose load exceeds the allowed.
     std::optional<std::size_t> last_over_allowed;
     bool several_sections = false;
 
-    double allowed_at(std::size_t node) const; // Q / n3, or Q without n3
+    double allowed_at(std::size_t node) const; // the strength / factor, or without it as it is
 };
-struct tension_outcome {
+struct factor_outcome {
     std::optional<not_evaluated> missing;
-    tension_evaluation evaluation;
+    factor_evaluation evaluation;
 };
 // The comparison on the force of the last tension run, or why it cannot be made. Throws
 // calc::conversion_error.
-tension_outcome evaluate_tension(casing string, const calc::well_inputs& in,
+factor_outcome evaluate_tension(casing string, const calc::well_inputs& in,
+                                const calc::calc_state& state);
+// The comparison on the von Mises stress of the last triaxial run, against σт and σт / n4, or
+// why it cannot be made. Throws calc::conversion_error.
+factor_outcome evaluate_triaxial(casing string, const calc::well_inputs& in,
                                  const calc::calc_state& state);
+// Whichever of the two the check is (tension or triaxial), and the load it compares.
+factor_outcome evaluate_factor_check(check_kind check, casing string, const calc::well_inputs& in,
+                                     const calc::calc_state& state);
+const std::vector<double>& factor_check_load(check_kind check, casing string,
+                                             const calc::calc_state& state);
 
 } // namespace checks

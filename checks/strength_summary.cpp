@@ -72,7 +72,8 @@ const char* missing_reason(not_evaluated why) {
 std::string evaluation_name(check_kind check, casing string) {
     const char* what = check == check_kind::burst      ? "Разрыв "
                        : check == check_kind::collapse ? "Смятие "
-                                                       : "Растяжение ";
+                       : check == check_kind::tension  ? "Растяжение "
+                                                       : "Трехосная проверка ";
     return what + std::string(calc::string_name(string == casing::lower ? calc::lower_string
                                                                         : calc::upper_string));
 }
@@ -101,31 +102,32 @@ summary_row evaluate(result_tab tab, casing string, const calc::well_inputs& in,
     return row;
 }
 
-summary_row tension_row(result_tab tab, casing string, const calc::well_inputs& in,
-                        const calc::calc_state& state) {
+// A row of a check against a strength divided by a design factor: the axial force against Q / n3,
+// σэкв against σт / n4.
+summary_row factor_row(result_tab tab, casing string, const calc::well_inputs& in,
+                       const calc::calc_state& state) {
     summary_row row;
     row.tab = tab;
-    row.kind = check_kind::tension;
+    row.kind = load_case_of(tab).check;
     row.string = string;
     row.evaluation = evaluation_name(row.kind, string);
-    const tension_outcome outcome = evaluate_tension(string, in, state);
+    const factor_outcome outcome = evaluate_factor_check(row.kind, string, in, state);
     if (outcome.missing) {
         row.missing = missing_reason(*outcome.missing);
         return row;
     }
-    const tension_evaluation& e = outcome.evaluation;
-    // The row is the check against the allowed force, Q / n3, which needs n3.
-    if (!e.n3) {
+    const factor_evaluation& e = outcome.evaluation;
+    // The row is the check against the allowed load, which needs the factor.
+    if (!e.factor) {
         row.missing = "не выполнена: не указан запас n3";
         return row;
     }
     row.several_sections = e.several_sections;
-    const std::optional<std::size_t> g = put_governing(
-        row, state.axial_mas[string == casing::lower ? calc::lower_string : calc::upper_string],
-        e.strength, state);
+    const std::optional<std::size_t> g =
+        put_governing(row, factor_check_load(row.kind, string, state), e.strength, state);
     if (g)
         row.allowed = e.allowed_at(*g);
-    row.kzp = e.n3.value_or(0.0);
+    row.kzp = *e.factor;
     put_exceedance(row, e.over_allowed, e.last_over_allowed, state);
     return row;
 }
@@ -238,8 +240,8 @@ std::vector<summary_row> strength_summary(const calc::well_inputs& in,
         if (c.check == check_kind::gauge)
             rows.push_back(gauge_row(tab, in));
         for (const casing string : strings_checked(c, in)) {
-            rows.push_back(c.check == check_kind::tension ? tension_row(tab, string, in, state)
-                                                          : evaluate(tab, string, in, state));
+            rows.push_back(is_pressure_case(c) ? evaluate(tab, string, in, state)
+                                               : factor_row(tab, string, in, state));
         }
     }
     return rows;

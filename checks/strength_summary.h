@@ -24,7 +24,7 @@ namespace checks {
 //   strength with a larger load.
 struct summary_row {
     result_tab tab = result_tab::upper;
-    check_kind kind = check_kind::burst; // burst, collapse, tension or gauge
+    check_kind kind = check_kind::burst; // burst, collapse, tension, triaxial or gauge
     casing string = casing::none;        // none for the gauge
     std::string evaluation;              // e.g. "Разрыв ОК верх"
     std::string missing;                 // why it could not run; empty when it ran
@@ -34,9 +34,10 @@ struct summary_row {
     double largest_load = 0;
     double load_depth = 0; // m, the governing node's depth
     double limit = 0;      // the strength at the governing node: MPa, kN in tension
-    double kzp = 0;        // %, or n3 in tension
+    double kzp = 0;        // %, or n3 in tension, n4 in the triaxial check
     // The load allowed at the governing node: the strength × КЗП ÷ 100, the strength ÷ n3 in
-    // tension (not made without n3), 80 % of the BOP test pressure for the gauge.
+    // tension (not made without n3), σт ÷ n4 in the triaxial check, 80 % of the BOP test
+    // pressure for the gauge.
     double allowed = 0;
     std::optional<int> section;    // of the governing node, 1 the lowest; none without one
     bool several_sections = false; // the string has more than one section

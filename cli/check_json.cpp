@@ -55,6 +55,8 @@ const char* kind_name(checks::check_kind kind) {
         return "collapse";
     case checks::check_kind::tension:
         return "tension";
+    case checks::check_kind::triaxial:
+        return "triaxial";
     case checks::check_kind::gauge:
         break;
     }
@@ -74,9 +76,7 @@ std::string string_name(checks::casing string) {
 }
 
 void write_record(std::ostream& out, const checks::check_record& r) {
-    const bool strength = r.kind == checks::check_kind::burst ||
-                          r.kind == checks::check_kind::collapse ||
-                          r.kind == checks::check_kind::tension;
+    const bool strength = r.is_evaluation() && r.kind != checks::check_kind::gauge;
     out << "{\"kind\": " << quoted(kind_name(r.kind))
         << ", \"string\": " << string_name(checks::string_named(r))
         << ", \"with_kzp\": " << (strength ? boolean(r.with_kzp) : "null")
@@ -88,6 +88,9 @@ void write_record(std::ostream& out, const checks::check_record& r) {
         << ", \"section\": " << (strength && r.section ? std::to_string(*r.section) : "null");
     if (!r.is_evaluation())
         out << ", \"notice\": " << quoted(checks::notice_id(r.about));
+    if (r.load_tab)
+        out << ", \"load_case\": "
+            << quoted(checks::load_case_of(checks::tab_numbered(*r.load_tab)).id);
     out << '}';
 }
 

@@ -45,6 +45,8 @@ QString kzp_of(const checks::summary_row& row) {
                QStringLiteral(" % давления опрессовки ПВО");
     if (row.kind == checks::check_kind::tension)
         return QStringLiteral("n3 = ") + text(calc::format_general(row.kzp));
+    if (row.kind == checks::check_kind::triaxial)
+        return QStringLiteral("n4 = ") + text(calc::format_general(row.kzp));
     return QStringLiteral("КЗП ") + text(calc::format_general(row.kzp)) + QStringLiteral(" %");
 }
 

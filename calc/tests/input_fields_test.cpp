@@ -67,7 +67,8 @@ TEST(InputFields, EveryFieldHasATextAndAFileSectionOfItsOwn) {
     std::set<std::string> sections;
     std::size_t shown = 0;
     std::set<std::string> case_keys;
-    for (int i = static_cast<int>(f::bottom_depth); i <= static_cast<int>(f::loss_pressure); ++i) {
+    for (int i = static_cast<int>(f::bottom_depth); i <= static_cast<int>(f::triaxial_factor);
+         ++i) {
         const auto field = static_cast<f>(i);
         EXPECT_EQ(calc::entry_of(field).id, field);
         EXPECT_TRUE(texts.insert(&calc::text_of(in, field)).second) << i;

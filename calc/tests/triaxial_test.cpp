@@ -1,6 +1,7 @@
 #include "calc/triaxial.h"
 
 #include "calc/axial.h"
+#include "calc/string_sections.h"
 
 #include <gtest/gtest.h>
 
@@ -55,16 +56,36 @@ TEST(Triaxial, AnUnstressedWallHasNoFactor) {
                 0.0, 1e-9);
 }
 
-TEST(Triaxial, FactorsAtNodesTakeEachNodesPipe) {
-    const calc::pipe_body p110 = {177.8, 159.42, 758};
-    // Pi has a node more than the rest: the factors stop where any array does.
-    const auto factors =
-        calc::triaxial_factors({40, 0, 0, 10}, {15, 30, 0}, {1000, 1000, 0}, {n80, p110, n80});
-    ASSERT_EQ(factors.size(), 3u);
-    ASSERT_TRUE(factors[0] && factors[1]);
-    EXPECT_NEAR(*factors[0], 2.203, 0.0005);
-    EXPECT_NEAR(*factors[1], 758 / 445.77, 0.0005);
-    EXPECT_EQ(factors[2], std::nullopt);
+// A string of N80 below 1 000 m and P110 above it, under Pe 30 MPa and 1 000 kN: each node
+// takes its section's pipe, the boundary the one worse off; a section without its yield
+// strength is left out.
+TEST(Triaxial, EachNodeTakesItsSectionsPipe) {
+    calc::well_inputs in;
+    in.lower().depth = "2000";
+    in.lower().sections.resize(2);
+    for (calc::pipe_section& s : in.lower().sections) {
+        s.diameter = "177,8";
+        s.wall = "9,19";
+    }
+    in.lower().sections[0].top = "1000";
+    in.lower().sections[0].yield_strength = "551,6";
+    in.lower().sections[1].yield_strength = "758";
+    calc::calc_state state;
+    state.depth_mas = {0, 1000, 2000};
+    const calc::wall_pressures pressures{{0, 0, 0}, {30, 30, 30}};
+    const std::vector<double> F = {1000, 1000, 1000};
+
+    calc::triaxial_nodes nodes =
+        calc::triaxial_at_nodes(in, calc::lower_string, state, pressures, F);
+    EXPECT_EQ(nodes.section, (std::vector<std::size_t>{1, 0, 0}));
+    EXPECT_EQ(nodes.yield, (std::vector<double>{758, 551.6, 551.6}));
+    for (const double stress : nodes.stress)
+        EXPECT_NEAR(stress, 445.77, 0.005);
+
+    in.lower().sections[1].yield_strength.clear();
+    nodes = calc::triaxial_at_nodes(in, calc::lower_string, state, pressures, F);
+    EXPECT_EQ(nodes.yield, (std::vector<double>{0, 551.6, 551.6}));
+    EXPECT_EQ(nodes.stress[0], 0);
 }
 
 TEST(TriaxialEllipse, EveryPointStressesTheWallToTheLimit) {

@@ -22,6 +22,11 @@ TEST(LoadCases, EveryCaseChecksWhatItsRowSays) {
     in.upper().lowest().weight = in.lower().lowest().weight = "30";
     in.upper().lowest().joint_strength = in.lower().lowest().joint_strength = "2000";
     in.upper().tension_factor = in.lower().tension_factor = "1,5";
+    for (calc::casing_string* s : {&in.upper(), &in.lower()}) {
+        s->lowest().diameter = "177,8";
+        s->lowest().wall = "9,19";
+        s->lowest().yield_strength = "551,6";
+    }
     in.gauge_row_checked = false;
     in.cases_on = checks::optional_case_ids();
     std::set<std::string> ids;
@@ -52,10 +57,8 @@ TEST(LoadCases, EveryCaseChecksWhatItsRowSays) {
     for (const std::size_t string : {calc::upper_string, calc::lower_string}) {
         for (const checks::load_case& c : checks::load_cases()) {
             const std::vector<checks::result_tab> tabs = checks::pressure_tabs(in, string);
-            const bool pressure =
-                c.check == checks::check_kind::burst || c.check == checks::check_kind::collapse;
             EXPECT_EQ(std::count(tabs.begin(), tabs.end(), c.tab),
-                      pressure && checks::checks_string(c, in, string) ? 1 : 0)
+                      checks::is_pressure_case(c) && checks::checks_string(c, in, string) ? 1 : 0)
                 << c.id << " string " << string;
         }
     }
@@ -75,7 +78,8 @@ TEST(LoadCases, ACaseSwitchedOnlyWhereTheWellSaysSo) {
             EXPECT_EQ(std::count(tabs.begin(), tabs.end(), c.tab), on ? 1 : 0);
             const std::vector<checks::result_tab> designed =
                 checks::pressure_tabs(in, calc::lower_string);
-            EXPECT_EQ(std::count(designed.begin(), designed.end(), c.tab), on ? 1 : 0);
+            EXPECT_EQ(std::count(designed.begin(), designed.end(), c.tab),
+                      on && checks::is_pressure_case(c) ? 1 : 0);
             const auto rows = checks::strength_summary(in, state);
             EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
                                     [&c](const checks::summary_row& r) { return r.tab == c.tab; }),

@@ -254,7 +254,7 @@ bool passes(const calc::well_inputs& in, std::size_t string) {
             return false;
     }
     checks::calculate_tab(checks::result_tab::tension, in, state, sink);
-    const checks::tension_outcome t = checks::evaluate_tension(which, in, state);
+    const checks::factor_outcome t = checks::evaluate_tension(which, in, state);
     return !t.missing && !t.evaluation.over_strength && !t.evaluation.over_allowed;
 }
 
