@@ -60,12 +60,21 @@ std::vector<std::optional<pipe_body>> section_bodies(const well_inputs& in, std:
     return bodies;
 }
 
-double plug_force(const well_inputs& in, std::size_t string) {
-    const pipe_section& lowest = in.strings.at(string).lowest();
-    if (in.cases.test_pressure[string].empty() || lowest.diameter.empty())
+double plug_pressure(const well_inputs& in, std::size_t string) {
+    if (in.cases.test_pressure[string].empty())
         return 0.0;
-    const double d = input_number(lowest.diameter) - 2.0 * input_number(lowest.wall);
-    return read_input(in, fields_of(string).test_pressure) * pi / 4.0 * d * d * kn_per_n;
+    return read_input(in, fields_of(string).test_pressure);
+}
+
+double shoe_bore(const well_inputs& in, std::size_t string) {
+    const pipe_section& lowest = in.strings.at(string).lowest();
+    if (lowest.diameter.empty())
+        return 0.0;
+    return input_number(lowest.diameter) - 2.0 * input_number(lowest.wall);
+}
+
+double bore_force(double pressure, double d) {
+    return pressure * pi / 4.0 * d * d * kn_per_n;
 }
 
 triaxial_nodes triaxial_at_nodes(const well_inputs& in, std::size_t string, const calc_state& state,
@@ -123,6 +132,19 @@ std::optional<double> triaxial_factor(const pipe_body& pipe, double Pi, double P
     if (stress == 0.0)
         return std::nullopt;
     return pipe.yield_strength / stress;
+}
+
+std::optional<force_range> axial_force_range(const pipe_body& pipe, double Pi, double Pe,
+                                             double Y) {
+    const wall_stresses s = inner_wall_stresses(pipe, Pi, Pe, 0.0);
+    const double spread = s.hoop - s.radial;
+    const double radicand = Y * Y - 0.75 * spread * spread;
+    if (!(radicand >= 0.0))
+        return std::nullopt;
+    const double middle = (s.hoop + s.radial) / 2.0;
+    const double root = std::sqrt(radicand);
+    const double to_force = body_area(pipe) * kn_per_n;
+    return force_range{(middle - root) * to_force, (middle + root) * to_force};
 }
 
 std::optional<pressure_limits> pressure_difference_limits(const pipe_body& pipe, double n4,

@@ -42,6 +42,15 @@ double equivalent_stress(const wall_stresses& s);
 // not compare the optional itself with n4, since std::optional orders none below any number.
 std::optional<double> triaxial_factor(const pipe_body& pipe, double Pi, double Pe, double F);
 
+// The axial forces, kN, between which the von Mises stress at the inner wall under Pi and Pe
+// stays within Y, MPa: σa = (σh + σr)/2 ± √(Y² − 0,75·(σh − σr)²), times the steel area. None
+// where no force does.
+struct force_range {
+    double low = 0;
+    double high = 0;
+};
+std::optional<force_range> axial_force_range(const pipe_body& pipe, double Pi, double Pe, double Y);
+
 // The limits of the pressure difference ΔP = Pi − Pe, MPa, at which the inner wall reaches
 // σт/n4 under the axial force F with Pi = 0: with X = 1000·F/A/(σт/n4),
 // ΔP = σт/n4·(D² − d²)/(2D²)·[X/2 ± √(1 − 0,75·X²)].
@@ -69,9 +78,13 @@ std::vector<ellipse_point> yield_ellipse(const pipe_body& pipe, double n4,
 // diameter, wall or yield strength, which the triaxial check leaves out.
 std::vector<std::optional<pipe_body>> section_bodies(const well_inputs& in, std::size_t string);
 
-// The force a pressure test's plug puts on the string, kN: ΔF = Pоп·π/4·d², d the inner diameter
-// of the lowest section (where the plug seats); 0 for a string not tested.
-double plug_force(const well_inputs& in, std::size_t string);
+// The pressure a pressure test's plug holds over the bore at the string's shoe, MPa: Pоп, 0 for
+// a string not tested.
+double plug_pressure(const well_inputs& in, std::size_t string);
+// The inner diameter of the string's lowest section, where the plug seats, mm; 0 without it.
+double shoe_bore(const well_inputs& in, std::size_t string);
+// The force a pressure over a bore of diameter d puts on the string, kN: ΔF = P·π/4·d².
+double bore_force(double pressure, double d);
 
 // One string under one case, node by node from the wellhead down to the string (or as far as
 // the case has pressures): the von Mises stress at the inner wall of the section worse off at

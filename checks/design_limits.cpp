@@ -5,10 +5,12 @@
 #include "calc/number_format.h"
 #include "calc/strength_limit.h"
 #include "calc/string_sections.h"
+#include "calc/triaxial.h"
 #include "checks/load_case.h"
 #include "checks/strength_check.h"
 #include "checks/tab_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -57,15 +59,69 @@ double force_allowed(double load, double S, double yield_load) {
     return r * yield_load * calc::kn_per_n;
 }
 
+// The pipe's body where the triaxial check is made and the pipe gives its diameter, wall and σт;
+// a pipe without them is left out of the check, as the real check leaves its section out.
+std::optional<calc::pipe_body> triaxial_body(const design_loads& loads,
+                                             const calc::pipe_section& pipe) {
+    if (!loads.n4 || pipe.diameter.empty() || pipe.wall.empty() || pipe.yield_strength.empty())
+        return std::nullopt;
+    const double D = calc::input_number(pipe.diameter);
+    return calc::pipe_body{D, D - 2.0 * calc::input_number(pipe.wall),
+                           calc::input_number(pipe.yield_strength)};
+}
+
+// The stress both triaxial comparisons allow: σт, and σт / n4.
+double triaxial_limit(const design_loads& loads, const calc::pipe_body& body) {
+    return body.yield_strength / std::max(1.0, *loads.n4);
+}
+
+// Minima (or maxima) over runs of 2^k nodes of level, for the searches of the last failing node.
+std::vector<std::vector<double>> run_extremes(std::vector<double> level, bool minima) {
+    std::vector<std::vector<double>> out;
+    const std::size_t n = level.size();
+    out.push_back(std::move(level));
+    for (std::size_t span = 1; 2 * span <= n; span *= 2) {
+        const std::vector<double>& below = out.back();
+        std::vector<double> next(n - 2 * span + 1);
+        for (std::size_t i = 0; i < next.size(); ++i)
+            next[i] =
+                minima ? std::min(below[i], below[i + span]) : std::max(below[i], below[i + span]);
+        out.push_back(std::move(next));
+    }
+    return out;
+}
+
+// The last node at or above bottom_node whose level fails against the given one: below it for
+// minima, above it for maxima. Skips upward over runs whose extreme holds, the longest first.
+std::optional<std::size_t> last_failing(const std::vector<std::vector<double>>& extremes,
+                                        bool minima, std::size_t bottom_node, double level) {
+    if (extremes.empty())
+        return std::nullopt;
+    std::size_t skipped = 0;
+    for (std::size_t k = extremes.size(); k-- > 0;) {
+        const std::size_t span = std::size_t{1} << k;
+        if (skipped + span > bottom_node + 1)
+            continue;
+        const double extreme = extremes[k][bottom_node - skipped - span + 1];
+        if (minima ? extreme >= level : extreme <= level)
+            skipped += span;
+    }
+    if (skipped == bottom_node + 1)
+        return std::nullopt;
+    return bottom_node - skipped;
+}
+
 } // namespace
 
 std::string check_at_depth(const design_check& check, double depth) {
     const char* what = check.kind == check_kind::burst      ? "разрыв"
                        : check.kind == check_kind::collapse ? "смятие"
-                                                            : "растяжение";
-    const char* factor = !check.with_factor                  ? ""
-                         : check.kind == check_kind::tension ? " с учетом n3"
-                                                             : " с учетом КЗП";
+                       : check.kind == check_kind::tension  ? "растяжение"
+                                                            : "трехосная проверка";
+    const char* factor = !check.with_factor                   ? ""
+                         : check.kind == check_kind::tension  ? " с учетом n3"
+                         : check.kind == check_kind::triaxial ? " с учетом n4"
+                                                              : " с учетом КЗП";
     return std::string(what) + factor + " на гл.z=" + calc::format_general(depth) + " м (вкладка " +
            calc::format_general(tab_number(check.tab)) + ")";
 }
@@ -84,6 +140,27 @@ std::string loads_missing(const calc::well_inputs& in, std::size_t string) {
     return std::string();
 }
 
+namespace {
+
+// A case's Pi and Pe at the design's nodes, NaN where it has none, from its last run.
+design_loads::wall_load wall_load_of(const load_case& c, const calc::well_inputs& in,
+                                     const calc::calc_state& state, const design_loads& loads) {
+    const calc::wall_pressures p = calc::wall_pressures_of(c.side, c.check == check_kind::burst,
+                                                           c.load(state, loads.string), state);
+    design_loads::wall_load w;
+    w.tab = c.tab;
+    w.inside.assign(loads.z.size(), std::numeric_limits<double>::quiet_NaN());
+    w.outside = w.inside;
+    for (std::size_t i = 0; i < loads.z.size() && i < p.inside.size(); ++i) {
+        w.inside[i] = p.inside[i];
+        w.outside[i] = p.outside[i];
+    }
+    w.shoe_pressure = c.shoe_pressure ? c.shoe_pressure(in, loads.string) : 0.0;
+    return w;
+}
+
+} // namespace
+
 design_loads loads_of(const calc::well_inputs& in, std::size_t string) {
     const calc::string_fields& f = calc::fields_of(string);
     design_loads loads;
@@ -95,6 +172,12 @@ design_loads loads_of(const calc::well_inputs& in, std::size_t string) {
     if (in.buoyancy)
         loads.fluid_density = calc::read_input(in, calc::input_field::fluid_density);
     loads.tension_reduces_collapse = in.tension_reduces_collapse;
+
+    const std::vector<result_tab> factors = factor_tabs(in, string);
+    const bool triaxial =
+        std::find(factors.begin(), factors.end(), result_tab::triaxial) != factors.end();
+    if (triaxial)
+        loads.n4 = calc::triaxial_design_factor(in);
 
     calc::calc_state state;
     no_chart sink;
@@ -115,6 +198,8 @@ design_loads loads_of(const calc::well_inputs& in, std::size_t string) {
         for (std::size_t i = 0; i < loads.z.size() && i < load.size(); ++i)
             p.load[i] = load[i];
         loads.pressures.push_back(std::move(p));
+        if (triaxial)
+            loads.walls.push_back(wall_load_of(load_case_of(tab), in, state, loads));
     }
     return loads;
 }
@@ -127,7 +212,7 @@ bool checkable(const calc::pipe_section& pipe, std::size_t string) {
 }
 
 std::vector<comparison> comparisons_at(const design_loads& loads, const calc::pipe_section& pipe,
-                                       std::size_t node, double F) {
+                                       std::size_t node, double F, double shoe_bore) {
     std::vector<comparison> out;
     const double yield_load = reducing_yield_load(loads, pipe);
     for (const design_loads::pressure_load& p : loads.pressures) {
@@ -145,11 +230,27 @@ std::vector<comparison> comparisons_at(const design_loads& loads, const calc::pi
     out.push_back({{tension_tab, check_kind::tension, false}, Q, F});
     if (loads.n3)
         out.push_back({{tension_tab, check_kind::tension, true}, Q / *loads.n3, F});
+    if (const std::optional<calc::pipe_body> body = triaxial_body(loads, pipe)) {
+        for (const design_loads::wall_load& w : loads.walls) {
+            const double Pi = w.inside[node];
+            const double Pe = w.outside[node];
+            if (Pi != Pi || Pe != Pe)
+                continue;
+            const double stress = calc::equivalent_stress(calc::inner_wall_stresses(
+                *body, Pi, Pe, F + calc::bore_force(w.shoe_pressure, shoe_bore)));
+            out.push_back({{result_tab::triaxial, check_kind::triaxial, false},
+                           body->yield_strength,
+                           stress});
+            out.push_back({{result_tab::triaxial, check_kind::triaxial, true},
+                           body->yield_strength / *loads.n4,
+                           stress});
+        }
+    }
     return out;
 }
 
 pipe_limits::pipe_limits(const design_loads& loads, const calc::pipe_section& pipe,
-                         double tolerance)
+                         double tolerance, double shoe_bore, double lowest_force)
     : loads_(loads), q_(calc::input_number(pipe.weight)),
       area_(calc::steel_area(calc::input_number(pipe.diameter), calc::input_number(pipe.wall))) {
     const double Q = tension_strength(pipe);
@@ -158,8 +259,10 @@ pipe_limits::pipe_limits(const design_loads& loads, const calc::pipe_section& pi
     const std::size_t n = loads.z.size();
     const double yield_load = reducing_yield_load(loads, pipe);
     const bool reduced = yield_load > 0.0;
-    if (reduced)
-        collapse_cap_.assign(n, unlimited);
+    const std::optional<calc::pipe_body> body = triaxial_body(loads, pipe);
+    if (reduced || body)
+        force_cap_.assign(n, unlimited);
+    std::vector<double> floor(body ? n : 0, -unlimited);
     last_pressure_failure_.assign(n, -1);
     long last = -1;
     for (std::size_t i = 0; i < n; ++i) {
@@ -172,31 +275,55 @@ pipe_limits::pipe_limits(const design_loads& loads, const calc::pipe_section& pi
             if (load > S || load > allowed)
                 last = static_cast<long>(i);
             if (reduced && is_collapse(p))
-                collapse_cap_[i] = std::min({collapse_cap_[i], force_allowed(load, S, yield_load),
-                                             force_allowed(load, allowed, yield_load)});
+                force_cap_[i] = std::min({force_cap_[i], force_allowed(load, S, yield_load),
+                                          force_allowed(load, allowed, yield_load)});
+        }
+        for (const design_loads::wall_load& w : loads.walls) {
+            if (!body)
+                break;
+            const double Pi = w.inside[i];
+            const double Pe = w.outside[i];
+            if (Pi != Pi || Pe != Pe)
+                continue;
+            const std::optional<calc::force_range> range =
+                calc::axial_force_range(*body, Pi, Pe, triaxial_limit(loads, *body));
+            if (!range) {
+                last = static_cast<long>(i);
+                continue;
+            }
+            // The plug's force is added to the string's own.
+            const double plug = calc::bore_force(w.shoe_pressure, shoe_bore);
+            force_cap_[i] = std::min(force_cap_[i], range->high - plug);
+            floor[i] = std::max(floor[i], range->low - plug);
         }
         last_pressure_failure_[i] = last;
     }
-    if (!reduced)
-        return;
     const double w = calc::weight_in_air(q_, 1.0);
+    if (!force_cap_.empty()) {
+        std::vector<double> level(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            force_cap_[i] -= tolerance;
+            level[i] = force_cap_[i] + w * loads.z[i];
+        }
+        cap_minima_ = run_extremes(std::move(level), true);
+    }
+    if (std::none_of(floor.begin(), floor.end(), [&](double f) { return f > lowest_force; }))
+        return;
+    force_floor_ = std::move(floor);
     std::vector<double> level(n);
     for (std::size_t i = 0; i < n; ++i) {
-        collapse_cap_[i] -= tolerance;
-        level[i] = collapse_cap_[i] + w * loads.z[i];
+        force_floor_[i] += tolerance;
+        level[i] = force_floor_[i] + w * loads.z[i];
     }
-    cap_minima_.push_back(std::move(level));
-    for (std::size_t span = 1; 2 * span <= n; span *= 2) {
-        const std::vector<double>& below = cap_minima_.back();
-        std::vector<double> next(n - 2 * span + 1);
-        for (std::size_t i = 0; i < next.size(); ++i)
-            next[i] = std::min(below[i], below[i + span]);
-        cap_minima_.push_back(std::move(next));
-    }
+    floor_maxima_ = run_extremes(std::move(level), false);
 }
 
 double pipe_limits::force_cap(std::size_t node) const {
-    return collapse_cap_.empty() ? tension_ : std::min(tension_, collapse_cap_[node]);
+    return force_cap_.empty() ? tension_ : std::min(tension_, force_cap_[node]);
+}
+
+double pipe_limits::force_floor(std::size_t node) const {
+    return force_floor_.empty() ? -unlimited : force_floor_[node];
 }
 
 std::optional<std::size_t> pipe_limits::last_pressure_failure(std::size_t node) const {
@@ -208,7 +335,8 @@ std::optional<std::size_t> pipe_limits::last_failure(std::size_t bottom_node, do
                                                      double F_b) const {
     std::optional<std::size_t> last = last_pressure_failure(bottom_node);
     for (const std::optional<std::size_t> other :
-         {last_tension_failure(bottom_node, b, F_b), last_collapse_failure(bottom_node, b, F_b)}) {
+         {last_tension_failure(bottom_node, b, F_b), last_cap_failure(bottom_node, b, F_b),
+          last_floor_failure(bottom_node, b, F_b)}) {
         if (other && (!last || *other > *last))
             last = other;
     }
@@ -232,23 +360,16 @@ std::optional<std::size_t> pipe_limits::last_tension_failure(std::size_t bottom_
     return lo;
 }
 
-std::optional<std::size_t> pipe_limits::last_collapse_failure(std::size_t bottom_node, double b,
-                                                              double F_b) const {
-    if (cap_minima_.empty())
-        return std::nullopt;
-    // The force at node i is F_b + w·(b − z_i): it fails where cap_i + w·z_i < F_b + w·b. Skip
-    // upward over runs of nodes whose minimum holds, the longest first.
-    const double level = F_b + calc::weight_in_air(q_, 1.0) * b;
-    std::size_t skipped = 0;
-    for (std::size_t k = cap_minima_.size(); k-- > 0;) {
-        const std::size_t span = std::size_t{1} << k;
-        if (skipped + span <= bottom_node + 1 &&
-            cap_minima_[k][bottom_node - skipped - span + 1] >= level)
-            skipped += span;
-    }
-    if (skipped == bottom_node + 1)
-        return std::nullopt;
-    return bottom_node - skipped;
+// The force at node i is F_b + w·(b − z_i): it fails where cap_i + w·z_i < F_b + w·b, or where
+// floor_i + w·z_i > F_b + w·b.
+std::optional<std::size_t> pipe_limits::last_cap_failure(std::size_t bottom_node, double b,
+                                                         double F_b) const {
+    return last_failing(cap_minima_, true, bottom_node, F_b + calc::weight_in_air(q_, 1.0) * b);
+}
+
+std::optional<std::size_t> pipe_limits::last_floor_failure(std::size_t bottom_node, double b,
+                                                           double F_b) const {
+    return last_failing(floor_maxima_, false, bottom_node, F_b + calc::weight_in_air(q_, 1.0) * b);
 }
 
 } // namespace checks

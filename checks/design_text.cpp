@@ -24,6 +24,8 @@ const char* check_name(check_kind kind) {
         return "разрыв";
     case check_kind::collapse:
         return "смятие";
+    case check_kind::triaxial:
+        return "трехосная проверка";
     default:
         break;
     }
@@ -33,14 +35,17 @@ const char* check_name(check_kind kind) {
 std::string factor_words(const governing_check& g) {
     if (!g.with_factor)
         return "";
-    return g.kind == check_kind::tension ? " с учетом n3" : " с учетом КЗП";
+    if (g.kind == check_kind::tension)
+        return " с учетом n3";
+    return g.kind == check_kind::triaxial ? " с учетом n4" : " с учетом КЗП";
 }
 
-// The strength checks a string's design passes, each once: burst, collapse and tension, of those
-// the well's cases make on the string.
+// The strength checks a string's design passes, each once: burst, collapse, tension and the
+// triaxial check, of those the well's cases make on the string.
 std::string checks_of(const calc::well_inputs& in, std::size_t string) {
     std::string names;
-    for (const check_kind check : {check_kind::burst, check_kind::collapse, check_kind::tension}) {
+    for (const check_kind check :
+         {check_kind::burst, check_kind::collapse, check_kind::tension, check_kind::triaxial}) {
         const std::vector<result_tab> tabs = cases_of(in);
         const bool made = std::any_of(tabs.begin(), tabs.end(), [&](result_tab tab) {
             const load_case& c = load_case_of(tab);

@@ -2,6 +2,7 @@
 
 #include "calc/number_format.h"
 #include "calc/string_sections.h"
+#include "calc/triaxial.h"
 #include "checks/load_case.h"
 #include "checks/strength_check.h"
 #include "checks/tab_run.h"
@@ -48,16 +49,18 @@ std::optional<std::string> real_check_failure(const calc::well_inputs& in, std::
                 return found;
         }
     }
-    const result_tab tension_tab = tension_case().tab;
-    calculate_tab(tension_tab, in, state, sink);
-    const factor_outcome tension = evaluate_tension(casing_of(string), in, state);
-    if (tension.missing)
-        return not_made(tension_tab);
-    for (const bool reduced : {false, true}) {
-        const auto over =
-            reduced ? tension.evaluation.over_allowed : tension.evaluation.over_strength;
-        if (auto found = exceedance({tension_tab, check_kind::tension, reduced}, over, state))
-            return found;
+    for (const result_tab tab : factor_tabs(in, string)) {
+        calculate_tab(tab, in, state, sink);
+        const check_kind kind = load_case_of(tab).check;
+        const factor_outcome outcome = evaluate_factor_check(kind, casing_of(string), in, state);
+        if (outcome.missing)
+            return not_made(tab);
+        for (const bool reduced : {false, true}) {
+            const auto over =
+                reduced ? outcome.evaluation.over_allowed : outcome.evaluation.over_strength;
+            if (auto found = exceedance({tab, kind, reduced}, over, state))
+                return found;
+        }
     }
     return std::nullopt;
 }
@@ -70,13 +73,14 @@ std::vector<governing_check> governing_checks(const calc::well_inputs& in,
     const std::vector<double>& force = state.axial_mas[loads.string];
     const calc::section_layout layout = calc::layout_of(in, loads.string);
     const std::vector<calc::pipe_section>& sections = in.strings[loads.string].sections;
+    const double bore = calc::shoe_bore(in, loads.string);
     std::vector<governing_check> out(sections.size());
     std::vector<bool> found(sections.size(), false);
     // Each node counts for the sections it lies in: both of a boundary's.
     calc::for_each_node(layout, loads.z, [&](std::size_t i, std::size_t lower, std::size_t upper) {
         for (const std::size_t k : {lower, upper}) {
             double strength = 0; // of the plain comparison, which the reduced one follows
-            for (const comparison& c : comparisons_at(loads, sections[k], i, force[i])) {
+            for (const comparison& c : comparisons_at(loads, sections[k], i, force[i], bore)) {
                 if (!c.check.with_factor)
                     strength = c.limit;
                 // Against the reduced limit; tension without n3 has only the plain one.

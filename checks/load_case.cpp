@@ -188,7 +188,7 @@ std::vector<load_case> make_cases() {
          "разрыв (вкладка 8).",
          nullptr,
          untested,
-         calc::plug_force},
+         calc::plug_pressure},
         {result_tab::gas_filled,
          "gas_filled",
          "Колонна заполнена газом",
@@ -316,6 +316,17 @@ std::vector<casing> strings_checked(const load_case& c, const calc::well_inputs&
             strings.push_back(string);
     }
     return strings;
+}
+
+std::vector<result_tab> factor_tabs(const calc::well_inputs& in, std::size_t string) {
+    std::vector<result_tab> tabs;
+    for (const result_tab tab : cases_of(in)) {
+        const load_case& c = load_case_of(tab);
+        const bool factor = c.check == check_kind::tension || c.check == check_kind::triaxial;
+        if (factor && checks_string(c, in, string))
+            tabs.push_back(tab);
+    }
+    return tabs;
 }
 
 bool is_pressure_case(const load_case& c) {

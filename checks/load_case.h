@@ -62,8 +62,9 @@ struct load_case {
     notice (*result_warning)(const calc::calc_state&) = nullptr;
     // Whether a well leaves one of the strings out of the case (none: it checks them all).
     bool (*string_left_out)(const calc::well_inputs&, std::size_t string) = nullptr;
-    // A force the case adds to a string's axial force in the triaxial check, kN; none for none.
-    double (*added_force)(const calc::well_inputs&, std::size_t string) = nullptr;
+    // A pressure the case holds over the bore at a string's shoe (a test plug), MPa, whose force
+    // adds to the string's axial force in the triaxial check; none for none.
+    double (*shoe_pressure)(const calc::well_inputs&, std::size_t string) = nullptr;
 };
 
 // Every case, in tab order.
@@ -96,5 +97,9 @@ bool is_pressure_case(const load_case& c);
 // The pressure cases of the well that check a string, in tab order: the ones a design of the
 // string must meet.
 std::vector<result_tab> pressure_tabs(const calc::well_inputs& in, std::size_t string);
+// The cases of the well that hold a load of a string against a strength divided by a design
+// factor (tension, and the triaxial check where it is on), in tab order: the others a design
+// of the string must meet.
+std::vector<result_tab> factor_tabs(const calc::well_inputs& in, std::size_t string);
 
 } // namespace checks

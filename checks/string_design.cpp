@@ -34,8 +34,9 @@ struct part {
     // The force just below the top plus Pж(top)·A of the part's highest pipe, kN: the force in a
     // pipe p just above the top is G − Pж(top)·A_p.
     double G = 0;
-    // The largest force the highest pipe's checks allow at the node on the top, kN.
+    // The largest and the least force the highest pipe's checks allow at the node on the top, kN.
     double cap = unlimited;
+    double floor = -unlimited;
     std::uint32_t parent = none;
     std::uint32_t pipe = none; // candidate index; none for the shoe
     std::uint32_t top = 0;     // grid position
@@ -51,11 +52,17 @@ struct attempt_failure {
 
 class designer {
 public:
+    // With a shoe bore, the lowest section is of a pipe of that bore: the force a test plug adds
+    // in the triaxial check is then known.
     designer(const design_loads& loads, const design_request& request,
-             const std::vector<const design_pipe*>& pipes);
+             const std::vector<const design_pipe*>& pipes, std::optional<double> shoe_bore);
 
     // The best complete design, none when there is no design.
     std::optional<std::uint32_t> run();
+
+    // Whether complete design id goes before the other designer's: lighter, then fewer
+    // sections, then the lower rows and longer sections from the shoe up.
+    bool goes_before(std::uint32_t id, const designer& other, std::uint32_t other_id) const;
 
     // The sections of a complete design, lowest first, with their tops and weights.
     std::vector<designed_section> sections_of(std::uint32_t id) const;
@@ -72,6 +79,8 @@ private:
     // Whether design a goes before b among equal weights and section counts: the lower rows
     // from the shoe up, then the longer lower section.
     bool before(const part& a, const part& b) const;
+    // Each section's candidate and top, from the shoe up.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> path(std::uint32_t id) const;
     // -1, 0 or 1 as design a goes before, with or after b section by section from the shoe; both
     // have as many sections.
     int order(const part& a, const part& b) const;
@@ -100,6 +109,9 @@ private:
     double step_ = 0;
     // Pressure steps at the boundaries: buoyancy with a fluid.
     bool steps_ = false;
+    std::optional<double> shoe_bore_;
+    // Some pipe has a least force somewhere: a part hanging less force above is then no better.
+    bool floors_ = false;
     // Grid positions: 0 the wellhead, then the allowed tops, the last the string depth.
     std::vector<double> tops_;
     std::vector<std::size_t> first_node_;
@@ -114,28 +126,49 @@ private:
     std::optional<attempt_failure> highest_failure_;
 };
 
+double area_of(const design_pipe& p) {
+    return calc::steel_area(calc::input_number(p.section.diameter),
+                            calc::input_number(p.section.wall));
+}
+
+double bore_of(const design_pipe& p) {
+    return calc::input_number(p.section.diameter) - 2.0 * calc::input_number(p.section.wall);
+}
+
 double force_tolerance(const design_loads& loads, const std::vector<const design_pipe*>& pipes) {
     double largest = 0.0;
     for (const design_pipe* p : pipes) {
-        const double area = calc::steel_area(calc::input_number(p->section.diameter),
-                                             calc::input_number(p->section.wall));
         largest = std::max(largest,
                            calc::weight_in_air(calc::input_number(p->section.weight), loads.depth) +
-                               std::abs(loads.fluid_pressure(loads.depth)) * area * calc::kn_per_n);
+                               std::abs(loads.fluid_pressure(loads.depth)) * area_of(*p) *
+                                   calc::kn_per_n);
     }
     return rounding * (1.0 + largest);
 }
 
+// The least axial force any string of the pipes can have: none below 0 in air; with buoyancy
+// the pressure on the shoe and on each boundary's step can each take at most Pж(H)·A away.
+double lowest_force(const design_loads& loads, const std::vector<const design_pipe*>& pipes,
+                    std::size_t max_sections) {
+    double largest_area = 0.0;
+    for (const design_pipe* p : pipes)
+        largest_area = std::max(largest_area, area_of(*p));
+    return -std::abs(loads.fluid_pressure(loads.depth)) * largest_area * calc::kn_per_n *
+           static_cast<double>(max_sections);
+}
+
 designer::designer(const design_loads& loads, const design_request& request,
-                   const std::vector<const design_pipe*>& pipes)
+                   const std::vector<const design_pipe*>& pipes, std::optional<double> shoe_bore)
     : loads_(loads), pipes_(pipes), string_name_(calc::string_name(loads.string)),
       // A string shorter than the shortest section is one section.
       min_length_(std::min(request.min_section, loads.depth)),
       max_sections_(static_cast<std::uint32_t>(request.max_sections)), step_(request.step),
-      steps_(loads.fluid_density != 0.0) {
+      steps_(loads.fluid_density != 0.0), shoe_bore_(shoe_bore) {
     const double tolerance = force_tolerance(loads, pipes);
+    const double least = lowest_force(loads, pipes, request.max_sections) - tolerance;
     for (const design_pipe* p : pipes) {
-        limits_.emplace_back(loads, p->section, tolerance);
+        limits_.emplace_back(loads, p->section, tolerance, shoe_bore.value_or(0.0), least);
+        floors_ = floors_ || limits_.back().has_floor();
         const auto first = std::find_if(pipes.begin(), pipes.end(), [p](const design_pipe* q) {
             return q->row == p->row && q->section.thread == p->section.thread;
         });
@@ -240,10 +273,12 @@ void designer::extend(std::uint32_t id) {
         // Two sections of the same pipe and thread are one longer section, tried on its own.
         if (from.pipe != none && same_pipe_[p] == same_pipe_[from.pipe])
             continue;
+        if (from.pipe == none && shoe_bore_ && bore_of(*pipes_[p]) != *shoe_bore_)
+            continue;
         const pipe_limits& pipe = limits_[p];
         const double F_b = from.G - loads_.fluid_pressure(b) * pipe.area() * calc::kn_per_n;
         // The pipe below is checked on the boundary node against the force in this one.
-        if (checks_below && F_b > from.cap) {
+        if (checks_below && (F_b > from.cap || F_b < from.floor)) {
             note_failure(first_node_[from.top], from.pipe, F_b);
             continue;
         }
@@ -297,8 +332,10 @@ bool designer::add(const part& from, std::uint32_t from_id, std::uint32_t pipe, 
     next.sections = from.sections + 1;
     if (top > 0) {
         next.G = F_b + w + loads_.fluid_pressure(t) * limits.area() * calc::kn_per_n;
-        if (steps_ && has_node(top))
+        if (steps_ && has_node(top)) {
             next.cap = limits.force_cap(first_node_[top]);
+            next.floor = limits.force_floor(first_node_[top]);
+        }
     } else {
         best_weight_ = std::min(best_weight_, next.weight);
     }
@@ -328,7 +365,10 @@ void designer::insert(const part& candidate) {
 }
 
 bool designer::dominates(const part& a, const part& b) const {
-    if (!(a.G <= b.G && a.cap >= b.cap))
+    if (!(a.G <= b.G && a.cap >= b.cap && a.floor <= b.floor))
+        return false;
+    // Less force above may fail a least force that more passes.
+    if (floors_ && a.G < b.G)
         return false;
     return lighter(a.weight, b.weight) || (same_weight(a.weight, b.weight) && !before(b, a));
 }
@@ -346,6 +386,24 @@ int designer::order(const part& a, const part& b) const {
 
 bool designer::before(const part& a, const part& b) const {
     return order(a, b) < 0;
+}
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> designer::path(std::uint32_t id) const {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> out;
+    for (const part* at = &parts_[id]; at->parent != none; at = &parts_[at->parent])
+        out.emplace_back(at->pipe, at->top);
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+bool designer::goes_before(std::uint32_t id, const designer& other, std::uint32_t other_id) const {
+    const part& a = parts_[id];
+    const part& b = other.parts_[other_id];
+    if (!same_weight(a.weight, b.weight))
+        return lighter(a.weight, b.weight);
+    if (a.sections != b.sections)
+        return a.sections < b.sections;
+    return path(id) < other.path(other_id);
 }
 
 void designer::note_failure(std::size_t node, std::uint32_t pipe, double force) {
@@ -373,8 +431,8 @@ std::string designer::failure() const {
     const std::string name = string_name_ + ": ";
     if (highest_failure_) {
         const attempt_failure& f = *highest_failure_;
-        const std::vector<comparison> found =
-            comparisons_at(loads_, pipes_[f.pipe]->section, f.node, f.force);
+        const std::vector<comparison> found = comparisons_at(
+            loads_, pipes_[f.pipe]->section, f.node, f.force, shoe_bore_.value_or(0.0));
         const auto exceeded = std::find_if(found.begin(), found.end(),
                                            [](const comparison& c) { return c.exceeded(); });
         if (exceeded != found.end())
@@ -393,12 +451,17 @@ std::string designer::failure() const {
 std::optional<std::string> unmet_pressure(const design_loads& loads,
                                           const std::vector<const design_pipe*>& pipes) {
     for (std::size_t i = 0; i < loads.z.size(); ++i) {
-        std::vector<comparison> all = comparisons_at(loads, pipes.front()->section, i, 0.0);
+        // The checks the force does not enter: the pressure checks.
+        std::vector<comparison> all =
+            comparisons_at(loads, pipes.front()->section, i, 0.0, bore_of(*pipes.front()));
         std::vector<bool> failed_by_all;
         for (const comparison& c : all)
-            failed_by_all.push_back(c.check.kind != check_kind::tension && c.exceeded());
+            failed_by_all.push_back(
+                (c.check.kind == check_kind::burst || c.check.kind == check_kind::collapse) &&
+                c.exceeded());
         for (const design_pipe* p : pipes) {
-            const std::vector<comparison> found = comparisons_at(loads, p->section, i, 0.0);
+            const std::vector<comparison> found =
+                comparisons_at(loads, p->section, i, 0.0, bore_of(*p));
             for (std::size_t j = 0; j < found.size(); ++j)
                 failed_by_all[j] = failed_by_all[j] && found[j].exceeded();
         }
@@ -443,13 +506,37 @@ design_result design_string(const calc::well_inputs& in, const design_request& r
                          " нет ни одного узла расчета";
         return result;
     }
-    designer design(loads, request, usable);
-    const std::optional<std::uint32_t> best = design.run();
+    // Where a test plug adds its force, each bore at the shoe is a design of its own.
+    std::vector<std::optional<double>> shoe_bores = {std::nullopt};
+    if (std::any_of(loads.walls.begin(), loads.walls.end(),
+                    [](const design_loads::wall_load& w) { return w.shoe_pressure != 0.0; })) {
+        shoe_bores.clear();
+        for (const design_pipe* p : usable) {
+            if (std::find(shoe_bores.begin(), shoe_bores.end(), bore_of(*p)) == shoe_bores.end())
+                shoe_bores.emplace_back(bore_of(*p));
+        }
+    }
+    std::optional<designer> chosen;
+    std::optional<std::uint32_t> best;
+    std::string failure;
+    for (const std::optional<double>& bore : shoe_bores) {
+        designer design(loads, request, usable, bore);
+        const std::optional<std::uint32_t> found = design.run();
+        if (!found) {
+            if (failure.empty())
+                failure = design.failure();
+            continue;
+        }
+        if (!best || design.goes_before(*found, *chosen, *best)) {
+            chosen.emplace(std::move(design));
+            best = found;
+        }
+    }
     if (!best) {
-        result.failure = unmet_pressure(loads, usable).value_or(design.failure());
+        result.failure = unmet_pressure(loads, usable).value_or(failure);
         return result;
     }
-    std::vector<designed_section> sections = design.sections_of(*best);
+    std::vector<designed_section> sections = chosen->sections_of(*best);
     std::vector<calc::pipe_section> pipes;
     for (const designed_section& s : sections)
         pipes.push_back(s.section);

@@ -46,7 +46,9 @@ wall_loads wall_loads_of(const load_case& c, const calc::well_inputs& in,
     out.pressures =
         calc::wall_pressures_of(c.side, c.check == check_kind::burst, c.load(state, string), state);
     out.force = state.axial_mas[string];
-    const double added = c.added_force ? c.added_force(in, string) : 0.0;
+    const double added =
+        c.shoe_pressure ? calc::bore_force(c.shoe_pressure(in, string), calc::shoe_bore(in, string))
+                        : 0.0;
     for (double& F : out.force)
         F += added;
     return out;

@@ -88,6 +88,22 @@ TEST(Triaxial, EachNodeTakesItsSectionsPipe) {
     EXPECT_EQ(nodes.stress[0], 0);
 }
 
+// At both ends of the range the wall is at the limit, between them within it; a pressure
+// difference past the limit under any force gives none.
+TEST(Triaxial, TheForcesThatKeepTheWallWithinALimit) {
+    const double Y = 551.6 / 1.25;
+    for (const auto& [Pi, Pe] : {std::pair{40.0, 15.0}, {0.0, 30.0}, {45.0, 0.0}}) {
+        const std::optional<calc::force_range> range = calc::axial_force_range(n80, Pi, Pe, Y);
+        ASSERT_TRUE(range) << Pi << " / " << Pe;
+        for (const double F : {range->low, range->high})
+            EXPECT_NEAR(calc::equivalent_stress(calc::inner_wall_stresses(n80, Pi, Pe, F)), Y,
+                        1e-9);
+        const double middle = (range->low + range->high) / 2;
+        EXPECT_LT(calc::equivalent_stress(calc::inner_wall_stresses(n80, Pi, Pe, middle)), Y);
+    }
+    EXPECT_EQ(calc::axial_force_range(n80, 0, 80, Y), std::nullopt);
+}
+
 TEST(TriaxialEllipse, EveryPointStressesTheWallToTheLimit) {
     const std::size_t per_branch = 40;
     for (const double n4 : {1.0, 1.25}) {

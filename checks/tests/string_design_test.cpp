@@ -2,6 +2,7 @@
 
 #include "calc/axial.h"
 #include "calc/number_format.h"
+#include "checks/load_case.h"
 #include "checks/strength_check.h"
 #include "checks/tab_run.h"
 
@@ -238,24 +239,26 @@ TEST(StringDesign, NoDesignSaysWhy) {
     }
 }
 
-// Whether the real checks of the tabs pass the string with these sections.
+// Whether the real checks of the well's cases pass the string with these sections.
 bool passes(const calc::well_inputs& in, std::size_t string) {
     const checks::casing which =
         string == calc::upper_string ? checks::casing::upper : checks::casing::lower;
     calc::calc_state state;
     checks::no_chart sink;
-    for (const checks::result_tab tab : {checks::result_tab::upper, checks::result_tab::cementing,
-                                         checks::result_tab::operation}) {
-        if (tab == checks::result_tab::upper && string != calc::upper_string)
-            continue;
+    for (const checks::result_tab tab : checks::pressure_tabs(in, string)) {
         checks::calculate_tab(tab, in, state, sink);
         const checks::evaluation_outcome e = checks::evaluate_string(tab, which, in, state);
         if (e.missing || e.evaluation.over_strength || e.evaluation.over_allowed)
             return false;
     }
-    checks::calculate_tab(checks::result_tab::tension, in, state, sink);
-    const checks::factor_outcome t = checks::evaluate_tension(which, in, state);
-    return !t.missing && !t.evaluation.over_strength && !t.evaluation.over_allowed;
+    for (const checks::result_tab tab : checks::factor_tabs(in, string)) {
+        checks::calculate_tab(tab, in, state, sink);
+        const checks::factor_outcome t =
+            checks::evaluate_factor_check(checks::load_case_of(tab).check, which, in, state);
+        if (t.missing || t.evaluation.over_strength || t.evaluation.over_allowed)
+            return false;
+    }
+    return true;
 }
 
 // A small random well with three pipes whose strengths are scaled down so that collapse and
@@ -299,6 +302,18 @@ random_case random_well(unsigned seed) {
         p.section.collapse =
             calc::format_general(calc::input_number(p.section.collapse) * uniform(0.3, 1.0), 4);
         c.request.pipes.push_back(p);
+    }
+    // Half the wells check the pipes' stress too, some under a test plug, with the yield
+    // strengths scaled down as the other strengths are.
+    if (seed % 2 == 1) {
+        in.cases_on = {"pressure_test", "gas_filled", "triaxial"};
+        in.cases.test_pressure[c.request.string] =
+            seed % 4 == 1 ? calc::format_general(std::floor(uniform(5, 40))) : "";
+        in.cases.gas_density = "0,2";
+        in.cases.triaxial_factor = calc::format_general(uniform(1.0, 1.5), 3);
+        for (checks::design_pipe& p : c.request.pipes)
+            p.section.yield_strength = calc::format_general(
+                calc::input_number(p.section.yield_strength) * uniform(0.4, 1.0), 4);
     }
     c.request.step = 250;
     c.request.max_sections = 3;
@@ -354,7 +369,7 @@ std::optional<double> lightest_by_search(const random_case& c) {
 
 TEST(StringDesign, AgreesWithExhaustiveSearch) {
     int designed = 0;
-    for (unsigned seed = 0; seed < 30; ++seed) {
+    for (unsigned seed = 0; seed < 60; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const random_case c = random_well(seed);
         const checks::design_result d = checks::design_string(c.in, c.request);
@@ -372,7 +387,7 @@ TEST(StringDesign, AgreesWithExhaustiveSearch) {
         EXPECT_TRUE(passes(in, c.request.string));
     }
     // The cases must mostly have designs, or the agreement says little.
-    EXPECT_GE(designed, 20);
+    EXPECT_GE(designed, 40);
 }
 
 } // namespace

@@ -96,11 +96,13 @@ TEST(TriaxialCheck, EachCaseLoadsBothSidesOfTheWall) {
 TEST(TriaxialCheck, TheCaseWorstOffAtANodeDecidesIt) {
     ran_well w;
     w.run(result_tab::triaxial);
-    EXPECT_NEAR(calc::plug_force(w.in, calc::lower_string), 299.41, 0.01);
+    const double plug = calc::bore_force(calc::plug_pressure(w.in, calc::lower_string),
+                                         calc::shoe_bore(w.in, calc::lower_string));
+    EXPECT_NEAR(plug, 299.41, 0.01);
     const double weight = 38.69 * 9.81e-3 * 3000;
     const calc::calc_state::triaxial_profile& lower = w.state.triaxial_mas[calc::lower_string];
-    const double tested = calc::equivalent_stress(
-        calc::inner_wall_stresses(n80, 15, 0, weight + calc::plug_force(w.in, calc::lower_string)));
+    const double tested =
+        calc::equivalent_stress(calc::inner_wall_stresses(n80, 15, 0, weight + plug));
     const double gas = calc::equivalent_stress(calc::inner_wall_stresses(n80, 25.614, 0, weight));
     EXPECT_GT(tested, gas);
     EXPECT_NEAR(lower.stress.at(0), tested, 0.01);
