@@ -55,7 +55,8 @@ void key_depth_table(report_document& out, checks::result_tab tab, const calc::w
     out.subheading(QStringLiteral("Нагрузки на характерных глубинах"));
     out.paragraph(QStringLiteral("Кз — коэффициент запаса, прочность ÷ нагрузка; «превышение» — "
                                  "нагрузка больше прочности × КЗП ÷ 100 (при растяжении — "
-                                 "прочности ÷ n3); «—» — колонна не доходит до глубины или не "
+                                 "прочности ÷ n3, в трехосной проверке — предела текучести ÷ "
+                                 "n4); «—» — колонна не доходит до глубины или не "
                                  "проверяется."));
     const std::vector<double> widths = strings.size() == 1
                                            ? std::vector<double>{12, 30, 17, 17, 10, 14}
