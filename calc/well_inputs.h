@@ -83,6 +83,12 @@ struct design_choice {
     double min_section = 200; // m, the shortest section
     std::size_t max_sections = 4;
     double step = 10; // m, section tops lie on multiples of it
+    // The rules of a design office: every check keeps this extra share over its required factor
+    // (load ≤ allowed ÷ (1 + margin/100)); a catalogue row stands in at most one section; each
+    // section beyond the first costs as much as this weight of string.
+    double margin = 0; // %
+    bool no_returns = true;
+    double crossover_cost = 0; // kN
 };
 
 struct casing_string {

@@ -70,9 +70,9 @@ std::optional<calc::pipe_body> triaxial_body(const design_loads& loads,
                            calc::input_number(pipe.yield_strength)};
 }
 
-// The stress both triaxial comparisons allow: σт, and σт / n4.
+// The stress both triaxial comparisons allow: σт, and σт / n4, of the share the design takes.
 double triaxial_limit(const design_loads& loads, const calc::pipe_body& body) {
-    return body.yield_strength / std::max(1.0, *loads.n4);
+    return body.yield_strength * loads.limit_share / std::max(1.0, *loads.n4);
 }
 
 // Minima (or maxima) over runs of 2^k nodes of level, for the searches of the last failing node.
@@ -212,20 +212,20 @@ bool checkable(const calc::pipe_section& pipe, std::size_t string) {
 }
 
 std::vector<comparison> comparisons_at(const design_loads& loads, const calc::pipe_section& pipe,
-                                       std::size_t node, double F, double shoe_bore) {
+                                       std::size_t node, double F, double shoe_bore, double share) {
     std::vector<comparison> out;
     const double yield_load = reducing_yield_load(loads, pipe);
     for (const design_loads::pressure_load& p : loads.pressures) {
         const double load = p.load[node];
         if (load != load)
             continue;
-        double S = strength_of(pipe, p.kind);
+        double S = strength_of(pipe, p.kind) * share;
         if (is_collapse(p) && yield_load > 0.0)
             S *= calc::collapse_factor(F / calc::kn_per_n / yield_load);
         out.push_back({{p.tab, p.kind, false}, S, load});
         out.push_back({{p.tab, p.kind, true}, calc::reduced_strength(S, loads.kzp), load});
     }
-    const double Q = tension_strength(pipe);
+    const double Q = tension_strength(pipe) * share;
     const result_tab tension_tab = tension_case().tab;
     out.push_back({{tension_tab, check_kind::tension, false}, Q, F});
     if (loads.n3)
@@ -238,12 +238,10 @@ std::vector<comparison> comparisons_at(const design_loads& loads, const calc::pi
                 continue;
             const double stress = calc::equivalent_stress(calc::inner_wall_stresses(
                 *body, Pi, Pe, F + calc::bore_force(w.shoe_pressure, shoe_bore)));
-            out.push_back({{result_tab::triaxial, check_kind::triaxial, false},
-                           body->yield_strength,
-                           stress});
-            out.push_back({{result_tab::triaxial, check_kind::triaxial, true},
-                           body->yield_strength / *loads.n4,
-                           stress});
+            const double yield = body->yield_strength * share;
+            out.push_back({{result_tab::triaxial, check_kind::triaxial, false}, yield, stress});
+            out.push_back(
+                {{result_tab::triaxial, check_kind::triaxial, true}, yield / *loads.n4, stress});
         }
     }
     return out;
@@ -253,7 +251,7 @@ pipe_limits::pipe_limits(const design_loads& loads, const calc::pipe_section& pi
                          double tolerance, double shoe_bore, double lowest_force)
     : loads_(loads), q_(calc::input_number(pipe.weight)),
       area_(calc::steel_area(calc::input_number(pipe.diameter), calc::input_number(pipe.wall))) {
-    const double Q = tension_strength(pipe);
+    const double Q = tension_strength(pipe) * loads.limit_share;
     tension_ = std::fmin(Q, loads.n3 ? Q / *loads.n3 : unlimited) - tolerance;
 
     const std::size_t n = loads.z.size();
@@ -270,7 +268,7 @@ pipe_limits::pipe_limits(const design_loads& loads, const calc::pipe_section& pi
             const double load = p.load[i];
             if (load != load)
                 continue;
-            const double S = strength_of(pipe, p.kind);
+            const double S = strength_of(pipe, p.kind) * loads.limit_share;
             const double allowed = calc::reduced_strength(S, loads.kzp);
             if (load > S || load > allowed)
                 last = static_cast<long>(i);

@@ -50,6 +50,8 @@ struct design_loads {
     };
     std::optional<double> n4;
     std::vector<wall_load> walls;
+    // The share of every limit the design takes: 1 / (1 + margin/100).
+    double limit_share = 1.0;
 
     // The fluid pressure on the pipe's steel at depth z, MPa, as the axial force counts it.
     double fluid_pressure(double z) const;
@@ -128,9 +130,10 @@ struct comparison {
 
 // The comparisons of the pipe at the node under the axial force F, kN: tab order, plain before
 // reduced, tension, then the triaxial check of each pressure case; a node a tab has no load at
-// makes none there. The shoe's bore (mm) sets the force a test plug adds.
+// makes none there. The shoe's bore (mm) sets the force a test plug adds; every limit is taken
+// times share (the design's, or 1 for the real checks').
 std::vector<comparison> comparisons_at(const design_loads& loads, const calc::pipe_section& pipe,
-                                       std::size_t node, double F, double shoe_bore);
+                                       std::size_t node, double F, double shoe_bore, double share);
 
 // Whether a candidate holds every value the checks need (strengths, weight, tension strength).
 bool checkable(const calc::pipe_section& pipe, std::size_t string);

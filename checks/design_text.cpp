@@ -106,6 +106,21 @@ std::vector<std::string> design_lines(const design_result& design, double depth)
     return lines;
 }
 
+// The design office's rules the design kept, each stated where it is not nothing.
+std::string rules_of(const calc::design_choice& choice) {
+    std::string rules;
+    if (choice.margin > 0)
+        rules += "; каждая проверка с запасом " + calc::format_general(choice.margin) +
+                 " % сверх требуемого коэффициента (нагрузка не больше допустимой ÷ " +
+                 calc::format_general(1 + choice.margin / 100) + ")";
+    rules += choice.no_returns ? "; труба каталога не более чем в одной секции"
+                               : "; труба каталога может повторяться в секциях";
+    if (choice.crossover_cost > 0)
+        rules += "; каждая секция сверх первой считается как " +
+                 calc::format_general(choice.crossover_cost) + " кН веса колонны";
+    return rules;
+}
+
 std::string design_note(const calc::well_inputs& in, std::size_t string,
                         const calc::design_choice& choice) {
     std::string threads;
@@ -124,7 +139,8 @@ std::string design_note(const calc::well_inputs& in, std::size_t string,
            ") с ее КЗП и n3; не более " +
            calc::format_general(static_cast<double>(choice.max_sections)) +
            " секций, каждая не короче " + calc::format_general(choice.min_section) +
-           " м, глубина верха секций кратна " + calc::format_general(choice.step) + " м.";
+           " м, глубина верха секций кратна " + calc::format_general(choice.step) + " м" +
+           rules_of(choice) + ".";
 }
 
 } // namespace checks

@@ -80,7 +80,7 @@ std::vector<governing_check> governing_checks(const calc::well_inputs& in,
     calc::for_each_node(layout, loads.z, [&](std::size_t i, std::size_t lower, std::size_t upper) {
         for (const std::size_t k : {lower, upper}) {
             double strength = 0; // of the plain comparison, which the reduced one follows
-            for (const comparison& c : comparisons_at(loads, sections[k], i, force[i], bore)) {
+            for (const comparison& c : comparisons_at(loads, sections[k], i, force[i], bore, 1.0)) {
                 if (!c.check.with_factor)
                     strength = c.limit;
                 // Against the reduced limit; tension without n3 has only the plain one.

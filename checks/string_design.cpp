@@ -84,9 +84,18 @@ private:
     // -1, 0 or 1 as design a goes before, with or after b section by section from the shoe; both
     // have as many sections.
     int order(const part& a, const part& b) const;
-    // Whether a part of this weight up to the top cannot beat the best design found: the
-    // lightest pipe passing each node at full strength above the top still has to follow.
-    bool beaten(double weight, std::uint32_t top) const;
+    // What a design is judged by: its weight and the cost of its sections beyond the first.
+    double cost(double weight, std::uint32_t sections) const {
+        return weight + crossover_cost_ * (sections > 1 ? sections - 1 : 0);
+    }
+    // Whether a part of this weight and sections up to the top cannot beat the best design
+    // found: the lightest pipe passing each node at full strength above the top still has to
+    // follow.
+    bool beaten(double weight, std::uint32_t sections, std::uint32_t top) const;
+    // Whether the part's string already has a section of the candidate's catalogue row.
+    bool uses_row(const part& p, std::size_t row) const;
+    // Whether every row of a's string stands in b's.
+    bool rows_within(const part& a, const part& b) const;
     void lay_lower_bounds();
     std::size_t bottom_node(std::uint32_t top) const;
     bool long_enough(double length) const {
@@ -107,6 +116,8 @@ private:
     double min_length_ = 0;
     std::uint32_t max_sections_ = 0;
     double step_ = 0;
+    bool no_returns_ = true;
+    double crossover_cost_ = 0; // kN of weight per section beyond the first
     // Pressure steps at the boundaries: buoyancy with a fluid.
     bool steps_ = false;
     std::optional<double> shoe_bore_;
@@ -118,7 +129,7 @@ private:
     std::vector<std::size_t> end_node_;
     // Per grid position: the least any string weighs from the wellhead down to it, kN.
     std::vector<double> lightest_above_;
-    double best_weight_ = unlimited;
+    double best_cost_ = unlimited;
     std::vector<part> parts_;
     // Slots of parts dropped before they were extended, for new parts to take.
     std::vector<std::uint32_t> free_;
@@ -163,6 +174,7 @@ designer::designer(const design_loads& loads, const design_request& request,
       // A string shorter than the shortest section is one section.
       min_length_(std::min(request.min_section, loads.depth)),
       max_sections_(static_cast<std::uint32_t>(request.max_sections)), step_(request.step),
+      no_returns_(request.no_returns), crossover_cost_(request.crossover_cost),
       steps_(loads.fluid_density != 0.0), shoe_bore_(shoe_bore) {
     const double tolerance = force_tolerance(loads, pipes);
     const double least = lowest_force(loads, pipes, request.max_sections) - tolerance;
@@ -206,8 +218,24 @@ void designer::lay_lower_bounds() {
         lightest_above_.push_back(top == 0 ? 0.0 : above[bottom_node(top)]);
 }
 
-bool designer::beaten(double weight, std::uint32_t top) const {
-    return lighter(best_weight_, weight + lightest_above_[top]);
+bool designer::beaten(double weight, std::uint32_t sections, std::uint32_t top) const {
+    return lighter(best_cost_, cost(weight + lightest_above_[top], sections));
+}
+
+bool designer::uses_row(const part& p, std::size_t row) const {
+    for (const part* at = &p; at->parent != none; at = &parts_[at->parent]) {
+        if (pipes_[at->pipe]->row == row)
+            return true;
+    }
+    return false;
+}
+
+bool designer::rows_within(const part& a, const part& b) const {
+    for (const part* at = &a; at->parent != none; at = &parts_[at->parent]) {
+        if (!uses_row(b, pipes_[at->pipe]->row))
+            return false;
+    }
+    return true;
 }
 
 void designer::lay_grid() {
@@ -252,10 +280,7 @@ std::optional<std::uint32_t> designer::run() {
     std::optional<std::uint32_t> best;
     for (std::uint32_t used = 1; used <= max_sections_; ++used) {
         for (const std::uint32_t id : front(0, used)) {
-            if (!best || lighter(parts_[id].weight, parts_[*best].weight) ||
-                (same_weight(parts_[id].weight, parts_[*best].weight) &&
-                 parts_[id].sections == parts_[*best].sections &&
-                 before(parts_[id], parts_[*best])))
+            if (!best || goes_before(id, *this, *best))
                 best = id;
         }
     }
@@ -264,7 +289,7 @@ std::optional<std::uint32_t> designer::run() {
 
 void designer::extend(std::uint32_t id) {
     const part from = parts_[id];
-    if (beaten(from.weight, from.top))
+    if (beaten(from.weight, from.sections, from.top))
         return;
     const double b = tops_[from.top];
     const std::size_t bottom = bottom_node(from.top);
@@ -274,6 +299,8 @@ void designer::extend(std::uint32_t id) {
         if (from.pipe != none && same_pipe_[p] == same_pipe_[from.pipe])
             continue;
         if (from.pipe == none && shoe_bore_ && bore_of(*pipes_[p]) != *shoe_bore_)
+            continue;
+        if (no_returns_ && uses_row(from, pipes_[p]->row))
             continue;
         const pipe_limits& pipe = limits_[p];
         const double F_b = from.G - loads_.fluid_pressure(b) * pipe.area() * calc::kn_per_n;
@@ -324,7 +351,7 @@ bool designer::add(const part& from, std::uint32_t from_id, std::uint32_t pipe, 
     const double w = calc::weight_in_air(limits.weight_per_metre(), tops_[from.top] - t);
     part next;
     next.weight = from.weight + w;
-    if (beaten(next.weight, top))
+    if (beaten(next.weight, from.sections + 1, top))
         return false;
     next.parent = from_id;
     next.pipe = pipe;
@@ -337,7 +364,7 @@ bool designer::add(const part& from, std::uint32_t from_id, std::uint32_t pipe, 
             next.floor = limits.force_floor(first_node_[top]);
         }
     } else {
-        best_weight_ = std::min(best_weight_, next.weight);
+        best_cost_ = std::min(best_cost_, cost(next.weight, next.sections));
     }
     insert(next);
     return true;
@@ -370,6 +397,9 @@ bool designer::dominates(const part& a, const part& b) const {
     // Less force above may fail a least force that more passes.
     if (floors_ && a.G < b.G)
         return false;
+    // A row a's string has that b's has not may be one b's completion needs.
+    if (no_returns_ && !rows_within(a, b))
+        return false;
     return lighter(a.weight, b.weight) || (same_weight(a.weight, b.weight) && !before(b, a));
 }
 
@@ -399,8 +429,10 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> designer::path(std::uint32_
 bool designer::goes_before(std::uint32_t id, const designer& other, std::uint32_t other_id) const {
     const part& a = parts_[id];
     const part& b = other.parts_[other_id];
-    if (!same_weight(a.weight, b.weight))
-        return lighter(a.weight, b.weight);
+    const double cost_a = cost(a.weight, a.sections);
+    const double cost_b = other.cost(b.weight, b.sections);
+    if (!same_weight(cost_a, cost_b))
+        return lighter(cost_a, cost_b);
     if (a.sections != b.sections)
         return a.sections < b.sections;
     return path(id) < other.path(other_id);
@@ -431,8 +463,9 @@ std::string designer::failure() const {
     const std::string name = string_name_ + ": ";
     if (highest_failure_) {
         const attempt_failure& f = *highest_failure_;
-        const std::vector<comparison> found = comparisons_at(
-            loads_, pipes_[f.pipe]->section, f.node, f.force, shoe_bore_.value_or(0.0));
+        const std::vector<comparison> found =
+            comparisons_at(loads_, pipes_[f.pipe]->section, f.node, f.force,
+                           shoe_bore_.value_or(0.0), loads_.limit_share);
         const auto exceeded = std::find_if(found.begin(), found.end(),
                                            [](const comparison& c) { return c.exceeded(); });
         if (exceeded != found.end())
@@ -452,8 +485,8 @@ std::optional<std::string> unmet_pressure(const design_loads& loads,
                                           const std::vector<const design_pipe*>& pipes) {
     for (std::size_t i = 0; i < loads.z.size(); ++i) {
         // The checks the force does not enter: the pressure checks.
-        std::vector<comparison> all =
-            comparisons_at(loads, pipes.front()->section, i, 0.0, bore_of(*pipes.front()));
+        std::vector<comparison> all = comparisons_at(loads, pipes.front()->section, i, 0.0,
+                                                     bore_of(*pipes.front()), loads.limit_share);
         std::vector<bool> failed_by_all;
         for (const comparison& c : all)
             failed_by_all.push_back(
@@ -461,7 +494,7 @@ std::optional<std::string> unmet_pressure(const design_loads& loads,
                 c.exceeded());
         for (const design_pipe* p : pipes) {
             const std::vector<comparison> found =
-                comparisons_at(loads, p->section, i, 0.0, bore_of(*p));
+                comparisons_at(loads, p->section, i, 0.0, bore_of(*p), loads.limit_share);
             for (std::size_t j = 0; j < found.size(); ++j)
                 failed_by_all[j] = failed_by_all[j] && found[j].exceeded();
         }
@@ -499,7 +532,8 @@ design_result design_string(const calc::well_inputs& in, const design_request& r
                                 "веса 1 м или прочности на растяжение)";
         return result;
     }
-    const design_loads loads = loads_of(in, request.string);
+    design_loads loads = loads_of(in, request.string);
+    loads.limit_share = 1.0 / (1.0 + request.margin / 100.0);
     // A string shallower than a bottomhole under a metre ends above the grid's only node.
     if (loads.z.empty()) {
         result.failure = name + ": колонну не подобрать — выше глубины " + name +

@@ -48,6 +48,20 @@ double positive_number(const QString& option, const QString& value) {
     return *number;
 }
 
+double non_negative_number(const QString& option, const QString& value) {
+    const std::optional<double> number = calc::given_number(value.toStdString());
+    if (!number || !(*number >= 0))
+        bad_option(option + QStringLiteral(" ждет число не меньше 0, а не «") + value +
+                   QStringLiteral("»"));
+    return *number;
+}
+
+bool switch_value(const QString& option, const QString& value) {
+    if (value == QLatin1String("on") || value == QLatin1String("off"))
+        return value == QLatin1String("on");
+    bad_option(option + QStringLiteral(" ждет on или off, а не «") + value + QStringLiteral("»"));
+}
+
 // A number of sections the design may lay: a whole number from 1 to its limit.
 std::size_t section_count(const QString& option, const QString& value) {
     const std::optional<double> number = calc::given_number(value.toStdString());
@@ -98,6 +112,12 @@ design_options options_of(const QStringList& args) {
             o.request.max_sections = section_count(arg, value);
         } else if (arg == QLatin1String("--threads")) {
             o.request.threads = threads_named(value);
+        } else if (arg == QLatin1String("--margin")) {
+            o.request.margin = non_negative_number(arg, value);
+        } else if (arg == QLatin1String("--no-returns")) {
+            o.request.no_returns = switch_value(arg, value);
+        } else if (arg == QLatin1String("--crossover-cost")) {
+            o.request.crossover_cost = non_negative_number(arg, value);
         } else {
             bad_option(QStringLiteral("неизвестный параметр ") + arg);
         }

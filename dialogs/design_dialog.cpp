@@ -36,8 +36,9 @@ design_dialog::design_dialog(QWidget* parent)
     connect(ui->diameter, &QComboBox::currentIndexChanged, this, stale);
     for (QCheckBox* thread : {ui->short_round, ui->long_round, ui->buttress})
         connect(thread, &QCheckBox::toggled, this, stale);
-    connect(ui->min_section, &QLineEdit::textChanged, this, stale);
-    connect(ui->step, &QLineEdit::textChanged, this, stale);
+    for (QLineEdit* field : {ui->min_section, ui->step, ui->margin, ui->crossover_cost})
+        connect(field, &QLineEdit::textChanged, this, stale);
+    connect(ui->no_returns, &QCheckBox::toggled, this, stale);
     connect(ui->max_sections, &QSpinBox::valueChanged, this, stale);
 }
 
@@ -66,20 +67,28 @@ void design_dialog::propose(const calc::well_inputs& in, std::size_t string,
 std::optional<checks::design_request> design_dialog::request() {
     checks::design_request r;
     r.string = string_;
-    const std::pair<QLineEdit*, double*> lengths[] = {{ui->min_section, &r.min_section},
-                                                      {ui->step, &r.step}};
-    for (const auto& [field, value] : lengths) {
-        const std::optional<double> number = calc::given_number(field->text().toStdString());
-        if (!number || !(*number > 0)) {
-            ask().error(this,
-                        QStringLiteral("«") + field->text() +
-                            QStringLiteral("» — не положительное число в поле «") +
-                            (field == ui->step ? ui->step_label : ui->min_section_label)->text() +
-                            QStringLiteral("»."));
+    const struct {
+        QLineEdit* field;
+        const QLabel* label;
+        double* value;
+        bool zero_allowed;
+    } numbers[] = {{ui->min_section, ui->min_section_label, &r.min_section, false},
+                   {ui->step, ui->step_label, &r.step, false},
+                   {ui->margin, ui->margin_label, &r.margin, true},
+                   {ui->crossover_cost, ui->crossover_cost_label, &r.crossover_cost, true}};
+    for (const auto& n : numbers) {
+        const std::optional<double> number = calc::given_number(n.field->text().toStdString());
+        if (!number || !(n.zero_allowed ? *number >= 0 : *number > 0)) {
+            ask().error(this, QStringLiteral("«") + n.field->text() +
+                                  (n.zero_allowed
+                                       ? QStringLiteral("» — не число не меньше 0 в поле «")
+                                       : QStringLiteral("» — не положительное число в поле «")) +
+                                  n.label->text() + QStringLiteral("»."));
             return std::nullopt;
         }
-        *value = *number;
+        *n.value = *number;
     }
+    r.no_returns = ui->no_returns->isChecked();
     r.max_sections = static_cast<std::size_t>(ui->max_sections->value());
     std::vector<int> threads;
     const QCheckBox* boxes[] = {ui->short_round, ui->long_round, ui->buttress};

@@ -22,8 +22,10 @@ bool same_design(const std::optional<calc::design_choice>& a,
                  const std::optional<calc::design_choice>& b) {
     if (!a || !b)
         return a.has_value() == b.has_value();
-    return std::tie(a->diameter, a->threads, a->min_section, a->max_sections, a->step) ==
-           std::tie(b->diameter, b->threads, b->min_section, b->max_sections, b->step);
+    return std::tie(a->diameter, a->threads, a->min_section, a->max_sections, a->step, a->margin,
+                    a->no_returns, a->crossover_cost) ==
+           std::tie(b->diameter, b->threads, b->min_section, b->max_sections, b->step, b->margin,
+                    b->no_returns, b->crossover_cost);
 }
 
 // The lowest section's pipe and values are the controls': of it only the top counts.

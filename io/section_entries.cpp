@@ -120,6 +120,15 @@ void design_to_ini(ini_file& file, const calc::design_choice& design, std::size_
     file.set(name, QStringLiteral("max_sections"),
              number_text(static_cast<double>(design.max_sections)));
     file.set(name, QStringLiteral("step"), number_text(design.step));
+    // The office's rules only where they are not the program's own, so designs stored before
+    // them keep their bytes.
+    const calc::design_choice defaults;
+    if (design.margin != defaults.margin)
+        file.set(name, QStringLiteral("margin"), number_text(design.margin));
+    if (design.no_returns != defaults.no_returns)
+        file.set(name, QStringLiteral("no_returns"), design.no_returns ? 1 : 0);
+    if (design.crossover_cost != defaults.crossover_cost)
+        file.set(name, QStringLiteral("crossover_cost"), number_text(design.crossover_cost));
 }
 
 // The stored number of sections when it is one the design can lay; else the default, and a note
@@ -164,6 +173,9 @@ std::optional<calc::design_choice> design_from_ini(const ini_file& file, std::si
     design.min_section = number("min_section", design.min_section);
     design.max_sections = stored_max_sections(file, name, notes);
     design.step = number("step", design.step);
+    design.margin = number("margin", design.margin);
+    design.no_returns = file.boolean(name, QStringLiteral("no_returns"), design.no_returns);
+    design.crossover_cost = number("crossover_cost", design.crossover_cost);
     return design;
 }
 

@@ -22,7 +22,8 @@ namespace io {
 //                        yield_strength= (as typed)
 //   [<prefix>_design]    after the string's sections, when the program's design chose them:
 //                        diameter=, threads= (list indices, comma-separated), min_section=,
-//                        max_sections=, step=
+//                        max_sections=, step=, then only where not the defaults margin= (%),
+//                        no_returns= (0 lets a row return), crossover_cost= (kN)
 QString section_name(std::size_t string, std::size_t section);
 
 void sections_to_ini(ini_file& file, const calc::well_inputs& in);

@@ -46,6 +46,7 @@ TEST(DesignText, TheNoteNamesTheChecksOfItsString) {
         {calc::lower_string, {}, "(смятие, растяжение)"},
         {calc::lower_string, {"evacuation"}, "(смятие, растяжение)"},
         {calc::lower_string, {"tubing_leak"}, "(разрыв, смятие, растяжение)"},
+        {calc::lower_string, {"triaxial"}, "(смятие, растяжение, трехосная проверка)"},
     };
     for (const auto& c : cases) {
         calc::well_inputs in;
@@ -54,6 +55,27 @@ TEST(DesignText, TheNoteNamesTheChecksOfItsString) {
         EXPECT_NE(note.find(c.checks), std::string::npos) << note;
         EXPECT_NE(note.find(calc::string_name(c.string)), std::string::npos) << note;
     }
+}
+
+// The rules of the design stand in its note: the margin and the crossover cost where given,
+// whether a pipe may return either way.
+TEST(DesignText, TheNoteStatesTheRulesKept) {
+    calc::design_choice choice{"177,80", {}, 200, 4, 10};
+    const calc::well_inputs in;
+    std::string note = checks::design_note(in, calc::lower_string, choice);
+    EXPECT_EQ(note.find("запасом"), std::string::npos) << note;
+    EXPECT_EQ(note.find("кН веса"), std::string::npos) << note;
+    EXPECT_NE(note.find("труба каталога не более чем в одной секции."), std::string::npos) << note;
+
+    choice.margin = 5;
+    choice.no_returns = false;
+    choice.crossover_cost = 20;
+    note = checks::design_note(in, calc::lower_string, choice);
+    for (const char* rule : {"каждая проверка с запасом 5 % сверх требуемого коэффициента "
+                             "(нагрузка не больше допустимой ÷ 1,05)",
+                             "труба каталога может повторяться в секциях",
+                             "каждая секция сверх первой считается как 20 кН веса колонны."})
+        EXPECT_NE(note.find(rule), std::string::npos) << rule << "\n" << note;
 }
 
 } // namespace

@@ -315,13 +315,21 @@ random_case random_well(unsigned seed) {
             p.section.yield_strength = calc::format_general(
                 calc::input_number(p.section.yield_strength) * uniform(0.4, 1.0), 4);
     }
+    // The office's rules: returns allowed in some wells, a crossover cost in some, a margin in
+    // some of those whose collapse tension does not reduce (the exhaustive search takes the
+    // margin off every strength, which would also weaken that reduction).
+    c.request.no_returns = seed % 5 != 2;
+    c.request.crossover_cost = seed % 3 == 2 ? std::floor(uniform(0, 80)) : 0.0;
+    c.request.margin =
+        !in.tension_reduces_collapse && seed % 4 != 1 ? std::floor(uniform(0, 15)) : 0.0;
     c.request.step = 250;
     c.request.max_sections = 3;
     c.request.min_section = pick(2) == 0 ? 250 : 500;
     return c;
 }
 
-// The lightest passing design by trying every one: up to three sections, tops on the grid.
+// The cheapest passing design by trying every one: up to three sections, tops on the grid, its
+// weight and the cost of its crossovers.
 std::optional<double> lightest_by_search(const random_case& c) {
     const double H = calc::input_number(c.in.strings[c.request.string].depth);
     const double step = c.request.step;
@@ -346,10 +354,18 @@ std::optional<double> lightest_by_search(const random_case& c) {
             combos *= n;
         for (std::size_t code = 0; code < combos; ++code) {
             std::vector<calc::pipe_section> sections;
-            double weight = 0;
+            std::vector<std::size_t> rows;
+            double weight = c.request.crossover_cost * static_cast<double>(k - 1);
             double bottom = H;
             for (std::size_t i = 0, rest = code; i < k; ++i, rest /= n) {
-                calc::pipe_section s = c.request.pipes[rest % n].section;
+                const checks::design_pipe& pipe = c.request.pipes[rest % n];
+                rows.push_back(pipe.row);
+                calc::pipe_section s = pipe.section;
+                // The margin is the strengths' share the design may take.
+                for (std::string* strength :
+                     {&s.collapse, &s.burst, &s.joint_strength, &s.body_yield, &s.yield_strength})
+                    *strength = calc::format_general(
+                        calc::input_number(*strength) / (1 + c.request.margin / 100), 15);
                 const double top = i < tops.size() ? tops[i] : 0.0;
                 s.top = i < tops.size() ? calc::format_general(top) : "";
                 weight += calc::weight_in_air(calc::input_number(s.weight), bottom - top);
@@ -357,6 +373,9 @@ std::optional<double> lightest_by_search(const random_case& c) {
                 sections.push_back(s);
             }
             if (lightest && *lightest <= weight)
+                continue;
+            std::sort(rows.begin(), rows.end());
+            if (c.request.no_returns && std::adjacent_find(rows.begin(), rows.end()) != rows.end())
                 continue;
             calc::well_inputs in = c.in;
             in.strings[c.request.string].sections = sections;
@@ -378,7 +397,9 @@ TEST(StringDesign, AgreesWithExhaustiveSearch) {
         if (!lightest)
             continue;
         ++designed;
-        EXPECT_NEAR(d.total_weight, *lightest, 1e-6 * *lightest);
+        const double cost =
+            d.total_weight + c.request.crossover_cost * static_cast<double>(d.sections.size() - 1);
+        EXPECT_NEAR(cost, *lightest, 1e-6 * *lightest);
         std::vector<calc::pipe_section> sections;
         for (const checks::designed_section& s : d.sections)
             sections.push_back(s.section);
