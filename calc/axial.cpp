@@ -17,10 +17,6 @@ double steel_area(double D, double t) {
     return pi / 4.0 * (D * D - d * d);
 }
 
-double body_yield_load(double D, double t, double yield_strength) {
-    return steel_area(D, t) * yield_strength * kn_per_n;
-}
-
 double collapse_factor(double r) {
     if (r <= 0.0)
         return 1.0;

@@ -22,11 +22,8 @@ inline double weight_in_air(double q, double L) {
     return fluid_column_gravity * kn_per_n * q * L;
 }
 
-// Steel area of the pipe body, mm²: π/4·(D² − (D − 2t)²), D and t in mm.
+// Steel area of the pipe body, π/4·(D² − (D − 2t)²): mm² for D and t in mm (in² for inches).
 double steel_area(double D, double t);
-
-// Load at which the pipe body yields, kN: the steel area times the yield strength σт (MPa).
-double body_yield_load(double D, double t, double yield_strength);
 
 // How much of its collapse strength a pipe keeps under the axial stress ratio
 // r = F·1000 / (A·σт): k = √(1 − 0,75·r²) − 0,5·r for 0 < r < 1; compression (r ≤ 0) does

@@ -52,10 +52,13 @@ struct pipe_section {
     std::string body_yield;     // Edit28 / Edit33, kN
     std::string yield_strength; // Edit29 / Edit34, MPa
     // The strength limits the chosen pipe's catalogue row gives, which the typed ones are held
-    // against; none when no pipe is chosen or the catalogue in use does not list it.
+    // against; none when no pipe is chosen or the catalogue in use does not list it. With them
+    // the yield strength the row gives (empty for none): the typed limits are held against the
+    // ratings it gives the pipe too, whatever yield strength the tension check is given.
     struct listed_strengths {
         std::string collapse;
         std::string burst;
+        std::string yield_strength;
     };
     std::optional<listed_strengths> listed;
 };

@@ -4,6 +4,7 @@
 #include "calc/input_fields.h"
 #include "calc/input_number.h"
 #include "calc/number_format.h"
+#include "calc/pipe_ratings.h"
 #include "calc/string_sections.h"
 
 #include <optional>
@@ -222,27 +223,55 @@ void check_formation_below_fracture(findings& out, const std::array<double, 3>& 
 }
 
 // A strength field that is not the chosen pipe's: the list then names one pipe and the
-// check uses another. Every section of both strings; the lowest one's are the window's fields.
+// check uses another; or one that departs from what the chosen pipe's diameter, wall and
+// yield strength give, as a value typed for another pipe or grade does. Every section of both
+// strings; the lowest one's are the window's fields.
 void check_pipe_strengths(findings& out) {
     for (std::size_t string = 0; string < out.in.strings.size(); ++string) {
         const calc::string_fields& f = calc::fields_of(string);
         const std::vector<calc::pipe_section>& sections = out.in.strings[string].sections;
         for (std::size_t k = 0; k < sections.size(); ++k) {
             const calc::pipe_section& section = sections[k];
-            if (!section.listed)
-                continue;
             out.section = k;
-            const std::pair<labelled_field, const std::string&> strengths[] = {
-                {labelled(f.collapse, k), section.listed->collapse},
-                {labelled(f.burst, k), section.listed->burst}};
-            for (const auto& [field, stored] : strengths) {
+            // The pipe's own yield strength: the field's may be lowered for the tension check.
+            const std::optional<calc::pipe_ratings> ratings =
+                section.listed ? calc::typed_pipe_ratings(section.diameter, section.wall,
+                                                          section.listed->yield_strength)
+                               : std::nullopt;
+            const struct {
+                labelled_field field;
+                calc::rating rating;
+                std::string calc::pipe_section::listed_strengths::*listed;
+            } strengths[] = {{labelled(f.collapse, k), calc::rating::collapse,
+                              &calc::pipe_section::listed_strengths::collapse},
+                             {labelled(f.burst, k), calc::rating::burst,
+                              &calc::pipe_section::listed_strengths::burst}};
+            for (const auto& [field, rating, listed] : strengths) {
                 const auto typed = out.value(field.member);
-                const auto catalogue = given_number(stored);
-                if (typed && catalogue && *typed != *catalogue)
+                if (!typed)
+                    continue;
+                const auto catalogue =
+                    section.listed ? given_number((*section.listed).*listed) : std::nullopt;
+                if (catalogue && *typed != *catalogue)
                     out.add_field(field.member, field.label + " " + number(*typed) +
                                                     " МПа не совпадает со значением " +
                                                     number(*catalogue) + " МПа выбранной трубы " +
                                                     section.pipe.value_or(std::string()));
+                if (!ratings)
+                    continue;
+                const double computed = ratings->of(rating);
+                // The texts are numbers, or there would be no ratings.
+                const auto shown = [](const std::string& text) {
+                    return number(*given_number(text));
+                };
+                if (calc::departs_from_rating(*typed, computed))
+                    out.add_field(field.member,
+                                  field.label + " " + number(*typed) +
+                                      " МПа отличается более чем на " +
+                                      number(calc::rating_tolerance * 100) + " % от расчетного " +
+                                      calc::rating_text(rating, computed) + " МПа по D " +
+                                      shown(section.diameter) + " мм, t " + shown(section.wall) +
+                                      " мм и σт " + shown(section.listed->yield_strength) + " МПа");
             }
         }
     }

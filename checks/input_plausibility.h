@@ -33,11 +33,12 @@ struct plausibility_context {
 // leaves no strength; one below 50 % is likely a factor typed for per cent), gradient and
 // gauge rows upside down or overlapping, the lower string above the upper one, formation
 // pressure above fracture pressure, a catalogue not stored with the well, strength fields of a
-// section that are not its chosen pipe's, a pipe weight, yield strength or tension factor n3
+// section that are not its chosen pipe's or depart by more than 1 % from the ratings the chosen
+// pipe's diameter, wall and yield strength give, a pipe weight, yield strength or tension factor n3
 // out of its range, a
-// joint strength above 1,2 times the body yield load, table cells that are not numbers. Changes no calculation: an empty
-// text, or a field that is not a number, is left to the run, which says so; a cell of white
-// space alone is empty.
+// joint strength above 1,2 times the body yield load, table cells that are not numbers. Changes no
+// calculation: an empty text, or a field that is not a number, is left to the run, which says so; a
+// cell of white space alone is empty.
 std::vector<input_finding> check_plausibility(const calc::well_inputs& in,
                                               const plausibility_context& context = {});
 

@@ -1,6 +1,7 @@
 #include "dialogs/form2.h"
 
 #include "calc/number_format.h"
+#include "calc/pipe_ratings.h"
 #include "dialogs/designed_font.h"
 #include "dialogs/user_dialogs.h"
 #include "io/catalogue_csv.h"
@@ -18,7 +19,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -49,6 +53,53 @@ constexpr int field_count = column_count - 1;
 // losing its last entries.
 constexpr int min_row_count = 50;
 
+// The name a rating goes by in the notes, with its unit.
+struct rating_name {
+    const char* name;
+    const char* unit;
+};
+rating_name name_of(calc::rating r) {
+    switch (r) {
+    case calc::rating::collapse:
+        return {"смятие", "МПа"};
+    case calc::rating::burst:
+        return {"разрыв", "МПа"};
+    case calc::rating::body_yield:
+        break;
+    }
+    return {"Qт", "кН"};
+}
+
+// A rating with its unit, as the catalogue writes it.
+std::string rating_shown(calc::rating r, double value) {
+    return calc::rating_text(r, value) + " " + name_of(r).unit;
+}
+
+// "смятие 40 МПа, расчет 37,23 МПа"
+std::string departure_note(const io::rating_departure& departure) {
+    const calc::rating r = departure.where.rating;
+    return std::string(name_of(r).name) + " " + calc::format_general(departure.given) + " " +
+           name_of(r).unit + ", расчет " + rating_shown(r, departure.computed);
+}
+
+// The share a given rating may depart from the computed one, in per cent.
+QString tolerance_text() {
+    return QString::fromStdString(calc::format_general(calc::rating_tolerance * 100));
+}
+
+// The lines of a message, the first 20 of them and how many more there are of `what`.
+QString listed(const std::vector<std::string>& lines, const QString& what) {
+    constexpr std::size_t lines_shown = 20;
+    QStringList shown;
+    for (std::size_t i = 0; i < std::min(lines.size(), lines_shown); ++i)
+        shown << QString::fromStdString(lines[i]);
+    if (lines.size() > lines_shown)
+        shown << QStringLiteral("… и еще строк %1: %2")
+                     .arg(what, QString::fromStdString(calc::format_general(
+                                    static_cast<double>(lines.size() - lines_shown))));
+    return shown.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 TForm2::TForm2(io::casing_catalogue& cols_mas, QWidget* parent)
@@ -65,6 +116,13 @@ TForm2::TForm2(io::casing_catalogue& cols_mas, QWidget* parent)
     connect(ui->filter, &QLineEdit::textChanged, this, &TForm2::filter_rows);
     connect(ui->import_csv, &QPushButton::clicked, this, &TForm2::import_csv);
     connect(ui->export_csv, &QPushButton::clicked, this, &TForm2::export_csv);
+    connect(ui->check_catalogue, &QPushButton::clicked, this, &TForm2::check_catalogue);
+    // A changed text may change the ratings of its row; a changed look (a mark) does not.
+    connect(ui->StringGrid1->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::EditRole))
+                    show_ratings(first.row() + 1, last.row() + 1);
+            });
     FormCreate();
 }
 
@@ -107,24 +165,58 @@ void TForm2::show_rows(const std::vector<io::casing_texts>& rows) {
     filter_rows();
 }
 
+io::casing_texts TForm2::cell_texts(int row) const {
+    io::casing_texts texts;
+    for (int field = 0; field < field_count; ++field)
+        texts[static_cast<std::size_t>(field)] =
+            ui->StringGrid1->cell(field + 1, row).toStdString();
+    return texts;
+}
+
+io::casing_texts TForm2::row_texts(int row) const {
+    io::casing_texts texts = cell_texts(row);
+    // Only the stored text gets the decimal comma; the cell keeps what was typed.
+    for (std::string& text : texts)
+        text = calc::dot_to_comma(text);
+    return texts;
+}
+
 std::vector<io::casing_texts> TForm2::table_rows() const {
-    const widgets::string_grid* grid = ui->StringGrid1;
     std::vector<io::casing_texts> rows;
-    for (int row = 1; row < grid->row_count(); ++row) {
-        io::casing_texts texts;
-        bool complete = true;
-        for (int field = 0; field < field_count; ++field) {
-            const QString text = grid->cell(field + 1, row);
-            // The axial data are optional; a row needs the texts every entry has.
-            if (field < io::casing_entry::required_count && text.isEmpty())
-                complete = false;
-            // Only the stored text gets the decimal comma; the cell keeps what was typed.
-            texts[static_cast<std::size_t>(field)] = calc::dot_to_comma(text.toStdString());
-        }
-        if (complete)
-            rows.push_back(texts);
+    for (int row = 1; row < ui->StringGrid1->row_count(); ++row) {
+        io::casing_texts texts = row_texts(row);
+        // The axial data are optional, and so is a rating the row's pipe gives.
+        if (io::is_complete(io::make_casing_entry(texts)))
+            rows.push_back(std::move(texts));
     }
     return rows;
+}
+
+void TForm2::show_ratings(int first, int last) {
+    widgets::string_grid* grid = ui->StringGrid1;
+    for (int row = first; row <= last; ++row) {
+        const io::casing_entry entry = io::make_casing_entry(row_texts(row));
+        const std::optional<calc::pipe_ratings> ratings = io::computed_ratings(entry);
+        const std::vector<io::rating_departure> departures = io::rating_departures(entry);
+        for (const io::rated_field& rated : io::rated_fields) {
+            const int col = rated.field + 1;
+            grid->set_hint(col, row,
+                           ratings ? QString::fromStdString(calc::rating_text(
+                                         rated.rating, ratings->of(rated.rating))) +
+                                         QStringLiteral(" (расчет)")
+                                   : QString());
+            const auto departure = std::find_if(
+                departures.begin(), departures.end(),
+                [&rated](const io::rating_departure& d) { return d.where.field == rated.field; });
+            grid->mark_cell(col, row,
+                            departure == departures.end()
+                                ? QString()
+                                : QStringLiteral("Расчет по D, t и σт: %1, отличие более %2 %")
+                                      .arg(QString::fromStdString(
+                                               rating_shown(rated.rating, departure->computed)),
+                                           tolerance_text()));
+        }
+    }
 }
 
 void TForm2::BitBtn1Click() {
@@ -156,9 +248,7 @@ void TForm2::filter_rows() {
     const widgets::string_grid* grid = ui->StringGrid1;
     const std::string typed = ui->filter->text().toStdString();
     for (int row = 1; row < grid->row_count(); ++row) {
-        io::casing_texts texts;
-        for (int field = 0; field < field_count; ++field)
-            texts[static_cast<std::size_t>(field)] = grid->cell(field + 1, row).toStdString();
+        const io::casing_texts texts = cell_texts(row);
         const bool empty = std::all_of(texts.begin(), texts.end(),
                                        [](const std::string& text) { return text.empty(); });
         const bool shown =
@@ -199,15 +289,8 @@ void TForm2::import_csv() {
         dialogs::ask().error(this, unread + QString::fromUtf8(e.what()));
         return;
     }
-    constexpr std::size_t errors_shown = 20;
     if (!reading.errors.empty()) {
-        QStringList lines;
-        for (std::size_t i = 0; i < std::min(reading.errors.size(), errors_shown); ++i)
-            lines << QString::fromStdString(reading.errors[i]);
-        if (reading.errors.size() > errors_shown)
-            lines << QStringLiteral("… и еще строк с ошибками: %1")
-                         .arg(reading.errors.size() - errors_shown);
-        dialogs::ask().error(this, unread + lines.join(QLatin1Char('\n')));
+        dialogs::ask().error(this, unread + listed(reading.errors, QStringLiteral("с ошибками")));
         return;
     }
     if (reading.rows.empty()) {
@@ -229,4 +312,24 @@ void TForm2::export_csv() {
     } catch (const io::file_error& e) {
         dialogs::ask().error(this, QString::fromUtf8(e.what()));
     }
+}
+
+void TForm2::check_catalogue() {
+    std::vector<std::string> lines;
+    for (int row = 1; row < ui->StringGrid1->row_count(); ++row) {
+        const io::casing_entry entry = io::make_casing_entry(row_texts(row));
+        std::string line;
+        for (const io::rating_departure& departure : io::rating_departures(entry))
+            line += (line.empty() ? "" : "; ") + departure_note(departure);
+        if (!line.empty())
+            lines.push_back("строка " + calc::format_general(row) + ", " +
+                            entry[io::casing_entry::label] + ": " + line);
+    }
+    dialogs::ask().information(
+        this, lines.empty()
+                  ? QStringLiteral("Все указанные пределы согласуются с расчетом по D, t и σт.")
+                  : QStringLiteral("Пределы, которые расходятся с расчетом по D, t и σт более "
+                                   "чем на %1 %:\n")
+                            .arg(tolerance_text()) +
+                        listed(lines, QStringLiteral("с расхождениями")));
 }

@@ -35,8 +35,17 @@ public:
     void import_csv();
     // "Экспорт CSV…": the table's complete rows, as OK would store them.
     void export_csv();
+    // "Проверить каталог": a message lists every row whose given collapse, burst or body yield
+    // rating departs from the one its diameter, wall and yield strength give.
+    void check_catalogue();
 
 private:
+    // The texts of table row `row` as typed, and as OK stores them.
+    io::casing_texts cell_texts(int row) const;
+    io::casing_texts row_texts(int row) const;
+    // The rating cells of rows first … last: an empty one shows the rating the row's diameter,
+    // wall and yield strength give, greyed; a given one that departs from it is marked.
+    void show_ratings(int first, int last);
     // The texts of the complete rows of the table, top down.
     std::vector<io::casing_texts> table_rows() const;
     // The entries in the table's rows from the first, the rows below them emptied.

@@ -8,8 +8,10 @@ namespace document {
 namespace {
 
 bool same_section(const calc::pipe_section& a, const calc::pipe_section& b) {
-    const bool same_listed = a.listed && b.listed ? a.listed->collapse == b.listed->collapse &&
-                                                        a.listed->burst == b.listed->burst
+    const auto listed = [](const calc::pipe_section::listed_strengths& l) {
+        return std::tie(l.collapse, l.burst, l.yield_strength);
+    };
+    const bool same_listed = a.listed && b.listed ? listed(*a.listed) == listed(*b.listed)
                                                   : a.listed.has_value() == b.listed.has_value();
     return same_listed &&
            std::tie(a.top, a.pipe, a.diameter, a.wall, a.collapse, a.burst, a.weight, a.thread,

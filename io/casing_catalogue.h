@@ -1,6 +1,9 @@
 #pragma once
 
+#include "calc/pipe_ratings.h"
+
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +31,8 @@ struct casing_entry {
     };
     // The texts a catalogue file stores, each under its field's number as key.
     static constexpr int stored_count = label;
-    // The texts every entry has; the axial ones after them may be empty.
+    // The texts every entry has; the axial ones after them may be empty, and so may a
+    // rating its diameter, wall and yield strength give (see is_complete).
     static constexpr int required_count = weight;
     std::array<std::string, stored_count + 1> fields;
 
@@ -52,5 +56,37 @@ casing_entry make_casing_entry(const casing_texts& texts);
 casing_entry make_casing_entry(const std::string& diameter, const std::string& wall,
                                const std::string& group, const std::string& collapse,
                                const std::string& burst);
+
+// The fields of the ratings a pipe's diameter, wall and yield strength give, with the rating
+// each holds.
+struct rated_field {
+    casing_entry::field field;
+    calc::rating rating;
+};
+constexpr std::array<rated_field, 3> rated_fields{
+    {{casing_entry::collapse, calc::rating::collapse},
+     {casing_entry::burst, calc::rating::burst},
+     {casing_entry::body_yield, calc::rating::body_yield}}};
+
+// The ratings of the entry's diameter, wall and yield strength; none when one of them is not
+// given, is not a number, or they are no pipe.
+std::optional<calc::pipe_ratings> computed_ratings(const casing_entry& entry);
+
+// The entry's text in the field; a rated field left empty gives the rating computed from the
+// entry's diameter, wall and yield strength, as the catalogue writes it (a pipe added by hand
+// needs no more than those), and stays empty when they give none.
+std::string text_or_rating(const casing_entry& entry, casing_entry::field field);
+
+// Whether the entry has every text an entry needs: diameter, wall, strength group, and the
+// collapse and burst limits, given or computed.
+bool is_complete(const casing_entry& entry);
+
+// A rating the entry gives that departs from the computed one (see calc::departs_from_rating).
+struct rating_departure {
+    rated_field where;
+    double given = 0;
+    double computed = 0;
+};
+std::vector<rating_departure> rating_departures(const casing_entry& entry);
 
 } // namespace io

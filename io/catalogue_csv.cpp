@@ -167,16 +167,19 @@ std::optional<casing_texts> entry_texts(const std::vector<std::string>& fields,
     for (std::size_t field = 0; field < std::min(fields.size(), field_count); ++field) {
         const std::string given = unprefixed(fields[field]);
         const std::string text = is_number_field(field) ? calc::dot_to_comma(given) : given;
-        if (text.empty()) {
-            if (field < casing_entry::required_count) {
-                fault = std::string("не заполнено поле «") + field_names[field] + "»";
-                return std::nullopt;
-            }
-        } else if (is_number_field(field) && !is_number(text)) {
+        if (is_number_field(field) && !text.empty() && !is_number(text)) {
             fault = "«" + given + "» в поле «" + field_names[field] + "» — не число";
             return std::nullopt;
         }
         texts[field] = text;
+    }
+    // A rating left empty is one the pipe's diameter, wall and yield strength give.
+    const casing_entry entry = make_casing_entry(texts);
+    for (std::size_t field = 0; field < casing_entry::required_count; ++field) {
+        if (text_or_rating(entry, static_cast<casing_entry::field>(field)).empty()) {
+            fault = std::string("не заполнено поле «") + field_names[field] + "»";
+            return std::nullopt;
+        }
     }
     return texts;
 }

@@ -24,10 +24,6 @@ bool has_joint_strength(const casing_entry& row, int thread);
 std::optional<int> first_thread(const casing_entry& row);
 // The joint strength the row gives for the thread; empty for none.
 std::string joint_strength_of(const casing_entry& row, std::optional<int> thread);
-// The row's pipe-body yield load; a row without one but with a yield strength gets
-// π/4·(D² − (D − 2t)²)·σт·0,001 kN from its diameter and wall. Empty when neither gives it or a
-// text is not a number.
-std::string body_yield_of(const casing_entry& row);
 
 // The catalogue row a list's index selects; none when it selects nothing.
 const casing_entry* row_at(const casing_catalogue& catalogue, int index);
@@ -36,7 +32,8 @@ const casing_entry* row_at(const casing_catalogue& catalogue, int index);
 const casing_entry* row_labelled(const casing_catalogue& catalogue,
                                  const std::optional<std::string>& label);
 // The section's pipe, diameter and wall and the strength limits the row lists (none and empty
-// without one): the part of a section the catalogue alone decides.
+// without one): the part of a section the catalogue alone decides. Here and below a rating the
+// row leaves empty is the one its diameter, wall and yield strength give (see text_or_rating).
 void set_chosen_pipe(calc::pipe_section& section, const casing_entry* row);
 // The section as choosing the row gives it: the chosen pipe, its strength limits, its weight,
 // the given thread with its joint strength, its body yield load and yield strength. Without a

@@ -6,6 +6,8 @@
 #include "widgets/input_marks.h"
 
 #include <QBrush>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -24,6 +26,10 @@ bool same_number(const std::string& a, const std::string& b) {
 }
 
 const QList<int> text_roles{Qt::DisplayRole, Qt::EditRole};
+// What a note changes of a cell, and a hint. A hint changes what an empty cell shows, but its
+// notice names only its look: its text is the same, and the view repaints the cell anyway.
+const QList<int> note_roles{Qt::BackgroundRole, Qt::ToolTipRole};
+const QList<int> hint_roles{Qt::ForegroundRole};
 
 } // namespace
 
@@ -41,8 +47,17 @@ QVariant grid_texts_model::data(const QModelIndex& index, int role) const {
     const place at{index.row() + 1, index.column()};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-        return QString::fromStdString(texts_.cell(at.second, at.first));
+    case Qt::EditRole: {
+        const std::string& text = texts_.cell(at.second, at.first);
+        const auto hint = hints_.find(at);
+        if (role == Qt::DisplayRole && text.empty() && hint != hints_.end())
+            return hint->second;
+        return QString::fromStdString(text);
+    }
+    case Qt::ForegroundRole:
+        if (texts_.cell(at.second, at.first).empty() && hints_.count(at) > 0)
+            return QBrush(QGuiApplication::palette().color(QPalette::PlaceholderText));
+        return {};
     case Qt::ToolTipRole:
     case Qt::BackgroundRole: {
         const auto note = notes_.find(at);
@@ -156,14 +171,9 @@ void grid_texts_model::clear_data_cells() {
     }
     if (changed)
         report_change(1, 1, col_count_ - 1, row_count() - 1, text_roles);
-    // A note spoke of a text that is gone.
-    const auto past_numbers = [](const place& at) { return at.second > 0; };
-    const bool marked =
-        std::any_of(notes_.begin(), notes_.end(),
-                    [&past_numbers](const auto& note) { return past_numbers(note.first); });
-    drop_notes(past_numbers);
-    if (marked)
-        report_change(1, 1, col_count_ - 1, row_count() - 1, {Qt::BackgroundRole, Qt::ToolTipRole});
+    // A note spoke of a text that is gone, a hint of the cells it stood beside.
+    if (drop_notes([](const place& at) { return at.second > 0; }))
+        report_change(1, 1, col_count_ - 1, row_count() - 1, note_roles + hint_roles);
 }
 
 void grid_texts_model::add_rows(int count) {
@@ -205,32 +215,49 @@ void grid_texts_model::number_rows_from(int row) {
 }
 
 void grid_texts_model::set_note(int col, int row, const QString& note) {
+    set_mark(notes_, col, row, note, note_roles);
+}
+
+void grid_texts_model::set_hint(int col, int row, const QString& hint) {
+    set_mark(hints_, col, row, hint, hint_roles);
+}
+
+void grid_texts_model::set_mark(marks& kind, int col, int row, const QString& text,
+                                const QList<int>& roles) {
     const place at{row, col};
-    const auto old = notes_.find(at);
-    if (old == notes_.end() ? note.isEmpty() : old->second == note)
+    const auto old = kind.find(at);
+    if (old == kind.end() ? text.isEmpty() : old->second == text)
         return;
-    if (note.isEmpty())
-        notes_.erase(old);
+    if (text.isEmpty())
+        kind.erase(old);
     else
-        notes_[at] = note;
-    report_change(col, row, col, row, {Qt::BackgroundRole, Qt::ToolTipRole});
+        kind[at] = text;
+    report_change(col, row, col, row, roles);
 }
 
 void grid_texts_model::shift_notes(int row, int by) {
-    std::map<place, QString> shifted;
-    for (auto& [at, note] : notes_)
-        shifted.emplace(place{at.first >= row ? at.first + by : at.first, at.second},
-                        std::move(note));
-    notes_ = std::move(shifted);
+    for (marks* kind : {&notes_, &hints_}) {
+        marks shifted;
+        for (auto& [at, text] : *kind)
+            shifted.emplace(place{at.first >= row ? at.first + by : at.first, at.second},
+                            std::move(text));
+        *kind = std::move(shifted);
+    }
 }
 
-void grid_texts_model::drop_notes(const std::function<bool(const place&)>& outside) {
-    for (auto note = notes_.begin(); note != notes_.end();) {
-        if (outside(note->first))
-            note = notes_.erase(note);
-        else
-            ++note;
+bool grid_texts_model::drop_notes(const std::function<bool(const place&)>& outside) {
+    bool dropped = false;
+    for (marks* kind : {&notes_, &hints_}) {
+        for (auto mark = kind->begin(); mark != kind->end();) {
+            if (outside(mark->first)) {
+                mark = kind->erase(mark);
+                dropped = true;
+            } else {
+                ++mark;
+            }
+        }
     }
+    return dropped;
 }
 
 void grid_texts_model::report_change(int first_col, int first_row, int last_col, int last_row,

@@ -18,7 +18,9 @@ namespace widgets {
 // holds the headings and is the horizontal header; grid row r > 0 is model row r - 1. Every
 // data cell past column 0 is editable; column 0, the row numbers, is neither editable nor
 // selectable, so neither typing nor Tab reaches it. A cell may carry a note: it is the cell's
-// tooltip and gives the cell the background of an implausible input.
+// tooltip and gives the cell the background of an implausible input. A cell may also carry a
+// hint, shown greyed while the cell is empty (a value the program would take for it); the
+// cell's text stays empty. Notes and hints go with their cells as rows move or empty.
 class grid_texts_model : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -59,20 +61,26 @@ public:
 
     // An empty note takes the mark away. The caller keeps the cell inside the grid.
     void set_note(int col, int row, const QString& note);
+    // An empty hint takes it away. The caller keeps the cell inside the grid.
+    void set_hint(int col, int row, const QString& hint);
 
 private:
     using place = std::pair<int, int>; // grid row, column
-    // Notes of the rows from `row` down move by `by` rows.
+    using marks = std::map<place, QString>;
+    // Sets the note or hint of a cell, a change notice of the roles showing it when it changes.
+    void set_mark(marks& kind, int col, int row, const QString& text, const QList<int>& roles);
+    // Notes and hints of the rows from `row` down move by `by` rows.
     void shift_notes(int row, int by);
-    // Drops the notes of the places `outside` names.
-    void drop_notes(const std::function<bool(const place&)>& outside);
+    // Drops the notes and hints of the places `outside` names; whether there were any.
+    bool drop_notes(const std::function<bool(const place&)>& outside);
     // One change notice for grid rows first_row … last_row, columns first_col … last_col.
     void report_change(int first_col, int first_row, int last_col, int last_row,
                        const QList<int>& roles);
 
     calc::grid_texts texts_{std::vector<std::vector<std::string>>(1)};
     int col_count_ = 0;
-    std::map<place, QString> notes_;
+    marks notes_;
+    marks hints_;
 };
 
 } // namespace widgets

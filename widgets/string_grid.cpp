@@ -171,10 +171,18 @@ void string_grid::clear_selected_cells() {
     set_texts(grid);
 }
 
+bool string_grid::is_data_cell(int col, int row) const {
+    return row >= 1 && row < row_count() && col >= 0 && col < col_count();
+}
+
 void string_grid::mark_cell(int col, int row, const QString& note) {
-    if (row < 1 || row >= row_count() || col < 0 || col >= col_count())
-        return;
-    cells_->set_note(col, row, note);
+    if (is_data_cell(col, row))
+        cells_->set_note(col, row, note);
+}
+
+void string_grid::set_hint(int col, int row, const QString& hint) {
+    if (is_data_cell(col, row))
+        cells_->set_hint(col, row, hint);
 }
 
 void string_grid::setCurrentCell(int row, int col) {

@@ -63,6 +63,9 @@ public:
     // Marks a data cell with a light red background and the note as its tooltip; an empty
     // note takes the mark away.
     void mark_cell(int col, int row, const QString& note);
+    // Shows the hint greyed in a data cell while the cell is empty, a value the program takes
+    // for it; the cell's text stays empty. An empty hint takes it away.
+    void set_hint(int col, int row, const QString& hint);
     // Fills a block copied from a spreadsheet in from the current cell: right along tabs,
     // down along line breaks, adding numbered rows as needed up to the data row limit;
     // columns past the last and rows past the limit are dropped.
@@ -91,6 +94,8 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    bool is_data_cell(int col, int row) const;
+
     grid_texts_model* cells_;
     std::map<int, int> typed_cols_;
     int data_row_limit_ = INT_MAX;

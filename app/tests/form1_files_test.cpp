@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(threads->currentIndex(), 0);
         QCOMPARE(enabled(threads), QList<bool>({true, false, true}));
         QCOMPARE(axial({"Edit26", "Edit27", "Edit28", "Edit29", "Edit30"}),
-                 QStringList({"15,63", "587", "736,2", "379,2", "1,15"}));
+                 QStringList({"15,63", "587", "738", "379,2", "1,15"}));
         QVERIFY(!find<QCheckBox>("CheckBox4")->isChecked());
         QVERIFY(!find<QCheckBox>("CheckBox5")->isChecked());
 
@@ -305,7 +305,7 @@ private slots:
         press("save_wellhead");
         const QByteArray text = read_work("input.ini");
         QVERIFY(text.endsWith("[checkbox3]\r\n1=0\r\n"
-                              "[edit26]\r\n1=15,63\r\n[edit27]\r\n1=903\r\n[edit28]\r\n1=736,2\r\n"
+                              "[edit26]\r\n1=15,63\r\n[edit27]\r\n1=903\r\n[edit28]\r\n1=738\r\n"
                               "[edit29]\r\n1=379,2\r\n[edit30]\r\n1=1,3\r\n[combobox3]\r\n1=2\r\n"
                               "[edit31]\r\n1=\r\n[edit32]\r\n1=\r\n[edit33]\r\n1=\r\n"
                               "[edit34]\r\n1=\r\n[edit35]\r\n1=1,15\r\n[combobox4]\r\n1=-1\r\n"
@@ -325,7 +325,7 @@ private slots:
         press("load_wellhead");
         QCOMPARE(threads->currentIndex(), 0);
         QCOMPARE(axial({"Edit26", "Edit27", "Edit28", "Edit29", "Edit30"}),
-                 QStringList({"15,63", "587", "736,2", "379,2", "1,15"}));
+                 QStringList({"15,63", "587", "738", "379,2", "1,15"}));
         QVERIFY(!find<QCheckBox>("CheckBox4")->isChecked());
     }
 

@@ -72,6 +72,25 @@ struct finding_case {
     std::string text;
 };
 
+// A change of the inputs and every finding it gives, in order.
+struct findings_case {
+    const char* name;
+    std::function<void(w&)> change;
+    std::vector<input_place> places;
+    std::vector<std::string> texts;
+};
+
+void expect_findings(const findings_case& c, const std::vector<checks::input_finding>& found) {
+    std::vector<input_place> places;
+    std::vector<std::string> texts;
+    for (const checks::input_finding& finding : found) {
+        places.push_back(finding.where);
+        texts.push_back(finding.text);
+    }
+    EXPECT_EQ(texts, c.texts) << c.name;
+    EXPECT_TRUE(places == c.places) << c.name;
+}
+
 TEST(InputPlausibility, PlausibleWellHasNoFindings) {
     EXPECT_TRUE(checks::check_plausibility(plausible_well()).empty());
     w in = plausible_well();
@@ -255,9 +274,9 @@ TEST(InputPlausibility, ChecksAgainstTheDefaultGradientsAndTheChosenPipes) {
               "Пластовое давление 70 МПа больше давления ГРП 59,5 МПа на глубине 3500 м");
 
     in.upper().lowest().pipe = "Dк=245мм dст=10мм груп.пр=Д";
-    in.upper().lowest().listed = {{"30", "40"}};
+    in.upper().lowest().listed = {{"30", "40", ""}};
     in.lower().lowest().pipe = "Dк=168мм dст=8мм груп.пр=Е";
-    in.lower().lowest().listed = {{"35", "45,5"}};
+    in.lower().lowest().listed = {{"35", "45,5", ""}};
     found = checks::check_plausibility(in);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_TRUE(found[0].where == field(f::lower_burst));
@@ -268,12 +287,7 @@ TEST(InputPlausibility, ChecksAgainstTheDefaultGradientsAndTheChosenPipes) {
 // Every section's strengths are held against its own pipe, whoever checks the well: the window,
 // the report and the command line all pass the well itself.
 TEST(InputPlausibility, EverySectionsStrengthsAreItsChosenPipes) {
-    const struct {
-        const char* name;
-        std::function<void(w&)> change;
-        std::vector<input_place> places;
-        std::vector<std::string> texts;
-    } cases[] = {
+    const findings_case cases[] = {
         {"as listed", [](w&) {}, {}, {}},
         {"lowest collapse typed over",
          [](w& in) { in.upper().lowest().collapse = "31"; },
@@ -300,20 +314,72 @@ TEST(InputPlausibility, EverySectionsStrengthsAreItsChosenPipes) {
         w& in = well.inputs;
         in = plausible_well();
         in.upper().lowest().pipe = "Д";
-        in.upper().lowest().listed = {{"30", "40"}};
+        in.upper().lowest().listed = {{"30", "40", ""}};
         in.lower().lowest().pipe = "Е";
-        in.lower().lowest().listed = {{"35", "45"}};
+        in.lower().lowest().listed = {{"35", "45", ""}};
         add_lower_section(in);
         c.change(in);
-        const auto found = checks::check_plausibility(well);
-        std::vector<input_place> places;
-        std::vector<std::string> texts;
-        for (const checks::input_finding& finding : found) {
-            places.push_back(finding.where);
-            texts.push_back(finding.text);
-        }
-        EXPECT_EQ(texts, c.texts) << c.name;
-        EXPECT_TRUE(places == c.places) << c.name;
+        expect_findings(c, checks::check_plausibility(well));
+    }
+}
+
+// A strength more than 1 % off what the chosen pipe's diameter, wall and yield strength give
+// was typed for another pipe or grade. The lower string's pipe is 177,8 × 9,19 mm of σт
+// 551,6 MPa, which gives 37,23 MPa in collapse and 49,92 MPa in burst; its catalogue row lists
+// limits of its own, which are held against those as well.
+TEST(InputPlausibility, StrengthsAreHeldAgainstThoseThePipeGives) {
+    const std::string by_pipe = " по D 177,8 мм, t 9,19 мм и σт 551,6 МПа";
+    const std::string not_listed = " не совпадает со значением 37,23 МПа выбранной трубы N80";
+    const findings_case cases[] = {
+        {"as computed", [](w&) {}, {}, {}},
+        {"within 1 %",
+         [](w& in) {
+             in.lower().lowest().listed->collapse = in.lower().lowest().collapse = "37,5";
+         },
+         {},
+         {}},
+        {"lowest collapse typed over",
+         [](w& in) { in.lower().lowest().collapse = "40"; },
+         {field(f::lower_collapse), field(f::lower_collapse)},
+         {"Смятие ОК низ 40 МПа" + not_listed,
+          "Смятие ОК низ 40 МПа отличается более чем на 1 % от расчетного 37,23 МПа" + by_pipe}},
+        {"a catalogue row off the pipe's ratings",
+         [](w& in) { in.lower().sections[1].listed->burst = in.lower().sections[1].burst = "45"; },
+         {in_section(f::lower_burst, 1)},
+         {"Разрыв ОК низ, секция 2 45 МПа отличается более чем на 1 % от расчетного 49,92 МПа" +
+          by_pipe}},
+        {"a lowered yield strength for the tension check",
+         [](w& in) { in.lower().sections[1].yield_strength = "400"; },
+         {},
+         {}},
+        {"no yield strength in the catalogue row",
+         [](w& in) {
+             in.lower().lowest().listed->yield_strength.clear();
+             in.lower().lowest().listed->collapse = in.lower().lowest().collapse = "40";
+         },
+         {},
+         {}},
+        {"no pipe listed",
+         [](w& in) {
+             in.lower().lowest().listed.reset();
+             in.lower().lowest().collapse = "40";
+         },
+         {},
+         {}},
+    };
+    for (const auto& c : cases) {
+        w in = plausible_well();
+        calc::pipe_section& lowest = in.lower().lowest();
+        lowest.pipe = "N80";
+        lowest.diameter = "177,8";
+        lowest.wall = "9,19";
+        lowest.yield_strength = "551,6";
+        lowest.collapse = "37,23";
+        lowest.burst = "49,92";
+        lowest.listed = {{"37,23", "49,92", "551,6"}};
+        add_lower_section(in);
+        c.change(in);
+        expect_findings(c, checks::check_plausibility(in));
     }
 }
 
@@ -323,7 +389,7 @@ TEST(InputPlausibility, SaysTheCatalogueIsNotTheWells) {
     calc::well well;
     well.inputs = plausible_well();
     well.inputs.upper().lowest().pipe = "Dк=114,30мм dст=5,69мм груп.пр=J55";
-    well.inputs.upper().lowest().listed = {{"27,65", "33,03"}};
+    well.inputs.upper().lowest().listed = {{"27,65", "33,03", ""}};
     EXPECT_EQ(checks::plausibility_lines(well).size(), 2u); // collapse and burst
     well.own_catalogue = false;
     const std::vector<std::string> lines = checks::plausibility_lines(well);

@@ -10,13 +10,14 @@
 
 namespace dialog_test {
 
-// Stands in for the real message boxes so no test blocks: errors are logged, file choices
-// are cancelled unless a test names next_file, modal windows close at once with on_exec's result
-// and the question about unsaved changes gets changes_answer (cancel unless a test answers
+// Stands in for the real message boxes so no test blocks: errors and informations are logged, file
+// choices are cancelled unless a test names next_file, modal windows close at once with on_exec's
+// result and the question about unsaved changes gets changes_answer (cancel unless a test answers
 // otherwise).
 class fake_dialogs : public dialogs::user_dialogs {
 public:
     QStringList errors;
+    QStringList informations;
     QString next_file; // the file the user "chooses"; empty means cancel
     std::function<int(QDialog*)> on_exec = [](QDialog*) { return 0; };
     QStringList questions; // each question asked, answered with answer
@@ -24,7 +25,7 @@ public:
     dialogs::save_answer changes_answer = dialogs::save_answer::cancel;
 
     void error(QWidget*, const QString& text) override { errors << text; }
-    void information(QWidget*, const QString&) override {}
+    void information(QWidget*, const QString& text) override { informations << text; }
     bool question(QWidget*, const QString& text) override {
         questions << text;
         return answer;

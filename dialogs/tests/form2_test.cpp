@@ -25,6 +25,12 @@ io::casing_entry entry(const char* diameter, const char* wall, const char* group
     return io::make_casing_entry(diameter, wall, group, collapse, burst);
 }
 
+// A 177,8 × 9,19 mm N80 pipe with its yield strength and the given ratings.
+io::casing_entry hand_added(const char* collapse, const char* burst, const char* body_yield) {
+    return io::make_casing_entry(io::casing_texts{"177,80", "9,19", "N80", collapse, burst, "38,69",
+                                                  "551,6", body_yield, "", "", "2620"});
+}
+
 io::casing_catalogue numbered_catalogue(int count) {
     io::casing_catalogue catalogue;
     for (int i = 0; i < count; ++i) {
@@ -117,6 +123,9 @@ private slots:
         QCOMPARE(save->geometry(), QRect(460, 336, 161, 33));
         QCOMPARE(cancel->text(), QStringLiteral("отмена"));
         QCOMPARE(cancel->geometry(), QRect(644, 336, 161, 33));
+        auto* check = find<QPushButton>(&form, "check_catalogue");
+        QCOMPARE(check->text(), QStringLiteral("Проверить каталог"));
+        QCOMPARE(check->geometry(), QRect(816, 336, 141, 33));
     }
 
     void fills_entries_and_empties_rows_below() {
@@ -345,6 +354,71 @@ private slots:
                  QList<QStringList>({{"168,30", "8,94", "P110", "55", "65"},
                                      {"177,80", "9,19", "N80", "63", "70"},
                                      {"177,80", "10,36", "P110", "61", "71"}}));
+    }
+
+    // 177,8 × 9,19 mm of σт 551,6 MPa gives 37,23 MPa in collapse, 49,92 MPa in burst and
+    // 2687 kN of body yield.
+    void empty_ratings_show_the_computed_ones_and_departures_are_marked() {
+        io::casing_catalogue catalogue{hand_added("", "", ""), entry("168", "7,3", "Е", "", "40")};
+        TForm2 form(catalogue);
+        auto* grid = find<widgets::string_grid>(&form, "StringGrid1");
+        const auto looks = [grid](int col, int row) {
+            const QModelIndex cell = grid->model()->index(row - 1, col);
+            return QStringList{cell.data(Qt::DisplayRole).toString(),
+                               cell.data(Qt::ToolTipRole).toString()};
+        };
+        QCOMPARE(looks(4, 1), QStringList({"37,23 (расчет)", ""}));
+        QCOMPARE(looks(5, 1), QStringList({"49,92 (расчет)", ""}));
+        QCOMPARE(looks(8, 1), QStringList({"2687 (расчет)", ""}));
+        QCOMPARE(grid->cell(4, 1), QString());
+        QCOMPARE(looks(4, 2), QStringList({"", ""})); // no yield strength, nothing computed
+
+        const QString marked = QStringLiteral("Расчет по D, t и σт: 37,23 МПа, отличие более 1 %");
+        grid->set_cell(4, 1, QStringLiteral("40"));
+        QCOMPARE(looks(4, 1), QStringList({"40", marked}));
+        grid->set_cell(4, 1, QStringLiteral("37.5"));
+        QCOMPARE(looks(4, 1), QStringList({"37.5", ""}));
+        grid->set_cell(7, 1, QStringLiteral("758,4")); // another grade: other ratings
+        QCOMPARE(looks(4, 1)[1],
+                 QStringLiteral("Расчет по D, t и σт: 42,89 МПа, отличие более 1 %"));
+        QCOMPARE(looks(5, 1), QStringList({"68,60 (расчет)", ""}));
+        grid->set_cell(7, 1, QString());
+        QCOMPARE(looks(4, 1), QStringList({"37.5", ""}));
+        QCOMPARE(looks(5, 1), QStringList({"", ""}));
+    }
+
+    // A pipe added by hand needs its diameter, wall and yield strength, not its ratings; they
+    // are stored empty.
+    void a_row_whose_ratings_are_computed_is_complete() {
+        io::casing_catalogue catalogue;
+        TForm2 form(catalogue);
+        auto* grid = find<widgets::string_grid>(&form, "StringGrid1");
+        type_row(grid, 1, {"1", "177,80", "9,19", "N80", "", ""});
+        grid->set_cell(7, 1, QStringLiteral("551,6"));
+        type_row(grid, 2, {"2", "168", "7,3", "Е", "", "40"});
+        find<QPushButton>(&form, "BitBtn1")->click();
+        QCOMPARE(fields_of(catalogue), QList<QStringList>({{"177,80", "9,19", "N80", "", ""}}));
+        QCOMPARE(catalogue[0][io::casing_entry::yield_strength], "551,6");
+    }
+
+    void check_lists_the_rows_whose_ratings_depart() {
+        io::casing_catalogue catalogue{hand_added("37,23", "49,92", "2687"),
+                                       entry("168", "7,3", "Е", "1", "2"),
+                                       hand_added("40", "49,5", "2600")};
+        TForm2 form(catalogue);
+        find<QPushButton>(&form, "check_catalogue")->click();
+        QCOMPARE(fake.informations,
+                 QStringList({"Пределы, которые расходятся с расчетом по D, t и σт более чем на "
+                              "1 %:\nстрока 3, Dк=177,80мм dст=9,19мм груп.пр=N80: смятие 40 МПа, "
+                              "расчет 37,23 МПа; Qт 2600 кН, расчет 2687 кН"}));
+        fake.informations.clear();
+
+        catalogue.pop_back();
+        form.FormCreate();
+        find<QPushButton>(&form, "check_catalogue")->click();
+        QCOMPARE(fake.informations,
+                 QStringList({"Все указанные пределы согласуются с расчетом по D, t и σт."}));
+        fake.informations.clear();
     }
 
     void csv_export_imports_back_as_the_same_catalogue() {

@@ -79,6 +79,16 @@ TEST(CatalogueCsv, BadLinesAreNamedAndNothingIsRead) {
     }
 }
 
+// A pipe's ratings may be left empty when its diameter, wall and yield strength give them.
+TEST(CatalogueCsv, RatingsThePipeGivesMayBeLeftEmpty) {
+    const io::csv_reading computed = io::read_catalogue_csv("177,80;9,19;N80;;;38,69;551,6");
+    EXPECT_TRUE(computed.errors.empty());
+    EXPECT_EQ(computed.rows, std::vector<io::casing_texts>{
+                                 texts_of({"177,80", "9,19", "N80", "", "", "38,69", "551,6"})});
+    EXPECT_EQ(io::read_catalogue_csv("177,80;9,19;N80;;70").errors,
+              std::vector<std::string>{"строка 1: не заполнено поле «предел на смятие»"});
+}
+
 namespace {
 
 std::string entries(std::size_t count) {

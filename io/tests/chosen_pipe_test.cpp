@@ -48,13 +48,13 @@ TEST(ChosenPipe, ThePipeChoiceFillsTheSectionFromTheRow) {
          std::nullopt,
          "",
          "738"},
-        // π/4·(114,3² − 102,92²)·379,2·0,001
+        // π/4·(114,3² − 102,92²)·379,2, rounded as published to 166 000 lbf
         {"body yield from the yield strength",
          row("379,2", "", "587", "", ""),
          {true, false, false},
          0,
          "587",
-         "736,2"},
+         "738"},
         {"neither", row("", "", "587", "", ""), {true, false, false}, 0, "587", ""},
         {"a yield strength that is no number",
          row("x", "", "", "", ""),
@@ -82,6 +82,21 @@ TEST(ChosenPipe, ThePipeChoiceFillsTheSectionFromTheRow) {
         EXPECT_EQ(section.body_yield, c.body_yield);
         EXPECT_EQ(section.yield_strength, c.row[io::casing_entry::yield_strength]);
     }
+}
+
+// A pipe added by hand with its diameter, wall and yield strength alone gets the ratings they
+// give, as strengths and as the limits the typed ones are held against.
+TEST(ChosenPipe, ARowWithoutRatingsTakesThoseItsPipeGives) {
+    const io::casing_entry pipe = io::make_casing_entry(
+        io::casing_texts{"177,80", "9,19", "N80", "", "", "38,69", "551,6", "", "", "", "2620"});
+    const calc::pipe_section section = io::pipe_from_row(&pipe);
+    EXPECT_EQ(section.collapse, "37,23");
+    EXPECT_EQ(section.burst, "49,92");
+    EXPECT_EQ(section.body_yield, "2687");
+    ASSERT_TRUE(section.listed);
+    EXPECT_EQ(section.listed->collapse, "37,23");
+    EXPECT_EQ(section.listed->burst, "49,92");
+    EXPECT_EQ(section.listed->yield_strength, "551,6");
 }
 
 TEST(ChosenPipe, AThreadGivesItsOwnJointStrength) {

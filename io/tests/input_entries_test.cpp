@@ -56,7 +56,7 @@ TEST(InputEntries, AxialInputsAnOlderFileLacksComeFromThePipes) {
     const calc::pipe_section& upper = in.upper().lowest();
     EXPECT_EQ(upper.weight, "15,63");
     EXPECT_EQ(upper.joint_strength, "650");
-    EXPECT_EQ(upper.body_yield, "736,2");
+    EXPECT_EQ(upper.body_yield, "738"); // computed from the diameter, wall and yield strength
     EXPECT_EQ(upper.yield_strength, "379,2");
     EXPECT_EQ(in.upper().tension_factor, "1,15");
     EXPECT_EQ(in.lower().lowest().weight, "");

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 using widgets::string_grid;
 
@@ -204,6 +205,8 @@ private slots:
             QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
             grid.mark_cell(1, row, QStringLiteral("note"));
             grid.mark_cell(1, row, QString());
+            grid.set_hint(1, row, QStringLiteral("hint"));
+            grid.set_hint(1, row, QString());
             QVERIFY(changed.count() > 0);
             for (const QList<QVariant>& notice : changed) {
                 const auto roles = notice.at(2).value<QList<int>>();
@@ -211,6 +214,31 @@ private slots:
                 QVERIFY(!roles.contains(Qt::DisplayRole) && !roles.contains(Qt::EditRole));
             }
         }
+    }
+
+    // A hint shows greyed while its cell is empty, is never the cell's text, and goes with its
+    // row.
+    void hintShowsWhileItsCellIsEmpty() {
+        string_grid grid;
+        fill_abc(grid);
+        grid.set_cell(1, 2, QString());
+        grid.set_hint(1, 2, QStringLiteral("37,23 (расчет)"));
+        const auto looks = [&grid](int row) {
+            return std::pair{shown(grid, 1, row, Qt::DisplayRole).toString(),
+                             shown(grid, 1, row, Qt::ForegroundRole).isValid()};
+        };
+        const std::pair hinted{QStringLiteral("37,23 (расчет)"), true};
+        QCOMPARE(looks(2), hinted);
+        QCOMPARE(grid.cell(1, 2), QString());
+        QCOMPARE(shown(grid, 1, 2, Qt::EditRole).toString(), QString());
+        grid.set_cell(1, 2, QStringLiteral("40"));
+        QCOMPARE(looks(2), std::pair(QStringLiteral("40"), false));
+        grid.set_cell(1, 2, QString());
+        grid.insert_row(1);
+        QCOMPARE(looks(3), hinted);
+        QCOMPARE(looks(2), std::pair(QStringLiteral("a"), false));
+        grid.clear_cells();
+        QCOMPARE(looks(3), std::pair(QString(), false));
     }
 
     // Only the cells a recalculation changed are written back, so every other cell keeps
