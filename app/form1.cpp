@@ -2,6 +2,7 @@
 
 #include "app/click_commands.h"
 #include "app/error_report.h"
+#include "app/margin_window.h"
 #include "app/result_page.h"
 #include "dialogs/designed_font.h"
 #include "dialogs/user_dialogs.h"
@@ -173,14 +174,27 @@ void TForm1::attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4) {
 }
 
 void TForm1::connect_well_commands() {
-    connect_clicks(this, this, {{ui->cases_button, &TForm1::edit_cases}});
+    connect_clicks(
+        this, this,
+        {{ui->cases_button, &TForm1::edit_cases}, {ui->margins_button, &TForm1::show_margins}});
     auto* menu = new QMenu(ui->BitBtn37);
     files_->add_well_commands(menu);
     connect(menu->addAction(QStringLiteral("Расчетные случаи…")), &QAction::triggered, this,
             reporting_errors(this, [this] { edit_cases(); }));
+    connect(menu->addAction(QStringLiteral("Запас прочности…")), &QAction::triggered, this,
+            reporting_errors(this, [this] { show_margins(); }));
     files_->add_recent_wells(menu->addMenu(QStringLiteral("Недавние скважины")));
     ui->BitBtn37->setMenu(menu);
     files_->start_new_well();
+}
+
+void TForm1::show_margins() {
+    if (!margin_window_)
+        margin_window_ = new margin_window(this);
+    margin_window_->show_well(inputs_->current_well());
+    margin_window_->show();
+    margin_window_->raise();
+    margin_window_->activateWindow();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -15,6 +15,7 @@
 class TForm2;
 class TForm3;
 class TForm4;
+class margin_window;
 namespace Ui {
 class TForm1;
 }
@@ -43,6 +44,9 @@ public:
     // "Расчетные случаи…": the load cases the well checks besides those of every well, and their
     // inputs; what the dialog accepts is one step of the well.
     void edit_cases();
+    // "Запас прочности…": the margins of both strings over the depth, in a window beside this
+    // one, from the well as it stands.
+    void show_margins();
 
     // The dialogs are created after the main window.
     void attach_dialogs(TForm2* form2, TForm3* form3, TForm4* form4);
@@ -84,4 +88,5 @@ private:
     std::unique_ptr<well_files> files_;
     std::vector<ctrl_rect> ctrl_rects;
     dialogs::cases_dialog* cases_dialog_ = nullptr;
+    margin_window* margin_window_ = nullptr;
 };

@@ -23,12 +23,12 @@ double round_step(double raw) {
     return 10.0 * power;
 }
 
-void fit(QCPAxis* axis, const extent& values) {
+} // namespace
+
+void fit_print_axis(QCPAxis* axis, const extent& values) {
     const axis_ends ends = round_axis_ends(values.lowest, values.highest);
     set_axis_range(axis, ends.lower, ends.upper);
 }
-
-} // namespace
 
 axis_ends round_axis_ends(double lowest, double highest) {
     const double span = highest > lowest ? highest - lowest : 1.0;
@@ -43,8 +43,8 @@ void fit_print_axes(const chart_set& set, int mode) {
     if (!extents)
         return;
     QCustomPlot* chart = set.chart(mode);
-    fit(chart->xAxis2, extents->values);
-    fit(chart->yAxis, extents->depths);
+    fit_print_axis(chart->xAxis2, extents->values);
+    fit_print_axis(chart->yAxis, extents->depths);
 }
 
 } // namespace charts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/chart_scaling.h"
 #include "charts/chart_set.h"
 
 namespace charts {
@@ -12,6 +13,9 @@ struct axis_ends {
     double upper = 0.0;
 };
 axis_ends round_axis_ends(double lowest, double highest);
+
+// An axis to the round ends of the values it has to show.
+void fit_print_axis(QCPAxis* axis, const extent& values);
 
 // Fits both axes of a chart on paper to every point of its lines that are on, zero included,
 // negative values too; with no line on the axes stay.

@@ -57,7 +57,10 @@ void apply_print_looks(const chart_set& set, int mode) {
         }
         line->setPen(pen);
     }
-    QCustomPlot* chart = set.chart(mode);
+    use_print_grid(set.chart(mode));
+}
+
+void use_print_grid(QCustomPlot* chart) {
     for (QCPAxis* axis : chart->axisRect()->axes())
         axis->grid()->setPen(QPen(print_grid, 0, Qt::DotLine));
 }

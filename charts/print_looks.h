@@ -17,4 +17,7 @@ std::vector<QPen> print_dashes();
 // not sink into the grid, and the grid turns light. Calling it again gives the same looks.
 void apply_print_looks(const chart_set& set, int mode);
 
+// The light grid of a chart on paper.
+void use_print_grid(QCustomPlot* chart);
+
 } // namespace charts

@@ -138,6 +138,8 @@ void setup_axes(QCustomPlot* chart, int mode) {
     use_number_ticks(chart);
 }
 
+} // namespace
+
 QCPTextElement* setup_title_and_legend(QCustomPlot* chart) {
     chart->plotLayout()->insertRow(0);
     auto* title = new QCPTextElement(chart, QStringLiteral("МПа"),
@@ -155,8 +157,6 @@ QCPTextElement* setup_title_and_legend(QCustomPlot* chart) {
                      [chart] { fit_legend_columns(chart, chart->width()); });
     return title;
 }
-
-} // namespace
 
 void fit_legend_columns(QCustomPlot* chart, int width) {
     QCPLegend* legend = chart->legend;

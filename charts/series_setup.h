@@ -20,6 +20,10 @@ QString shown_title(int mode, int index, const QString& stored);
 // the unit shown (MPa when mpa).
 io::chart_line_settings first_looks(bool mpa);
 
+// A bold title row above the chart's axes and the legend in a row below them, in as many
+// columns as fit the chart's width at each redraw; returns the title.
+QCPTextElement* setup_title_and_legend(QCustomPlot* chart);
+
 // Two legend columns where the longest line titles fit a chart drawn `width` pixels wide, else
 // one, so that no title is cut at the chart's edge. A chart on screen does this before each
 // redraw; a chart drawn elsewhere at another width calls it first.

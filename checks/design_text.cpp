@@ -18,20 +18,6 @@ constexpr int weight_digits = 6;
 // The design factor to two decimals, as the report's summary gives it.
 constexpr int factor_decimals = 2;
 
-const char* check_name(check_kind kind) {
-    switch (kind) {
-    case check_kind::burst:
-        return "разрыв";
-    case check_kind::collapse:
-        return "смятие";
-    case check_kind::triaxial:
-        return "трехосная проверка";
-    default:
-        break;
-    }
-    return "растяжение";
-}
-
 std::string factor_words(const governing_check& g) {
     if (!g.with_factor)
         return "";

@@ -228,6 +228,13 @@ const summary_row* governing_row(const std::vector<summary_row>& rows) {
     return governing;
 }
 
+const char* check_name(check_kind check) {
+    return check == check_kind::burst      ? "разрыв"
+           : check == check_kind::collapse ? "смятие"
+           : check == check_kind::triaxial ? "трехосная проверка"
+                                           : "растяжение";
+}
+
 const char* load_case_name(result_tab tab) {
     return load_case_of(tab).summary_name;
 }

@@ -75,6 +75,10 @@ std::optional<double> utilisation(const summary_row& row);
 // strength not above 0) outranks any factor. None when no row qualifies.
 const summary_row* governing_row(const std::vector<summary_row>& rows);
 
+// A strength check as a line of text names it: "разрыв", "смятие", "растяжение" or "трехосная
+// проверка".
+const char* check_name(check_kind check);
+
 // The load case a tab computes, as the report names it.
 const char* load_case_name(result_tab tab);
 

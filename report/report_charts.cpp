@@ -35,6 +35,13 @@ void apply_looks(const charts::chart_set& set, const io::ini_file& stored, bool 
                            });
 }
 
+// Laid out at the drawn size first, so labels are kept apart in the pixels drawn.
+void lay_out(QCustomPlot* plot, int width, int height) {
+    plot->resize(width, height);
+    plot->setViewport(QRect(0, 0, width, height));
+    plot->replot(QCustomPlot::rpImmediateRefresh);
+}
+
 } // namespace
 
 report_charts::report_charts(const io::drawn_well& doc) : host_(std::make_unique<QWidget>()) {
@@ -73,13 +80,20 @@ drawing report_charts::chart(checks::result_tab tab) const {
     const auto c = static_cast<std::size_t>(mode - 1);
     return [this, mode, c](QCPPainter& painter, int width, int height) {
         charts::apply_print_looks(set_, mode);
-        // Laid out at the drawn size first, so labels are kept apart in the pixels drawn.
         QCustomPlot* plot = set_.chart(mode);
-        plot->resize(width, height);
-        plot->setViewport(QRect(0, 0, width, height));
-        plot->replot(QCustomPlot::rpImmediateRefresh);
+        lay_out(plot, width, height);
         key_depths_[c]->place();
         limits_[c]->place();
+        plot->toPainter(&painter, width, height);
+    };
+}
+
+drawing report_charts::picture(const std::function<void(QCustomPlot*)>& draw) {
+    auto* plot = new QCustomPlot(host_.get());
+    plot->resize(chart_width, chart_height);
+    draw(plot);
+    return [plot](QCPPainter& painter, int width, int height) {
+        lay_out(plot, width, height);
         plot->toPainter(&painter, width, height);
     };
 }

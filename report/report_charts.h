@@ -8,6 +8,7 @@
 #include "report/report_document.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -35,6 +36,9 @@ public:
     QCustomPlot* plot(checks::result_tab tab) const { return set_.chart(checks::tab_number(tab)); }
     // The tab's chart as the report document draws it; it lives as long as this.
     drawing chart(checks::result_tab tab) const;
+    // A chart that draw puts on a plot of its own at the window's chart size, as the report
+    // document draws it; it lives as long as this.
+    drawing picture(const std::function<void(QCustomPlot*)>& draw);
 
 private:
     std::unique_ptr<QWidget> host_;

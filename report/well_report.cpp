@@ -2,11 +2,13 @@
 
 #include "calc/number_format.h"
 #include "calc/string_sections.h"
+#include "charts/margin_charts.h"
 #include "checks/design_text.h"
 #include "checks/input_plausibility.h"
+#include "checks/load_case.h"
+#include "checks/margin_profile.h"
 #include "checks/memo_text.h"
 #include "checks/strength_summary.h"
-#include "checks/load_case.h"
 #include "report/input_fields.h"
 #include "report/key_depth_table.h"
 #include "report/model_text.h"
@@ -21,6 +23,8 @@ namespace report {
 namespace {
 
 constexpr double chart_height_mm = 165.0;
+// A string's chart, whose legend names a line for each case, is given more height.
+constexpr double string_chart_height_mm = 200.0;
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
@@ -135,6 +139,40 @@ bool has_several_sections(const calc::well_inputs& in) {
     return false;
 }
 
+// A section of one chart per string, each drawn from its data by draw.
+template <typename Chart>
+void string_charts(report_document& out, report_charts& charts, const QString& heading,
+                   const QString& explanation, const std::vector<Chart>& data,
+                   void (*draw)(QCustomPlot*, const Chart&)) {
+    out.heading(heading, true);
+    out.paragraph(explanation);
+    for (const Chart& chart : data) {
+        out.chart(charts.picture([&chart, draw](QCustomPlot* plot) { draw(plot, chart); }),
+                  string_chart_height_mm);
+    }
+}
+
+// The margins of every check over the depth and, with the triaxial check, the yield ellipses.
+void margin_sections(report_document& out, report_charts& charts,
+                     const checks::margin_charts& margins) {
+    string_charts(
+        out, charts, QStringLiteral("Запас прочности по глубине"),
+        QStringLiteral("Запас — прочность, деленная на нагрузку, в каждом узле для каждой "
+                       "проверки каждого включенного случая (растяжение: Q ÷ F, трехосная "
+                       "проверка: σт ÷ σэкв по случаю с наименьшим запасом в узле); "
+                       "узлы без нагрузки выше 0 — разрывы линии. Вертикальные линии — "
+                       "требуемый запас: 100 ÷ КЗП, n3, n4; кружок — наименьший запас."),
+        margins.margins, &charts::draw_margin_chart);
+    if (margins.ellipses.empty())
+        return;
+    string_charts(out, charts, QStringLiteral("Эллипс пластичности"),
+                  QStringLiteral("Разность давлений ΔP = Pвн − Pнар против осевой силы F: эллипс "
+                                 "σэкв = σт ÷ n4 трубы каждой секции, прямоугольник пределов "
+                                 "разрыва и смятия с КЗП и растяжения Q ÷ n3, нагрузки каждого "
+                                 "случая давлений по глубине колонны."),
+                  margins.ellipses, &charts::draw_ellipse_chart);
+}
+
 void plausibility_section(report_document& out, const io::drawn_well& doc) {
     std::vector<check_line> lines;
     for (std::string& finding : checks::plausibility_lines(doc))
@@ -181,6 +219,7 @@ void write_well_report(const io::drawn_well& doc, const QString& path, table_row
         const checks::tab_run& run = runs.emplace_back(charts.run(tab, doc, state));
         records.insert(records.end(), run.records.begin(), run.records.end());
     }
+    const checks::margin_charts margins = checks::margin_charts_of(doc.inputs, state);
 
     report_document out(identity_of(doc));
     title_block(out, doc);
@@ -198,6 +237,7 @@ void write_well_report(const io::drawn_well& doc, const QString& path, table_row
         out.check_lines(lines);
         key_depth_table(out, run.tab, doc.inputs, state);
     }
+    margin_sections(out, charts, margins);
     plausibility_section(out, doc);
     model_section(out, doc.inputs);
     out.heading(QStringLiteral("Приложение. Таблицы исходных данных"), true);

@@ -11,7 +11,8 @@ namespace report {
 QString program_title();
 
 // Writes the PDF report of the whole well: title block, inputs (with a table of the sections
-// of each string of several), one section per tab with its chart and check lines, the summary
+// of each string of several), one section per tab with its chart and check lines, the margins
+// of each string over the depth (with the triaxial check also its yield ellipse), the summary
 // of the strength checks and the model. Everything is computed on the report's own calculation
 // state. A text that is not a number throws calc::conversion_error before any file is touched;
 // a failed write throws report_error naming the file.

@@ -107,6 +107,35 @@ private slots:
             QVERIFY2(!one.contains(absent), qPrintable(absent));
     }
 
+    // After the load cases' sections, both strings' margins over the depth, their lowest
+    // named on each chart, and with the triaxial case on also their yield ellipses.
+    void marginChartsFollowTheLoadCases() {
+        QTemporaryDir dir;
+        io::drawn_well doc = test_well(false);
+        const QString without = report_text(doc, dir.filePath(QStringLiteral("without.pdf")));
+        doc.inputs.cases_on = {"triaxial"};
+        const QString with = report_text(doc, dir.filePath(QStringLiteral("with.pdf")));
+        const auto at = [](const QString& text, const char* words) {
+            return text.indexOf(QString::fromUtf8(words));
+        };
+        const auto count = [](const QString& text, const char* words) {
+            return text.count(QString::fromUtf8(words));
+        };
+        const struct {
+            const QString& text;
+            const char* last_case;
+            qsizetype ellipses;
+        } reports[] = {{without, "5. Растяжение", 0}, {with, "11. Трехосная проверка", 2}};
+        for (const auto& r : reports) {
+            const auto margins = at(r.text, "Запас прочности по глубине");
+            QVERIFY2(margins > at(r.text, r.last_case), r.last_case);
+            QVERIFY(margins < at(r.text, "Проверка исходных данных"));
+            QCOMPARE(count(r.text, "Наименьший запас"), 2);
+            QCOMPARE(count(r.text, "эллипс пластичности, n4"), r.ellipses);
+            QCOMPARE(at(r.text, "Эллипс пластичности") > margins, r.ellipses > 0);
+        }
+    }
+
     // A well name too long for the footer's line gives way to the page number: the footer's
     // words all end left of "Страница", and the revision and the date are still there.
     void aLongWellNameNeverRunsIntoThePageNumber() {

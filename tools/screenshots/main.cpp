@@ -1,6 +1,7 @@
 // Developer tool: fills the main window with a realistic well, runs every tab and saves a
 // picture of each, so the charts can be looked at as an engineer sees them.
 //   screenshots OUTPUT_FOLDER
+#include "app/margin_window.h"
 #include "app/program_windows.h"
 #include "calc/string_sections.h"
 #include "checks/load_case.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -107,6 +109,16 @@ int main(int argc, char* argv[]) {
             QApplication::processEvents();
             form.grab().save(out.filePath(QStringLiteral("tab%1.png").arg(tab)));
         }
+        // The margins of both strings over the depth and their yield ellipses, a page each.
+        form.findChild<QPushButton*>(QStringLiteral("margins_button"))->click();
+        auto* margins = form.findChild<margin_window*>();
+        auto* pages = margins->findChild<QTabWidget*>();
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QApplication::processEvents();
+            margins->grab().save(out.filePath(QStringLiteral("margins%1.png").arg(page + 1)));
+        }
+        margins->close();
         // A failing check as the window shows it: the tab's mark and the chart's exceedance.
         auto* upper_kzp = form.findChild<QLineEdit*>(QStringLiteral("Edit3"));
         const QString kzp = upper_kzp->text();
