@@ -210,7 +210,10 @@ TEST(MarginProfile, EllipseOfEachSectionWithTheCasesLoads) {
     EXPECT_NEAR(evacuated.back().dP, -31.5, 1e-9);
     const std::vector<calc::ellipse_point> tested = points_of(result_tab::pressure_test);
     ASSERT_FALSE(tested.empty());
-    EXPECT_NEAR(tested[0].F, lower_weight + calc::plug_force(in, calc::lower_string), 0.01);
+    EXPECT_NEAR(tested[0].F,
+                lower_weight + calc::bore_force(calc::plug_pressure(in, calc::lower_string),
+                                                calc::shoe_bore(in, calc::lower_string)),
+                0.01);
     EXPECT_NEAR(tested[0].dP, 15.0, 1e-9);
     EXPECT_TRUE(points_of(result_tab::tension).empty());
 }
