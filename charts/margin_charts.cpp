@@ -173,8 +173,12 @@ void draw_margin_chart(QCustomPlot* chart, const checks::margin_chart& margins) 
 
     for (const checks::margin_line& line : margins.lines) {
         auto* graph = new QCPGraph(chart->yAxis, chart->xAxis2);
-        graph->setName(QString::fromUtf8(checks::load_case_name(line.tab)) + QStringLiteral(": ") +
-                       QString::fromUtf8(checks::check_name(line.check)));
+        // The triaxial case's name says its check already.
+        const QString case_name = QString::fromUtf8(checks::load_case_name(line.tab));
+        graph->setName(line.check == checks::check_kind::triaxial
+                           ? case_name
+                           : case_name + QStringLiteral(": ") +
+                                 QString::fromUtf8(checks::check_name(line.check)));
         give_case_look(graph, line.tab);
         QVector<double> depths;
         QVector<double> factors;
