@@ -4,6 +4,8 @@
 #include "checks/tab_status.h"
 #include "checks/verdict.h"
 
+#include <algorithm>
+
 namespace report {
 namespace {
 
@@ -167,6 +169,13 @@ void verdict_section(report_document& out, const std::vector<checks::check_recor
         "манометра нагрузка — давление на манометре, вместо прочности — давление опрессовки ПВО, "
         "допустимое — 80 % его. Кз — коэффициент запаса, прочность ÷ нагрузка; использование — "
         "нагрузка ÷ допустимая нагрузка × 100 %; «превышение» — нагрузка больше допустимой."));
+    if (std::any_of(rows.begin(), rows.end(), [](const checks::summary_row& row) {
+            return row.kind == checks::check_kind::triaxial;
+        }))
+        out.paragraph(QStringLiteral(
+            "В трехосной проверке нагрузка — эквивалентное напряжение σэкв на внутренней стенке "
+            "(МПа) в случае с наименьшим запасом в узле, прочность — предел текучести σт, "
+            "допустимая — σт ÷ n4."));
     if (several_sections)
         out.paragraph(QStringLiteral("«Секция» — секция определяющего узла, секция 1 — нижняя."));
     std::vector<QStringList> cells;

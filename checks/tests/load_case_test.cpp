@@ -151,6 +151,13 @@ TEST(LoadCases, ACaseSwitchedOnChangesNoOtherTab) {
         in.fluid_density = uniform(0.8, 2.0);
         in.level_drop_depth = uniform(0, 500);
         in.lower().lowest().collapse = uniform(10, 80);
+        // A pipe body the triaxial check takes, so that it runs on the strings too.
+        for (calc::casing_string* s : {&in.upper(), &in.lower()}) {
+            s->lowest().diameter = "177,8";
+            s->lowest().wall = uniform(6, 12);
+            s->lowest().weight = uniform(20, 60);
+            s->lowest().yield_strength = uniform(300, 800);
+        }
         const std::vector<std::string> off = what_the_tabs_say(in);
         in.cases_on = checks::optional_case_ids();
         std::vector<std::string> on = what_the_tabs_say(in);
