@@ -59,7 +59,8 @@ std::string governing_text(const governing_check& governing) {
     const std::optional<double> factor = design_factor(governing.strength, governing.load);
     return std::string(check_name(governing.kind)) + factor_words(governing) + ", вкладка " +
            calc::format_general(tab_number(governing.tab)) + ", Кз " +
-           (factor ? calc::format_fixed(*factor, factor_decimals) : std::string("—")) + " на гл. " +
+           (factor ? calc::format_fixed(*factor, factor_decimals) : std::string("—")) +
+           " (требуется " + calc::format_fixed(governing.required, factor_decimals) + ") на гл. " +
            calc::format_general(governing.depth) + " м";
 }
 

@@ -8,6 +8,7 @@
 #include "checks/tab_run.h"
 
 #include <cmath>
+#include <limits>
 
 namespace checks {
 namespace {
@@ -75,7 +76,9 @@ std::vector<governing_check> governing_checks(const calc::well_inputs& in,
     const std::vector<calc::pipe_section>& sections = in.strings[loads.string].sections;
     const double bore = calc::shoe_bore(in, loads.string);
     std::vector<governing_check> out(sections.size());
-    std::vector<bool> found(sections.size(), false);
+    // The largest share of its limit a load takes at a node: Кз ÷ the required factor is its
+    // inverse, so the largest share is the smallest relative factor.
+    std::vector<double> share(sections.size(), -std::numeric_limits<double>::infinity());
     // Each node counts for the sections it lies in: both of a boundary's.
     calc::for_each_node(layout, loads.z, [&](std::size_t i, std::size_t lower, std::size_t upper) {
         for (const std::size_t k : {lower, upper}) {
@@ -83,16 +86,18 @@ std::vector<governing_check> governing_checks(const calc::well_inputs& in,
             for (const comparison& c : comparisons_at(loads, sections[k], i, force[i], bore, 1.0)) {
                 if (!c.check.with_factor)
                     strength = c.limit;
-                // Against the reduced limit; tension without n3 has only the plain one.
-                if (!c.check.with_factor && (c.check.kind != check_kind::tension || loads.n3))
+                const double taken = c.load / c.limit;
+                // Of a plain and a reduced check that take as much (КЗП 100 %), the reduced.
+                const bool same_check_reduced = taken == share[k] && c.check.with_factor &&
+                                                !out[k].with_factor && out[k].tab == c.check.tab &&
+                                                out[k].depth == loads.z[i];
+                if (!(c.limit > 0.0) || !std::isfinite(taken) ||
+                    !(taken > share[k] || same_check_reduced))
                     continue;
-                const double margin = (c.limit - c.load) / c.limit * 100.0;
-                if (!(c.limit > 0.0) || !std::isfinite(margin) ||
-                    (found[k] && !(margin < out[k].margin)))
-                    continue;
-                found[k] = true;
-                out[k] = {c.check.tab, c.check.kind, c.check.with_factor, loads.z[i], margin,
-                          strength,    c.load};
+                share[k] = taken;
+                out[k] = {c.check.tab, c.check.kind,       c.check.with_factor,
+                          loads.z[i],  strength / c.limit, strength,
+                          c.load};
             }
         }
         return true;

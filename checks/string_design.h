@@ -43,16 +43,18 @@ struct design_request : calc::design_choice {
     std::vector<design_pipe> pipes; // the candidates, in catalogue order (one per row and thread)
 };
 
-// The check with the smallest margin in a section: (limit − load) / limit in per cent at its
-// worst node, the limit reduced by КЗП or n3 (the plain one in tension without n3). A boundary
-// node counts for both its sections, under the force in the section above it.
+// The check a section is closest to failing: of every comparison at every node of the section,
+// plain and reduced alike, the smallest design factor Кз = strength ÷ load relative to the
+// factor the check requires (1 against the plain strength; 100 ÷ КЗП, n3 or n4 against the
+// reduced one). A boundary node counts for both its sections, under the force in the section
+// above it.
 struct governing_check {
     result_tab tab = result_tab::tension;
     check_kind kind = check_kind::tension;
-    bool with_factor = true; // against the limit reduced by КЗП (n3)
+    bool with_factor = true; // against the limit reduced by КЗП (n3, n4)
     double depth = 0;        // m
-    double margin = 0;       // %
-    // At that node: the strength before КЗП or n3 and the load, MPa (kN in tension), whose
+    double required = 1;     // the factor the check requires
+    // At that node: the strength before КЗП (n3, n4) and the load, MPa (kN in tension), whose
     // ratio is the design factor the report states.
     double strength = 0;
     double load = 0;

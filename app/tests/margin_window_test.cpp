@@ -65,8 +65,7 @@ private slots:
         QVERIFY(pages()->isTabVisible(1));
         for (const char* name : {"margin_upper", "margin_lower"})
             QVERIFY(drawn_lines(chart(name))
-                        .contains(QStringLiteral(
-                            "Трехосная проверка (эквивалентное напряжение): трехосная проверка")));
+                        .contains(QStringLiteral("Трехосная проверка (эквивалентное напряжение)")));
         for (const char* name : {"ellipse_upper", "ellipse_lower"}) {
             const QStringList lines = drawn_lines(chart(name));
             QVERIFY2(lines.contains(QStringLiteral("σэкв = σт/n4")), qPrintable(lines.join(u'|')));

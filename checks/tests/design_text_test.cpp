@@ -8,8 +8,8 @@
 
 namespace {
 
-// The governing check states its margin as the report's summary does: the strength before
-// КЗП (n3) ÷ the load at that node, two decimals.
+// The governing check states its design factor as the report's summary does, the strength
+// before КЗП (n3) ÷ the load at that node to two decimals, with the factor it requires.
 TEST(DesignText, GoverningCheckStatesTheDesignFactor) {
     using checks::check_kind;
     using checks::result_tab;
@@ -17,17 +17,17 @@ TEST(DesignText, GoverningCheckStatesTheDesignFactor) {
         checks::governing_check governing;
         const char* text;
     } cases[] = {
-        // 37,3 MPa against 28,2 with КЗП 90 %: 1,32, where the margin against the allowed
-        // load would read 16,0 %.
-        {{result_tab::operation, check_kind::collapse, true, 2950, 16.0, 37.3, 28.2},
-         "смятие с учетом КЗП, вкладка 4, Кз 1,32 на гл. 2950 м"},
-        {{result_tab::upper, check_kind::burst, false, 0, 20.0, 50.0, 40.0},
-         "разрыв, вкладка 2, Кз 1,25 на гл. 0 м"},
-        {{result_tab::tension, check_kind::tension, true, 0, 10.0, 2000.0, 1500.0},
-         "растяжение с учетом n3, вкладка 5, Кз 1,33 на гл. 0 м"},
+        {{result_tab::operation, check_kind::collapse, true, 2950, 100.0 / 90, 37.3, 28.2},
+         "смятие с учетом КЗП, вкладка 4, Кз 1,32 (требуется 1,11) на гл. 2950 м"},
+        {{result_tab::upper, check_kind::burst, false, 0, 1.0, 50.0, 40.0},
+         "разрыв, вкладка 2, Кз 1,25 (требуется 1,00) на гл. 0 м"},
+        {{result_tab::tension, check_kind::tension, true, 0, 1.15, 2000.0, 1500.0},
+         "растяжение с учетом n3, вкладка 5, Кз 1,33 (требуется 1,15) на гл. 0 м"},
+        {{result_tab::triaxial, check_kind::triaxial, true, 451, 1.4, 551.6, 394.0},
+         "трехосная проверка с учетом n4, вкладка 11, Кз 1,40 (требуется 1,40) на гл. 451 м"},
         // No load at the node: no factor to state.
-        {{result_tab::cementing, check_kind::collapse, true, 0, 100.0, 30.0, 0.0},
-         "смятие с учетом КЗП, вкладка 3, Кз — на гл. 0 м"},
+        {{result_tab::cementing, check_kind::collapse, true, 0, 100.0 / 90, 30.0, 0.0},
+         "смятие с учетом КЗП, вкладка 3, Кз — (требуется 1,11) на гл. 0 м"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(checks::governing_text(c.governing), c.text);

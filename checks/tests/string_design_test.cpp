@@ -175,8 +175,8 @@ TEST(StringDesign, GoverningCheckOfEachSection) {
     ASSERT_EQ(d.sections.size(), 2u);
     const struct {
         double depth;
-        double margin;
-    } expected[] = {{3000, (37.3 - 30) / 37.3 * 100}, {2250, (22.55 - 22.5) / 22.55 * 100}};
+        double load;
+    } expected[] = {{3000, 30}, {2250, 22.5}};
     for (std::size_t k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
         const checks::governing_check& g = d.sections[k].governing;
@@ -184,7 +184,8 @@ TEST(StringDesign, GoverningCheckOfEachSection) {
         EXPECT_EQ(g.kind, checks::check_kind::collapse);
         EXPECT_TRUE(g.with_factor);
         EXPECT_EQ(g.depth, expected[k].depth);
-        EXPECT_NEAR(g.margin, expected[k].margin, 1e-9);
+        EXPECT_NEAR(g.load, expected[k].load, 1e-9);
+        EXPECT_EQ(g.required, 1.0); // КЗП 100 %
     }
 }
 
