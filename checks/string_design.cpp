@@ -41,6 +41,8 @@ struct part {
     std::uint32_t pipe = none; // candidate index; none for the shoe
     std::uint32_t top = 0;     // grid position
     std::uint32_t sections = 0;
+    // The catalogue rows of the part's sections, one bit per row (rows beyond 64 share bits).
+    std::uint64_t rows = 0;
 };
 
 // Where the best attempt to go up the string failed: the highest node any section reached.
@@ -112,6 +114,10 @@ private:
     std::vector<pipe_limits> limits_;
     // Per candidate, the first candidate of its row and thread.
     std::vector<std::uint32_t> same_pipe_;
+    // Per candidate, the bit of its catalogue row; exact while the candidates span at most 64
+    // rows, else a first test before the sections are walked.
+    std::vector<std::uint64_t> row_bit_;
+    bool row_bits_exact_ = true;
     std::string string_name_;
     double min_length_ = 0;
     std::uint32_t max_sections_ = 0;
@@ -185,6 +191,14 @@ designer::designer(const design_loads& loads, const design_request& request,
             return q->row == p->row && q->section.thread == p->section.thread;
         });
         same_pipe_.push_back(static_cast<std::uint32_t>(first - pipes.begin()));
+        const auto same_row = std::find_if(pipes.begin(), pipes.end(),
+                                           [p](const design_pipe* q) { return q->row == p->row; });
+        std::size_t slot = 0; // rows before this one's first candidate
+        for (auto q = pipes.begin(); q != same_row; ++q)
+            slot += std::find_if(pipes.begin(), q,
+                                 [q](const design_pipe* r) { return r->row == (*q)->row; }) == q;
+        row_bit_.push_back(std::uint64_t{1} << (slot % 64));
+        row_bits_exact_ = row_bits_exact_ && slot < 64;
     }
     lay_grid();
     lay_lower_bounds();
@@ -231,6 +245,10 @@ bool designer::uses_row(const part& p, std::size_t row) const {
 }
 
 bool designer::rows_within(const part& a, const part& b) const {
+    if ((a.rows & ~b.rows) != 0)
+        return false;
+    if (row_bits_exact_)
+        return true;
     for (const part* at = &a; at->parent != none; at = &parts_[at->parent]) {
         if (!uses_row(b, pipes_[at->pipe]->row))
             return false;
@@ -300,7 +318,8 @@ void designer::extend(std::uint32_t id) {
             continue;
         if (from.pipe == none && shoe_bore_ && bore_of(*pipes_[p]) != *shoe_bore_)
             continue;
-        if (no_returns_ && uses_row(from, pipes_[p]->row))
+        if (no_returns_ && (from.rows & row_bit_[p]) != 0 &&
+            (row_bits_exact_ || uses_row(from, pipes_[p]->row)))
             continue;
         const pipe_limits& pipe = limits_[p];
         const double F_b = from.G - loads_.fluid_pressure(b) * pipe.area() * calc::kn_per_n;
@@ -357,6 +376,7 @@ bool designer::add(const part& from, std::uint32_t from_id, std::uint32_t pipe, 
     next.pipe = pipe;
     next.top = top;
     next.sections = from.sections + 1;
+    next.rows = from.rows | row_bit_[pipe];
     if (top > 0) {
         next.G = F_b + w + loads_.fluid_pressure(t) * limits.area() * calc::kn_per_n;
         if (steps_ && has_node(top)) {
