@@ -73,6 +73,11 @@ std::string design_heading(std::size_t string, const design_result& design) {
            calc::format_general(design.total_weight, weight_digits) + " кН";
 }
 
+std::string search_progress(std::size_t string, int percent) {
+    return std::string(calc::string_name(string)) + ": подбор, " + calc::format_general(percent) +
+           " %";
+}
+
 std::vector<std::string> design_lines(const design_result& design, double depth) {
     std::vector<std::string> lines;
     for (std::size_t k = 0; k < design.sections.size(); ++k) {

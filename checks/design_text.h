@@ -16,6 +16,9 @@ std::string governing_text(const governing_check& governing);
 // "ОК низ: 3 секции, вес в воздухе 1217,58 кН"
 std::string design_heading(std::size_t string, const design_result& design);
 
+// "ОК низ: подбор, 40 %": how far a running search has got, in whole per cent.
+std::string search_progress(std::size_t string, int percent);
+
 // One line per section, lowest first: "секция 1: 2200–3000 м, <труба>, резьба удлиненная,
 // 338,72 кН; определяет: <governing_text>". depth is the string's depth (the lowest section's
 // bottom).

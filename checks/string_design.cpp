@@ -59,8 +59,11 @@ public:
     designer(const design_loads& loads, const design_request& request,
              const std::vector<const design_pipe*>& pipes, std::optional<double> shoe_bore);
 
-    // The best complete design, none when there is no design.
-    std::optional<std::uint32_t> run();
+    // The best complete design, none when there is no design or keep_going stopped the search
+    // (stopped() then says so). keep_going is told the share of the grid's tops done, each
+    // top's parts counting as equal parts of it.
+    std::optional<std::uint32_t> run(const design_progress& keep_going);
+    bool stopped() const { return stopped_; }
 
     // Whether complete design id goes before the other designer's: lighter, then fewer
     // sections, then the lower rows and longer sections from the shoe up.
@@ -141,6 +144,7 @@ private:
     std::vector<std::uint32_t> free_;
     std::vector<std::vector<std::uint32_t>> fronts_; // per (top, sections used)
     std::optional<attempt_failure> highest_failure_;
+    bool stopped_ = false;
 };
 
 double area_of(const design_pipe& p) {
@@ -280,20 +284,33 @@ std::size_t designer::bottom_node(std::uint32_t top) const {
     return top + 1 == tops_.size() ? loads_.z.size() - 1 : end_node_[top] - 1;
 }
 
-std::optional<std::uint32_t> designer::run() {
+std::optional<std::uint32_t> designer::run(const design_progress& keep_going) {
     if (loads_.z.empty() || max_sections_ == 0)
         return std::nullopt;
     part shoe;
     shoe.top = static_cast<std::uint32_t>(tops_.size() - 1);
     parts_.push_back(shoe);
     front(shoe.top, 0).push_back(0);
+    const auto stop = [&](double tops_done) {
+        stopped_ = !keep_going(tops_done / shoe.top);
+        return stopped_;
+    };
     // Parts only grow upward, so every part is final before it is extended.
     for (std::uint32_t top = shoe.top; top > 0; --top) {
-        for (std::uint32_t used = 0; used < max_sections_; ++used) {
-            const std::vector<std::uint32_t> ids = front(top, used);
-            for (const std::uint32_t id : ids)
-                extend(id);
+        std::vector<std::uint32_t> ids;
+        for (std::uint32_t used = 0; used < max_sections_; ++used)
+            ids.insert(ids.end(), front(top, used).begin(), front(top, used).end());
+        // A top can take long: the search may also stop after each part, the last one's share
+        // being told with the top's.
+        const double done = shoe.top - top;
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            extend(ids[k]);
+            if (k + 1 < ids.size() &&
+                stop(done + static_cast<double>(k + 1) / static_cast<double>(ids.size())))
+                return std::nullopt;
         }
+        if (stop(done + 1))
+            return std::nullopt;
     }
     std::optional<std::uint32_t> best;
     for (std::uint32_t used = 1; used <= max_sections_; ++used) {
@@ -531,7 +548,8 @@ std::optional<std::string> unmet_pressure(const design_loads& loads,
 
 } // namespace
 
-design_result design_string(const calc::well_inputs& in, const design_request& request) {
+design_result design_string(const calc::well_inputs& in, const design_request& request,
+                            const design_progress& progress) {
     design_result result;
     const std::string name = calc::string_name(request.string);
     if (request.pipes.empty()) {
@@ -573,9 +591,17 @@ design_result design_string(const calc::well_inputs& in, const design_request& r
     std::optional<designer> chosen;
     std::optional<std::uint32_t> best;
     std::string failure;
-    for (const std::optional<double>& bore : shoe_bores) {
-        designer design(loads, request, usable, bore);
-        const std::optional<std::uint32_t> found = design.run();
+    for (std::size_t k = 0; k < shoe_bores.size(); ++k) {
+        designer design(loads, request, usable, shoe_bores[k]);
+        // Each shoe bore's search is an equal share of the whole.
+        const std::optional<std::uint32_t> found = design.run([&](double share) {
+            return !progress || progress((static_cast<double>(k) + share) /
+                                         static_cast<double>(shoe_bores.size()));
+        });
+        if (design.stopped()) {
+            result.failure = name + ": подбор отменен";
+            return result;
+        }
         if (!found) {
             if (failure.empty())
                 failure = design.failure();

@@ -6,6 +6,7 @@
 #include "checks/result_tab.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,10 @@ struct design_result {
     std::string failure; // when empty-handed: which depth and check no pipe can meet, in Russian
 };
 
+// Told the share of the search done, rising to 1, after each top of the grid and each part of the
+// string extended from it; false stops the search.
+using design_progress = std::function<bool(double share_done)>;
+
 // The lightest design: no design of at most max_sections sections, each at least min_section
 // long (a string shorter than that is one section), with tops on multiples of step strictly
 // between 0 and the string depth, is lighter. Equal weights go to fewer sections, then to the
@@ -80,7 +85,9 @@ struct design_result {
 // largest force so that rounding never lets through what the real check rejects. Candidates lacking
 // a value a check needs (strength, weight, tension strength) are not used. The loads are those of
 // the inputs as they stand (the string's depth, КЗП, n3, the fluid and cement data, both options).
-// Throws calc::conversion_error / calc_error as the checks do on bad input.
-design_result design_string(const calc::well_inputs& in, const design_request& request);
+// Throws calc::conversion_error / calc_error as the checks do on bad input. When progress
+// answers false the result has no sections and the failure "<string>: подбор отменен".
+design_result design_string(const calc::well_inputs& in, const design_request& request,
+                            const design_progress& progress = {});
 
 } // namespace checks

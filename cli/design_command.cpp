@@ -142,13 +142,14 @@ QByteArray kept_bytes(const io::stored_well& well, const io::stored_group& group
 
 // Designs each string in turn into the well; exit_exceeded when one has no design.
 int design_strings(io::drawn_well& doc, const io::casing_catalogue& catalogue, design_options& o,
-                   std::ostream& out) {
+                   std::ostream& out, std::ostream& err) {
     int code = exit_ok;
     for (std::size_t string = 0; string < doc.inputs.strings.size(); ++string) {
         o.request.string = string;
         o.request.diameter = doc.inputs.strings[string].lowest().diameter;
         o.request.pipes = io::pipe_candidates(catalogue, o.request.diameter, o.request.threads);
-        const checks::design_result design = checks::design_string(doc.inputs, o.request);
+        const checks::design_result design = checks::design_string(
+            doc.inputs, o.request, progress_lines(err, string, std::chrono::steady_clock::now));
         out << checks::design_heading(string, design) << '\n';
         if (design.sections.empty()) {
             out << "  " << design.failure << '\n';
@@ -169,6 +170,19 @@ int design_strings(io::drawn_well& doc, const io::casing_catalogue& catalogue, d
 
 } // namespace
 
+checks::design_progress progress_lines(std::ostream& err, std::size_t string,
+                                       const search_clock& now) {
+    const std::chrono::steady_clock::time_point start = now();
+    return [&err, string, now, start, tenths_said = 0](double share) mutable {
+        const int tenths = static_cast<int>(share * 10);
+        if (tenths > tenths_said && now() - start >= std::chrono::seconds(1)) {
+            tenths_said = tenths;
+            err << checks::search_progress(string, tenths * 10) << '\n';
+        }
+        return true;
+    };
+}
+
 int design(const QStringList& args, const program_files& files, std::ostream& out,
            std::ostream& err) {
     design_options o = options_of(args);
@@ -187,7 +201,7 @@ int design(const QStringList& args, const program_files& files, std::ostream& ou
     io::refuse_unstorable_passport(doc.passport);
     int code = exit_ok;
     try {
-        code = design_strings(doc, catalogue, o, out);
+        code = design_strings(doc, catalogue, o, out, err);
     } catch (const calc::conversion_error& e) {
         throw calc::calc_error("Ошибка: " + io::conversion_message(e));
     }

@@ -13,6 +13,10 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <atomic>
+#include <exception>
+#include <thread>
+
 namespace dialogs {
 
 namespace {
@@ -21,14 +25,30 @@ QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// The progress bar's steps: tenths of a per cent, so a search that takes hours still moves it.
+constexpr int progress_steps = 1000;
+
 } // namespace
+
+struct design_dialog::search {
+    std::uint64_t id = 0;
+    calc::design_choice choice;
+    std::atomic<bool> stop{false};
+    // Written by the thread; read once it is joined.
+    checks::design_result design;
+    std::exception_ptr error;
+    std::thread thread;
+};
 
 design_dialog::design_dialog(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::design_dialog>()) {
     ui->setupUi(this);
     ui->max_sections->setMaximum(static_cast<int>(calc::max_design_sections));
+    ui->progress->setMaximum(progress_steps);
     setFont(designed_font(font()));
-    connect(ui->run_button, &QPushButton::clicked, this, &design_dialog::run_design);
+    show_searching(false);
+    connect(ui->run_button, &QPushButton::clicked, this,
+            [this] { searching() ? cancel_design() : run_design(); });
     connect(ui->ok_button, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->cancel_button, &QPushButton::clicked, this, &QDialog::reject);
     // A parameter changed: the design shown is not the one they give.
@@ -42,10 +62,13 @@ design_dialog::design_dialog(QWidget* parent)
     connect(ui->max_sections, &QSpinBox::valueChanged, this, stale);
 }
 
-design_dialog::~design_dialog() = default;
+design_dialog::~design_dialog() {
+    cancel_design();
+}
 
 void design_dialog::propose(const calc::well_inputs& in, std::size_t string,
                             const io::casing_catalogue& catalogue) {
+    cancel_design();
     inputs_ = in;
     string_ = string;
     catalogue_ = catalogue;
@@ -107,22 +130,95 @@ std::optional<checks::design_request> design_dialog::request() {
 }
 
 void design_dialog::run_design() {
+    if (searching())
+        return;
     ui->ok_button->setEnabled(false);
     ui->result->clear();
     design_ = {};
-    const std::optional<checks::design_request> r = request();
+    std::optional<checks::design_request> r = request();
     if (!r)
         return;
-    choice_ = *r;
+    auto started = std::make_unique<search>();
+    search* const s = started.get();
+    s->id = ++searches_;
+    s->choice = *r;
+    // The thread reads its own copies of the inputs and the request; it speaks to the dialog
+    // only by posting, and the dialog joins it before it goes.
+    s->thread = std::thread([this, s, id = s->id, in = inputs_, r = std::move(*r)] {
+        int posted = -1;
+        const auto progress = [&](double share) {
+            const int done = static_cast<int>(share * progress_steps);
+            if (done != posted) {
+                posted = done;
+                QMetaObject::invokeMethod(
+                    this, [this, id, done] { show_progress(id, done); }, Qt::QueuedConnection);
+            }
+            return !s->stop;
+        };
+        try {
+            s->design = checks::design_string(in, r, progress);
+        } catch (...) {
+            s->error = std::current_exception();
+        }
+        QMetaObject::invokeMethod(
+            this, [this, id] { end_search(id); }, Qt::QueuedConnection);
+    });
+    search_ = std::move(started);
+    show_searching(true);
+}
+
+void design_dialog::cancel_design() {
+    if (!searching())
+        return;
+    search_->stop = true;
+    search_->thread.join();
+    search_.reset();
+    show_searching(false);
+}
+
+void design_dialog::done(int result) {
+    cancel_design();
+    QDialog::done(result);
+}
+
+void design_dialog::show_searching(bool on) {
+    ui->parameters_box->setEnabled(!on);
+    ui->run_button->setText(on ? QStringLiteral("Отменить подбор") : QStringLiteral("Подобрать"));
+    ui->progress->setVisible(on);
+    show_done(0);
+}
+
+void design_dialog::show_done(int done) {
+    ui->progress->setValue(done);
+    ui->progress->setFormat(text(checks::search_progress(string_, done * 100 / progress_steps)));
+}
+
+void design_dialog::show_progress(std::uint64_t id, int done) {
+    if (searching() && search_->id == id)
+        show_done(done);
+}
+
+void design_dialog::end_search(std::uint64_t id) {
+    if (!searching() || search_->id != id)
+        return;
+    search_->thread.join();
+    const std::unique_ptr<search> ended = std::move(search_);
+    show_searching(false);
     try {
-        design_ = checks::design_string(inputs_, *r);
+        if (ended->error)
+            std::rethrow_exception(ended->error);
+        design_ = std::move(ended->design);
+        choice_ = ended->choice;
+        show_design();
     } catch (const calc::conversion_error& e) {
         ask().error(this, text(io::conversion_message(e)));
-        return;
     } catch (const calc::calc_error& e) {
         ask().error(this, text(e.what()));
-        return;
     }
+    emit design_ended();
+}
+
+void design_dialog::show_design() {
     QStringList lines{text(checks::design_heading(string_, design_))};
     if (design_.sections.empty()) {
         lines << text(design_.failure);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -410,6 +411,53 @@ TEST(StringDesign, AgreesWithExhaustiveSearch) {
     }
     // The cases must mostly have designs, or the agreement says little.
     EXPECT_GE(designed, 40);
+}
+
+// The search tells its progress without changing what it finds; seeds 1 and 5 test a plug, so
+// each shoe bore has a search of its own.
+TEST(StringDesign, ProgressLeavesTheDesignAsItIs) {
+    for (const unsigned seed : {0u, 1u, 5u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const random_case c = random_well(seed);
+        std::vector<double> shares;
+        const checks::design_result told =
+            checks::design_string(c.in, c.request, [&shares](double share) {
+                shares.push_back(share);
+                return true;
+            });
+        const checks::design_result plain = checks::design_string(c.in, c.request);
+        EXPECT_EQ(layout(told), layout(plain));
+        EXPECT_EQ(told.total_weight, plain.total_weight);
+        EXPECT_EQ(told.failure, plain.failure);
+        ASSERT_FALSE(shares.empty());
+        EXPECT_GE(shares.front(), 0.0);
+        EXPECT_EQ(std::adjacent_find(shares.begin(), shares.end(), std::greater_equal<>()),
+                  shares.end());
+        EXPECT_NEAR(shares.back(), 1.0, 1e-12);
+    }
+}
+
+// A false answer stops the search where it stands: at once, or past half of it.
+TEST(StringDesign, ProgressStopsTheSearch) {
+    const random_case plugged = random_well(1);
+    for (const double stop_at : {0.0, 0.5}) {
+        SCOPED_TRACE(stop_at);
+        std::vector<double> shares;
+        const checks::design_result d =
+            checks::design_string(plugged.in, plugged.request, [&](double share) {
+                shares.push_back(share);
+                return share < stop_at;
+            });
+        EXPECT_TRUE(d.sections.empty());
+        EXPECT_EQ(d.total_weight, 0.0);
+        EXPECT_EQ(d.failure, "ОК низ: подбор отменен");
+        ASSERT_FALSE(shares.empty());
+        // No share after the one answered false.
+        EXPECT_GE(shares.back(), stop_at);
+        EXPECT_EQ(std::count_if(shares.begin(), shares.end(),
+                                [stop_at](double share) { return share >= stop_at; }),
+                  1);
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The command line in process: arguments, the folder load and the --check output.
+#include "calc/string_sections.h"
 #include "checks/input_plausibility.h"
 #include "checks/load_case.h"
 #include "cli/command_line.h"
+#include "cli/design_command.h"
 #include "cli/folder_load.h"
 #include "io/passport_entries.h"
 #include "io/well_file.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -584,6 +587,24 @@ TEST(Design, WritesAFolderWhoseCheckPasses) {
     EXPECT_EQ(none.code, cli::exit_exceeded) << none.out;
     EXPECT_NE(none.out.find("ОК низ: подбор не найден"), std::string::npos) << none.out;
     EXPECT_EQ(cli::load_folder(kept, shipped_catalogue).inputs.lower().sections.size(), 3u);
+}
+
+// A search says how far it has got on err once it has run a second, a line at each further
+// tenth of it.
+TEST(Design, ProgressAfterTheFirstSecond) {
+    std::chrono::steady_clock::time_point now{};
+    std::ostringstream err;
+    const checks::design_progress progress =
+        cli::progress_lines(err, calc::lower_string, [&now] { return now; });
+    EXPECT_TRUE(progress(0.25));
+    now += std::chrono::milliseconds(999);
+    EXPECT_TRUE(progress(0.5));
+    EXPECT_EQ(err.str(), "");
+    now += std::chrono::milliseconds(1);
+    for (const double share : {0.55, 0.61, 0.68, 0.95, 1.0})
+        EXPECT_TRUE(progress(share));
+    EXPECT_EQ(err.str(), "ОК низ: подбор, 50 %\nОК низ: подбор, 60 %\nОК низ: подбор, 90 %\n"
+                         "ОК низ: подбор, 100 %\n");
 }
 
 // OUT holds exactly the designed well: a file of another well there that the designed one

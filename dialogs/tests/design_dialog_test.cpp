@@ -5,12 +5,16 @@
 
 #include "calc/string_sections.h"
 #include "io/chosen_pipe.h"
+#include "io/pipe_candidates.h"
 #include "io/startup_well.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 using dialog_test::find;
@@ -47,6 +51,49 @@ calc::well_inputs well(const io::casing_catalogue& rows) {
     return in;
 }
 
+// Long enough for a search under the sanitizers; a search that ends sooner is not waited for.
+constexpr int search_wait_ms = 120000;
+
+// Runs the search with the parameters as set; false when it has not ended in time.
+bool design_to_end(dialogs::design_dialog& dialog) {
+    QSignalSpy ended(&dialog, &dialogs::design_dialog::design_ended);
+    dialog.run_design();
+    return ended.wait(search_wait_ms);
+}
+
+// A search of hours: the well 5 000 m deep with the string floating, the heavier 177,8 mm rows of
+// the shipped catalogue too, tops every metre, ten sections of at least 10 m.
+void propose_long_search(dialogs::design_dialog& dialog) {
+    io::casing_catalogue rows = catalogue();
+    for (const io::casing_texts& row :
+         {io::casing_texts{"177,80", "10,36", "L80", "48,40", "56,26", "43,16", "551,6", "3007", "",
+                           "2611", "3194"},
+          io::casing_texts{"177,80", "11,51", "T95", "67,22", "74,19", "47,62", "655,0", "3937", "",
+                           "3416", "3963"},
+          io::casing_texts{"177,80", "12,65", "Q125", "98,66", "107,28", "52,09", "861,8", "5658",
+                           "", "4920", "5262"}})
+        rows.push_back(io::make_casing_entry(row));
+    calc::well_inputs deep = well(rows);
+    deep.bottom_depth = "5000";
+    deep.gradient_table.set_cell(calc::col_zmax, 1, "5000");
+    deep.lower().depth = "5000";
+    deep.buoyancy = true;
+    deep.tension_reduces_collapse = true;
+    dialog.propose(deep, calc::lower_string, rows);
+    find<QLineEdit>(&dialog, "step")->setText(QStringLiteral("1"));
+    find<QLineEdit>(&dialog, "min_section")->setText(QStringLiteral("10"));
+    find<QSpinBox>(&dialog, "max_sections")->setValue(10);
+}
+
+// The dialog waits for a search: parameters open, nothing to accept, no progress.
+void verify_idle(const dialogs::design_dialog& dialog) {
+    QVERIFY(!dialog.searching());
+    QCOMPARE(find<QPushButton>(&dialog, "run_button")->text(), QStringLiteral("Подобрать"));
+    QVERIFY(find<QWidget>(&dialog, "parameters_box")->isEnabled());
+    QVERIFY(find<QProgressBar>(&dialog, "progress")->isHidden());
+    QVERIFY(!find<QPushButton>(&dialog, "ok_button")->isEnabled());
+}
+
 } // namespace
 
 class DesignDialogTest : public QObject {
@@ -79,7 +126,7 @@ private slots:
         QVERIFY(!ok->isEnabled());
 
         find<QLineEdit>(&dialog, "step")->setText(QStringLiteral("50"));
-        dialog.run_design();
+        QVERIFY(design_to_end(dialog));
         QCOMPARE(log_.errors.size(), 1);
         QVERIFY(ok->isEnabled());
         const checks::design_result& design = dialog.design();
@@ -89,6 +136,17 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("секция 1: ")), qPrintable(shown));
         for (const checks::designed_section& s : design.sections)
             QCOMPARE(s.section.diameter, std::string("177,80"));
+        // The search on its own thread finds what it finds in the caller's.
+        checks::design_request direct;
+        static_cast<calc::design_choice&>(direct) = dialog.choice();
+        direct.pipes = io::pipe_candidates(rows, direct.diameter, direct.threads);
+        const checks::design_result expected = checks::design_string(well(rows), direct);
+        QCOMPARE(design.total_weight, expected.total_weight);
+        QCOMPARE(design.sections.size(), expected.sections.size());
+        for (std::size_t k = 0; k < design.sections.size(); ++k) {
+            QCOMPARE(design.sections[k].section.pipe, expected.sections[k].section.pipe);
+            QCOMPARE(design.sections[k].section.top, expected.sections[k].section.top);
+        }
 
         find<QLineEdit>(&dialog, "min_section")->setText(QStringLiteral("300"));
         QVERIFY(!ok->isEnabled());
@@ -104,7 +162,8 @@ private slots:
         log_.on_exec = [&designed](QDialog* dialog) {
             auto* design = dynamic_cast<dialogs::design_dialog*>(dialog);
             find<QLineEdit>(design, "step")->setText(QStringLiteral("50"));
-            design->run_design();
+            if (!design_to_end(*design))
+                return int(QDialog::Rejected);
             for (const checks::designed_section& s : design->design().sections)
                 designed.push_back(s.section);
             return int(QDialog::Accepted);
@@ -140,6 +199,92 @@ private slots:
         find<QPushButton>(&sections, "design_button")->click();
         find<QPushButton>(&sections, "ok_button")->click();
         QCOMPARE(sections.sections().size(), std::size_t{1});
+
+        // Closed while it searches: the search stops and the table stays as it was.
+        sections.edit(well(rows), calc::lower_string, rows);
+        bool stopped = false;
+        log_.on_exec = [&stopped](QDialog* dialog) {
+            auto* design = dynamic_cast<dialogs::design_dialog*>(dialog);
+            propose_long_search(*design);
+            design->run_design();
+            design->reject();
+            stopped = !design->searching();
+            return design->result();
+        };
+        find<QPushButton>(&sections, "design_button")->click();
+        QVERIFY(stopped);
+        find<QPushButton>(&sections, "ok_button")->click();
+        QCOMPARE(sections.sections().size(), std::size_t{1});
+        QVERIFY(!sections.designed());
+    }
+
+    // While the search runs the window stays live, the parameters are locked and the run button
+    // cancels it; cancelled, the dialog is as before the search.
+    void aSearchCanBeCancelled() {
+        dialogs::design_dialog dialog;
+        propose_long_search(dialog);
+        auto* run = find<QPushButton>(&dialog, "run_button");
+        auto* progress = find<QProgressBar>(&dialog, "progress");
+        run->click();
+        QVERIFY(dialog.searching());
+        QCOMPARE(run->text(), QStringLiteral("Отменить подбор"));
+        QVERIFY(!find<QWidget>(&dialog, "parameters_box")->isEnabled());
+        QVERIFY(!progress->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, search_wait_ms);
+        QVERIFY2(progress->text().startsWith(QStringLiteral("ОК низ: подбор, ")),
+                 qPrintable(progress->text()));
+
+        run->click();
+        // What the search posted before it stopped comes too late to count.
+        QCoreApplication::processEvents();
+        verify_idle(dialog);
+        QVERIFY(dialog.design().sections.empty());
+        QVERIFY(find<QPlainTextEdit>(&dialog, "result")->toPlainText().isEmpty());
+        QCOMPARE(find<QLineEdit>(&dialog, "step")->text(), QStringLiteral("1"));
+        QCOMPARE(log_.errors, QStringList());
+
+        // A search started at once after a cancel is not taken for the cancelled one, whose
+        // word is still on its way: it runs on (taken for it, it would be waited for).
+        run->click();
+        run->click();
+        run->click();
+        QCoreApplication::processEvents();
+        QVERIFY(dialog.searching());
+        run->click();
+
+        // A search after a cancel runs to its end.
+        find<QLineEdit>(&dialog, "step")->setText(QStringLiteral("50"));
+        find<QLineEdit>(&dialog, "min_section")->setText(QStringLiteral("200"));
+        find<QSpinBox>(&dialog, "max_sections")->setValue(4);
+        QVERIFY(design_to_end(dialog));
+        QVERIFY(!dialog.design().sections.empty());
+        QVERIFY(find<QPushButton>(&dialog, "ok_button")->isEnabled());
+    }
+
+    // A dialog that goes while it searches stops the search first.
+    void aDialogGoneStopsItsSearch() {
+        auto* dialog = new dialogs::design_dialog;
+        propose_long_search(*dialog);
+        dialog->run_design();
+        QVERIFY(dialog->searching());
+        delete dialog;
+        QCoreApplication::processEvents();
+    }
+
+    // A value the search cannot read is said through the message boxes, as the checks say it.
+    void anInputErrorIsSaid() {
+        const io::casing_catalogue rows = catalogue();
+        calc::well_inputs in = well(rows);
+        in.lower().kzp = "девяносто";
+        dialogs::design_dialog dialog;
+        dialog.propose(in, calc::lower_string, rows);
+        QVERIFY(design_to_end(dialog));
+        verify_idle(dialog);
+        QCOMPARE(log_.errors.size(), 1);
+        // The field it was read from in front, as the message of a conversion names it.
+        QVERIFY2(log_.errors.front().startsWith(
+                     QStringLiteral("поле «ОК низ: КЗП»: \"девяносто\" — не число.")),
+                 qPrintable(log_.errors.front()));
     }
 };
 

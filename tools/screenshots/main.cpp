@@ -17,8 +17,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -152,12 +154,29 @@ int main(int argc, char* argv[]) {
         sections.show();
         QApplication::processEvents();
         sections.grab().save(out.filePath(QStringLiteral("sections_dialog.png")));
+        // A search run to its end; and one of 177,8 mm pipes in up to ten sections with tops
+        // every metre a second under way, then cancelled.
         dialogs::design_dialog design;
         design.propose(form.inputs().current_well().inputs, calc::lower_string, catalogue);
         design.show();
+        QEventLoop ended;
+        QObject::connect(&design, &dialogs::design_dialog::design_ended, &ended, &QEventLoop::quit);
         design.run_design();
+        if (design.searching())
+            ended.exec();
         QApplication::processEvents();
         design.grab().save(out.filePath(QStringLiteral("design_dialog.png")));
+        design.findChild<QComboBox*>(QStringLiteral("diameter"))
+            ->setCurrentText(QStringLiteral("177,80"));
+        design.findChild<QLineEdit*>(QStringLiteral("step"))->setText(QStringLiteral("1"));
+        design.findChild<QLineEdit*>(QStringLiteral("min_section"))->setText(QStringLiteral("10"));
+        design.findChild<QSpinBox*>(QStringLiteral("max_sections"))->setValue(10);
+        design.run_design();
+        QEventLoop running;
+        QTimer::singleShot(1000, &running, &QEventLoop::quit);
+        running.exec();
+        design.grab().save(out.filePath(QStringLiteral("design_dialog_running.png")));
+        design.cancel_design();
         dialogs::passport_dialog passport;
         calc::well_passport shown;
         shown.field = "Самотлорское";
