@@ -78,6 +78,19 @@ std::string search_progress(std::size_t string, int percent) {
            " %";
 }
 
+// The other checks at the governing node, each with its factor and the one it requires.
+std::string others_text(const std::vector<governing_check>& others) {
+    std::string text;
+    for (const governing_check& g : others) {
+        const std::optional<double> factor = design_factor(g.strength, g.load);
+        text += (text.empty() ? "; там же: " : ", ") + std::string(check_name(g.kind)) +
+                factor_words(g) + " (вкладка " + calc::format_general(tab_number(g.tab)) + ") Кз " +
+                (factor ? calc::format_fixed(*factor, factor_decimals) : "—") + " (требуется " +
+                calc::format_fixed(g.required, factor_decimals) + ")";
+    }
+    return text;
+}
+
 std::vector<std::string> design_lines(const design_result& design, double depth) {
     std::vector<std::string> lines;
     for (std::size_t k = 0; k < design.sections.size(); ++k) {
@@ -93,7 +106,7 @@ std::vector<std::string> design_lines(const design_result& design, double depth)
         lines.push_back("секция " + calc::format_general(static_cast<double>(k + 1)) + ": " + top +
                         "–" + bottom + " м, " + s.section.pipe.value_or("—") + thread + ", " +
                         calc::format_general(s.weight, weight_digits) +
-                        " кН; определяет: " + governing_text(s.governing));
+                        " кН; определяет: " + governing_text(s.governing) + others_text(s.others));
     }
     return lines;
 }

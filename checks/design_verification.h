@@ -22,11 +22,15 @@ calc::well_inputs with_sections(const calc::well_inputs& in, std::size_t string,
 // every check of the string passes.
 std::optional<std::string> real_check_failure(const calc::well_inputs& in, std::size_t string);
 
-// Per section of the string (lowest first), its check with the smallest margin against the limit
-// reduced by КЗП or n3 (the plain one in tension without n3): over the section's nodes, a
-// boundary node counting for both its sections, each pressure check and tension, under the axial
-// force the tension tab calculates for the inputs.
-std::vector<governing_check> governing_checks(const calc::well_inputs& in,
-                                              const design_loads& loads);
+// Per section of the string (lowest first), its governing check (see governing_check): over the
+// section's nodes, a boundary node counting for both its sections, each check the design meets,
+// under the axial force the tension tab calculates for the inputs; then every other check at
+// that node, against its reduced limit (tension without n3 against Q).
+struct section_checks {
+    governing_check governing;
+    std::vector<governing_check> others;
+};
+std::vector<section_checks> governing_checks(const calc::well_inputs& in,
+                                             const design_loads& loads);
 
 } // namespace checks

@@ -625,9 +625,10 @@ design_result design_string(const calc::well_inputs& in, const design_request& r
         result.failure = name + ": подобранная колонна не проходит проверку: " + *rejected;
         return result;
     }
-    const std::vector<governing_check> governing = governing_checks(designed, loads);
+    const std::vector<section_checks> governing = governing_checks(designed, loads);
     for (std::size_t k = 0; k < sections.size(); ++k) {
-        sections[k].governing = governing[k];
+        sections[k].governing = governing[k].governing;
+        sections[k].others = governing[k].others;
         result.total_weight += sections[k].weight;
     }
     result.sections = std::move(sections);

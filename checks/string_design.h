@@ -66,6 +66,9 @@ struct designed_section {
     std::size_t row = 0;
     double weight = 0; // kN in air
     governing_check governing;
+    // Every other check at the governing node, against its reduced limit (tension without n3
+    // against Q), in the order the checks are made: why the section is what it is.
+    std::vector<governing_check> others;
 };
 
 struct design_result {

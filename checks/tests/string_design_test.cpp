@@ -187,6 +187,18 @@ TEST(StringDesign, GoverningCheckOfEachSection) {
         EXPECT_EQ(g.depth, expected[k].depth);
         EXPECT_NEAR(g.load, expected[k].load, 1e-9);
         EXPECT_EQ(g.required, 1.0); // КЗП 100 %
+        // The other checks there say why the section is what it is: none is closer to failing.
+        const auto relative = [](const checks::governing_check& c) {
+            return c.strength / c.load / c.required;
+        };
+        // At the shoe nothing else carries load; 750 m above it the pipe hangs in tension.
+        EXPECT_EQ(d.sections[k].others.empty(), k == 0);
+        for (const checks::governing_check& other : d.sections[k].others) {
+            EXPECT_EQ(other.depth, g.depth);
+            EXPECT_GT(other.load, 0.0);
+            EXPECT_GE(relative(other), relative(g));
+            EXPECT_FALSE(other.tab == g.tab && other.kind == g.kind);
+        }
     }
 }
 
