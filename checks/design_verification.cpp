@@ -124,7 +124,9 @@ std::vector<section_checks> governing_checks(const calc::well_inputs& in,
             continue;
         const governing_check& g = out[k].governing;
         std::vector<double> taken; // of each of the others, the share of its limit
-        for (const auto& [check, limit] : stated(k, *node[k])) {
+        for (const stated_check& at_node : stated(k, *node[k])) {
+            const governing_check& check = at_node.check;
+            const double limit = at_node.limit;
             // The reduced comparison of each check with a load; tension without n3 has only
             // the plain one. The triaxial check, made once per case, is stated at its worst.
             const bool stated_one =
